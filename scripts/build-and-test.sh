@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test; then builds the core
+# again under AddressSanitizer and UndefinedBehaviorSanitizer and runs the core tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DLAPIDARA_SANITIZE=ON -DLAPIDARA_WITH_UI=OFF -DLAPIDARA_BENCHMARKS=OFF
+cmake --build build-sanitize -j "$jobs"
+
+echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== all tests"
+ctest --test-dir build --output-on-failure -j "$jobs"

@@ -1,0 +1,25 @@
+// The generated-key rule: one more than the largest numeric key of a scanned set.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Feed the keys of the scanned set in its order, then take Next().
+class NextKeyScan {
+public:
+    // The running maximum starts at 0, or at the first key fed (nodes, base loads).
+    enum class Start { AtZero, AtFirstKey };
+    explicit NextKeyScan(Start start) : start_(start) {}
+
+    // A key text that is no number throws; a key beyond the 16-bit range throws.
+    void Consider(std::string_view keyText);
+    void Consider(double keyValue);
+
+    // 1 for an empty set; throws when the largest key is 32767.
+    int16_t Next() const;
+
+private:
+    Start start_;
+    bool seenAny_ = false;
+    int16_t maximum_ = 0;
+};

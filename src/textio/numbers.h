@@ -1,0 +1,42 @@
+// Numbers as the program writes and reads them in text: the shortest form with at most
+// 7 (single) or 15 (double) significant digits, a point as decimal separator whatever the
+// locale, exponent form ("1.5E+07", "1E-05") for very large or small magnitudes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace textio {
+
+// A text that should hold a number does not ("type mismatch").
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value does not fit the integer type it is converted to.
+class OverflowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string SingleToText(float value);
+std::string DoubleToText(double value);
+
+// The whole text, blanks around it ignored, read as a number; nullopt when it is not one.
+std::optional<double> ParseNumber(std::string_view text);
+
+// As ParseNumber, but a text that is no number throws ConversionError.
+double TextToDouble(std::string_view text);
+float TextToSingle(std::string_view text);
+int16_t TextToInt16(std::string_view text);
+
+// Nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14);
+// throws OverflowError outside the target range.
+int16_t RoundToInt16(double value);
+int32_t RoundToInt32(double value);
+
+}  // namespace textio

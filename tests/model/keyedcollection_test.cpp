@@ -1,0 +1,114 @@
+// The keyed-collection pattern and the generated-key rule shared by every list of the model.
+#include "model/keyedcollection.h"
+#include "model/nextkey.h"
+#include "textio/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Thing {
+    std::string name;
+};
+
+class Things : public KeyedCollection<Thing> {
+public:
+    const Ptr& Add(const std::string& name, const std::string& key = {})
+    {
+        return Append(std::make_shared<Thing>(Thing{name}), key);
+    }
+};
+
+TEST(KeyedCollection, PositionsAreOneBasedAndShiftAfterRemove)
+{
+    Things things;
+    things.Add("a", "1");
+    things.Add("b");
+    things.Add("c", "3");
+    things.Remove(1);
+    EXPECT_EQ(things.Count(), 2);
+    EXPECT_EQ(things.Item(2)->name, "c");
+    EXPECT_EQ(things.Item("3")->name, "c");
+    EXPECT_THROW(things.Item(3), ModelError);
+    EXPECT_THROW(things.Item(0), ModelError);
+}
+
+TEST(KeyedCollection, NumberSelectsPositionTextSelectsKey)
+{
+    Things things;
+    for (const char* key : {"9", "8", "7", "6", "5"})
+        things.Add(std::string("under ") + key, key);
+    EXPECT_EQ(things.Item(5)->name, "under 5");
+    EXPECT_EQ(things.Item("5")->name, "under 5");
+    EXPECT_EQ(things.Item(1)->name, "under 9");
+    EXPECT_EQ(things.Item("9")->name, "under 9");
+    EXPECT_THROW(things.Item("07"), ModelError);
+}
+
+TEST(KeyedCollection, DuplicateKeyFailsAndLeavesListUnchanged)
+{
+    Things things;
+    things.Add("first", "4");
+    EXPECT_THROW(things.Add("second", "4"), ModelError);
+    EXPECT_EQ(things.Count(), 1);
+    EXPECT_EQ(things.Item("4")->name, "first");
+}
+
+TEST(KeyedCollection, KeylessItemIsFoundOnlyByPosition)
+{
+    Things things;
+    things.Add("loose");
+    EXPECT_FALSE(things.ContainsKey(""));
+    EXPECT_THROW(things.Item(""), ModelError);
+    EXPECT_EQ(things.Item(1)->name, "loose");
+}
+
+TEST(KeyedCollection, RemovedItemStaysAliveForHolderAndFreesItsKey)
+{
+    Things things;
+    auto kept = things.Add("kept", "2");
+    things.Remove("2");
+    EXPECT_EQ(kept->name, "kept");
+    EXPECT_NO_THROW(things.Add("again", "2"));
+}
+
+TEST(KeyedCollection, KeysFollowTheirItemsAfterRemovingEarlierOnes)
+{
+    Things things;
+    things.Add("a", "a");
+    things.Add("b", "b");
+    things.Add("c", "c");
+    things.Remove(1);
+    things.Remove("c");
+    EXPECT_EQ(things.Count(), 1);
+    EXPECT_EQ(things.Item("b")->name, "b");
+}
+
+TEST(NextKeyScan, NumericNotTextualMaximum)
+{
+    NextKeyScan scan(NextKeyScan::Start::AtZero);
+    for (const char* key : {"3", "10", "7"})
+        scan.Consider(key);
+    EXPECT_EQ(scan.Next(), 11);
+    EXPECT_EQ(NextKeyScan(NextKeyScan::Start::AtZero).Next(), 1);
+}
+
+TEST(NextKeyScan, StartAtFirstKeyTakesFirstEvenWhenSmaller)
+{
+    NextKeyScan scan(NextKeyScan::Start::AtFirstKey);
+    scan.Consider("-4");
+    scan.Consider("-9");
+    EXPECT_EQ(scan.Next(), -3);
+}
+
+TEST(NextKeyScan, FailsAtTheEndOfTheSixteenBitRange)
+{
+    NextKeyScan scan(NextKeyScan::Start::AtZero);
+    scan.Consider("32767");
+    EXPECT_THROW(scan.Next(), textio::OverflowError);
+    NextKeyScan beyond(NextKeyScan::Start::AtZero);
+    EXPECT_THROW(beyond.Consider("40000"), textio::OverflowError);
+    EXPECT_THROW(beyond.Consider("abc"), textio::ConversionError);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Number <-> text in the program's own form, whatever the C locale.
+#include "textio/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* single;
+    const char* dbl;
+};
+
+TEST(NumberText, FormatsLikeTheProgram)
+{
+    const FormatCase cases[] = {
+        {0, "0", "0"},
+        {-0.0, "0", "0"},
+        {1, "1", "1"},
+        {-1, "-1", "-1"},
+        {0.5, "0.5", "0.5"},
+        {100, "100", "100"},
+        {1234567, "1234567", "1234567"},
+        {12345678, "1.234568E+07", "12345678"},
+        {0.0001, "0.0001", "0.0001"},
+        {0.00001, "1E-05", "1E-05"},
+        {1e15, "1E+15", "1E+15"},
+        {123456789012345, "1.234568E+14", "123456789012345"},
+        {3.14159265358979, "3.141593", "3.14159265358979"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textio::SingleToText(static_cast<float>(c.value)), c.single) << c.value;
+        EXPECT_EQ(textio::DoubleToText(c.value), c.dbl) << c.value;
+    }
+}
+
+TEST(NumberText, SingleRoundTripsThroughSevenDigits)
+{
+    for (float v : {4.5f, 12000.f, -0.001234567f, 1.0e-7f, 98765.43f, 3.4e38f}) {
+        const float back = textio::TextToSingle(textio::SingleToText(v));
+        EXPECT_FLOAT_EQ(back, v) << v;
+    }
+}
+
+TEST(NumberText, ItalianLocaleDoesNotChangeTheSeparator)
+{
+    const char* italian = std::setlocale(LC_ALL, "it_IT.UTF-8");
+    if (italian == nullptr)
+        GTEST_SKIP() << "it_IT.UTF-8 locale not installed";
+    EXPECT_EQ(textio::SingleToText(0.5f), "0.5");
+    EXPECT_DOUBLE_EQ(textio::TextToDouble("2.25"), 2.25);
+    EXPECT_FALSE(textio::ParseNumber("2,25").has_value());
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(NumberText, ParsesOnlyWholeNumbers)
+{
+    EXPECT_DOUBLE_EQ(*textio::ParseNumber("  -12.5 "), -12.5);
+    EXPECT_DOUBLE_EQ(*textio::ParseNumber("+3"), 3);
+    EXPECT_DOUBLE_EQ(*textio::ParseNumber("1.5E+07"), 1.5e7);
+    for (const char* bad : {"", " ", "abc", "12abc", "1,5", "--1", "nan", "inf"})
+        EXPECT_FALSE(textio::ParseNumber(bad).has_value()) << bad;
+    EXPECT_THROW(textio::TextToDouble("x"), textio::ConversionError);
+    EXPECT_THROW(textio::TextToSingle("1E+300"), textio::OverflowError);
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour)
+{
+    const std::pair<double, int> cases[] = {{12.5, 12}, {13.5, 14}, {2.5, 2}, {3.5, 4},
+                                            {-0.5, 0},  {-1.5, -2}, {1.4, 1}, {32767.4, 32767}};
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(textio::RoundToInt16(value), expected) << value;
+}
+
+TEST(Rounding, SixteenBitRangeIsChecked)
+{
+    EXPECT_EQ(textio::RoundToInt16(-32768.0), -32768);
+    EXPECT_THROW(textio::RoundToInt16(32767.5), textio::OverflowError);
+    EXPECT_THROW(textio::RoundToInt16(-32769), textio::OverflowError);
+    EXPECT_THROW(textio::RoundToInt16(std::nan("")), textio::OverflowError);
+    EXPECT_EQ(textio::RoundToInt32(40000.5), 40000);
+}
+
+}  // namespace
