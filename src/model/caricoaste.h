@@ -1,0 +1,24 @@
+// A load applied to a panel (or its share on a pier) under one load case, and the list of
+// such loads. Every value is held as text, numbers included.
+#pragma once
+
+#include "model/keyedcollection.h"
+
+#include <string>
+
+struct CaricoAsta {
+    std::string IncidenzaSolaio;  // floor width carried, cm (1 for other load types)
+    std::string IDCHIAVE;
+    std::string QOrtog;           // out-of-plane load (piers)
+    std::string M;                // moment, daN*cm (piers)
+    std::string Ecc;              // eccentricity sign on panels, eccentricity term on piers
+    std::string N;                // vertical force, daN (piers)
+    std::string TipoCarico;       // key of the base load applied
+};
+
+// No key rule: an empty key stores the load without key.
+class CaricoAste : public KeyedCollection<CaricoAsta> {
+public:
+    Ptr Add(const std::string& TipoCarico, float N, float Ecc, float M, float QOrtog,
+                   float IncidenzaSolaio, const std::string& sKey = {});
+};
