@@ -1,0 +1,65 @@
+#include "platform/messageboxes.h"
+
+#include "platform/services.h"
+
+#include <ostream>
+
+namespace platform {
+
+std::vector<Button> ButtonsOf(ButtonSet buttons)
+{
+    switch (buttons) {
+    case ButtonSet::Ok: return {Button::Ok};
+    case ButtonSet::OkCancel: return {Button::Ok, Button::Cancel};
+    case ButtonSet::YesNo: return {Button::Yes, Button::No};
+    case ButtonSet::YesNoCancel: return {Button::Yes, Button::No, Button::Cancel};
+    }
+    return {};
+}
+
+Button ShowMessage(const std::string& text, ButtonSet buttons, Icon icon, const std::string& title)
+{
+    return MessageBoxService().Show(MessageBox{text, buttons, icon, title});
+}
+
+std::ostream& operator<<(std::ostream& out, ButtonSet buttons)
+{
+    switch (buttons) {
+    case ButtonSet::Ok: return out << "Ok";
+    case ButtonSet::OkCancel: return out << "OkCancel";
+    case ButtonSet::YesNo: return out << "YesNo";
+    case ButtonSet::YesNoCancel: return out << "YesNoCancel";
+    }
+    return out << "ButtonSet(" << static_cast<int>(buttons) << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, Button button)
+{
+    switch (button) {
+    case Button::Ok: return out << "Ok";
+    case Button::Cancel: return out << "Cancel";
+    case Button::Yes: return out << "Yes";
+    case Button::No: return out << "No";
+    }
+    return out << "Button(" << static_cast<int>(button) << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return out << "None";
+    case Icon::Exclamation: return out << "Exclamation";
+    case Icon::Critical: return out << "Critical";
+    case Icon::Question: return out << "Question";
+    case Icon::Information: return out << "Information";
+    }
+    return out << "Icon(" << static_cast<int>(icon) << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, const MessageBox& box)
+{
+    return out << "{\"" << box.text << "\", " << box.buttons << ", " << box.icon << ", \"" << box.title
+               << "\"}";
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// The scripted message boxes: what they record, how they answer, and the shortcut through the
+// installed services.
+#include "platform/platformerror.h"
+#include "platform/scriptedplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace platform {
+namespace {
+
+TEST(ScriptedMessageBoxes, RecordsEveryBoxAndAnswersInQueueOrder)
+{
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(Button::No);
+    boxes.Answer(Button::Cancel);
+
+    const MessageBox question{"Vuoi salvare la Struttura ?", ButtonSet::YesNoCancel, Icon::Question};
+    const MessageBox warning{"Impossibile leggere il File /tmp/a.sis", ButtonSet::OkCancel, Icon::Exclamation,
+                             "Attenzione "};
+    EXPECT_EQ(boxes.Show(question), Button::No);
+    EXPECT_EQ(boxes.Show(warning), Button::Cancel);
+    EXPECT_EQ(boxes.Show(question), Button::Yes);  // queue used up
+
+    EXPECT_EQ(boxes.Shown(), (std::vector<MessageBox>{question, warning, question}));
+    EXPECT_EQ(boxes.PendingAnswers(), 0u);
+}
+
+struct DefaultCase {
+    ButtonSet buttons;
+    Button expected;
+    friend std::ostream& operator<<(std::ostream& out, const DefaultCase& c) { return out << c.buttons; }
+};
+
+class DefaultAnswer : public ::testing::TestWithParam<DefaultCase> {};
+
+TEST_P(DefaultAnswer, IsTheFirstButtonOfTheSet)
+{
+    ScriptedMessageBoxes boxes;
+    EXPECT_EQ(boxes.Show({"?", GetParam().buttons}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonSets, DefaultAnswer,
+                         ::testing::Values(DefaultCase{ButtonSet::Ok, Button::Ok},
+                                           DefaultCase{ButtonSet::OkCancel, Button::Ok},
+                                           DefaultCase{ButtonSet::YesNo, Button::Yes},
+                                           DefaultCase{ButtonSet::YesNoCancel, Button::Yes}));
+
+struct OfferCase {
+    ButtonSet buttons;
+    Button answer;
+    bool offered;
+    friend std::ostream& operator<<(std::ostream& out, const OfferCase& c)
+    {
+        return out << c.buttons << " answered " << c.answer;
+    }
+};
+
+class QueuedAnswer : public ::testing::TestWithParam<OfferCase> {};
+
+// A script that answers with a button the box does not have is a broken test, not a user choice.
+TEST_P(QueuedAnswer, MustBeOneOfTheButtonsShown)
+{
+    const OfferCase& c = GetParam();
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(c.answer);
+    if (c.offered)
+        EXPECT_EQ(boxes.Show({"?", c.buttons}), c.answer);
+    else
+        EXPECT_THROW(boxes.Show({"?", c.buttons}), PlatformError);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButtonSets, QueuedAnswer,
+    ::testing::Values(OfferCase{ButtonSet::Ok, Button::Ok, true}, OfferCase{ButtonSet::Ok, Button::Cancel, false},
+                      OfferCase{ButtonSet::Ok, Button::Yes, false}, OfferCase{ButtonSet::OkCancel, Button::Cancel, true},
+                      OfferCase{ButtonSet::OkCancel, Button::No, false}, OfferCase{ButtonSet::YesNo, Button::No, true},
+                      OfferCase{ButtonSet::YesNo, Button::Cancel, false}, OfferCase{ButtonSet::YesNo, Button::Ok, false},
+                      OfferCase{ButtonSet::YesNoCancel, Button::Cancel, true},
+                      OfferCase{ButtonSet::YesNoCancel, Button::Ok, false}));
+
+TEST(ShowMessage, GoesToTheInstalledBoxesWithTheApplicationTitleByDefault)
+{
+    ScriptedPlatform fake;
+    fake.messageBoxes.Answer(Button::No);
+
+    EXPECT_EQ(ShowMessage("Vuoi far partire il disegno in formato DXF da Autocad?", ButtonSet::YesNo, Icon::Question),
+              Button::No);
+    ShowMessage("Nodo iniziale = Nodo finale - Riseleziona il secondo nodo", ButtonSet::Ok, Icon::Critical, "Errore");
+
+    ASSERT_EQ(fake.messageBoxes.Shown().size(), 2u);
+    EXPECT_EQ(fake.messageBoxes.Shown()[0].title, "Lapidara");
+    EXPECT_EQ(fake.messageBoxes.Shown()[1],
+              (MessageBox{"Nodo iniziale = Nodo finale - Riseleziona il secondo nodo", ButtonSet::Ok, Icon::Critical,
+                          "Errore"}));
+}
+
+}  // namespace
+}  // namespace platform
