@@ -25,6 +25,8 @@ public:
 
 std::string SingleToText(float value);
 std::string DoubleToText(double value);
+// Integer and Long values: plain digits with a leading minus when negative.
+std::string IntegerToText(int32_t value);
 
 // The whole text, blanks around it ignored, read as a number; nullopt when it is not one.
 std::optional<double> ParseNumber(std::string_view text);
@@ -33,6 +35,14 @@ std::optional<double> ParseNumber(std::string_view text);
 double TextToDouble(std::string_view text);
 float TextToSingle(std::string_view text);
 int16_t TextToInt16(std::string_view text);
+int32_t TextToInt32(std::string_view text);
+
+// The number at the start of a text, as the shipped tables and the numbers kept as text
+// are read: leading blanks skipped, then the longest prefix of the form [sign] digits
+// [. digits] [E [sign] digits] with a point as decimal separator; 0 when the text does
+// not start with a number ("12.5 cm" -> 12.5, "abc" -> 0). Throws OverflowError when the
+// prefix is beyond the double range.
+double LeadingNumber(std::string_view text);
 
 // Nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14);
 // throws OverflowError outside the target range.

@@ -85,4 +85,43 @@ TEST(Rounding, SixteenBitRangeIsChecked)
     EXPECT_EQ(textio::RoundToInt32(40000.5), 40000);
 }
 
+TEST(NumberText, IntegersAsPlainDigits)
+{
+    EXPECT_EQ(textio::IntegerToText(0), "0");
+    EXPECT_EQ(textio::IntegerToText(-32768), "-32768");
+    EXPECT_EQ(textio::IntegerToText(2147483647), "2147483647");
+    EXPECT_EQ(textio::TextToInt32(" 40000 "), 40000);
+    EXPECT_EQ(textio::TextToInt32("2.5"), 2);
+    EXPECT_THROW(textio::TextToInt32("3E+09"), textio::OverflowError);
+}
+
+TEST(LeadingNumber, TakesTheNumberAtTheStart)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"0.75", 0.75},   {"  12.5 cm", 12.5}, {"\t-3", -3},      {"+4", 4},
+        {".5", 0.5},      {"-.25x", -0.25},    {"7.", 7},          {"1.2.3", 1.2},
+        {"1.5E+07", 1.5e7}, {"2e-3", 0.002},   {"3E", 3},          {"3E+", 3},
+        {"4 5", 4},       {"1,5", 1},          {"", 0},            {"   ", 0},
+        {"abc", 0},       {"-", 0},            {".", 0},           {"E5", 0},
+        {"1E-400", 0},    {"0.5E-999", 0},
+    };
+    for (auto [text, expected] : cases)
+        EXPECT_DOUBLE_EQ(textio::LeadingNumber(text), expected) << '"' << text << '"';
+}
+
+TEST(LeadingNumber, HugeNumbersOverflow)
+{
+    EXPECT_THROW(textio::LeadingNumber("1E+400"), textio::OverflowError);
+    EXPECT_THROW(textio::LeadingNumber("-" + std::string(400, '9')), textio::OverflowError);
+}
+
+TEST(LeadingNumber, IgnoresTheItalianLocale)
+{
+    if (std::setlocale(LC_ALL, "it_IT.UTF-8") == nullptr)
+        GTEST_SKIP() << "it_IT.UTF-8 locale not installed";
+    EXPECT_DOUBLE_EQ(textio::LeadingNumber("0.85"), 0.85);
+    EXPECT_DOUBLE_EQ(textio::LeadingNumber("0,85"), 0);
+    std::setlocale(LC_ALL, "C");
+}
+
 }  // namespace

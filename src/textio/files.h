@@ -1,0 +1,33 @@
+// Whole-file reading and safe rewriting, shared by every reader and writer of the program.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace textio {
+
+// A file that cannot be read or written. what() is the user's message, the Italian text
+// followed by the path ("Impossibile leggere il File <path>" or "Impossibile scrivere il
+// File <path>"); Path() lets a caller word its own.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::string& message, std::filesystem::path path);
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The file's bytes as they are on disk. Throws FileError (reading) when the file is
+// missing, is a folder or cannot be read to its end.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Replaces the file's content with `bytes`, or creates it: the bytes go to a temporary file
+// in the same folder, which takes the target's name only once it is complete, so a failed
+// write leaves the old file whole. Throws FileError (writing) when the folder is not
+// writable, the target is a folder or a read-only file, or any step fails.
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace textio

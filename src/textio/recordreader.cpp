@@ -1,0 +1,136 @@
+// The record reader: a cursor over the decoded text of a whole file.
+#include "textio/recordreader.h"
+
+#include "textio/cp1252.h"
+#include "textio/files.h"
+#include "textio/numbers.h"
+#include "textio/trim.h"
+
+namespace textio {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A number field converted by `convert`; conversion and range failures become RecordError.
+template <class Convert>
+auto Converted(std::string_view field, Convert convert)
+{
+    try {
+        return convert(field);
+    } catch (const ConversionError&) {
+        throw RecordError("Numero atteso, trovato \"" + std::string(field) + "\"");
+    } catch (const OverflowError&) {
+        throw RecordError("Numero fuori dai limiti: " + std::string(field));
+    }
+}
+
+}  // namespace
+
+RecordReader::RecordReader(std::string_view cp1252Bytes) : text_(Cp1252ToUtf8(cp1252Bytes)) {}
+
+RecordReader RecordReader::FromFile(const std::filesystem::path& path)
+{
+    return RecordReader(ReadFileBytes(path));
+}
+
+void RecordReader::SkipBlanks(bool lineEndsToo)
+{
+    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || (lineEndsToo && IsLineEnd(text_[pos_]))))
+        ++pos_;
+}
+
+void RecordReader::SkipLineEnd()
+{
+    if (pos_ < text_.size() && text_[pos_] == '\r')
+        ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n')
+        ++pos_;
+}
+
+void RecordReader::SkipDelimiter()
+{
+    if (pos_ < text_.size() && text_[pos_] == ',')
+        ++pos_;
+    else
+        SkipLineEnd();
+}
+
+RecordReader::Field RecordReader::NextField()
+{
+    SkipBlanks(true);
+    if (pos_ >= text_.size())
+        throw RecordError("Fine dei dati prima della fine del record");
+    if (text_[pos_] == '"')
+        return QuotedField();
+    const std::size_t end = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+    const std::string_view field = TrimBlanks(std::string_view(text_).substr(pos_, end - pos_));
+    pos_ = end;
+    SkipDelimiter();
+    return {field, false};
+}
+
+RecordReader::Field RecordReader::QuotedField()
+{
+    const std::size_t start = pos_ + 1;
+    const std::size_t close = std::min(text_.find_first_of("\"\r\n", start), text_.size());
+    pos_ = close;
+    if (close == text_.size() || text_[close] != '"') {
+        SkipLineEnd();
+        throw RecordError("Virgolette non chiuse");
+    }
+    ++pos_;
+    SkipBlanks(false);
+    if (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
+        pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+        SkipDelimiter();
+        throw RecordError("Caratteri dopo le virgolette di chiusura");
+    }
+    SkipDelimiter();
+    return {std::string_view(text_).substr(start, close - start), true};
+}
+
+std::string_view RecordReader::NumberField()
+{
+    const Field field = NextField();
+    if (field.quoted)
+        throw RecordError("Numero atteso, trovato un testo");
+    return field.text;
+}
+
+std::string RecordReader::ReadText() { return std::string(NextField().text); }
+float RecordReader::ReadSingle() { return Converted(NumberField(), TextToSingle); }
+double RecordReader::ReadDouble() { return Converted(NumberField(), TextToDouble); }
+int16_t RecordReader::ReadInt16() { return Converted(NumberField(), TextToInt16); }
+int32_t RecordReader::ReadInt32() { return Converted(NumberField(), TextToInt32); }
+
+bool RecordReader::ReadBoolean()
+{
+    const Field field = NextField();
+    if (!field.quoted && field.text == "#TRUE#")
+        return true;
+    if (!field.quoted && field.text == "#FALSE#")
+        return false;
+    throw RecordError("Valore logico atteso, trovato \"" + std::string(field.text) + "\"");
+}
+
+std::string RecordReader::ReadLine()
+{
+    if (pos_ >= text_.size())
+        throw RecordError("Fine dei dati: nessuna riga da leggere");
+    const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+    std::string line = text_.substr(pos_, end - pos_);
+    pos_ = end;
+    SkipLineEnd();
+    return line;
+}
+
+bool RecordReader::AtEnd() const
+{
+    for (std::size_t i = pos_; i < text_.size(); ++i)
+        if (!IsBlank(text_[i]) && !IsLineEnd(text_[i]))
+            return false;
+    return true;
+}
+
+}  // namespace textio

@@ -1,0 +1,65 @@
+// Reader of the program's text records, field by field over a whole file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace textio {
+
+// A field that cannot be read: the data end in the middle of a record, a quote is not
+// closed on its line, a number or Boolean is due and the field is none, a number is out
+// of the range of the type asked for.
+class RecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fields are taken one after the other: a comma or a line end (CRLF, LF or CR) ends a
+// field, so one record may run over several lines and a line may hold several records.
+// Blanks and line ends before a field are skipped. A field in double quotes runs to the
+// next quote on the same line and may hold commas; any other field is trimmed of blanks.
+// A read that fails throws RecordError and still moves past the field (or to the end of
+// its line), so a loop "until AtEnd()" always ends.
+class RecordReader {
+public:
+    // Over the bytes of a whole file in Windows-1252.
+    explicit RecordReader(std::string_view cp1252Bytes);
+    // Over the file at `path`; throws FileError (from files.h) when it cannot be read.
+    static RecordReader FromFile(const std::filesystem::path& path);
+
+    // The text between the quotes, or the trimmed text of an unquoted field.
+    std::string ReadText();
+    // Numbers must be unquoted; integers take the nearest whole number, halves to even
+    // (a Single field read into an Integer).
+    float ReadSingle();
+    double ReadDouble();
+    int16_t ReadInt16();
+    int32_t ReadInt32();
+    // #TRUE# or #FALSE#.
+    bool ReadBoolean();
+    // The rest of the current line as it stands, without its line end.
+    std::string ReadLine();
+
+    // True when nothing but blanks and line ends is left.
+    bool AtEnd() const;
+
+private:
+    struct Field {
+        std::string_view text;
+        bool quoted = false;
+    };
+    Field NextField();
+    Field QuotedField();
+    std::string_view NumberField();
+    void SkipBlanks(bool lineEndsToo);
+    void SkipLineEnd();
+    void SkipDelimiter();
+
+    std::string text_;  // UTF-8
+    std::size_t pos_ = 0;
+};
+
+}  // namespace textio
