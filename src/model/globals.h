@@ -3,6 +3,8 @@
 // takes it from here at the time of use.
 #pragma once
 
+#include "model/modelerror.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +45,15 @@ extern std::shared_ptr<CAnalisiModali> RisultatiModali;  // modes of the last mo
 // Replaces every model object above by a new one with its defaults (start-up, File/New).
 // The module-level values below are left as they are, but LarghezzaMagrone.
 void InizializzaModello();
+
+// The object a global names; throws ModelError while InizializzaModello has not run.
+template <class T>
+T& Required(const std::shared_ptr<T>& global)
+{
+    if (!global)
+        throw ModelError("Modello non inizializzato");
+    return *global;
+}
 
 // Module-level values.
 extern float LarghezzaMagrone;     // blinding width for new first-storey panels, cm

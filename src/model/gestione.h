@@ -1,0 +1,17 @@
+// The project flags and the analysis counters created with the model.
+#pragma once
+
+#include <cstdint>
+
+// No edit sets these: the validity of results is told by the marker file <base>.cal.
+struct CGestione {
+    bool Variato = false;    // changed since last saved
+    bool Calcolato = false;  // analysis run
+};
+
+// Numbers of support reactions per analysis; nothing fills them.
+struct CCalcolo {
+    int16_t NumReazioniSLU = 0;
+    int16_t NumReazioniSLD = 0;
+    int16_t NumReazioniSTA = 0;
+};

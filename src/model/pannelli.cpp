@@ -1,0 +1,109 @@
+#include "model/pannelli.h"
+
+#include "model/globals.h"
+#include "model/nextkey.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "textio/numbers.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct EndNodes {
+    Cnodi::Ptr I;
+    Cnodi::Ptr J;
+};
+
+EndNodes LookUpEnds(const Cpannello& pannello)
+{
+    const Cnodi& nodi = globals::Required(globals::NodiEdificio);
+    return {nodi.Item(pannello.ini), nodi.Item(pannello.fin)};
+}
+
+}  // namespace
+
+std::shared_ptr<CaricoAste>& Cpannello::Carico(int16_t K)
+{
+    if (K < 1 || K > 8)
+        throw ModelError("Indice fuori dell'intervallo: " + std::to_string(K));
+    const std::array<std::shared_ptr<CaricoAste>*, 8> slots{
+        &Carico1, &Carico2, &Carico3, &Carico4, &Carico5, &Carico6, &Carico7, &Carico8};
+    return *slots[static_cast<std::size_t>(K - 1)];
+}
+
+int16_t Cpannello::Magrone() const { return textio::RoundToInt16(magrone_); }
+
+void Cpannello::SetMagrone(int16_t value) { magrone_ = value; }
+
+float Cpannello::Lunghezza() const
+{
+    const auto [I, J] = LookUpEnds(*this);
+    const double dx = double(I->X) - double(J->X);
+    const double dy = double(I->Y) - double(J->Y);
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+float Cpannello::alfa() const
+{
+    const auto [I, J] = LookUpEnds(*this);
+    // A wall along Y: the single float nearest pi/2 whatever the Y coordinates.
+    if (I->X == J->X)
+        return static_cast<float>(3.14159265358979 / 2);
+    // Each difference, the quotient and the arctangent are rounded to single precision.
+    const float dy = static_cast<float>(double(I->Y) - double(J->Y));
+    const float dx = static_cast<float>(double(I->X) - double(J->X));
+    const float ratio = static_cast<float>(double(dy) / double(dx));
+    return static_cast<float>(std::atan(double(ratio)));
+}
+
+int16_t Cpannelli::ultimachiave()
+{
+    NextKeyScan scan(NextKeyScan::Start::AtZero);
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        for (const auto& pannello : *quota->Muro)
+            scan.Consider(pannello->IDCHIAVE);
+    return scan.Next();
+}
+
+Cpannelli::Ptr Cpannelli::Add(const std::string& ini, const std::string& fin, int16_t spessore,
+                              const std::string& mat, bool Buco, int16_t BucoL, int16_t BucoHv,
+                              int16_t BucoB, int16_t BucoH, bool Sel, bool Ved, int16_t tdx,
+                              int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
+                              float Magrone, std::string& sKey)
+{
+    if (sKey.empty())
+        sKey = std::to_string(ultimachiave());
+    auto pannello = std::make_shared<Cpannello>();
+    pannello->ini = ini;
+    pannello->fin = fin;
+    pannello->spessore = spessore;
+    pannello->Sel = Sel;
+    pannello->Ved = Ved;
+    pannello->Buco = Buco;
+    pannello->BucoL = BucoL;
+    pannello->BucoHv = BucoHv;
+    pannello->BucoB = BucoB;
+    pannello->BucoH = BucoH;
+    pannello->mat = mat;
+    pannello->dX = tdx;
+    pannello->dXi = tdxi;
+    pannello->dYi = tdyi;
+    pannello->dXj = tdxj;
+    pannello->dYj = tdyj;
+    pannello->SetMagrone(textio::RoundToInt16(Magrone));
+    pannello->IDCHIAVE = sKey;
+    return Append(std::move(pannello), sKey);
+}
+
+Cpannelli::Ptr Cpannelli::Add(const std::string& ini, const std::string& fin, int16_t spessore,
+                              const std::string& mat, bool Buco, int16_t BucoL, int16_t BucoHv,
+                              int16_t BucoB, int16_t BucoH, bool Sel, bool Ved, int16_t tdx,
+                              int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
+                              float Magrone)
+{
+    std::string sKey;
+    return Add(ini, fin, spessore, mat, Buco, BucoL, BucoHv, BucoB, BucoH, Sel, Ved, tdx, tdxi,
+               tdyi, tdxj, tdyj, Magrone, sKey);
+}

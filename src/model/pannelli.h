@@ -1,0 +1,83 @@
+// A masonry panel of one storey, between two nodes, and the list of a storey's panels.
+// Panel keys are unique over the whole building.
+#pragma once
+
+#include "model/caricoaste.h"
+#include "model/keyedcollection.h"
+#include "model/maschi.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Lengths, offsets and sizes in cm, angles in radians.
+struct Cpannello {
+    std::shared_ptr<CMaschi> MaschioPannello = std::make_shared<CMaschi>();  // derived piers
+    // Applied loads of the cases A (Carico1) to H (Carico8); a list is emptied by putting a
+    // new one in its place.
+    std::shared_ptr<CaricoAste> Carico1 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico2 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico3 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico4 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico5 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico6 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico7 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico8 = std::make_shared<CaricoAste>();
+
+    // The slot CaricoK of load case K = 1..8 (A..H); another K throws ModelError.
+    std::shared_ptr<CaricoAste>& Carico(int16_t K);
+
+    int16_t IDBak = 0;  // key as a number, for the picking of the 3-D view
+
+    // Foundation blinding width, held as a single float and read back rounded half to even.
+    int16_t Magrone() const;
+    void SetMagrone(int16_t value);
+
+    // Computed from the end nodes in globals::NodiEdificio at every call; an end key that
+    // names no node throws ModelError. alfa lies in (-pi/2, pi/2], pi/2 for a wall along Y.
+    float alfa() const;
+    float Lunghezza() const;
+
+    int16_t dYj = 0;  // end offsets from the nodes
+    int16_t dYi = 0;
+    int16_t dXj = 0;
+    int16_t dXi = 0;
+    int16_t dX = 0;      // offset of the wall from its axis
+    int16_t BucoHv = 0;  // opening: sill height, height, width, distance from end I
+    int16_t BucoH = 0;
+    int16_t BucoB = 0;
+    int16_t BucoL = 0;
+    bool Buco = false;
+    std::string Tag;
+    int32_t Col = 0;  // RGB
+    std::string mat;  // descr of the material
+    std::string IDCHIAVE;
+    bool Sel = false;
+    bool Ved = false;
+    int16_t spessore = 0;
+    std::string fin;  // key of end node J
+    std::string ini;  // key of end node I
+    int16_t Muro = 0;
+
+private:
+    float magrone_ = 0;
+};
+
+// Every panel is stored under its key IDCHIAVE.
+class Cpannelli : public KeyedCollection<Cpannello> {
+public:
+    // One more than the largest panel key over every storey of globals::QuoteEdificio,
+    // whichever storey's list is called.
+    static int16_t ultimachiave();
+
+    // An empty sKey first receives the generated key. Magrone is rounded half to even;
+    // outside the 16-bit range Add throws and stores nothing.
+    Ptr Add(const std::string& ini, const std::string& fin, int16_t spessore, const std::string& mat,
+            bool Buco, int16_t BucoL, int16_t BucoHv, int16_t BucoB, int16_t BucoH, bool Sel,
+            bool Ved, int16_t tdx, int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
+            float Magrone, std::string& sKey);
+    Ptr Add(const std::string& ini, const std::string& fin, int16_t spessore, const std::string& mat,
+            bool Buco, int16_t BucoL, int16_t BucoHv, int16_t BucoB, int16_t BucoH, bool Sel,
+            bool Ved, int16_t tdx, int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
+            float Magrone);
+};

@@ -1,0 +1,42 @@
+// The file test behind every marker check.
+#include "view3d/cadgl.h"
+#include "freshmodel.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileMancanteTest : public FreshModel {
+protected:
+    void SetUp() override
+    {
+        FreshModel::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("lapidara-filemancante-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+};
+
+TEST_F(FileMancanteTest, MissingEmptyPathAndFolderCountAsMissing)
+{
+    EXPECT_TRUE(cadgl::FileMancante(""));
+    EXPECT_TRUE(cadgl::FileMancante(folder / "casa.cal"));
+    EXPECT_TRUE(cadgl::FileMancante(folder));
+}
+
+TEST_F(FileMancanteTest, ReadableFileIsPresentEvenWhenEmpty)
+{
+    std::ofstream(folder / "casa.cal").close();
+    std::ofstream(folder / "casa.Tipocal") << "1,0,0\n";
+    EXPECT_FALSE(cadgl::FileMancante(folder / "casa.cal"));
+    EXPECT_FALSE(cadgl::FileMancante((folder / "casa.Tipocal").string()));
+}
+
+}  // namespace
