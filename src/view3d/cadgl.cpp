@@ -8,7 +8,7 @@ namespace cadgl {
 bool FileMancante(const std::filesystem::path& path) noexcept
 {
     try {
-        // A folder opens as a stream on Linux: ask for a regular file explicitly.
+        // A folder opens as a stream on Linux, so it is refused first.
         std::error_code error;
         if (path.empty() || std::filesystem::is_directory(path, error))
             return true;

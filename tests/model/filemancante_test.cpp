@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -14,9 +16,9 @@ protected:
     void SetUp() override
     {
         FreshModel::SetUp();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = fs::temp_directory_path() /
-                 ("lapidara-filemancante-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("lapidara-filemancante-" + std::to_string(::getpid()) + "-" + test->name());
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }

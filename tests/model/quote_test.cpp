@@ -37,8 +37,8 @@ TEST_F(QuoteTest, RemovingAStoreyShiftsTheOnesAboveAndDropsItsPanels)
     CQuote& quote = *globals::QuoteEdificio;
     for (int16_t i = 1; i <= 3; ++i)
         quote.Add(static_cast<int16_t>(300 * i), "SI", true, 0, "", 0, 0)->IDQuota = i;
-    std::weak_ptr<Cpannello> pannello =
-        quote.Item(2)->Muro->Add("1", "2", 30, "", false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+    std::weak_ptr<Cpannello> pannello = quote.Item(2)->Muro->Add("1", "2", 30, "", false, 0, 0, 0,
+                                                                 0, false, true, 0, 0, 0, 0, 0, 0);
     quote.Remove(2);
     EXPECT_EQ(quote.Count(), 2);
     EXPECT_EQ(quote.Item(2)->Quota, 900);
