@@ -1,0 +1,47 @@
+// The common ending of the seismic steps.
+#include "seismic/passosismico.h"
+
+#include "model/pannelli.h"
+#include "model/quote.h"
+#include "platform/feedback.h"
+#include "platform/messageboxes.h"
+#include "platform/services.h"
+#include "textio/files.h"
+
+namespace Analisi {
+namespace {
+
+bool Rifiuta(const std::string& testo, const std::string& titolo)
+{
+    platform::ShowMessage(testo, platform::ButtonSet::Ok, platform::Icon::Exclamation, titolo);
+    platform::MousePointerService().Set(platform::Pointer::Default);
+    return false;
+}
+
+}  // namespace
+
+bool EseguiPasso(const std::function<void()>& corpo)
+{
+    try {
+        corpo();
+        return true;
+    } catch (const ErroreSismico& errore) {
+        return Rifiuta(errore.what(), "Verifica input");
+    } catch (const textio::FileError& errore) {
+        return Rifiuta(errore.what(), platform::ApplicationTitle);
+    }
+}
+
+std::string DescriviQuota(int32_t posizioneQuota, const Cquota& quota)
+{
+    return "quota n. " + std::to_string(posizioneQuota) + " (" + std::to_string(quota.Quota) +
+           " cm)";
+}
+
+std::string DescriviPannello(const Cpannello& pannello, int32_t posizioneQuota,
+                             const Cquota& quota)
+{
+    return "pannello " + pannello.IDCHIAVE + " alla " + DescriviQuota(posizioneQuota, quota);
+}
+
+}  // namespace Analisi
