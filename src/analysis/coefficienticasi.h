@@ -1,0 +1,15 @@
+// The per-case multipliers of a load condition and the seismic mass coefficients, in the
+// order of the load cases A..H (index 0..7, the lists Carico1..Carico8).
+#pragma once
+
+#include <array>
+
+struct Ccdc;
+struct Csisma;
+
+namespace Analisi {
+
+std::array<float, 8> Coefficienti(const Ccdc& condizione);  // CoeffA..CoeffH
+std::array<float, 8> CoefficientiSlu(const Csisma& sisma);  // SluA..SluH
+
+}  // namespace Analisi

@@ -1,0 +1,17 @@
+// The checks made before the piers are derived: what would divide by zero or leave a
+// value undefined in the derivation, the take-down or the verification.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Analisi {
+
+// The first fault met, storeys from the lowest, panels and piers in list order, as the
+// message to show (reason, line break, position); nullopt when the model can be analysed.
+// Faults: a storey height outside 1..32767 cm or a clear height not above 0; a panel end
+// node missing, a thickness not above 0, a length of 0, an opening not inside its panel;
+// a pier shorter than 1 cm once rounded.
+std::optional<std::string> ControllaModello();
+
+}  // namespace Analisi

@@ -1,0 +1,14 @@
+// The pier derivation: every panel becomes one pier, or two around its opening, made anew
+// at each run together with the helper nodes at the edges of the openings.
+#pragma once
+
+namespace Analisi {
+
+// Checks the model first (ControllaModello): a fault is shown in a critical box and the
+// result is false, with the model unchanged. Otherwise removes every helper node
+// (Temp = 1), empties every panel's pier list, derives the piers storey by storey and
+// returns true. Pier keys restart at 1 on each storey; globals::QuotaInCalcolo is left at
+// the last storey.
+bool CreaMaschi();
+
+}  // namespace Analisi

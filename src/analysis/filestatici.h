@@ -1,0 +1,30 @@
+// Names of the static result files, the project's base name followed by one suffix each,
+// and how their writers save them. Writers and readers take the suffix from here.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace textio {
+class RecordWriter;
+}
+
+namespace Analisi {
+
+inline constexpr std::string_view SuffissoFTest = ".FTest";       // top section forces
+inline constexpr std::string_view SuffissoFMez = ".FMez";         // mid-height forces
+inline constexpr std::string_view SuffissoFPie = ".FPie";         // foot forces
+inline constexpr std::string_view SuffissoVerFlex = ".VerFlex";   // top and mid-height checks
+inline constexpr std::string_view SuffissoVerPFlex = ".VerPFlex"; // foot checks
+inline constexpr std::string_view SuffissoFonSta = ".FonSta";     // static soil pressures
+
+// globals::FileAperto without its last four characters, followed by `suffisso`; just the
+// suffix while the project has no path.
+std::filesystem::path PercorsoFileRisultati(std::string_view suffisso);
+
+// Writes the records over the file. When it cannot (the project has no path, or the file
+// cannot be written) shows "Impossibile scrivere il File " and the path (exclamation icon,
+// application title), puts the mouse pointer back to the default and returns false.
+bool SalvaRisultati(const textio::RecordWriter& righe, const std::filesystem::path& percorso);
+
+}  // namespace Analisi

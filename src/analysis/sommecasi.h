@@ -1,0 +1,31 @@
+// A pier's applied loads summed per load case, and their combination in a load condition.
+#pragma once
+
+#include <array>
+
+struct CMaschio;
+
+namespace Analisi {
+
+// Per case A..H (index 0..7); forces in daN, moments in daN*cm.
+struct SommeCasi {
+    std::array<float, 8> N{};   // axial force of the items, with 3 M L of the moments
+    std::array<float, 8> NE{};  // moment of N about the axis: Ecc N L
+    std::array<float, 8> MO{};  // mid-height moment of the out-of-plane loads: h0² QOrtog L / 8
+    float d2 = 0;               // NE / N of its case after the last item, 0 without items
+};
+
+// The pier's lists Carico1..Carico8 read as line loads over its length L. Within a case the
+// moment terms add up in a running sum that enters again at every later item. h0 is the
+// clear height, cm. Throws textio::ConversionError on an item text that is no number.
+SommeCasi CalcolaSommeCasi(const CMaschio& maschio, float altezzaNetta);
+
+// The case sums weighted with a condition's multipliers.
+struct SommeCondizione {
+    float N2 = 0;
+    float NE = 0;
+    float MO = 0;
+};
+SommeCondizione Combina(const SommeCasi& casi, const std::array<float, 8>& coefficienti);
+
+}  // namespace Analisi
