@@ -1,0 +1,231 @@
+// Modal analysis of one direction, planar or torsion-coupled.
+#include "modal/analisimodale.h"
+
+#include "modal/datimodali.h"
+#include "modal/filemodali.h"
+#include "modal/jacobi.h"
+#include "modal/prodottomatrici.h"
+#include "modal/spettrimodali.h"
+#include "model/analisimodali.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "seismic/filerisultati.h"
+#include "seismic/passosismico.h"
+#include "textio/numbers.h"
+#include "textio/recordwriter.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Analisi {
+namespace {
+
+constexpr double PiGreco = 3.14159265358979;  // the 15-digit value the periods always used
+
+const char* NomeDirezione(int16_t direzione) { return direzione == 0 ? "X" : "Y"; }
+
+std::string Rifiuto(int16_t direzione)
+{
+    return std::string("Impossibile eseguire l'analisi modale in direzione ") +
+           NomeDirezione(direzione) + ": ";
+}
+
+void RisolviAutoproblema(const TabellaD& K, const TabellaD& M, int16_t d, int16_t direzione,
+                         TabellaS& autovettori, TabellaS& autovalori)
+{
+    float tolleranza = 0, cicli = 0;  // the solver's defaults: 1e-12 and 15 sweeps
+    switch (JacobiGeneralizzato(K, M, d, tolleranza, cicli, autovettori, autovalori)) {
+    case EsitoJacobi::Convergenza:
+        return;
+    case EsitoJacobi::NonConvergenza:
+        throw ErroreSismico(Rifiuto(direzione) + "il calcolo dei modi di vibrare non converge.");
+    default:
+        throw ErroreSismico(Rifiuto(direzione) +
+                            "le matrici di rigidezza e di massa non sono definite positive.");
+    }
+}
+
+// φᵀ·Ms·r and φᵀ·Ms·φ of mode k: numerator of the participation factor and generalized mass.
+struct ProdottiModo {
+    float numeratore = 0;
+    float massaGeneralizzata = 0;
+};
+
+ProdottiModo Prodotti(const TabellaS& phi, const TabellaS& Ms, const TabellaS& r)
+{
+    const int32_t d = Ms.Righe();
+    TabellaS riga = TabellaS::Matrice(1, d);
+    for (int32_t i = 1; i <= d; ++i)
+        riga(1, i) = phi(i, 1);
+    TabellaS a = TabellaS::Matrice(1, d), b = TabellaS::Matrice(1, 1), c = TabellaS::Matrice(1, 1);
+    ProdottoMatrici(riga, Ms, a);
+    ProdottoMatrici(a, r, b);
+    ProdottoMatrici(a, phi, c);
+    return {b(1, 1), c(1, 1)};
+}
+
+// The model of one call: d degrees of freedom of which the first n are storey translations.
+struct Modello {
+    int32_t n;
+    int32_t d;
+};
+
+void ScriviParametri(int16_t direzione)
+{
+    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
+    const int32_t primo = direzione == 0 ? 1 : modi.Count() / 2 + 1;
+    textio::RecordWriter file;
+    for (int32_t k = primo; k <= modi.Count(); ++k) {
+        const CAnalisiModale& modo = *modi.Item(k);
+        for (const std::string* v : {&modo.Frequenza, &modo.Periodo, &modo.FattPart,
+                                     &modo.MassaTotale, &modo.MassaModale, &modo.PercMassaModale,
+                                     &modo.PercMassaAcc})
+            file.Single(textio::TextToSingle(*v));
+        file.EndRecord();
+    }
+    file.SaveAs(FileRisultati(direzione == 0 ? SuffissoParametriModaliX
+                                             : SuffissoParametriModaliY));
+}
+
+// Γ × shape × spectral displacement of every mode of the direction and every row of the model.
+void SpostamentiModali(int16_t direzione, int32_t d, int16_t tipo)
+{
+    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
+    const int32_t primo = direzione == 0 ? 0 : modi.Count() / 2;
+    const TabellaS& forme = direzione == 0 ? FormeModaliX : FormeModaliY;
+    const TabellaS& Sd = tipo == 0 ? SpostSpettraliSLU : SpostSpettraliSLD;
+    TabellaS& spostamenti = tipo == 0 ? (direzione == 0 ? SpostModPianSLUX : SpostModPianSLUY)
+                                      : (direzione == 0 ? SpostModPianSLDX : SpostModPianSLDY);
+    for (int32_t k = 1; primo + k <= modi.Count(); ++k) {
+        const double gamma = textio::TextToDouble(modi.Item(primo + k)->FattPart);
+        for (int32_t i = 1; i <= d; ++i)
+            spostamenti(i, k) = static_cast<float>(gamma * forme(i, k) * Sd(primo + k));
+    }
+}
+
+void SpettriESpostamenti(int16_t direzione, int32_t d)
+{
+    for (int16_t tipo : {int16_t{0}, int16_t{1}}) {
+        AccelerazioniSpettrali(tipo);
+        SpostamentiSpettrali(tipo);
+        SpostamentiModali(direzione, d, tipo);
+    }
+}
+
+void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, int16_t& modi,
+                    int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
+                    TabellaD& periodi, TabellaS& fattori)
+{
+    const auto d = static_cast<int16_t>(mod.d);
+    RisolviAutoproblema(K, M, d, direzione, autovettori, autovalori);
+    TabellaS Ms = TabellaS::Matrice(d, d), r = TabellaS::Matrice(d, 1);
+    for (int32_t i = 1; i <= d; ++i) {
+        for (int32_t j = 1; j <= d; ++j)
+            Ms(i, j) = static_cast<float>(M(i, j));
+        r(i, 1) = i <= mod.n ? 1.0f : 0.0f;  // the ground moves the storeys, it does not turn them
+    }
+    if (modi > d)
+        modi = d;
+    TabellaS& forme = direzione == 0 ? FormeModaliX : FormeModaliY;
+    std::vector<float> massaGeneralizzata(modi + 1);
+    textio::RecordWriter vettori;
+    for (int32_t k = 1; k <= modi; ++k) {
+        periodi(k) = 2 * PiGreco / std::sqrt(static_cast<double>(autovalori(k)));
+        TabellaS phi = TabellaS::Matrice(d, 1);
+        for (int32_t i = 1; i <= d; ++i) {
+            phi(i, 1) = forme(i, k) = autovettori(i, k);
+            vettori.Single(phi(i, 1));
+        }
+        vettori.EndRecord();
+        const ProdottiModo p = Prodotti(phi, Ms, r);
+        fattori(k) = p.numeratore / p.massaGeneralizzata;
+        massaGeneralizzata[k] = p.massaGeneralizzata;
+    }
+    vettori.SaveAs(FileRisultati(direzione == 0 ? SuffissoAutovettoriX : SuffissoAutovettoriY));
+
+    float massaTotale = 0;  // the translational block: the storey masses
+    for (int32_t i = 1; i <= mod.n; ++i)
+        for (int32_t j = 1; j <= mod.n; ++j)
+            massaTotale += Ms(i, j);
+    CAnalisiModali& elenco = globals::Required(globals::RisultatiModali);
+    float accumulata = 0;
+    for (int32_t k = 1; k <= modi; ++k) {
+        // Effective modal mass Γ²·φᵀMφ: over all modes of a direction it sums to the total.
+        const float massaModale = static_cast<float>(
+            static_cast<double>(fattori(k)) * fattori(k) * massaGeneralizzata[k]);
+        const float quota = massaModale / massaTotale;
+        accumulata += quota;
+        const double omega = std::sqrt(static_cast<double>(autovalori(k)));
+        elenco.Add(static_cast<int16_t>(k), static_cast<float>(omega),
+                   periodi(k), fattori(k), massaTotale, massaModale, quota, accumulata);
+    }
+    ScriviParametri(direzione);
+    SpettriESpostamenti(direzione, d);
+}
+
+// Direction 1 continues direction 0 of the same run on the same building and model.
+void ControllaDirezioneX(const DimensioniModali& dim)
+{
+    const int32_t contati = globals::Required(globals::RisultatiModali).Count();
+    if (!DatiModaliDimensionati(dim) || contati != dim.m)
+        throw ErroreSismico(Rifiuto(1) + "manca l'analisi in direzione X.");
+}
+
+// The stiffness and mass matrices of the model, built for this building.
+void ControllaMatrici(const TabellaD& K, const TabellaD& M, int32_t d, int16_t direzione)
+{
+    if (d < 1 || K.Righe() != d || K.Colonne() != d || M.Righe() != d || M.Colonne() != d)
+        throw ErroreSismico(Rifiuto(direzione) + "mancano le matrici di rigidezza e di massa "
+                                                 "dell'edificio.");
+}
+
+}  // namespace
+
+void AnalisiModalePiana(const TabellaD& K, const TabellaD& M, int16_t d, int16_t& modi,
+                        int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
+                        TabellaD& periodi, TabellaS& fattori)
+{
+    AnalisiModello(K, M, {d, d}, modi, direzione, autovalori, autovettori, periodi, fattori);
+}
+
+void AnalisiModaleAccoppiata(const TabellaD& K, const TabellaD& M, int16_t n, int16_t& modi,
+                             int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
+                             TabellaD& periodi, TabellaS& fattori)
+{
+    AnalisiModello(K, M, {n, 2 * n}, modi, direzione, autovalori, autovettori, periodi, fattori);
+}
+
+bool AnalisiModaleDirezione(int16_t direzione)
+{
+    if (direzione != 0 && direzione != 1)
+        throw std::invalid_argument("Direzione modale sconosciuta: " + std::to_string(direzione));
+    return EseguiPasso([direzione] {
+        const bool accoppiato = globals::ModelloAccoppiato;
+        const auto n = static_cast<int16_t>(globals::Required(globals::QuoteEdificio).Count());
+        const DimensioniModali dim = DimensioniModello(n, accoppiato);
+        const TabellaD& K = accoppiato ? (direzione == 0 ? KAccoppiataX : KAccoppiataY)
+                                       : (direzione == 0 ? KPianaX : KPianaY);
+        const TabellaD& M = accoppiato ? MAccoppiata : MPiana;
+        ControllaMatrici(K, M, dim.d, direzione);
+        if (direzione == 0) {
+            if (globals::Required(globals::RisultatiModali).Count() != 0)
+                throw ErroreSismico(Rifiuto(0) + "i modi di un'analisi precedente non sono "
+                                                 "stati cancellati.");
+            DimensionaDatiModali(dim);
+        } else {
+            ControllaDirezioneX(dim);
+        }
+        DirezioneModale = direzione;
+        auto modi = static_cast<int16_t>(2 * n);
+        if (accoppiato)
+            AnalisiModaleAccoppiata(K, M, n, modi, direzione, Autovalori, Autovettori, Periodi,
+                                    FattoriPartecipazione);
+        else
+            AnalisiModalePiana(K, M, n, modi, direzione, Autovalori, Autovettori, Periodi,
+                               FattoriPartecipazione);
+    });
+}
+
+}  // namespace Analisi

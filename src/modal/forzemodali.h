@@ -1,0 +1,75 @@
+// Modal actions on the walls of one wall line: for every mode of a direction the line's
+// displacement and storey force at every storey, and each wall's share, shear and moment.
+#pragma once
+
+#include "modal/lineesetti.h"
+#include "modal/tabella.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Analisi {
+
+// Signed values of one wall in one mode: daN, daN, daN·cm.
+struct ModoSetto {
+    float forza = 0;    // share of the line's storey force
+    float taglio = 0;   // share plus the shear of the wall that continues it above
+    float momento = 0;  // shear x hSetto x 0.5
+};
+
+// The line at one storey in one mode: cm, daN, and its walls in the line's order.
+struct ModoPiano {
+    float spostamento = 0;
+    float forza = 0;
+    std::vector<ModoSetto> setti;
+};
+
+// [mode of the direction - 1][storey - 1].
+using RisultatiLinea = std::vector<std::vector<ModoPiano>>;
+
+// What the actions of one direction read of the building and of the modes, taken once.
+class AzioniDirezione {
+public:
+    // Direction 0 (X) or 1 (Y), with the modes of the last modal analysis. Throws ErroreSismico
+    // when a storey lacks its equivalent static result or the modal analysis is missing.
+    explicit AzioniDirezione(int16_t direzione);
+
+    int16_t Direzione() const { return direzione_; }
+    int32_t NumeroModi() const { return static_cast<int32_t>(gamma_.size()); }
+
+    RisultatiLinea Calcola(const LineaSetti& linea) const;
+
+private:
+    struct Setto {
+        double ini = 0, fin = 0;  // node keys as numbers
+        float alfa = 0;
+        int32_t hSetto = 0;
+        float Kx = 0, Ky = 0;
+    };
+    struct Piano {
+        double Xg = 0, Yg = 0;  // centre of mass, cm
+        std::vector<Setto> setti;
+    };
+    struct Spostamenti {
+        TabellaS dX, dY;  // n x 1, cm; dY is used by inclined lines only
+    };
+    struct Rigidezze {
+        TabellaS KX, KY;  // shear-type matrices of the line from KLineaX and KLineaY
+    };
+
+    Spostamenti SpostamentiLinea(const LineaSetti& linea, int32_t modo) const;
+    std::vector<ModoPiano> ModoLinea(const LineaSetti& linea, const Rigidezze& K,
+                                     int32_t modo) const;
+    std::vector<std::vector<int>> Continuazioni(const LineaSetti& linea) const;
+    void Tagli(const LineaSetti& linea, const std::vector<std::vector<int>>& continua,
+               std::vector<ModoPiano>& piani) const;
+
+    int16_t direzione_;
+    int32_t n_;
+    std::vector<Piano> piani_;
+    std::vector<double> gamma_;  // participation factor of mode k of the direction at k - 1
+    std::vector<float> Sd_;      // its ultimate-limit-state spectral displacement, cm
+    const TabellaS& forme_;
+};
+
+}  // namespace Analisi

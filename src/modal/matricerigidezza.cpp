@@ -1,0 +1,103 @@
+// Stiffness matrices of the modal model.
+#include "modal/matricerigidezza.h"
+
+#include "modal/datimodali.h"
+#include "modal/datipiano.h"
+#include "modal/filemodali.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "seismic/filerisultati.h"
+#include "seismic/passosismico.h"
+#include "textio/files.h"
+#include "textio/numbers.h"
+
+#include <vector>
+
+namespace Analisi {
+namespace {
+
+// The five storey values that the matrices use, storey by storey.
+struct ValoriPiani {
+    std::vector<float> Kxi, Kyi, MStaticoX, MStaticoY, MPolare;
+};
+
+ValoriPiani LeggiValoriPiani()
+{
+    ValoriPiani v;
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int32_t i = 1; i <= quote.Count(); ++i) {
+        const Cquota& q = *quote.Item(i);
+        const CSismaStatico& s = RisultatoStatico(q, i);
+        v.Kxi.push_back(textio::TextToSingle(s.Kxi));
+        v.Kyi.push_back(textio::TextToSingle(s.Kyi));
+        v.MStaticoX.push_back(textio::TextToSingle(s.MStaticoX));
+        v.MStaticoY.push_back(textio::TextToSingle(s.MStaticoY));
+        v.MPolare.push_back(textio::TextToSingle(s.MPolare));
+        ControllaPositivo(v.Kxi.back(), "la rigidezza in X", i, q);
+        ControllaPositivo(v.Kyi.back(), "la rigidezza in Y", i, q);
+        if (globals::ModelloAccoppiato)
+            ControllaPositivo(v.MPolare.back(), "la rigidezza torsionale", i, q);
+    }
+    return v;
+}
+
+// Translation block top left, coupling top right and mirrored bottom left, rotation bottom
+// right; the planar matrix is the translation block.
+void Accoppia(const TabellaS& trasl, const TabellaS& mista, const TabellaS& rotazione,
+              TabellaD& accoppiata, TabellaD& piana)
+{
+    const int32_t n = trasl.Righe();
+    accoppiata = TabellaD::Matrice(2 * n, 2 * n);
+    piana = TabellaD::Matrice(n, n);
+    for (int32_t i = 1; i <= n; ++i)
+        for (int32_t j = 1; j <= n; ++j) {
+            accoppiata(i, j) = piana(i, j) = trasl(i, j);
+            accoppiata(i, n + j) = accoppiata(n + j, i) = mista(i, j);
+            accoppiata(n + i, n + j) = rotazione(i, j);
+        }
+}
+
+void ScriviMatrice(const TabellaD& a, std::string_view suffisso)
+{
+    std::string testo;
+    for (int32_t i = 1; i <= a.Righe(); ++i) {
+        for (int32_t j = 1; j <= a.Colonne(); ++j)
+            testo += textio::DoubleToText(a(i, j)) + ",";
+        testo += "\r\n";
+    }
+    textio::WriteFileAtomic(FileRisultati(suffisso), testo);
+}
+
+}  // namespace
+
+TabellaS MatricePiano(const std::vector<float>& valori)
+{
+    const auto n = static_cast<int32_t>(valori.size());
+    TabellaS m = TabellaS::Matrice(n, n);
+    for (int32_t k = 1; k <= n; ++k) {
+        m(k, k) = valori[k - 1];
+        if (k < n) {
+            m(k, k) += valori[k];
+            m(k, k + 1) = m(k + 1, k) = -valori[k];
+        }
+    }
+    return m;
+}
+
+bool MatriceRigidezza()
+{
+    return EseguiPasso([] {
+        const ValoriPiani v = LeggiValoriPiani();
+        KRotazione = MatricePiano(v.MPolare);
+        KTraslX = MatricePiano(v.Kxi);
+        KMistaX = MatricePiano(v.MStaticoY);
+        Accoppia(KTraslX, KMistaX, KRotazione, KAccoppiataX, KPianaX);
+        ScriviMatrice(KAccoppiataX, SuffissoMatriceKx);
+        KTraslY = MatricePiano(v.Kyi);
+        KMistaY = MatricePiano(v.MStaticoX);
+        Accoppia(KTraslY, KMistaY, KRotazione, KAccoppiataY, KPianaY);
+        ScriviMatrice(KAccoppiataY, SuffissoMatriceKy);
+    });
+}
+
+}  // namespace Analisi

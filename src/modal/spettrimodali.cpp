@@ -1,0 +1,55 @@
+// Spectral values of the modes.
+#include "modal/spettrimodali.h"
+
+#include "modal/datimodali.h"
+#include "model/analisimodali.h"
+#include "model/globals.h"
+#include "model/sisma.h"
+#include "seismic/passosismico.h"
+#include "seismic/spettri.h"
+#include "textio/numbers.h"
+
+#include <stdexcept>
+
+namespace Analisi {
+namespace {
+
+void ControllaTipo(int16_t tipo)
+{
+    if (tipo != 0 && tipo != 1)
+        throw std::invalid_argument("Stato limite sconosciuto: " + std::to_string(tipo));
+}
+
+}  // namespace
+
+void AccelerazioniSpettrali(int16_t tipo)
+{
+    ControllaTipo(tipo);
+    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
+    TabellaS& acc = tipo == 0 ? AccSpettraliSLU : AccSpettraliSLD;
+    for (int32_t k = 1; k <= modi.Count(); ++k) {
+        const float T = textio::TextToSingle(modi.Item(k)->Periodo);
+        const Csisma& s = globals::Required(globals::ParametriSismici);
+        const auto Sa = tipo == 0 ? SpettroSLU(s.ag, s.S, T, s.FattStruttura)
+                                  : SpettroSLD(s.ag, s.S, T, s.FattStruttura);
+        if (!Sa)
+            throw ErroreSismico("Impossibile eseguire l'analisi modale: lo spettro di risposta "
+                                "non è definito per il periodo " + textio::SingleToText(T) +
+                                " s.");
+        acc(k) = static_cast<float>(100 * *Sa);  // m/s² to cm/s²
+    }
+}
+
+void SpostamentiSpettrali(int16_t tipo)
+{
+    ControllaTipo(tipo);
+    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
+    const TabellaS& acc = tipo == 0 ? AccSpettraliSLU : AccSpettraliSLD;
+    TabellaS& spost = tipo == 0 ? SpostSpettraliSLU : SpostSpettraliSLD;
+    for (int32_t k = 1; k <= modi.Count(); ++k) {
+        const double omega = textio::TextToDouble(modi.Item(k)->Frequenza);
+        spost(k) = static_cast<float>(acc(k) / (omega * omega));
+    }
+}
+
+}  // namespace Analisi

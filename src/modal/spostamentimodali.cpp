@@ -1,0 +1,102 @@
+// Modal storey displacements.
+#include "modal/spostamentimodali.h"
+
+#include "modal/combinazionemodale.h"
+#include "modal/datimodali.h"
+#include "modal/filemodali.h"
+#include "model/analisimodali.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "seismic/filerisultati.h"
+#include "seismic/passosismico.h"
+#include "textio/recordwriter.h"
+
+#include <cstdint>
+
+namespace Analisi {
+namespace {
+
+// Modes per direction of the last modal analysis, which must have been of this building
+// into the displacement arrays `x` and `y`.
+int32_t ModiPerDirezione(const TabellaS& x, const TabellaS& y, int32_t n)
+{
+    const int32_t contati = globals::Required(globals::RisultatiModali).Count();
+    const int32_t K = contati / 2;
+    for (const TabellaS* t : {&x, &y})
+        if (K == 0 || contati % 2 != 0 || t->Righe() != 2 * n || t->Colonne() < K)
+            throw ErroreSismico("Impossibile calcolare gli spostamenti modali di piano: manca "
+                                "l'analisi modale dell'edificio.");
+    return K;
+}
+
+double Combinato(const TabellaS& t, int32_t riga, int32_t K)
+{
+    SommaQuadrati somma;
+    for (int32_t k = 1; k <= K; ++k)
+        somma.Aggiungi(t(riga, k));
+    return somma.Radice();
+}
+
+void Rotazione(float valore, textio::RecordWriter& file)
+{
+    file.Single(valore >= 0 ? valore : 0).Single(valore < 0 ? valore : 0);
+}
+
+void ScriviModo(const CQuote& quote, int32_t k)
+{
+    const int32_t n = quote.Count();
+    textio::RecordWriter file;
+    for (int32_t i = 1; i <= n; ++i) {
+        file.Integer(i).Integer(quote.Item(i)->Quota);
+        file.Single(SpostModPianSLUX(i, k)).Single(SpostModPianSLUY(i, k));
+        Rotazione(SpostModPianSLUX(n + i, k), file);
+        Rotazione(SpostModPianSLUY(n + i, k), file);
+        file.EndRecord();
+    }
+    file.SaveAs(FileModo(SuffissoSpostamentiModaliSLU, k));
+}
+
+void ScriviCombinati(const CQuote& quote, int32_t K)
+{
+    const int32_t n = quote.Count();
+    textio::RecordWriter combinati, deformata;
+    for (int32_t i = 1; i <= n; ++i) {
+        const double X = Combinato(SpostModPianSLUX, i, K), Y = Combinato(SpostModPianSLUY, i, K);
+        combinati.Integer(i).Integer(quote.Item(i)->Quota).Double(X).Double(Y);
+        combinati.Double(Combinato(SpostModPianSLUX, n + i, K)).Integer(0);
+        combinati.Double(Combinato(SpostModPianSLUY, n + i, K)).Integer(0).EndRecord();
+        // A storey's modal displacement is already measured from the ground.
+        deformata.Integer(i).Integer(quote.Item(i)->Quota);
+        deformata.Single(static_cast<float>(X)).Single(static_cast<float>(Y)).EndRecord();
+    }
+    combinati.SaveAs(FileRisultati(SuffissoSpostamentiModaliSLU));
+    deformata.SaveAs(FileRisultati(SuffissoDeformataModaleSLU));
+}
+
+}  // namespace
+
+bool SpostamentiModaliPiano()
+{
+    return EseguiPasso([] {
+        ControllaCombinazioneModale();
+        const CQuote& quote = globals::Required(globals::QuoteEdificio);
+        const int32_t K = ModiPerDirezione(SpostModPianSLUX, SpostModPianSLUY, quote.Count());
+        EliminaFileModi(SuffissoSpostamentiModaliSLU);
+        for (int32_t k = 1; k <= K; ++k)
+            ScriviModo(quote, k);
+        ScriviCombinati(quote, K);
+    });
+}
+
+std::vector<SpostamentoPiano> SpostamentiModaliSLD()
+{
+    ControllaCombinazioneModale();
+    const int32_t n = globals::Required(globals::QuoteEdificio).Count();
+    const int32_t K = ModiPerDirezione(SpostModPianSLDX, SpostModPianSLDY, n);
+    std::vector<SpostamentoPiano> spostamenti;
+    for (int32_t i = 1; i <= n; ++i)
+        spostamenti.push_back({Combinato(SpostModPianSLDX, i, K), Combinato(SpostModPianSLDY, i, K)});
+    return spostamenti;
+}
+
+}  // namespace Analisi

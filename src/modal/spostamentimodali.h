@@ -1,0 +1,30 @@
+// Modal storey displacements combined over the modes: the ultimate-limit-state result files,
+// and the damage-limit-state displacements that the drift check reads.
+#pragma once
+
+#include <vector>
+
+namespace Analisi {
+
+// Writes, from SpostModPianSLUX and SpostModPianSLUY, <base>.SpostModPianSLU<k> for every mode
+// k of a direction (every older per-mode file deleted first): storey, level, Ux, Uy, TetaxPos,
+// TetaxNeg, TetayPos, TetayNeg; <base>.SpostModPianSLU combined over the modes: storey, level,
+// Ux, Uy, Tetax, 0, Tetay, 0; and the deformed shape <base>.DefModSLU: storey, level and the
+// storey's combined Ux and Uy. A combination switch other than 0, a missing modal analysis or
+// a file that cannot be written is refused with a message. The result says whether the step
+// completed.
+bool SpostamentiModaliPiano();
+
+// Displacement of one storey, combined over the modes, cm.
+struct SpostamentoPiano {
+    double X = 0;
+    double Y = 0;
+};
+
+// The damage-limit-state displacement of every storey (storey i at index i - 1), from
+// SpostModPianSLDX and SpostModPianSLDY combined over the modes of each direction: what the
+// modal drift check takes its drifts from. A combination switch other than 0 or a missing
+// modal analysis throws ErroreSismico.
+std::vector<SpostamentoPiano> SpostamentiModaliSLD();
+
+}  // namespace Analisi
