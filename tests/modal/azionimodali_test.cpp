@@ -1,0 +1,237 @@
+// Modal actions on the walls, line by line and mode by mode, and their checks combined over
+// the modes: values against hand calculations, record layouts and order, refusals.
+#include "edificiomodale.h"
+
+#include "modal/azionimodali.h"
+#include "modal/datimodali.h"
+#include "modal/filemodali.h"
+#include "model/analisimodali.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "model/sisma.h"
+#include "textio/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+using namespace Analisi;
+using Campi = std::vector<std::string>;
+
+double Numero(const std::string& testo) { return textio::TextToDouble(testo); }
+
+class AzioniModali : public EdificioModale {
+protected:
+    bool Azioni() { return AzioniModaliSettiX() && AzioniModaliSettiY(); }
+};
+
+TEST_F(AzioniModali, OneStoreyWallTakesTheLineForceAsShear)
+{
+    Scatola(1, 1000, 600, 10);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(Azioni());
+    // One storey, one mode: Γ·φ = 1, so the line moves by the spectral displacement.
+    const double SdX = SpostSpettraliSLU(1), SdY = SpostSpettraliSLU(2);
+    const auto x = Record(".ForzSetModx1");
+    ASSERT_EQ(x.size(), 4u);  // four lines of one wall
+    for (std::size_t l = 0; l < 4; ++l) {
+        const Campi& r = x[l];
+        ASSERT_EQ(r.size(), 9u);
+        EXPECT_EQ(r[0], "1");
+        EXPECT_EQ(r[1], "1");
+        EXPECT_EQ(r[2], std::to_string(l + 1));  // the line's panel
+        EXPECT_EQ(r[3], std::to_string(l + 1));  // the wall
+        const bool lungoX = l % 2 == 0;
+        EXPECT_NEAR(Numero(r[4]), lungoX ? SdX : 0, 1e-5 * SdX);
+        EXPECT_NEAR(Numero(r[5]), lungoX ? 500 * SdX : 0, 1e-5 * 500 * SdX);
+        EXPECT_EQ(r[6], r[5]);  // the only wall takes the whole storey force
+        EXPECT_EQ(r[7], r[6]);  // and, at the top, it is its shear
+        EXPECT_NEAR(Numero(r[8]), Numero(r[7]) * 300 * 0.5, 1e-5 * Numero(r[8]) + 1e-6);
+    }
+    const auto y = Record(".ForzSetMody1");
+    ASSERT_EQ(y.size(), 4u);
+    EXPECT_EQ(y[0][4], "0");  // a line along X does not move in Y with planar modes
+    EXPECT_NEAR(Numero(y[1][5]), 300 * SdY, 1e-5 * 300 * SdY);
+    EXPECT_EQ(y[1][0], "1");  // Y numbers its modes from 1 too
+}
+
+TEST_F(AzioniModali, CombinedChecksOfTwoStoreysInLineAndStoreyOrder)
+{
+    Scatola(2, 2000, 1500, 6);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(Azioni());
+    const auto modo1 = Record(".ForzSetModx1"), modo2 = Record(".ForzSetModx2");
+    ASSERT_EQ(modo1.size(), 8u);
+    // Records of a line: storeys bottom up; the wall of storey 1 carries its share plus the
+    // shear of the wall above it on the same nodes.
+    for (const auto* modo : {&modo1, &modo2}) {
+        const Campi& sotto = (*modo)[0];
+        const Campi& sopra = (*modo)[1];
+        EXPECT_EQ(sotto[1], "1");
+        EXPECT_EQ(sopra[1], "2");
+        EXPECT_NEAR(Numero(sotto[7]), Numero(sotto[6]) + Numero(sopra[7]), 1e-4 * std::fabs(Numero(sotto[7])));
+        EXPECT_EQ(sopra[7], sopra[6]);
+    }
+    const auto verifiche = Record(".RisulModx");
+    ASSERT_EQ(verifiche.size(), 8u);
+    const Campi& r = verifiche[0];  // line 1, top storey first
+    ASSERT_EQ(r.size(), 11u);
+    EXPECT_EQ(r[0], "2");
+    EXPECT_EQ(r[1], "600");
+    EXPECT_EQ(r[2], "1");
+    EXPECT_EQ(r[3], "1");
+    EXPECT_NEAR(Numero(r[4]), std::hypot(Numero(modo1[1][8]), Numero(modo2[1][8])), 1e-5 * Numero(r[4]));
+    EXPECT_NEAR(Numero(r[5]), std::hypot(Numero(modo1[1][7]), Numero(modo2[1][7])), 1e-5 * Numero(r[5]));
+    EXPECT_EQ(r[6], "1E+09");
+    EXPECT_EQ(r[8], "\"VERIFICA\"");
+    EXPECT_EQ(r[9], "6000");  // 2 daN/cm² x 3000 cm²
+    EXPECT_NEAR(Numero(r[10]), std::hypot(Numero(modo1[1][4]), Numero(modo2[1][4])), 1e-5 * Numero(r[10]));
+    EXPECT_EQ(verifiche[1][0], "1");
+    // Both directions list the same walls in the same order.
+    const auto ry = Record(".RisulMody");
+    ASSERT_EQ(ry.size(), verifiche.size());
+    for (std::size_t i = 0; i < ry.size(); ++i)
+        EXPECT_EQ(Campi(ry[i].begin(), ry[i].begin() + 4), Campi(verifiche[i].begin(), verifiche[i].begin() + 4));
+}
+
+TEST_F(AzioniModali, NegativeOrMissingResistanceFails)
+{
+    Scatola(1, 1000, 600, 10);
+    Cquota& quota = *globals::QuoteEdificio->Item(1);
+    quota.Setto->Item(1)->Mu = -1;     // a wall in tension has no flexural resistance
+    quota.VerSetto->Remove(4);         // the last wall has lost its equivalent static check
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(AzioniModaliSettiX());
+    const auto r = Record(".RisulModx");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0][8], "\"NON VERIFICA\"");
+    EXPECT_EQ(r[1][8], "\"VERIFICA\"");  // a line across X: no action, and resistances hold
+    EXPECT_EQ(r[3][7], "0");
+    EXPECT_EQ(r[3][8], "\"NON VERIFICA\"");
+}
+
+TEST_F(AzioniModali, MomentAboveTheResistanceFails)
+{
+    Scatola(1, 1000, 600, 10);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(AzioniModaliSettiX());
+    const double M = Numero(Record(".RisulModx")[0][4]);
+    globals::QuoteEdificio->Item(1)->Setto->Item(1)->Mu = static_cast<float>(M * 0.99);
+    ASSERT_TRUE(AzioniModaliSettiX());
+    EXPECT_EQ(Record(".RisulModx")[0][8], "\"NON VERIFICA\"");
+}
+
+TEST_F(AzioniModali, UnknownCombinationStopsWithoutFiles)
+{
+    Scatola(1, 1000, 600, 10);
+    ASSERT_TRUE(CatenaModale());
+    globals::ParametriSismici->Modale = 1;
+    EXPECT_FALSE(AzioniModaliSettiX());
+    EXPECT_EQ(UnicoMessaggio(), "Impossibile combinare i contributi dei modi di vibrare: il "
+                                "criterio di combinazione modale non è riconosciuto.");
+    EXPECT_FALSE(std::filesystem::exists(File(".RisulModx")));
+    EXPECT_FALSE(std::filesystem::exists(File(".ForzSetModx1")));
+}
+
+TEST_F(AzioniModali, WithoutModesTheStepStops)
+{
+    Scatola(1, 1000, 600, 10);
+    EXPECT_FALSE(AzioniModaliSettiY());
+    EXPECT_EQ(UnicoMessaggio(), "Impossibile calcolare le azioni modali sui setti: manca "
+                                "l'analisi modale dell'edificio.");
+}
+
+TEST_F(AzioniModali, PerModeFilesOfAnEarlierRunWithMoreModesAreDeleted)
+{
+    Scatola(1, 1000, 600, 10);
+    for (const char* nome : {".ForzSetModx2", ".ForzSetModx17", ".ForzSetModx02", ".ForzSetModxA",
+                             ".ForzSetMody2"})
+        std::ofstream(File(nome)) << "vecchio\r\n";
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(AzioniModaliSettiX());
+    EXPECT_TRUE(std::filesystem::exists(File(".ForzSetModx1")));
+    EXPECT_FALSE(std::filesystem::exists(File(".ForzSetModx2")));
+    EXPECT_FALSE(std::filesystem::exists(File(".ForzSetModx17")));
+    // Names the program never writes, and the other direction's files, stay.
+    EXPECT_TRUE(std::filesystem::exists(File(".ForzSetModx02")));
+    EXPECT_TRUE(std::filesystem::exists(File(".ForzSetModxA")));
+    EXPECT_TRUE(std::filesystem::exists(File(".ForzSetMody2")));
+}
+
+// A line of storey 1 along X, and on storey 2 two panels on its nodes, one drawn the other way
+// round and, last, one that starts at the line's start node at another angle.
+TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
+{
+    const std::string a = Nodo(0, 0), b = Nodo(500, 0), c = Nodo(500, 300);
+    Piano(300);
+    Piano(600);
+    auto setto = [](float Kx, float Ky) {
+        DatiSetto d;
+        d.Kx = Kx;
+        d.Ky = Ky;
+        return d;
+    };
+    const int16_t p1 = Pannello(1, a, b);
+    Maschio(1, p1, a, b, 10);
+    Setto(1, p1, setto(1000, 0));
+    const int16_t q1 = Pannello(2, a, b), q2 = Pannello(2, b, a), q3 = Pannello(2, a, b);
+    const int16_t q4 = Pannello(2, a, c);
+    Maschio(2, q1, a, b, 8);
+    Setto(2, q1, setto(300, 0));
+    Setto(2, q2, setto(200, 0));
+    Setto(2, q3, setto(100, 0));
+    Setto(2, q4, setto(0, 400));
+    Statico(1, 1000, 400, 250, 0);
+    Statico(2, 600, 400, 250, 0);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(AzioniModaliSettiX());
+    const auto r = Record(".ForzSetModx1");
+    // Line 1: the storey-1 wall, then walls 1 and 3 of storey 2 under the later panel q3.
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(Campi(r[1].begin() + 1, r[1].begin() + 4), (Campi{"2", std::to_string(q3), "1"}));
+    EXPECT_EQ(Campi(r[2].begin() + 1, r[2].begin() + 4), (Campi{"2", std::to_string(q3), "3"}));
+    // Shares by stiffness: 300 and 100 of the line's 400.
+    EXPECT_NEAR(Numero(r[1][6]), 0.75 * Numero(r[1][5]), 1e-5 * std::fabs(Numero(r[1][5])));
+    // Walls 1 and 3 above continue the storey-1 wall (wall 2 shares no end with it, wall 4 not
+    // its angle); wall 3, the later, decides.
+    EXPECT_NEAR(Numero(r[0][7]), Numero(r[0][6]) + Numero(r[2][7]), 1e-4 * std::fabs(Numero(r[0][7])));
+    EXPECT_EQ(Record(".RisulModx").size(), 3u);
+}
+
+TEST_F(AzioniModali, InclinedLineTakesItsDirectionThroughTheWallShare)
+{
+    const std::string a = Nodo(0, 0), b = Nodo(300, 400);  // cos 0.6, sin 0.8
+    Piano(300);
+    const int16_t p = Pannello(1, a, b);
+    Maschio(1, p, a, b, 10);
+    DatiSetto d;
+    d.Kx = 600;
+    d.Ky = 800;
+    Setto(1, p, d);
+    Statico(1, 600, 800, 150, 200);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(AzioniModaliSettiX() && AzioniModaliSettiY());
+    // X: the line moves by Sd / cos α and takes KX times that.
+    const double SdX = SpostSpettraliSLU(1), SdY = SpostSpettraliSLU(2);
+    const auto x = Record(".ForzSetModx1"), y = Record(".ForzSetMody1");
+    EXPECT_NEAR(Numero(x[0][4]), SdX / 0.6, 1e-4 * SdX);
+    EXPECT_NEAR(Numero(x[0][5]), 600 * SdX / 0.6, 1e-5 * 1000 * SdX);
+    EXPECT_NEAR(Numero(y[0][4]), SdY / 0.8, 1e-4 * SdY);
+    EXPECT_NEAR(Numero(y[0][5]), 800 * SdY / 0.8, 1e-5 * 1000 * SdY);
+    EXPECT_EQ(y[0][6], y[0][5]);
+}
+
+TEST_F(AzioniModali, FifteenStoreys)
+{
+    Scatola(15, 8000, 6000, 4);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(Azioni());
+    EXPECT_EQ(Record(".RisulModx").size(), 60u);
+    EXPECT_EQ(Record(".ForzSetMody15").size(), 60u);
+    EXPECT_FALSE(std::filesystem::exists(File(".ForzSetMody16")));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Envelope of the modal wall checks of X and Y.
+#include "edificiomodale.h"
+
+#include "modal/inviluppomodale.h"
+#include "textio/files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Campi = std::vector<std::string>;
+
+class InviluppoModale : public EdificioModale {
+protected:
+    void Scrivi(std::string_view suffisso, const std::string& testo)
+    {
+        textio::WriteFileAtomic(File(suffisso), testo);
+    }
+};
+
+TEST_F(InviluppoModale, LargerActionsByMagnitudeSmallerResistanceAndBothVerdicts)
+{
+    Scrivi(".RisulModx", "1,300,2,1,-150,40,5000,520,\"VERIFICA\",6000,0.1\r\n"
+                         "1,300,3,2,800,0,5000,480,\"VERIFICA\",6000,0.1\r\n"
+                         "2,600,1,1,0,10,4000,300,\"VERIFICA\",3000,0.2\r\n");
+    Scrivi(".RisulMody", "1,300,2,1,120,-60,5100,480,\"NON VERIFICA\",6100,0.2\r\n"
+                         "1,300,3,2,-800,0,5100,480,\"VERIFICA\",6100,0.2\r\n"
+                         "2,600,1,1,0,-10,4100,300,\"verifica\",3100,0.3\r\n");
+    ASSERT_TRUE(Analisi::InviluppoRisultatiModali());
+    const auto r = Record(".RisulMod");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], (Campi{"1", "300", "2", "1", "0", "0", "-150", "0", "0", "-60", "5100", "480",
+                           "\"NON VERIFICA\"", "6100"}));
+    // Equal magnitudes and equal resistances go to X.
+    EXPECT_EQ(r[1], (Campi{"1", "300", "3", "2", "0", "0", "800", "0", "0", "0", "5100", "480",
+                           "\"VERIFICA\"", "6100"}));
+    // Only the exact "VERIFICA" of both directions passes.
+    EXPECT_EQ(r[2][8], "10");
+    EXPECT_EQ(r[2][9], "0");
+    EXPECT_EQ(r[2][12], "\"NON VERIFICA\"");
+    EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
+}
+
+TEST_F(InviluppoModale, EmptyChecksGiveAnEmptyEnvelope)
+{
+    Scrivi(".RisulModx", "");
+    Scrivi(".RisulMody", "");
+    ASSERT_TRUE(Analisi::InviluppoRisultatiModali());
+    EXPECT_TRUE(Record(".RisulMod").empty());
+}
+
+TEST_F(InviluppoModale, RecordsThatDoNotPairAreRefusedAndNoEnvelopeIsWritten)
+{
+    const std::string x = "1,300,2,1,10,10,50,50,\"VERIFICA\",60,0.1\r\n";
+    const struct {
+        std::string y;
+    } casi[] = {
+        {""},                                                           // fewer Y records
+        {x + x},                                                        // more Y records
+        {"1,300,2,2,10,10,50,50,\"VERIFICA\",60,0.1\r\n"},             // another wall
+        {"2,300,2,1,10,10,50,50,\"VERIFICA\",60,0.1\r\n"},             // another storey
+        {"1,300,3,1,10,10,50,50,\"VERIFICA\",60,0.1\r\n"},             // another panel
+    };
+    for (const auto& caso : casi) {
+        Scrivi(".RisulModx", x);
+        Scrivi(".RisulMody", caso.y);
+        EXPECT_FALSE(Analisi::InviluppoRisultatiModali());
+        EXPECT_FALSE(std::filesystem::exists(File(".RisulMod")));
+    }
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
+              "Impossibile eseguire l'inviluppo delle verifiche modali dei setti: le verifiche in "
+              "direzione X e in direzione Y non riguardano gli stessi setti.");
+}
+
+TEST_F(InviluppoModale, MissingOrUnreadableInputIsReported)
+{
+    Scrivi(".RisulModx", "1,300,2,1,10,10,50,50,\"VERIFICA\",60,0.1\r\n");
+    EXPECT_FALSE(Analisi::InviluppoRisultatiModali());
+    EXPECT_EQ(UnicoMessaggio(), "Impossibile leggere il File " + File(".RisulMody").string());
+    Scrivi(".RisulMody", "1,300,2,1,10,dieci,50,50,\"VERIFICA\",60,0.1\r\n");
+    EXPECT_FALSE(Analisi::InviluppoRisultatiModali());
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
+              "Impossibile leggere il File " + File(".RisulMody").string());
+    EXPECT_FALSE(std::filesystem::exists(File(".RisulMod")));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Modal storey displacements: per-mode, combined and deformed-shape files, and the damage-state
+// displacements the drift check reads.
+#include "edificiomodale.h"
+
+#include "modal/datimodali.h"
+#include "modal/spostamentimodali.h"
+#include "model/analisimodali.h"
+#include "model/globals.h"
+#include "model/sisma.h"
+#include "seismic/passosismico.h"
+#include "textio/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace Analisi;
+using Campi = std::vector<std::string>;
+
+class SpostamentiModali : public EdificioModale {
+protected:
+    // Three storeys with three modes per direction, their displacements set by hand.
+    void SetUp() override
+    {
+        EdificioModale::SetUp();
+        for (int16_t s = 1; s <= 3; ++s)
+            Piano(300 * s);
+        DimensionaDatiModali(DimensioniModello(3, false));
+        for (int16_t k = 1; k <= 6; ++k)
+            globals::RisultatiModali->Add(static_cast<int16_t>((k - 1) % 3 + 1), 10, 0.6, 1, 1, 1, 1, 1);
+        const float ux[3][3] = {{0.3f, -0.4f, 0}, {0.4f, 0.3f, 0}, {0.2f, 0, 0}};
+        for (int32_t i = 1; i <= 3; ++i)
+            for (int32_t k = 1; k <= 3; ++k) {
+                SpostModPianSLUX(i, k) = ux[i - 1][k - 1];
+                SpostModPianSLUY(i, k) = ux[i - 1][k - 1] / 2;
+                SpostModPianSLDX(i, k) = ux[i - 1][k - 1] / 4;
+                SpostModPianSLDY(i, k) = ux[i - 1][k - 1] / 8;
+            }
+    }
+};
+
+TEST_F(SpostamentiModali, PerModeCombinedAndDeformedFiles)
+{
+    SpostModPianSLUX(4, 2) = -0.02f;  // a rotation row, as the coupled model fills
+    ASSERT_TRUE(SpostamentiModaliPiano());
+    const auto modo2 = Record(".SpostModPianSLU2");
+    ASSERT_EQ(modo2.size(), 3u);
+    EXPECT_EQ(modo2[0], (Campi{"1", "300", "-0.4", "-0.2", "0", "-0.02", "0", "0"}));
+    EXPECT_EQ(modo2[1], (Campi{"2", "600", "0.3", "0.15", "0", "0", "0", "0"}));
+    EXPECT_EQ(Record(".SpostModPianSLU1")[0][2], "0.3");
+    EXPECT_EQ(Record(".SpostModPianSLU3").size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU4")));
+
+    const auto combinati = Record(".SpostModPianSLU");
+    ASSERT_EQ(combinati.size(), 3u);
+    ASSERT_EQ(combinati[0].size(), 8u);
+    EXPECT_NEAR(textio::TextToDouble(combinati[0][2]), 0.5, 1e-7);   // √(0.3² + 0.4²)
+    EXPECT_NEAR(textio::TextToDouble(combinati[0][3]), 0.25, 1e-7);
+    EXPECT_NEAR(textio::TextToDouble(combinati[0][4]), 0.02, 1e-7);  // rotations combine too
+    EXPECT_EQ(combinati[0][5], "0");
+    EXPECT_EQ(combinati[0][6], "0");
+    EXPECT_EQ(combinati[0][7], "0");
+    EXPECT_NEAR(textio::TextToDouble(combinati[1][2]), 0.5, 1e-7);
+    EXPECT_NEAR(textio::TextToDouble(combinati[2][2]), 0.2, 1e-7);
+
+    // The deformed shape is each storey's own displacement, already measured from the ground.
+    const auto deformata = Record(".DefModSLU");
+    ASSERT_EQ(deformata.size(), 3u);
+    EXPECT_EQ(deformata[0], (Campi{"1", "300", "0.5", "0.25"}));
+    EXPECT_EQ(deformata[1], (Campi{"2", "600", "0.5", "0.25"}));
+    EXPECT_EQ(deformata[2], (Campi{"3", "900", "0.2", "0.1"}));
+}
+
+TEST_F(SpostamentiModali, PerModeFilesBeyondTheModesAreDeleted)
+{
+    std::ofstream(File(".SpostModPianSLU4")) << "vecchio\r\n";
+    std::ofstream(File(".SpostModPianSLU12")) << "vecchio\r\n";
+    ASSERT_TRUE(SpostamentiModaliPiano());
+    EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU4")));
+    EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU12")));
+    EXPECT_TRUE(std::filesystem::exists(File(".SpostModPianSLU")));
+}
+
+TEST_F(SpostamentiModali, UnknownCombinationOrMissingModesStop)
+{
+    globals::ParametriSismici->Modale = 1;
+    EXPECT_FALSE(SpostamentiModaliPiano());
+    EXPECT_EQ(UnicoMessaggio(), "Impossibile combinare i contributi dei modi di vibrare: il "
+                                "criterio di combinazione modale non è riconosciuto.");
+    EXPECT_THROW(SpostamentiModaliSLD(), ErroreSismico);
+    EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU1")));
+
+    globals::ParametriSismici->Modale = 0;
+    globals::RisultatiModali->Clear();
+    EXPECT_FALSE(SpostamentiModaliPiano());
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
+              "Impossibile calcolare gli spostamenti modali di piano: manca l'analisi modale "
+              "dell'edificio.");
+    EXPECT_THROW(SpostamentiModaliSLD(), ErroreSismico);
+}
+
+TEST_F(SpostamentiModali, ModesOfAnotherBuildingAreNotUsed)
+{
+    Piano(1200);  // a fourth storey after the modal analysis of three
+    EXPECT_FALSE(SpostamentiModaliPiano());
+    EXPECT_THROW(SpostamentiModaliSLD(), ErroreSismico);
+}
+
+TEST_F(SpostamentiModali, DamageDisplacementsCombineEachDirection)
+{
+    const auto d = SpostamentiModaliSLD();
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_NEAR(d[0].X, 0.125, 1e-7);
+    EXPECT_NEAR(d[0].Y, 0.0625, 1e-7);
+    EXPECT_NEAR(d[2].X, 0.05, 1e-7);
+}
+
+}  // namespace
