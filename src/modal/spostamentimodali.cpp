@@ -88,15 +88,20 @@ bool SpostamentiModaliPiano()
     });
 }
 
-std::vector<SpostamentoPiano> SpostamentiModaliSLD()
+std::vector<SpostamentoInterpiano> SpostamentiInterpianoModaliSLD()
 {
     ControllaCombinazioneModale();
     const int32_t n = globals::Required(globals::QuoteEdificio).Count();
     const int32_t K = ModiPerDirezione(SpostModPianSLDX, SpostModPianSLDY, n);
-    std::vector<SpostamentoPiano> spostamenti;
-    for (int32_t i = 1; i <= n; ++i)
-        spostamenti.push_back({Combinato(SpostModPianSLDX, i, K), Combinato(SpostModPianSLDY, i, K)});
-    return spostamenti;
+    std::vector<SpostamentoInterpiano> derive;
+    double xSotto = 0, ySotto = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const double X = Combinato(SpostModPianSLDX, i, K), Y = Combinato(SpostModPianSLDY, i, K);
+        derive.push_back({static_cast<float>(X - xSotto), static_cast<float>(Y - ySotto)});
+        xSotto = X;
+        ySotto = Y;
+    }
+    return derive;
 }
 
 }  // namespace Analisi

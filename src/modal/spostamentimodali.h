@@ -2,6 +2,8 @@
 // and the damage-limit-state displacements that the drift check reads.
 #pragma once
 
+#include "seismic/verificasld.h"
+
 #include <vector>
 
 namespace Analisi {
@@ -15,16 +17,11 @@ namespace Analisi {
 // completed.
 bool SpostamentiModaliPiano();
 
-// Displacement of one storey, combined over the modes, cm.
-struct SpostamentoPiano {
-    double X = 0;
-    double Y = 0;
-};
-
-// The damage-limit-state displacement of every storey (storey i at index i - 1), from
-// SpostModPianSLDX and SpostModPianSLDY combined over the modes of each direction: what the
-// modal drift check takes its drifts from. A combination switch other than 0 or a missing
+// The damage-limit-state interstorey drifts of every storey (storey i at index i - 1), cm: the
+// displacements of SpostModPianSLDX and SpostModPianSLDY combined over the modes of each
+// direction, less those of the storey below (the first storey keeps its own). What the modal
+// drift check writes with ScriviVerificaSLD. A combination switch other than 0 or a missing
 // modal analysis throws ErroreSismico.
-std::vector<SpostamentoPiano> SpostamentiModaliSLD();
+std::vector<SpostamentoInterpiano> SpostamentiInterpianoModaliSLD();
 
 }  // namespace Analisi

@@ -1,7 +1,9 @@
 // Envelope of the modal wall checks of X and Y.
 #include "edificiomodale.h"
 
+#include "modal/azionimodali.h"
 #include "modal/inviluppomodale.h"
+#include "modal/spostamentimodali.h"
 #include "textio/files.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,29 @@ TEST_F(InviluppoModale, MissingOrUnreadableInputIsReported)
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile leggere il File " + File(".RisulMody").string());
     EXPECT_FALSE(std::filesystem::exists(File(".RisulMod")));
+}
+
+TEST_F(InviluppoModale, WholeModalChainOnABox)
+{
+    Scatola(3, 6000, 4000, 7);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(Analisi::AzioniModaliSettiX());
+    ASSERT_TRUE(Analisi::AzioniModaliSettiY());
+    ASSERT_TRUE(Analisi::InviluppoRisultatiModali());
+    ASSERT_TRUE(Analisi::SpostamentiModaliPiano());
+    EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
+    const auto x = Record(".RisulModx"), inviluppo = Record(".RisulMod");
+    ASSERT_EQ(inviluppo.size(), 12u);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        ASSERT_EQ(inviluppo[i].size(), 14u);
+        EXPECT_EQ(Campi(inviluppo[i].begin(), inviluppo[i].begin() + 4),
+                  Campi(x[i].begin(), x[i].begin() + 4));
+        EXPECT_EQ(inviluppo[i][12], "\"VERIFICA\"");
+    }
+    // A wall along X is moved by X only, so its envelope takes the X actions.
+    EXPECT_EQ(inviluppo[0][6], x[0][4]);
+    EXPECT_EQ(inviluppo[0][7], "0");
+    EXPECT_EQ(Record(".DefModSLU").size(), 3u);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(SpostamentiModali, UnknownCombinationOrMissingModesStop)
     EXPECT_FALSE(SpostamentiModaliPiano());
     EXPECT_EQ(UnicoMessaggio(), "Impossibile combinare i contributi dei modi di vibrare: il "
                                 "criterio di combinazione modale non è riconosciuto.");
-    EXPECT_THROW(SpostamentiModaliSLD(), ErroreSismico);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), ErroreSismico);
     EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU1")));
 
     globals::ParametriSismici->Modale = 0;
@@ -98,23 +98,35 @@ TEST_F(SpostamentiModali, UnknownCombinationOrMissingModesStop)
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile calcolare gli spostamenti modali di piano: manca l'analisi modale "
               "dell'edificio.");
-    EXPECT_THROW(SpostamentiModaliSLD(), ErroreSismico);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), ErroreSismico);
 }
 
 TEST_F(SpostamentiModali, ModesOfAnotherBuildingAreNotUsed)
 {
     Piano(1200);  // a fourth storey after the modal analysis of three
     EXPECT_FALSE(SpostamentiModaliPiano());
-    EXPECT_THROW(SpostamentiModaliSLD(), ErroreSismico);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), ErroreSismico);
 }
 
-TEST_F(SpostamentiModali, DamageDisplacementsCombineEachDirection)
+TEST_F(SpostamentiModali, DamageDriftsAreDifferencesOfTheCombinedDisplacements)
 {
-    const auto d = SpostamentiModaliSLD();
+    // Combined X: 0.125, 0.125, 0.05 cm; Y half of them.
+    const auto d = SpostamentiInterpianoModaliSLD();
     ASSERT_EQ(d.size(), 3u);
-    EXPECT_NEAR(d[0].X, 0.125, 1e-7);
-    EXPECT_NEAR(d[0].Y, 0.0625, 1e-7);
-    EXPECT_NEAR(d[2].X, 0.05, 1e-7);
+    EXPECT_NEAR(d[0].dx, 0.125, 1e-7);
+    EXPECT_NEAR(d[0].dy, 0.0625, 1e-7);
+    EXPECT_NEAR(d[1].dx, 0, 1e-7);
+    EXPECT_NEAR(d[2].dx, -0.075, 1e-7);  // a storey moving less than the one below keeps the sign
+    EXPECT_NEAR(d[2].dy, -0.0375, 1e-7);
+}
+
+TEST_F(SpostamentiModali, ModalDriftCheckFileFromTheDrifts)
+{
+    ScriviVerificaSLD(File(".VSisModSLD"), SpostamentiInterpianoModaliSLD());
+    const auto r = Record(".VSisModSLD");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], (Campi{"1", "300", "0.125", "0.0625", "0.9", "\"VERIFICA\""}));
+    EXPECT_EQ(r[2][2], "-0.075");
 }
 
 }  // namespace
