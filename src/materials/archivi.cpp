@@ -1,0 +1,125 @@
+#include "materials/archivi.h"
+
+#include "materials/cartellaarchivi.h"
+#include "materials/filearchivio.h"
+#include "model/globals.h"
+#include "platform/filecopy.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace materials {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Descriptions compare exactly, character for character.
+bool Contiene(const std::vector<Cmateriale>& archivio, const std::string& descr)
+{
+    return std::any_of(archivio.begin(), archivio.end(),
+                       [&](const Cmateriale& m) { return m.descr == descr; });
+}
+
+// The first material of the list with the description, or null.
+const Cmateriale* PrimoConDescrizione(const Cmateriali& lista, const std::string& descr)
+{
+    for (const auto& m : lista)
+        if (m->descr == descr)
+            return m.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void RipristinaArchivioMateriali()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const CoppiaArchivi coppia = CoppiaInUso(*cartella);
+    std::error_code ec;
+    fs::remove(coppia.progetto, ec);  // a missing archive is nothing to delete
+    platform::CopyFileIfAbsent(coppia.generale, coppia.progetto);
+}
+
+void ControlloEsistenza()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const fs::path progetto = ArchivioVuoto(*cartella / NomeArchivioProgetto)
+                                  ? *cartella / NomeArchivioProgettoPrecedente
+                                  : *cartella / NomeArchivioProgetto;
+    // The general archive is tested on its own and gives the record of every read and write.
+    const bool generaleCorrente = !ArchivioVuoto(*cartella / NomeArchivioGenerale);
+    const fs::path generale =
+        *cartella / (generaleCorrente ? NomeArchivioGenerale : NomeArchivioGeneralePrecedente);
+    const Tracciato tracciato = generaleCorrente ? Tracciato::Corrente : Tracciato::Precedente;
+
+    const std::vector<Cmateriale> archivio = LeggiArchivio(progetto);
+    std::vector<Cmateriale> unione;
+    for (const auto& m : globals::Required(globals::MaterialiEdificio))
+        if (!Contiene(archivio, m->descr))
+            unione.push_back(*m);
+    unione.insert(unione.end(), archivio.begin(), archivio.end());
+
+    if (!ScriviAppoggio(*cartella, unione, tracciato))
+        return;
+    platform::CopyFileIfAbsent(progetto, generale);
+    SostituisciConAppoggio(*cartella, progetto);
+    RicaricaArchivio(progetto);
+    OrdinaAlfabeto();
+}
+
+void OrdinaAlfabeto()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const CoppiaArchivi coppia = CoppiaInUso(*cartella);
+    Cmateriali& lista = globals::Required(globals::ArchivioMateriali);
+
+    std::vector<Cmateriale> ordinati;
+    for (const auto& m : lista)
+        ordinati.push_back(*m);
+    std::stable_sort(ordinati.begin(), ordinati.end(),
+                     [](const Cmateriale& a, const Cmateriale& b) { return a.descr < b.descr; });
+
+    if (!ScriviAppoggio(*cartella, ordinati, coppia.tracciato))
+        return;
+    // The entries stay where they are: each takes the values of its new place.
+    std::size_t i = 0;
+    for (const auto& m : lista)
+        *m = ordinati[i++];
+    SostituisciConAppoggio(*cartella, coppia.progetto);
+    platform::CopyFileIfAbsent(coppia.progetto, coppia.generale);
+}
+
+void AggiornaArchivio()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const fs::path archivio = *cartella / NomeArchivioProgetto;
+    const Cmateriali& progetto = globals::Required(globals::MaterialiEdificio);
+
+    const std::vector<Cmateriale> records = LeggiArchivio(archivio);
+    std::vector<Cmateriale> aggiornati;
+    for (const Cmateriale& record : records) {
+        const Cmateriale* trovato = PrimoConDescrizione(progetto, record.descr);
+        aggiornati.push_back(trovato ? *trovato : record);
+    }
+    if (!records.empty())
+        for (const auto& m : progetto)
+            if (!Contiene(records, m->descr))
+                aggiornati.push_back(*m);
+
+    if (!ScriviAppoggio(*cartella, aggiornati, Tracciato::Corrente))
+        return;
+    SostituisciConAppoggio(*cartella, archivio);
+    RicaricaArchivio(archivio);
+}
+
+}  // namespace materials

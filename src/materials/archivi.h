@@ -1,0 +1,25 @@
+// The upkeep of the material archives: the project archive is renewed from the general one
+// when a project is opened, takes the project's materials, is kept sorted by description,
+// and takes the values of the project's materials when the material list closes.
+#pragma once
+
+namespace materials {
+
+// Deletes the project archive of the pair in use and copies the general archive onto it.
+void RipristinaArchivioMateriali();
+
+// Adds to the project archive, before its own records, every material of
+// globals::MaterialiEdificio whose description it lacks; creates a missing general archive
+// from it; reloads globals::ArchivioMateriali and sorts it (OrdinaAlfabeto).
+void ControlloEsistenza();
+
+// Sorts globals::ArchivioMateriali by description in character-code order, equal
+// descriptions keeping their order, and rewrites the project archive in that order.
+void OrdinaAlfabeto();
+
+// On MatArch2008.txt alone: each record named as a project material takes that material's
+// values; the project materials the archive lacks are appended unless the archive is empty.
+// Then reloads globals::ArchivioMateriali.
+void AggiornaArchivio();
+
+}  // namespace materials

@@ -1,0 +1,30 @@
+// One field of a record read into its target, for the files read straight into the model:
+// a field that is missing or cannot be read leaves its target as it was.
+#pragma once
+
+#include "textio/recordreader.h"
+
+#include <cstdint>
+#include <string>
+
+namespace projectfiles {
+
+inline void LeggiValore(textio::RecordReader& r, std::string& target) { target = r.ReadText(); }
+inline void LeggiValore(textio::RecordReader& r, int16_t& target) { target = r.ReadInt16(); }
+inline void LeggiValore(textio::RecordReader& r, int32_t& target) { target = r.ReadInt32(); }
+inline void LeggiValore(textio::RecordReader& r, float& target) { target = r.ReadSingle(); }
+inline void LeggiValore(textio::RecordReader& r, bool& target) { target = r.ReadBoolean(); }
+
+// False when the field could not be read.
+template <class T>
+bool LeggiCampo(textio::RecordReader& r, T& target)
+{
+    try {
+        LeggiValore(r, target);
+        return true;
+    } catch (const textio::RecordError&) {
+        return false;
+    }
+}
+
+}  // namespace projectfiles

@@ -1,0 +1,56 @@
+#include "projectfiles/capri.h"
+
+#include "materials/archivi.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/fileattivi.h"
+#include "projectfiles/filecarichi.h"
+#include "projectfiles/filecarichipannelli.h"
+#include "projectfiles/filecombinazioni.h"
+#include "projectfiles/filegenerali.h"
+#include "projectfiles/filemateriali.h"
+#include "projectfiles/filenodi.h"
+#include "projectfiles/filepannelli.h"
+#include "projectfiles/filequote.h"
+#include "projectfiles/filesisma.h"
+#include "projectfiles/filevuoti.h"
+#include "projectfiles/finestraprincipale.h"
+
+namespace projectfiles {
+
+Capri::Capri(FinestraPrincipale& finestra) : finestra_(finestra)
+{
+    ImpostaPuntatore(platform::Pointer::Hourglass);
+}
+
+Capri::~Capri() { ImpostaPuntatore(platform::Pointer::Default); }
+
+bool Capri::Nome(const std::string& percorso)
+{
+    const auto file = FileProgetto::Da(percorso);
+    if (!file) {
+        SegnalaFile(MessaggioLettura, percorso);
+        return false;
+    }
+    if (!LeggiGenerali(*file))
+        return false;
+    // The order matters: panels go into the storeys just read, in the layout of the version
+    // just read, and the applied loads onto those panels.
+    LeggiSisma(*file);
+    LeggiQuote(*file);
+    LeggiMateriali(*file);
+    LeggiAttivi(*file);
+    LeggiNodi(*file);
+    LeggiPannelli(*file);
+    LeggiCarichi(*file);
+    LeggiCarichiPannelli(*file);
+    LeggiSezioni(*file);
+    LeggiCombinazioni(*file);
+    finestra_.AggiornaComboQuoteMateriali();
+    return true;
+}
+
+void Capri::ControlloEsistenza() { materials::ControlloEsistenza(); }
+void Capri::OrdinaAlfabeto() { materials::OrdinaAlfabeto(); }
+void Capri::RipristinaArchivioMateriali() { materials::RipristinaArchivioMateriali(); }
+
+}  // namespace projectfiles

@@ -1,0 +1,34 @@
+// The project reader: setting Nome reads the main file and every companion file into the
+// model, then has the main window refill its toolbar lists.
+#pragma once
+
+#include <string>
+
+namespace projectfiles {
+
+class FinestraPrincipale;
+
+class Capri {
+public:
+    // Shows the hourglass until the reader is released.
+    explicit Capri(FinestraPrincipale& finestra);
+    ~Capri();
+    Capri(const Capri&) = delete;
+    Capri& operator=(const Capri&) = delete;
+
+    // Reads the set of the main file at `percorso` (UTF-8) into a fresh model: each companion
+    // empties its part of the model first, so a companion that cannot be read leaves its part
+    // empty, with its box. When the main file cannot be read (or the path has no base name)
+    // its box is shown, nothing changes and the result is false.
+    [[nodiscard]] bool Nome(const std::string& percorso);
+
+    // The material archive upkeep run by the materials reader.
+    void ControlloEsistenza();
+    void OrdinaAlfabeto();
+    void RipristinaArchivioMateriali();
+
+private:
+    FinestraPrincipale& finestra_;
+};
+
+}  // namespace projectfiles

@@ -1,0 +1,40 @@
+#include "projectfiles/fileattivi.h"
+
+#include "model/globals.h"
+#include "projectfiles/campi.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/lettura.h"
+#include "projectfiles/suffissi.h"
+#include "textio/recordwriter.h"
+
+namespace projectfiles {
+
+void LeggiAttivi(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    globals::MaterialeAttivo.clear();
+    globals::SpessoreAttivo = 0;
+    globals::WinklerAttivo = 0;
+    globals::QuotaAttiva = 0;
+    globals::LarghezzaMagrone = 0;
+    auto righe = ApriFile(file.Compagno(SuffissoAttivi));
+    if (!righe)
+        return;
+    textio::RecordReader r = righe->Prossima();
+    LeggiCampo(r, globals::MaterialeAttivo);
+    LeggiCampo(r, globals::SpessoreAttivo);
+    LeggiCampo(r, globals::WinklerAttivo);
+    LeggiCampo(r, globals::QuotaAttiva);
+    LeggiCampo(r, globals::LarghezzaMagrone);
+}
+
+bool ScriviAttivi(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    textio::RecordWriter w;
+    w.Text(globals::MaterialeAttivo).Integer(globals::SpessoreAttivo).Single(globals::WinklerAttivo);
+    w.Integer(globals::QuotaAttiva).Single(globals::LarghezzaMagrone).EndRecord();
+    return SalvaFile(w, file.Compagno(SuffissoAttivi));
+}
+
+}  // namespace projectfiles

@@ -1,0 +1,13 @@
+// <base>.att: the active drawing settings that new panels take, one line of five fields.
+#pragma once
+
+#include "projectfiles/fileprogetto.h"
+
+namespace projectfiles {
+
+// The five globals start empty (no material, 0) and take the fields the file holds; a field
+// that cannot be read stays empty.
+void LeggiAttivi(const FileProgetto& file);
+bool ScriviAttivi(const FileProgetto& file);
+
+}  // namespace projectfiles

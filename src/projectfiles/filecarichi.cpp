@@ -1,0 +1,118 @@
+#include "projectfiles/filecarichi.h"
+
+#include "model/carichi.h"
+#include "model/globals.h"
+#include "model/setcarichi.h"
+#include "projectfiles/aggiunta.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/lettura.h"
+#include "projectfiles/suffissi.h"
+#include "textio/recordwriter.h"
+
+#include <system_error>
+
+namespace projectfiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Base loads of the older layout: use category 1 (residential), load set 1, load case A.
+constexpr int16_t CategoriaPrecedente = 1;
+constexpr int16_t SetPrecedente = 1;
+constexpr int16_t CasoPrecedente = 0;
+
+bool UsaFormatoPrecedente(const FileProgetto& file)
+{
+    std::error_code ec;
+    const fs::path corrente = file.Compagno(SuffissoCarichi);
+    if (!fs::exists(corrente, ec))
+        return true;
+    return FileVuotoOMancante(corrente) && !FileVuotoOMancante(file.Compagno(SuffissoCarichiPrecedente));
+}
+
+void LeggiCarico(textio::RecordReader& r, CCarichi& carichi, bool precedente)
+{
+    const std::string descr = r.ReadText();
+    const int16_t Tipo = r.ReadInt16();
+    const float p1 = r.ReadSingle();
+    const float p2 = r.ReadSingle();
+    const float p3 = r.ReadSingle();
+    const float p4 = r.ReadSingle();
+    const float p5 = r.ReadSingle();
+    std::string chiave = r.ReadText();
+    int16_t Categoria = CategoriaPrecedente;
+    int16_t SetCarico = SetPrecedente;
+    int16_t CasoCarico = CasoPrecedente;
+    if (!precedente) {
+        Categoria = r.ReadInt16();
+        SetCarico = r.ReadInt16();
+        CasoCarico = r.ReadInt16();
+    }
+    AggiungiRecord(
+        [&] { carichi.Add(descr, Tipo, p1, p2, p3, p4, p5, Categoria, SetCarico, CasoCarico, chiave); });
+}
+
+void LeggiSet(textio::RecordReader& r, SetCarichi& sets)
+{
+    std::string chiave = r.ReadText();
+    const std::string descr = r.ReadText();
+    AggiungiRecord([&] { sets.Add(descr, chiave); });
+}
+
+void ScriviCarico(textio::RecordWriter& w, const Ccarico& c)
+{
+    w.Text(c.descr).Integer(c.Tipo).Single(c.p1).Single(c.p2).Single(c.p3).Single(c.p4).Single(c.p5);
+    w.Integer(c.IDCHIAVE).Integer(c.Categoria).Integer(c.SetCarico).Integer(c.CasoCarico).EndRecord();
+}
+
+}  // namespace
+
+void LeggiCarichi(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore(true);
+    SetCarichi& sets = globals::Required(globals::ElencoSetCarico);
+    CCarichi& carichi = globals::Required(globals::CarichiBase);
+    sets.Clear();
+    carichi.Clear();
+    const bool precedente = UsaFormatoPrecedente(file);
+    auto righe = ApriFile(file.Compagno(precedente ? SuffissoCarichiPrecedente : SuffissoCarichi));
+    if (!righe)
+        return;
+    if (precedente) {
+        std::string chiave = "1";
+        sets.Add(SetCaricoPrecedente, chiave);
+    }
+    PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiCarico(r, carichi, precedente); });
+    if (precedente)
+        return;
+    if (auto righeSet = ApriFile(file.Compagno(SuffissoSetCarico)))
+        PerOgniRecord(*righeSet, [&](textio::RecordReader& r) { LeggiSet(r, sets); });
+}
+
+bool ScriviCarichi(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore(true);
+    const fs::path precedente = file.Compagno(SuffissoCarichiPrecedente);
+    if (!SalvaFile(textio::RecordWriter(), precedente))
+        return false;
+
+    textio::RecordWriter carichi;
+    for (const auto& c : globals::Required(globals::CarichiBase))
+        ScriviCarico(carichi, *c);
+    if (!SalvaFile(carichi, file.Compagno(SuffissoCarichi)))
+        return false;
+
+    textio::RecordWriter sets;
+    for (const auto& s : globals::Required(globals::ElencoSetCarico))
+        sets.Integer(s->IDCHIAVE).Text(s->descr).EndRecord();
+    if (!SalvaFile(sets, file.Compagno(SuffissoSetCarico)))
+        return false;
+
+    if (!FileVuotoOMancante(file.Compagno(SuffissoCarichi))) {
+        std::error_code ec;
+        fs::remove(precedente, ec);  // a failure leaves the empty file, which yields no loads
+    }
+    return true;
+}
+
+}  // namespace projectfiles

@@ -1,0 +1,22 @@
+// <base>.cc2008 (base loads, 11 fields a line) with <base>.SetCarico (load sets, 2 fields),
+// and the older <base>.cc1 (base loads, 8 fields, no load sets).
+#pragma once
+
+#include "projectfiles/fileprogetto.h"
+
+namespace projectfiles {
+
+// The text of the one load set given to the base loads of the older layout.
+inline constexpr const char* SetCaricoPrecedente = "Carichi generati con versione precedenti";
+
+// Empties globals::CarichiBase and globals::ElencoSetCarico, then reads <base>.cc2008 and
+// <base>.SetCarico; the older <base>.cc1 instead when <base>.cc2008 is missing, or when it
+// is empty and <base>.cc1 is not. Each load and set keeps its key; a record whose key is
+// taken or no 16-bit number is left out.
+void LeggiCarichi(const FileProgetto& file);
+
+// Empties <base>.cc1, writes <base>.cc2008 and <base>.SetCarico, then deletes <base>.cc1
+// when <base>.cc2008 holds loads. Stops at the first file it cannot write.
+bool ScriviCarichi(const FileProgetto& file);
+
+}  // namespace projectfiles

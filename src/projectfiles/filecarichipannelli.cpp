@@ -1,0 +1,132 @@
+#include "projectfiles/filecarichipannelli.h"
+
+#include "model/globals.h"
+#include "model/narrow.h"
+#include "model/quote.h"
+#include "projectfiles/aggiunta.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/lettura.h"
+#include "projectfiles/suffissi.h"
+#include "textio/recordwriter.h"
+
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace projectfiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* PrefissoGruppo = "Carico";
+constexpr int16_t NumeroCasi = 8;
+
+// The load case 1..8 of a group name; nullopt for any other name.
+std::optional<int16_t> CasoDelGruppo(const std::string& nome)
+{
+    for (int16_t k = 1; k <= NumeroCasi; ++k)
+        if (nome == PrefissoGruppo + std::to_string(k))
+            return k;
+    return std::nullopt;
+}
+
+// A number kept as text is read from its start, with a point as decimal separator.
+float NumeroDaTesto(const std::string& testo) { return NarrowToSingle(textio::LeadingNumber(testo)); }
+
+void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
+{
+    const int16_t numeroQuota = r.ReadInt16();
+    const int16_t numeroPannello = r.ReadInt16();
+    const std::string chiave = r.ReadText();
+    const std::string Ecc = r.ReadText();
+    const std::string IncidenzaSolaio = precedente ? "1" : r.ReadText();
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    if (numeroQuota < 1 || numeroQuota > quote.Count())
+        return;
+    const Cpannelli& muro = *quote.Item(numeroQuota)->Muro;
+    if (numeroPannello < 1 || numeroPannello > muro.Count())
+        return;
+    Cpannello& pannello = *muro.Item(numeroPannello);
+    AggiungiRecord([&] {
+        pannello.Carico(caso)->Add(chiave, 0, NumeroDaTesto(Ecc), 0, 0, NumeroDaTesto(IncidenzaSolaio));
+    });
+}
+
+// One group; false when its header cannot be read, which ends the file.
+bool LeggiGruppo(Righe& righe, bool precedente)
+{
+    textio::RecordReader intestazione = righe.Prossima();
+    std::string nome;
+    int16_t numero = 0;
+    try {
+        nome = intestazione.ReadText();
+        numero = intestazione.ReadInt16();
+    } catch (const textio::RecordError&) {
+        return false;
+    }
+    const std::optional<int16_t> caso = CasoDelGruppo(nome);
+    for (int16_t i = 0; i < numero && !righe.Finite(); ++i) {
+        textio::RecordReader r = righe.Prossima();
+        if (!caso)
+            continue;
+        try {
+            LeggiApplicazione(r, *caso, precedente);
+        } catch (const textio::RecordError&) {
+            // A damaged or cut application is left out.
+        }
+    }
+    return true;
+}
+
+void ScriviPannello(textio::RecordWriter& w, Cpannello& pannello, int32_t i, int32_t j)
+{
+    for (int16_t k = 1; k <= NumeroCasi; ++k) {
+        const CaricoAste& lista = *pannello.Carico(k);
+        if (lista.Count() == 0)
+            continue;
+        w.Text(PrefissoGruppo + std::to_string(k)).Integer(lista.Count()).EndRecord();
+        for (const auto& c : lista)
+            w.Integer(i).Integer(j).Text(c->TipoCarico).Text(c->Ecc).Text(c->IncidenzaSolaio).EndRecord();
+    }
+}
+
+}  // namespace
+
+void LeggiCarichiPannelli(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore(true);
+    const fs::path corrente = file.Compagno(SuffissoCarichiPannelli);
+    const bool precedente = FileVuotoOMancante(corrente);
+    auto righe = ApriFile(precedente ? file.Compagno(SuffissoCarichiPannelliPrecedente) : corrente);
+    if (!righe)
+        return;
+    while (!righe->Finite())
+        if (!LeggiGruppo(*righe, precedente))
+            break;
+}
+
+bool ScriviCarichiPannelli(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore(true);
+    const fs::path precedente = file.Compagno(SuffissoCarichiPannelliPrecedente);
+    if (!SalvaFile(textio::RecordWriter(), precedente))
+        return false;
+    textio::RecordWriter w;
+    int32_t i = 0;
+    for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
+        ++i;
+        int32_t j = 0;
+        for (const auto& pannello : *quota->Muro)
+            ScriviPannello(w, *pannello, i, ++j);
+    }
+    const fs::path corrente = file.Compagno(SuffissoCarichiPannelli);
+    if (!SalvaFile(w, corrente))
+        return false;
+    if (!FileVuotoOMancante(corrente)) {
+        std::error_code ec;
+        fs::remove(precedente, ec);  // a failure leaves the empty file, which yields no loads
+    }
+    return true;
+}
+
+}  // namespace projectfiles

@@ -1,0 +1,21 @@
+// <base>.muc2008: the loads applied to the panels, in groups of one load case on one panel:
+// a header ("Carico1" ... "Carico8", count) and one line per application (storey and panel
+// by position, base-load key, eccentricity sign, floor width). The older <base>.muc has no
+// floor width.
+#pragma once
+
+#include "projectfiles/fileprogetto.h"
+
+namespace projectfiles {
+
+// Appends every application to its panel's list Carico<k> (the storeys and panels have just
+// been read); the older <base>.muc, with floor width 1, when <base>.muc2008 is missing or
+// empty. An application naming no storey or panel of the model is left out; a header of no
+// load case is skipped with its lines; a header that cannot be read ends the file.
+void LeggiCarichiPannelli(const FileProgetto& file);
+
+// Empties <base>.muc, writes <base>.muc2008 and deletes <base>.muc when any application
+// exists. Stops at the first file it cannot write.
+bool ScriviCarichiPannelli(const FileProgetto& file);
+
+}  // namespace projectfiles

@@ -1,0 +1,13 @@
+// <base>.cdc: the load conditions, one line of 11 fields each; the line order is the
+// condition numbering of the results.
+#pragma once
+
+#include "projectfiles/fileprogetto.h"
+
+namespace projectfiles {
+
+// Empties globals::CondizioniCarico and adds every condition read, in file order.
+void LeggiCombinazioni(const FileProgetto& file);
+bool ScriviCombinazioni(const FileProgetto& file);
+
+}  // namespace projectfiles

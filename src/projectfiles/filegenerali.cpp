@@ -1,0 +1,97 @@
+#include "projectfiles/filegenerali.h"
+
+#include "model/globals.h"
+#include "model/sisma.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/righe.h"
+#include "textio/files.h"
+#include "textio/recordwriter.h"
+
+#include <optional>
+#include <string>
+
+namespace projectfiles {
+namespace {
+
+struct DatiGenerali {
+    std::string Comune;
+    std::string Provincia;
+    std::string Titolo;
+    std::string Committente;
+    std::string Progettista;
+    int16_t Versione = 10;  // a main file without a version field
+    int16_t Decreto = 0;
+};
+
+DatiGenerali LeggiRecord(textio::RecordReader& r)
+{
+    DatiGenerali dati;
+    dati.Comune = r.ReadText();
+    dati.Provincia = r.ReadText();
+    dati.Titolo = r.ReadText();
+    dati.Committente = r.ReadText();
+    dati.Progettista = r.ReadText();
+    if (!r.AtEnd())
+        dati.Versione = r.ReadInt16();
+    if (!r.AtEnd())
+        dati.Decreto = r.ReadInt16();
+    return dati;
+}
+
+std::optional<DatiGenerali> LeggiFile(const std::filesystem::path& principale)
+{
+    try {
+        Righe righe = Righe::DaFile(principale);
+        if (righe.Finite())
+            return std::nullopt;
+        textio::RecordReader r = righe.Prossima();
+        return LeggiRecord(r);
+    } catch (const textio::FileError&) {
+        return std::nullopt;
+    } catch (const textio::RecordError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int16_t VersioneProgramma()
+{
+    return static_cast<int16_t>(
+        std::stoi(std::to_string(LAPIDARA_VERSION_MAJOR) + std::to_string(LAPIDARA_VERSION_MINOR)));
+}
+
+bool LeggiGenerali(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    const std::optional<DatiGenerali> dati = LeggiFile(file.principale);
+    if (!dati) {
+        SegnalaFile(MessaggioLettura, file.principale);
+        return false;
+    }
+    globals::ComuneOpera = dati->Comune;
+    globals::ProvinciaOpera = dati->Provincia;
+    globals::TitoloOpera = dati->Titolo;
+    globals::Committente = dati->Committente;
+    globals::Progettista = dati->Progettista;
+    globals::VersioneFile = dati->Versione;
+    globals::DecretoRiferimento = dati->Decreto;
+    globals::Required(globals::ParametriSismici).Decreto = dati->Decreto;
+    return true;
+}
+
+bool ScriviGenerali(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    const int16_t versione = VersioneProgramma();
+    textio::RecordWriter w;
+    w.Text(globals::ComuneOpera).Text(globals::ProvinciaOpera).Text(globals::TitoloOpera);
+    w.Text(globals::Committente).Text(globals::Progettista);
+    w.Integer(versione).Integer(globals::DecretoRiferimento).EndRecord();
+    if (!SalvaFile(w, file.principale))
+        return false;
+    globals::VersioneFile = versione;
+    return true;
+}
+
+}  // namespace projectfiles

@@ -1,0 +1,84 @@
+#include "projectfiles/filemaschi.h"
+
+#include "model/globals.h"
+#include "model/quote.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/suffissi.h"
+#include "textio/recordwriter.h"
+
+namespace projectfiles {
+namespace {
+
+bool CiSonoMaschi()
+{
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        for (const auto& pannello : *quota->Muro)
+            if (pannello->MaschioPannello->Count() > 0)
+                return true;
+    return false;
+}
+
+// Calls `scrivi` with storey, panel and pier numbers, the storey and the pier, in that nesting.
+template <class Scrivi>
+void PerOgniMaschio(Scrivi&& scrivi)
+{
+    int32_t i = 0;
+    for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
+        ++i;
+        int32_t j = 0;
+        for (const auto& pannello : *quota->Muro) {
+            ++j;
+            int32_t p = 0;
+            for (const auto& maschio : *pannello->MaschioPannello)
+                scrivi(i, j, ++p, *quota, *maschio);
+        }
+    }
+}
+
+void ScriviPosizione(textio::RecordWriter& w, int32_t i, int32_t j, int32_t p, const Cquota& quota)
+{
+    w.Integer(i).Integer(quota.Quota).Integer(j).Integer(p);
+}
+
+void ScriviVerifica(textio::RecordWriter& w, const CdcMaschio& c)
+{
+    for (const std::string* valore :
+         {&c.CdcM, &c.Sezione, &c.N1, &c.d1, &c.es1, &c.N2, &c.d2, &c.es2, &c.es, &c.ea, &c.M, &c.Mv,
+          &c.ev, &c.e1, &c.e2, &c.e3, &c.Mfi, &c.CoeffFi, &c.Nd, &c.Nrd, &c.Spettro, &c.WMaschio,
+          &c.WSismaSLU})
+        w.Text(*valore);
+}
+
+}  // namespace
+
+bool ScriviParMaschi(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    if (!CiSonoMaschi())
+        return true;
+    textio::RecordWriter w;
+    PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
+        ScriviPosizione(w, i, j, p, quota);
+        w.Integer(m.spessore()).Integer(m.Lunghezza()).Text(m.mat()).Text(m.Snellezza());
+        w.Text(m.ini).Text(m.fin).EndRecord();
+    });
+    return SalvaFile(w, file.Compagno(SuffissoParMaschi));
+}
+
+bool ScriviCdcMaschi(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    if (!CiSonoMaschi())
+        return true;
+    textio::RecordWriter w;
+    PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
+        for (const auto& verifica : *m.CdcMaschio) {
+            ScriviPosizione(w, i, j, p, quota);
+            ScriviVerifica(w, *verifica);
+            w.EndRecord();
+        }
+    });
+    return SalvaFile(w, file.Compagno(SuffissoCdcMaschi));
+}
+
+}  // namespace projectfiles

@@ -1,0 +1,49 @@
+#include "projectfiles/filemateriali.h"
+
+#include "materials/archivi.h"
+#include "materials/recordmateriale.h"
+#include "model/globals.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/lettura.h"
+#include "projectfiles/suffissi.h"
+#include "textio/recordwriter.h"
+
+namespace projectfiles {
+namespace {
+
+constexpr int16_t MuraturaEsistente = 2;  // Normativa of existing masonry
+
+void LeggiRecord(textio::RecordReader& r, Cmateriali& materiali)
+{
+    const materials::Tracciato tracciato = materials::TracciatoDellaRiga(r);
+    Cmateriale m = materials::LeggiMateriale(r, tracciato);
+    if (tracciato == materials::Tracciato::Corrente && m.Normativa == MuraturaEsistente)
+        m.Categoria.clear();
+    materials::AggiungiMateriale(materiali, m);
+}
+
+}  // namespace
+
+void LeggiMateriali(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    materials::RipristinaArchivioMateriali();
+    Cmateriali& materiali = globals::Required(globals::MaterialiEdificio);
+    materiali.Clear();
+    auto righe = ApriFile(file.Compagno(SuffissoMateriali));
+    if (!righe)
+        return;
+    PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiRecord(r, materiali); });
+    materials::ControlloEsistenza();
+}
+
+bool ScriviMateriali(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    textio::RecordWriter w;
+    for (const auto& m : globals::Required(globals::MaterialiEdificio))
+        materials::ScriviMateriale(w, *m, materials::Tracciato::Corrente);
+    return SalvaFile(w, file.Compagno(SuffissoMateriali));
+}
+
+}  // namespace projectfiles

@@ -1,0 +1,17 @@
+// <base>.ma1: the project's materials, one material record a line, and the archive upkeep
+// around their reading.
+#pragma once
+
+#include "projectfiles/fileprogetto.h"
+
+namespace projectfiles {
+
+// Renews the project material archive, empties globals::MaterialiEdificio and adds every
+// material read; each line is read in the layout it holds (27 fields, or the older 24), and
+// a 27-field record of existing masonry (Normativa 2) loses its Categoria. When the file
+// was read, the project's materials are merged into the archive.
+void LeggiMateriali(const FileProgetto& file);
+// Always the 27-field layout.
+bool ScriviMateriali(const FileProgetto& file);
+
+}  // namespace projectfiles

@@ -1,0 +1,105 @@
+#include "projectfiles/filepannelli.h"
+
+#include "model/globals.h"
+#include "model/quote.h"
+#include "projectfiles/aggiunta.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/lettura.h"
+#include "projectfiles/suffissi.h"
+#include "textio/recordwriter.h"
+
+namespace projectfiles {
+namespace {
+
+// Reads one panel line and adds the panel to the storey at `posizione`.
+void LeggiPannello(textio::RecordReader& r, Cpannelli& muro, int32_t posizione)
+{
+    bool Buco = r.ReadBoolean();
+    const int16_t BucoB = r.ReadInt16();
+    const int16_t BucoH = r.ReadInt16();
+    const int16_t BucoHv = r.ReadInt16();
+    const int16_t BucoL = r.ReadInt16();
+    r.ReadInt32();  // colour: written, not restored
+    const std::string fin = r.ReadText();
+    std::string chiave = r.ReadText();
+    const std::string ini = r.ReadText();
+    const std::string mat = r.ReadText();
+    const int16_t spessore = r.ReadInt16();
+    const int16_t dX = r.ReadInt16();
+    const int16_t dXi = r.ReadInt16();
+    const int16_t dYi = r.ReadInt16();
+    const int16_t dXj = r.ReadInt16();
+    const int16_t dYj = r.ReadInt16();
+    r.ReadText();  // free text: written, not restored
+    float Magrone = 0;
+    if (globals::VersioneFile >= VersioneConMagrone)
+        Magrone = r.ReadSingle();
+    else if (posizione == 1)
+        Magrone = spessore;
+    if (BucoB == 0)
+        Buco = false;
+    if (ChiaveAccettabile(chiave))
+        AggiungiRecord([&] {
+            muro.Add(ini, fin, spessore, mat, Buco, BucoL, BucoHv, BucoB, BucoH, false, true, dX, dXi,
+                     dYi, dXj, dYj, Magrone, chiave);
+        });
+}
+
+// One storey's group; false when its count line cannot be read, which ends the file.
+bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
+{
+    textio::RecordReader conta = righe.Prossima();
+    int16_t numero = 0;
+    try {
+        numero = conta.ReadInt16();
+    } catch (const textio::RecordError&) {
+        return false;
+    }
+    for (int16_t i = 0; i < numero && !righe.Finite(); ++i) {
+        textio::RecordReader r = righe.Prossima();
+        try {
+            LeggiPannello(r, muro, posizione);
+        } catch (const textio::RecordError&) {
+            // A damaged or cut record is left out.
+        }
+    }
+    return true;
+}
+
+void ScriviPannello(textio::RecordWriter& w, const Cpannello& p)
+{
+    w.Boolean(p.Buco).Integer(p.BucoB).Integer(p.BucoH).Integer(p.BucoHv).Integer(p.BucoL);
+    w.Integer(p.Col).Text(p.fin).Text(p.IDCHIAVE).Text(p.ini).Text(p.mat).Integer(p.spessore);
+    w.Integer(p.dX).Integer(p.dXi).Integer(p.dYi).Integer(p.dXj).Integer(p.dYj);
+    w.Text(p.Tag).Integer(p.Magrone()).EndRecord();
+}
+
+}  // namespace
+
+void LeggiPannelli(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (const auto& quota : quote)
+        quota->Muro->Clear();
+    auto righe = ApriFile(file.Compagno(SuffissoPannelli));
+    if (!righe)
+        return;
+    for (int32_t posizione = 1; posizione <= quote.Count() && !righe->Finite(); ++posizione)
+        if (!LeggiGruppo(*righe, *quote.Item(posizione)->Muro, posizione))
+            break;
+}
+
+bool ScriviPannelli(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    textio::RecordWriter w;
+    for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
+        w.Integer(quota->Muro->Count()).EndRecord();
+        for (const auto& pannello : *quota->Muro)
+            ScriviPannello(w, *pannello);
+    }
+    return SalvaFile(w, file.Compagno(SuffissoPannelli));
+}
+
+}  // namespace projectfiles

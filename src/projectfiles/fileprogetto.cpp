@@ -1,0 +1,37 @@
+#include "projectfiles/fileprogetto.h"
+
+#include <system_error>
+
+namespace projectfiles {
+
+std::optional<FileProgetto> FileProgetto::Da(const std::string& percorso)
+{
+    // Characters, not bytes: the path is UTF-8, so continuation bytes go with their character.
+    std::size_t end = percorso.size();
+    for (int n = 0; n < 4; ++n) {
+        if (end == 0)
+            return std::nullopt;
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(percorso[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    if (end == 0)
+        return std::nullopt;
+    return FileProgetto{std::filesystem::path(percorso), percorso.substr(0, end)};
+}
+
+std::filesystem::path FileProgetto::Compagno(std::string_view suffisso) const
+{
+    return std::filesystem::path(base + std::string(suffisso));
+}
+
+bool FileVuotoOMancante(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return true;
+    const auto size = std::filesystem::file_size(file, ec);
+    return !ec && size == 0;
+}
+
+}  // namespace projectfiles

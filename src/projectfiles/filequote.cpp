@@ -1,0 +1,84 @@
+#include "projectfiles/filequote.h"
+
+#include "model/globals.h"
+#include "model/narrow.h"
+#include "model/quote.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/lettura.h"
+#include "projectfiles/suffissi.h"
+#include "textio/recordwriter.h"
+
+namespace projectfiles {
+namespace {
+
+struct RecordQuota {
+    int16_t Quota = 0;
+    int32_t colore = 0;
+    std::string Sismico;
+    std::string Tag;
+    int16_t QuotaIni = 0;
+    float GammaCord = 0;
+};
+
+RecordQuota LeggiRecord(textio::RecordReader& r)
+{
+    RecordQuota q;
+    q.Quota = r.ReadInt16();
+    q.colore = r.ReadInt32();
+    q.Sismico = r.ReadText();
+    q.Tag = r.ReadText();
+    q.QuotaIni = r.ReadInt16();
+    q.GammaCord = r.ReadSingle();
+    return q;
+}
+
+void Aggiungi(CQuote& quote, const RecordQuota& q)
+{
+    // Every storey read is visible; its slab thickness comes from Tag afterwards.
+    quote.Add(q.Quota, q.Sismico, true, q.colore, q.Tag, 0, q.GammaCord)->QuotaIni = q.QuotaIni;
+}
+
+// The slab thickness held as text; 0 when the text is no number.
+float SpessoreDaTag(const std::string& tag)
+{
+    const auto valore = textio::ParseNumber(tag);
+    try {
+        return valore ? NarrowToSingle(*valore) : 0.0f;
+    } catch (const textio::OverflowError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void LeggiQuote(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    CQuote& edificio = globals::Required(globals::QuoteEdificio);
+    CQuote& bak = globals::Required(globals::QuoteBak);
+    edificio.Clear();
+    bak.Clear();
+    if (auto righe = ApriFile(file.Compagno(SuffissoQuote), MessaggioApertura))
+        PerOgniRecord(*righe, [&](textio::RecordReader& r) {
+            const RecordQuota q = LeggiRecord(r);
+            Aggiungi(edificio, q);
+            Aggiungi(bak, q);
+        });
+    for (int32_t i = 1; i <= edificio.Count(); ++i) {
+        edificio.Item(i)->SpesSolaio = SpessoreDaTag(edificio.Item(i)->Tag);
+        bak.Item(i)->SpesSolaio = SpessoreDaTag(bak.Item(i)->Tag);
+    }
+}
+
+bool ScriviQuote(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    textio::RecordWriter w;
+    for (const auto& q : globals::Required(globals::QuoteEdificio)) {
+        w.Integer(q->Quota).Integer(q->colore).Text(q->Sismico).Text(q->Tag);
+        w.Integer(q->QuotaIni).Single(q->GammaCord).EndRecord();
+    }
+    return SalvaFile(w, file.Compagno(SuffissoQuote));
+}
+
+}  // namespace projectfiles

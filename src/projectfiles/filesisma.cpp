@@ -1,0 +1,134 @@
+#include "projectfiles/filesisma.h"
+
+#include "model/globals.h"
+#include "model/sisma.h"
+#include "projectfiles/campi.h"
+#include "projectfiles/esito.h"
+#include "projectfiles/lettura.h"
+#include "projectfiles/suffissi.h"
+#include "textio/numbers.h"
+#include "textio/recordwriter.h"
+
+#include <variant>
+#include <vector>
+
+namespace projectfiles {
+namespace {
+
+// A single-precision property held as a 16-bit integer: written as a single, read back
+// through its setter, which rounds half to even.
+struct Intera {
+    float (Csisma::*get)() const;
+    void (Csisma::*set)(float);
+};
+
+using Campo = std::variant<int16_t Csisma::*, float Csisma::*, std::string Csisma::*, Intera>;
+using Riga = std::vector<Campo>;
+
+const std::vector<Riga>& RigheSisma()
+{
+    static const std::vector<Riga> righe = {
+        {&Csisma::Verifica, &Csisma::Zona, &Csisma::Suolo, &Csisma::Destinazione, &Csisma::Importanza,
+         &Csisma::Tipologia, &Csisma::RegolareAltezza, &Csisma::alfa, &Csisma::Modale,
+         &Csisma::FattStruttura},
+        {&Csisma::SldA, &Csisma::SldB, &Csisma::SldC, &Csisma::SldD, &Csisma::SldE, &Csisma::SldF,
+         &Csisma::SldG, &Csisma::SldH},
+        {&Csisma::SluA, &Csisma::SluB, &Csisma::SluC, &Csisma::SluD, &Csisma::SluE, &Csisma::SluF,
+         &Csisma::SluG, &Csisma::SluH},
+        {Intera{&Csisma::VitaNominale, &Csisma::SetVitaNominale}, &Csisma::VN,
+         Intera{&Csisma::ClasseUso, &Csisma::SetClasseUso}, &Csisma::Cu, &Csisma::VR},
+        {&Csisma::RegolarePianta, &Csisma::Comune, &Csisma::Latitudine, &Csisma::Longitudine,
+         Intera{&Csisma::StatiLimite, &Csisma::SetStatiLimite}, &Csisma::ag, &Csisma::Fo,
+         &Csisma::TcAsterisco, &Csisma::ss, &Csisma::cc, &Csisma::st, &Csisma::TB, &Csisma::TC,
+         &Csisma::TD, &Csisma::PVR, &Csisma::TR, &Csisma::S},
+        {&Csisma::agSLD, &Csisma::FoSLD, &Csisma::TcAsteriscoSLD, &Csisma::ssSLD, &Csisma::ccSLD,
+         &Csisma::stSLD, &Csisma::TBSLD, &Csisma::TCSLD, &Csisma::TDSLD, &Csisma::PVRSLD,
+         &Csisma::TRSLD, &Csisma::SSLD},
+        {Intera{&Csisma::Topografia, &Csisma::SetTopografia}},
+    };
+    return righe;
+}
+
+// The life-safety copies, which the reader sets to 0.
+constexpr float Csisma::* CopieSlv[] = {&Csisma::agSLV, &Csisma::FoSLV, &Csisma::TcAsteriscoSLV,
+                                       &Csisma::ssSLV, &Csisma::ccSLV,  &Csisma::stSLV,
+                                       &Csisma::TBSLV, &Csisma::TCSLV,  &Csisma::TDSLV};
+
+struct Scrittore {
+    textio::RecordWriter& w;
+    const Csisma& s;
+    void operator()(int16_t Csisma::*campo) const { w.Integer(s.*campo); }
+    void operator()(float Csisma::*campo) const { w.Single(s.*campo); }
+    void operator()(std::string Csisma::*campo) const { w.Text(s.*campo); }
+    void operator()(Intera campo) const { w.Single((s.*campo.get)()); }
+};
+
+struct Azzeratore {
+    Csisma& s;
+    void operator()(int16_t Csisma::*campo) const { s.*campo = 0; }
+    void operator()(float Csisma::*campo) const { s.*campo = 0; }
+    void operator()(std::string Csisma::*campo) const { (s.*campo).clear(); }
+    void operator()(Intera campo) const { (s.*campo.set)(0); }
+};
+
+// A field that cannot be read leaves the 0 the property was given before.
+struct Lettore {
+    textio::RecordReader& r;
+    Csisma& s;
+    void operator()(int16_t Csisma::*campo) const { LeggiCampo(r, s.*campo); }
+    void operator()(float Csisma::*campo) const { LeggiCampo(r, s.*campo); }
+    void operator()(std::string Csisma::*campo) const { LeggiCampo(r, s.*campo); }
+    void operator()(Intera campo) const
+    {
+        float valore = 0;
+        if (!LeggiCampo(r, valore))
+            return;
+        try {
+            (s.*campo.set)(valore);
+        } catch (const textio::OverflowError&) {
+        }
+    }
+};
+
+void Azzera(Csisma& s)
+{
+    for (const Riga& riga : RigheSisma())
+        for (const Campo& campo : riga)
+            std::visit(Azzeratore{s}, campo);
+    for (float Csisma::*copia : CopieSlv)
+        s.*copia = 0;
+}
+
+}  // namespace
+
+void LeggiSisma(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    Csisma& sisma = globals::Required(globals::ParametriSismici);
+    Azzera(sisma);
+    auto righe = ApriFile(file.Compagno(SuffissoSisma));
+    if (!righe)
+        return;
+    for (const Riga& riga : RigheSisma()) {
+        if (righe->Finite())
+            break;
+        textio::RecordReader r = righe->Prossima();
+        for (const Campo& campo : riga)
+            std::visit(Lettore{r, sisma}, campo);
+    }
+}
+
+bool ScriviSisma(const FileProgetto& file)
+{
+    PuntatoreRoutine puntatore;
+    const Csisma& sisma = globals::Required(globals::ParametriSismici);
+    textio::RecordWriter w;
+    for (const Riga& riga : RigheSisma()) {
+        for (const Campo& campo : riga)
+            std::visit(Scrittore{w, sisma}, campo);
+        w.EndRecord();
+    }
+    return SalvaFile(w, file.Compagno(SuffissoSisma));
+}
+
+}  // namespace projectfiles

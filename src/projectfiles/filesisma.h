@@ -1,0 +1,16 @@
+// <base>.sis: the seismic data and analysis options of Csisma, six lines of 60 fields, and
+// a seventh line with the topographic category.
+#pragma once
+
+#include "projectfiles/fileprogetto.h"
+
+namespace projectfiles {
+
+// Every property the file keeps is set: from its field, or 0 (Comune empty) when the field
+// is missing or cannot be read, the whole file missing included. A file without the
+// seventh line gives the topographic category 0. The life-safety copies agSLV ... TDSLV
+// become 0. Decreto and the properties the analyses set are not touched.
+void LeggiSisma(const FileProgetto& file);
+bool ScriviSisma(const FileProgetto& file);
+
+}  // namespace projectfiles

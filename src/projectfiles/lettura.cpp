@@ -1,0 +1,17 @@
+#include "projectfiles/lettura.h"
+
+#include "textio/files.h"
+
+namespace projectfiles {
+
+std::optional<Righe> ApriFile(const std::filesystem::path& file, const char* messaggio)
+{
+    try {
+        return Righe::DaFile(file);
+    } catch (const textio::FileError&) {
+        SegnalaFile(messaggio, file);
+        return std::nullopt;
+    }
+}
+
+}  // namespace projectfiles

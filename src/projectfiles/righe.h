@@ -1,0 +1,35 @@
+// The records of a project or archive file, one a line: a damaged line spoils only its own
+// record, and the reading goes on at the next line.
+#pragma once
+
+#include "textio/recordreader.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace projectfiles {
+
+class Righe {
+public:
+    // Over the Windows-1252 bytes of a whole file.
+    explicit Righe(std::string bytes);
+    // Throws textio::FileError when the file cannot be read.
+    static Righe DaFile(const std::filesystem::path& path);
+
+    // True when only blank lines are left.
+    bool Finite();
+    // A reader over the next line that is not blank; at the end, over an empty line.
+    textio::RecordReader Prossima();
+
+private:
+    void SaltaRigheVuote();
+
+    std::string bytes_;
+    std::size_t pos_ = 0;
+};
+
+// The number of fields of a record reader's line, damaged ones included.
+int ContaCampi(textio::RecordReader reader);
+
+}  // namespace projectfiles

@@ -1,0 +1,76 @@
+#include "ambienteprogetto.h"
+
+#include "model/globals.h"
+#include "projectfiles/capri.h"
+#include "projectfiles/csalva.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+void AmbienteProgetto::SetUp()
+{
+    globals::InizializzaModello();
+    cartella = fs::temp_directory_path() / ("lapidara-files-" + std::to_string(std::random_device{}()));
+    const fs::path programma = cartella / "programma";
+    cartellaArchivi = programma / "Files" / "Materiale";
+    fs::create_directories(cartellaArchivi);
+    fs::create_directories(cartella / "progetto");
+    for (const char* nome : {"MatArch2008.txt", "MatArchGen2008.txt"})
+        fs::copy_file(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Materiale" / nome, cartellaArchivi / nome);
+    piattaforma.folders.programFolder = programma;
+    piattaforma.folders.userDataFolder = cartella / "utente";
+}
+
+void AmbienteProgetto::TearDown()
+{
+    std::error_code ec;
+    fs::remove_all(cartella, ec);
+}
+
+std::string AmbienteProgetto::Percorso(const std::string& nome) const
+{
+    return (cartella / "progetto" / nome).string();
+}
+
+fs::path AmbienteProgetto::Compagno(const std::string& suffisso, const std::string& nome) const
+{
+    const std::string principale = Percorso(nome);
+    return principale.substr(0, principale.size() - 4) + suffisso;
+}
+
+bool AmbienteProgetto::Apri(const std::string& percorso)
+{
+    projectfiles::Capri apertura(finestra);
+    return apertura.Nome(percorso);
+}
+
+bool AmbienteProgetto::Salva(const std::string& percorso)
+{
+    projectfiles::Csalva salvataggio;
+    return salvataggio.Nome(percorso);
+}
+
+std::vector<std::string> AmbienteProgetto::NuoviMessaggi()
+{
+    std::vector<std::string> testi;
+    const auto& mostrati = piattaforma.messageBoxes.Shown();
+    for (; messaggiLetti_ < mostrati.size(); ++messaggiLetti_)
+        testi.push_back(mostrati[messaggiLetti_].text);
+    return testi;
+}
+
+std::string LeggiByte(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void ScriviByte(const fs::path& file, const std::string& byte)
+{
+    std::ofstream(file, std::ios::binary) << byte;
+}

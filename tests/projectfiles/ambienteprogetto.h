@@ -1,0 +1,42 @@
+// Fixture of the file-set tests: a fresh model, the scripted platform, a temporary folder
+// for the project and a program folder whose Files/Materiale holds a copy of the shipped
+// archives, so the archive upkeep never touches the source tree.
+#pragma once
+
+#include "finestradoppia.h"
+#include "platform/scriptedplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class AmbienteProgetto : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path in the project folder ("casa.mur" by default) and a companion of it.
+    std::string Percorso(const std::string& nome = "casa.mur") const;
+    std::filesystem::path Compagno(const std::string& suffisso, const std::string& nome = "casa.mur") const;
+
+    // Open and save through Capri and Csalva as the main window does.
+    bool Apri(const std::string& percorso);
+    bool Salva(const std::string& percorso);
+
+    // The texts of the boxes shown since the last call.
+    std::vector<std::string> NuoviMessaggi();
+
+    std::filesystem::path cartella;         // temporary root
+    std::filesystem::path cartellaArchivi;  // Files/Materiale of the program folder
+    platform::ScriptedPlatform piattaforma;
+    FinestraDoppia finestra;
+
+private:
+    std::size_t messaggiLetti_ = 0;
+};
+
+// Whole-file helpers in bytes (Windows-1252 on disk).
+std::string LeggiByte(const std::filesystem::path& file);
+void ScriviByte(const std::filesystem::path& file, const std::string& byte);

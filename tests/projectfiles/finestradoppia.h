@@ -1,0 +1,13 @@
+// Test double of the main window's services: counts every call.
+#pragma once
+
+#include "projectfiles/finestraprincipale.h"
+
+class FinestraDoppia : public projectfiles::FinestraPrincipale {
+public:
+    void AggiornaComboQuoteMateriali() override { ++aggiornamenti; }
+    void VerificaSeparatoreDecimale() override { ++verificheSeparatore; }
+
+    int aggiornamenti = 0;
+    int verificheSeparatore = 0;
+};
