@@ -1,0 +1,75 @@
+#include "platform/qt/qtmessageboxes.h"
+
+#include "platform/qt/qttext.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform::qt {
+
+namespace {
+
+QMessageBox::StandardButton ToQt(Button button)
+{
+    switch (button) {
+    case Button::Ok: return QMessageBox::Ok;
+    case Button::Cancel: return QMessageBox::Cancel;
+    case Button::Yes: return QMessageBox::Yes;
+    case Button::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon ToQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The button that closing the box with Esc or its title bar stands for.
+Button EscapeAnswer(ButtonSet buttons)
+{
+    switch (buttons) {
+    case ButtonSet::Ok: return Button::Ok;
+    case ButtonSet::YesNo: return Button::No;
+    case ButtonSet::OkCancel:
+    case ButtonSet::YesNoCancel: return Button::Cancel;
+    }
+    return Button::Cancel;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> CreateMessageBox(const MessageBox& box)
+{
+    auto dialog = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    dialog->setWindowTitle(ToQString(box.title));
+    // The program joins lines with CR LF; Qt breaks lines at LF alone.
+    dialog->setText(ToQString(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    dialog->setIcon(ToQt(box.icon));
+    const std::vector<Button> buttons = ButtonsOf(box.buttons);
+    for (Button button : buttons)
+        dialog->addButton(ToQt(button));
+    dialog->setDefaultButton(ToQt(buttons.front()));
+    dialog->setEscapeButton(dialog->button(ToQt(EscapeAnswer(box.buttons))));
+    return dialog;
+}
+
+Button QtMessageBoxes::Show(const MessageBox& box)
+{
+    auto dialog = CreateMessageBox(box);
+    dialog->exec();
+    QAbstractButton* clicked = dialog->clickedButton();
+    for (Button button : ButtonsOf(box.buttons))
+        if (clicked == dialog->button(ToQt(button)))
+            return button;
+    return EscapeAnswer(box.buttons);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,35 @@
+#include "platform/qt/qtservices.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <clocale>
+
+namespace platform::qt {
+
+QtServices::QtServices()
+    : guard_(Services{.messageBoxes = &messageBoxes_,
+                      .mousePointer = &mousePointer_,
+                      .fileDialogs = &fileDialogs_,
+                      .colourDialog = &colourDialog_,
+                      .inputBoxes = &inputBoxes_,
+                      .settings = &settings_,
+                      .shell = &shell_,
+                      .folders = &folders_})
+{
+}
+
+bool LoadItalianTranslation(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void KeepNumbersInCLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+}  // namespace platform::qt

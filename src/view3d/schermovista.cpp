@@ -1,0 +1,45 @@
+#include "view3d/schermovista.h"
+
+#include <utility>
+
+namespace OpenGL {
+
+namespace {
+
+SchermoVista* schermo = nullptr;
+
+std::vector<TestoVista>& Testi()
+{
+    static std::vector<TestoVista> testi;
+    return testi;
+}
+
+}  // namespace
+
+void InstallaSchermo(SchermoVista* nuovo) { schermo = nuovo; }
+
+void RidisegnaVista()
+{
+    if (schermo)
+        schermo->Ridisegna();
+}
+
+void DisegnaScena()
+{
+    if (schermo)
+        schermo->DisegnaScena();
+}
+
+void ImpostaPuntatoreVista(PuntatoreVista puntatore)
+{
+    if (schermo)
+        schermo->ImpostaPuntatore(puntatore);
+}
+
+void ScriviTesto(TestoVista testo) { Testi().push_back(std::move(testo)); }
+
+void CancellaTesti() { Testi().clear(); }
+
+const std::vector<TestoVista>& TestiFrame() { return Testi(); }
+
+}  // namespace OpenGL

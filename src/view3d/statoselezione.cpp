@@ -1,0 +1,28 @@
+#include "view3d/statoselezione.h"
+
+#include "model/globals.h"
+#include "textio/numbers.h"
+
+namespace cad {
+
+int16_t FaseSelezione = 0;
+std::string PrimoNodo;
+std::string SecondoNodo;
+std::string TerzoNodo;
+bool SequenzaAvviata = false;
+std::string NodoScelto;
+int16_t TipoOperazionePrecedente = 0;
+
+namespace {
+
+// A key that holds no number counts as 0, as an empty key does.
+double ValoreChiave(const std::string& chiave) { return textio::ParseNumber(chiave).value_or(0.0); }
+
+}  // namespace
+
+bool BoxSelezioneCompleto()
+{
+    return globals::TipoOperazione == 10000 && ValoreChiave(PrimoNodo) > 0 && ValoreChiave(SecondoNodo) > 0;
+}
+
+}  // namespace cad

@@ -1,0 +1,20 @@
+// The pick state of the view tools: how many nodes a tool has picked and which ones.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cad {
+
+extern int16_t FaseSelezione;            // nodes picked so far, 0 to 3
+extern std::string PrimoNodo;            // keys of the picked nodes; "0" after a reset
+extern std::string SecondoNodo;
+extern std::string TerzoNodo;
+extern bool SequenzaAvviata;             // a chain of consecutive panels has started
+extern std::string NodoScelto;           // node chosen for a query or a section
+extern int16_t TipoOperazionePrecedente; // tool mode restored when a navigation mode ends
+
+// Box selection (tool 10000) with both corners picked: the frame then draws the box.
+bool BoxSelezioneCompleto();
+
+}  // namespace cad

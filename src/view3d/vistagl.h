@@ -1,0 +1,36 @@
+// The picture box of the 3-D view: a QOpenGLWidget on a compatibility-profile context, drawn
+// with fixed-function GL; the frame's texts are written over it with QPainter.
+#pragma once
+
+#include "view3d/schermovista.h"
+
+#include <QOpenGLWidget>
+
+namespace OpenGL {
+
+class VistaGL : public QOpenGLWidget, public SchermoVista {
+public:
+    // Installs itself as the view of the program for its lifetime.
+    explicit VistaGL(QWidget* parent = nullptr);
+    ~VistaGL() override;
+
+    // The format every context of the program asks for: OpenGL 2.1 compatibility, depth and
+    // double buffer. Set before the application object is created.
+    static void ImpostaFormatoPredefinito();
+
+    void Ridisegna() override;
+    void DisegnaScena() override;
+    void ImpostaPuntatore(PuntatoreVista puntatore) override;
+    PuntatoreVista Puntatore() const override { return puntatore_; }
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    void ScriviTesti();
+
+    PuntatoreVista puntatore_ = PuntatoreVista::Croce;
+};
+
+}  // namespace OpenGL
