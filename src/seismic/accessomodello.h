@@ -1,0 +1,35 @@
+// Look-ups of the model that the seismic steps share: materials by name, the first check
+// record of a pier, node positions.
+#pragma once
+
+#include <string>
+
+struct Cmateriale;
+struct CMaschio;
+struct CdcMaschio;
+
+namespace Analisi {
+
+// Plan position of a node, cm.
+struct Punto {
+    float X = 0;
+    float Y = 0;
+};
+
+// The last project material whose descr equals `descr` exactly; nullptr when none does.
+const Cmateriale* MaterialeDi(const std::string& descr);
+
+// The pier's first vertical-load check (it carries the seismic weights); nullptr when the
+// pier has none.
+const CdcMaschio* PrimaVerifica(const CMaschio& maschio);
+
+// A number kept as text in a check or result record; throws textio::ConversionError.
+double Valore(const std::string& testo);
+
+// The node of globals::NodiEdificio under `chiave`; throws ModelError when there is none.
+Punto PosizioneNodo(const std::string& chiave);
+
+// Midpoint of the segment between two nodes: xi + (xf - xi) / 2, likewise y.
+Punto PuntoMedio(const std::string& ini, const std::string& fin);
+
+}  // namespace Analisi

@@ -1,0 +1,15 @@
+// The equivalent (linear) static seismic analysis of the building.
+#pragma once
+
+namespace Analisi {
+
+// Gathers every storey's weight, centres and stiffnesses, derives the period, the base shears
+// of both limit states from the design spectra and the storey forces Fi = Fh·Zi·Wi/ΣZW, with
+// the torsion of the actual and accidental eccentricities. Leaves one CSismaStatico per
+// storey, sets Csisma::Fh and Wtot and writes <base>.Bar, .FSisSta, .SpoSLU and .DefSLU.
+// Storey translations divide the storey shear (the forces of the storey and of all storeys
+// above) by the storey stiffness. A storey without weight or stiffness is refused with a
+// message. Returns whether the step completed.
+bool AnalisiStaticaEquivalente();
+
+}  // namespace Analisi

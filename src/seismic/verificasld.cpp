@@ -1,0 +1,67 @@
+// Drift check of the linear static analysis.
+#include "seismic/verificasld.h"
+
+#include "analysis/altezzepiano.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "model/sisma.h"
+#include "seismic/accessomodello.h"
+#include "seismic/filerisultati.h"
+#include "seismic/passosismico.h"
+#include "textio/recordwriter.h"
+
+#include <cmath>
+#include <string>
+
+namespace Analisi {
+namespace {
+
+const std::string Rifiuto = "Impossibile eseguire la verifica agli SLD: ";
+
+std::vector<SpostamentoInterpiano> SpostamentiStatici(const CQuote& quote)
+{
+    std::vector<SpostamentoInterpiano> spostamenti;
+    for (int32_t i = 1; i <= quote.Count(); ++i) {
+        const Cquota& quota = *quote.Item(i);
+        if (quota.SismaStatico->Count() == 0)
+            throw ErroreSismico(Rifiuto + "mancano gli spostamenti dell'analisi statica "
+                                          "equivalente alla " + DescriviQuota(i, quota) + ".");
+        const CSismaStatico& r = *quota.SismaStatico->Item(1);
+        spostamenti.push_back({static_cast<float>(Valore(r.UxRSLD)),
+                               static_cast<float>(Valore(r.UyRSLD))});
+    }
+    return spostamenti;
+}
+
+void Verifica()
+{
+    const Csisma& sisma = globals::Required(globals::ParametriSismici);
+    if (sisma.Verifica == 0)
+        return;
+    if (sisma.Verifica != 1)
+        throw ErroreSismico(Rifiuto + "gli spostamenti modali di piano non sono disponibili.");
+    const auto file = FileRisultati(SuffissoVerificaSLD);
+    ScriviVerificaSLD(file, SpostamentiStatici(globals::Required(globals::QuoteEdificio)));
+}
+
+}  // namespace
+
+void ScriviVerificaSLD(const std::filesystem::path& file,
+                       const std::vector<SpostamentoInterpiano>& spostamenti)
+{
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    textio::RecordWriter righe;
+    for (int32_t i = 1; i <= static_cast<int32_t>(spostamenti.size()); ++i) {
+        const int16_t livello = quote.Item(i)->Quota;
+        const float lim = static_cast<float>(AltezzaPiano(i) * 0.003);
+        const auto& s = spostamenti[static_cast<std::size_t>(i - 1)];
+        const bool verificato = std::fabs(s.dx) < lim && std::fabs(s.dy) < lim;
+        righe.Integer(i).Integer(livello).Single(s.dx).Single(s.dy).Single(lim)
+            .Text(verificato ? "VERIFICA" : "NON VERIFICA").EndRecord();
+    }
+    righe.SaveAs(file);
+}
+
+bool VerificaSLD() { return EseguiPasso(Verifica); }
+
+}  // namespace Analisi

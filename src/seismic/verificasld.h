@@ -1,0 +1,26 @@
+// The damage-limit-state drift check, storey by storey, against 0.003 times the storey height.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace Analisi {
+
+// Relative displacement of one storey, cm, with its sign.
+struct SpostamentoInterpiano {
+    float dx = 0;
+    float dy = 0;
+};
+
+// One line per storey (storey number, level, dx, dy, limit, verdict), storey 1 first: the
+// storey passes when |dx| and |dy| are both below 0.003 h. Throws textio::FileError.
+void ScriviVerificaSLD(const std::filesystem::path& file,
+                       const std::vector<SpostamentoInterpiano>& spostamenti);
+
+// By Csisma::Verifica: 1 takes UxRSLD and UyRSLD of each storey's equivalent static result
+// and writes <base>.VSisSLD; 0 does nothing. A storey without its displacements, and the
+// modal kind, whose displacements this step does not have, stop the step with a message:
+// no storey is declared safe without them. Returns whether the step completed.
+bool VerificaSLD();
+
+}  // namespace Analisi

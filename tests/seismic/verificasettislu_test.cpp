@@ -1,0 +1,244 @@
+// The ultimate-limit-state wall check on walls and storey results set directly in the model,
+// and end to end on a box.
+#include "seismic/verificasettislu.h"
+
+#include "edificioprova.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "model/sisma.h"
+#include "seismic/analisistaticaequivalente.h"
+#include "seismic/creasetti.h"
+#include "seismic/filerisultati.h"
+#include "seismic/spettri.h"
+#include "textio/numbers.h"
+
+#include <cmath>
+
+namespace {
+
+class VerificaSettiSLU : public EdificioProva {
+protected:
+    void SetUp() override
+    {
+        EdificioProva::SetUp();
+        Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 2.0f, 1.0f);
+    }
+    // A wall along X, 600 x 30 cm, 300 cm high, of the given stress and flexural resistance.
+    void Setto(int32_t piano, const std::string& ini, const std::string& fin, float Kx,
+               float sigma = 1, float Mu = 1e9f, float alfa = 0, const std::string& mat = "Muratura")
+    {
+        globals::QuoteEdificio->Item(piano)->Setto->Add(ini, fin, 1, 30, 600, 18000, 300, mat,
+                                                        1500, 500, 0, Kx, Kx, 0, 0, sigma, Mu,
+                                                        0, alfa, false, false);
+    }
+    // The storey's equivalent static result: force, stiffnesses, centre of stiffness, rotations.
+    void Risultato(int32_t piano, float Fi, float Kxi, float XR = 0, float YR = 0,
+                   float tetaxPos = 0, float tetaxNeg = 0)
+    {
+        globals::QuoteEdificio->Item(piano)->SismaStatico->Add(
+            0, 0, Fi, 0, 0, 0, 0, 0, 0, Kxi, Kxi, XR, YR, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, tetaxPos, tetaxNeg, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+    }
+    const CVerSetto& Controllo(int32_t piano, int32_t j)
+    {
+        return *globals::QuoteEdificio->Item(piano)->VerSetto->Item(j);
+    }
+    // One storey, one wall of stiffness 1000 taking the whole storey force F: Vx = F and
+    // Mxi = F · (300 - 0) / 2.
+    void Parete(float F, float sigma = 1, float Mu = 1e9f)
+    {
+        Piano(300);
+        const std::string a = Nodo(0, 0), b = Nodo(600, 0);
+        Setto(1, a, b, 1000, sigma, Mu);
+        Risultato(1, F, 1000);
+    }
+    std::string Esito(std::size_t riga = 0)
+    {
+        const auto righe = Righe(Analisi::SuffissoVerificaSettiSLU);
+        const auto fine = righe.at(riga).rfind(',');
+        const auto inizio = righe.at(riga).rfind(',', fine - 1);
+        return righe.at(riga).substr(inizio + 1, fine - inizio - 1);
+    }
+};
+
+TEST_F(VerificaSettiSLU, ShearResistanceOfThePartialisedSection)
+{
+    // A = 18000, σ = 1: e = Mxi / (σ A 1.2) = 150 F / 21600, L = 600, fvk0 = 0.1 N/mm²,
+    // γM γRd = 2.
+    const auto fvd = [](double e) {
+        const double x = (300 - e) * 3, sigman = 18000 / (x * 30);
+        return std::min((0.1 + sigman / 10 * 0.4) * 10, 15.0) / 2;
+    };
+    struct Caso {
+        float F;
+        double beta;
+        double fvd;
+    };
+    const Caso casi[] = {
+        {1000, 1, fvd(150000.0 / 21600)},          // r ≤ 1
+        {14400, 1, fvd(100)},                      // r = 1
+        {16000, 1.5 - 3 * (2400000.0 / 21600) / 600, fvd(2400000.0 / 21600)},
+        {18720, 1.5 - 3 * 130.0 / 600, fvd(130)},  // r = 1.3: β = 0.85
+        {18721, 0.7, fvd(18721 * 150.0 / 21600)},  // just above 1.3
+        {43200, 0.7, 10 * 0.1 / 2.0},              // x = 0: no normal-stress term
+        {50000, 0.7, 10 * 0.1 / 2.0},              // x < 0
+    };
+    for (const auto& c : casi) {
+        globals::InizializzaModello();
+        Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 2.0f, 1.0f);
+        Parete(c.F);
+        ASSERT_TRUE(Analisi::VerificaSettiSLU());
+        EXPECT_NEAR(Controllo(1, 1).Vu, c.beta * 18000 * c.fvd, 1e-4 * Controllo(1, 1).Vu) << c.F;
+        EXPECT_FLOAT_EQ(Controllo(1, 1).Mxi, c.F * 150.0f) << c.F;
+    }
+}
+
+TEST_F(VerificaSettiSLU, ShearStrengthCapAndZeroRdFactor)
+{
+    // σ = 100 gives σn far above what the cap of 15 daN/cm² allows.
+    Parete(1000, 100);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_NEAR(Controllo(1, 1).Vu, 18000 * 15 / 2.0, 1e-3);
+
+    globals::InizializzaModello();
+    Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 3.0f, 0.0f);  // γRd = 0: fvd = fvk
+    Parete(43200);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_NEAR(Controllo(1, 1).Vu, 0.7 * 18000 * 1.0, 1e-2);
+}
+
+TEST_F(VerificaSettiSLU, EqualityPassesAndNegativeResistanceFails)
+{
+    Parete(1000, 1, 150000);  // Mxi = 1000 · 150 = Mu
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_EQ(Esito(), "\"VERIFICA\"");
+
+    globals::InizializzaModello();
+    Materiale();
+    Parete(1000, 1, 149999);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_EQ(Esito(), "\"NON VERIFICA\"");
+
+    // A wall in tension: both resistances negative, the demands tiny.
+    globals::InizializzaModello();
+    Materiale();
+    Parete(1, -10, -2e6f);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_LT(Controllo(1, 1).Vu, 0);
+    EXPECT_EQ(Esito(), "\"NON VERIFICA\"");
+}
+
+TEST_F(VerificaSettiSLU, RotationActsAboutTheCentreOfStiffness)
+{
+    Piano(300);
+    const std::string a = Nodo(0, 100), b = Nodo(600, 100), c = Nodo(0, 500), d = Nodo(600, 500);
+    Setto(1, a, b, 1000);
+    Setto(1, c, d, 1000);
+    // Centre of stiffness at y = 100: the first wall does not turn, the second lies 400 cm off.
+    Risultato(1, 2000, 2000, 300, 100, 1e-4f, -2e-4f);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_FLOAT_EQ(Controllo(1, 1).Uxi, 1);
+    EXPECT_FLOAT_EQ(Controllo(1, 2).Uxi, 1 + 1e-4f * 400);
+    EXPECT_FLOAT_EQ(Controllo(1, 2).Fxi, 1000 * (1 + 1e-4f * 400));
+
+    // Equal magnitudes of opposite sign: the negative eccentricity's value.
+    globals::InizializzaModello();
+    Materiale();
+    Piano(300);
+    Setto(1, Nodo(0, 300), Nodo(600, 300), 1000);
+    Risultato(1, 0, 1000, 0, 100, 1e-4f, -1e-4f);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_FLOAT_EQ(Controllo(1, 1).Uxi, -1e-4f * 200);
+}
+
+TEST_F(VerificaSettiSLU, LowerWallTakesTheShearOfTheLastMatchingWallAbove)
+{
+    Piano(300);
+    Piano(600);
+    const std::string a = Nodo(0, 0), b = Nodo(600, 0), m = Nodo(300, 0);
+    Setto(1, a, b, 1000);
+    Setto(2, m, b, 1000);           // same end node, same angle: matched
+    Setto(2, a, m, 1000, 1, 1e9f, std::nextafter(0.0f, 1.0f));  // shares ini, other angle
+    Setto(2, b, Nodo(600, 300), 1000);  // its ini is the lower wall's fin: not matched
+    Risultato(1, 3000, 1000);
+    Risultato(2, 1000, 1000);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_FLOAT_EQ(Controllo(2, 1).Vxi, 1000);
+    EXPECT_FLOAT_EQ(Controllo(1, 1).Fxi, 3000);
+    EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, 4000);
+
+    // Two matching walls above: the later one stands, not the sum.
+    globals::InizializzaModello();
+    Materiale();
+    Piano(300);
+    Piano(600);
+    const std::string p = Nodo(0, 0), q = Nodo(600, 0), r = Nodo(300, 0);
+    Setto(1, p, q, 1000);
+    Setto(2, p, r, 1000);
+    Setto(2, r, q, 500);
+    Risultato(1, 3000, 1000);
+    Risultato(2, 1000, 1000);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, 3000 + 500);
+}
+
+TEST_F(VerificaSettiSLU, BoxEndToEndAndItsFiles)
+{
+    Piano(300, 20);
+    Piano(600, 20);
+    Piano(900, 20);
+    Scatola(0, 0, 600, 400);
+    Csisma& s = *globals::ParametriSismici;
+    s.Verifica = 1, s.Zona = 1, s.Suolo = 1, s.Importanza = 2, s.FattStruttura = 2;
+    ASSERT_TRUE(Analisi::CreaSpettroRisposta());
+    ASSERT_TRUE(Analisi::CreaSetti());
+    ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());  // a second run leaves one check per wall
+
+    const auto verifiche = Righe(Analisi::SuffissoVerificaSettiSLU);
+    const auto spostamenti = Righe(Analisi::SuffissoSpostamentiSetti);
+    ASSERT_EQ(verifiche.size(), 12u);
+    ASSERT_EQ(spostamenti.size(), 12u);
+    const auto f = [](float v) { return textio::SingleToText(v); };
+    std::size_t riga = 0;
+    for (int32_t i = 3; i >= 1; --i) {
+        const Cquota& quota = *globals::QuoteEdificio->Item(i);
+        ASSERT_EQ(quota.VerSetto->Count(), 4);
+        for (int32_t j = 1; j <= 4; ++j, ++riga) {
+            const CSetto& w = *quota.Setto->Item(j);
+            const CVerSetto& v = *quota.VerSetto->Item(j);
+            EXPECT_EQ(v.IDCHIAVE, std::to_string(riga + 1));
+            // The lower walls carry the shear of the walls above them.
+            if (i < 3)
+                EXPECT_NEAR(v.Vxi, globals::QuoteEdificio->Item(i + 1)->VerSetto->Item(j)->Vxi + v.Fxi,
+                            1e-4 * std::fabs(v.Vxi));
+            EXPECT_FLOAT_EQ(v.Mxi, static_cast<float>(v.Vxi * (300 - 20) * 0.5));
+            EXPECT_EQ(v.Mu, w.Mu);
+            const bool ok = std::fabs(v.Mxi) <= v.Mu && std::fabs(v.Myi) <= v.Mu &&
+                            std::fabs(v.Vxi) <= v.Vu && std::fabs(v.Vyi) <= v.Vu;
+            const std::string testa = std::to_string(i) + "," + std::to_string(300 * i) + "," +
+                                      std::to_string(w.Muro) + "," + std::to_string(j) + "," +
+                                      w.ini + "," + w.fin + ",";
+            EXPECT_EQ(verifiche[riga], testa + f(v.Mxi) + "," + f(v.Myi) + "," + f(v.Vxi) + "," +
+                                           f(v.Vyi) + "," + f(v.Mu) + "," + f(v.Vu) + "," +
+                                           (ok ? "\"VERIFICA\"" : "\"NON VERIFICA\"") + "," +
+                                           f(static_cast<float>(w.Sigmasetto() * w.Area)));
+            EXPECT_EQ(spostamenti[riga], testa + f(v.Uxi) + "," + f(v.Uyi));
+        }
+    }
+}
+
+TEST_F(VerificaSettiSLU, StoreyWithoutItsResultIsRefused)
+{
+    Piano(300);
+    Setto(1, Nodo(0, 0), Nodo(600, 0), 1000);
+    EXPECT_FALSE(Analisi::VerificaSettiSLU());
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
+              "Impossibile eseguire la verifica dei setti allo SLU: mancano i risultati "
+              "dell'analisi statica equivalente alla quota n. 1 (300 cm).");
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSettiSLU)));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The damage-limit-state drift check of the linear static analysis.
+#include "seismic/verificasld.h"
+
+#include "edificioprova.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "model/sisma.h"
+#include "seismic/filerisultati.h"
+#include "textio/numbers.h"
+
+namespace {
+
+class VerificaSLD : public EdificioProva {
+protected:
+    void Spostamenti(int32_t piano, float UxRSLD, float UyRSLD)
+    {
+        globals::QuoteEdificio->Item(piano)->SismaStatico->Add(
+            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0, 0, 0, UxRSLD, UyRSLD, 0, 0);
+    }
+};
+
+TEST_F(VerificaSLD, EachStoreyAgainstItsOwnHeight)
+{
+    globals::ParametriSismici->Verifica = 1;
+    Piano(300);
+    Piano(650);
+    Piano(900);
+    const float lim1 = static_cast<float>(300 * 0.003), lim2 = static_cast<float>(350 * 0.003),
+                lim3 = static_cast<float>(250 * 0.003);
+    Spostamenti(1, lim1, 0);                       // equal to the limit: not verified
+    Spostamenti(2, -0.5f * lim2, 0.99f * lim2);    // within, with its sign
+    Spostamenti(3, 0, -lim3 * 1.01f);
+    ASSERT_TRUE(Analisi::VerificaSLD());
+    const auto f = [](float v) { return textio::SingleToText(v); };
+    EXPECT_EQ(Righe(Analisi::SuffissoVerificaSLD),
+              (std::vector<std::string>{
+                  "1,300," + f(lim1) + ",0," + f(lim1) + ",\"NON VERIFICA\"",
+                  "2,650," + f(-0.5f * lim2) + "," + f(0.99f * lim2) + "," + f(lim2) + ",\"VERIFICA\"",
+                  "3,900,0," + f(-lim3 * 1.01f) + "," + f(lim3) + ",\"NON VERIFICA\""}));
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaModaleSLD)));
+}
+
+TEST_F(VerificaSLD, StaticProjectWritesNothing)
+{
+    Piano(300);
+    Spostamenti(1, 0, 0);
+    ASSERT_TRUE(Analisi::VerificaSLD());
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
+}
+
+TEST_F(VerificaSLD, NoStoreyPassesWithoutItsDisplacements)
+{
+    Piano(300);
+    Piano(600);
+    Spostamenti(1, 0, 0);
+    globals::ParametriSismici->Verifica = 1;
+    EXPECT_FALSE(Analisi::VerificaSLD());
+    globals::ParametriSismici->Verifica = 2;
+    EXPECT_FALSE(Analisi::VerificaSLD());
+    const auto& boxes = piattaforma.messageBoxes.Shown();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Impossibile eseguire la verifica agli SLD: mancano gli spostamenti "
+                             "dell'analisi statica equivalente alla quota n. 2 (600 cm).");
+    EXPECT_EQ(boxes[1].text, "Impossibile eseguire la verifica agli SLD: gli spostamenti modali "
+                             "di piano non sono disponibili.");
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaModaleSLD)));
+}
+
+}  // namespace
