@@ -2,6 +2,7 @@
 // at the limits of the masonry rules and the input the verification refuses.
 #include "analysis/assegnacarichi.h"
 #include "analysis/creamaschi.h"
+#include "analysis/sommecasi.h"
 #include "analysis/verificacarico.h"
 #include "model/globals.h"
 #include "model/nodi.h"
@@ -109,6 +110,7 @@ TEST_F(CasoAMano, TreSezioniComeCalcolateAMano)
     EXPECT_NEAR(Valore(T.Mfi), 0.8017391, 1e-6);
     EXPECT_NEAR(Valore(T.CoeffFi), 0.5267768, 1e-6);
     EXPECT_EQ(T.Nd, "-5980");
+    // Records keep 7 significant digits: the resisting forces are checked to half a daN.
     EXPECT_NEAR(Valore(T.Nrd), 126426.4, 0.5);
 
     EXPECT_NEAR(Valore(M.N1), -4711.2, 1e-3);
@@ -258,6 +260,72 @@ TEST_F(VerificaTest, TabellaFiIlleggibileFermaLaVerifica)
     EXPECT_EQ(box.icon, platform::Icon::Exclamation);
     EXPECT_EQ(box.title, platform::ApplicationTitle);
     EXPECT_EQ(Maschio(1, 1, 1).CdcMaschio->Count(), 0);
+}
+
+// Within a case the moment terms run on: items with Na, Ma then Nb, Mb give
+// N = (Na + Nb) L + 3 L (2 Ma + Mb); the next case starts again from 0.
+TEST_F(VerificaTest, SommeDeiCasiConMomentiCumulati)
+{
+    Quota(300);
+    Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    ASSERT_TRUE(Analisi::CreaMaschi());
+    const CMaschio& maschio = Maschio(1, 1, 1);  // L = 400
+    maschio.Carico2->Add("1", -10, 2, 5, 0.01f, 1);
+    maschio.Carico2->Add("1", -20, -1, 7, 0, 1);
+    maschio.Carico3->Add("1", -1, 3, 11, 0, 1);
+
+    const Analisi::SommeCasi casi = Analisi::CalcolaSommeCasi(maschio, 280);
+
+    EXPECT_FLOAT_EQ(casi.N[1], (-10 - 20) * 400 + 3 * 400 * (2 * 5 + 7));
+    EXPECT_FLOAT_EQ(casi.NE[1], 2 * (-10 * 400) + -1 * (-20 * 400));
+    EXPECT_FLOAT_EQ(casi.MO[1], 280.f * 280 * (0.01f * 400) / 8);
+    EXPECT_FLOAT_EQ(casi.N[2], -1 * 400 + 3 * 400 * 11);
+    EXPECT_EQ(casi.N[0], 0);
+    EXPECT_FLOAT_EQ(casi.d2, 3 * (-1 * 400) / casi.N[2]);  // case C's, after the last item
+    const auto somme = Analisi::Combina(casi, {0, 2, 1, 0, 0, 0, 0, 0});
+    EXPECT_FLOAT_EQ(somme.N2, 2 * casi.N[1] + casi.N[2]);
+}
+
+// A lower panel with no panel above between its nodes takes the ring beam at its top; one
+// drawn the other way round above still bears on its panel.
+TEST_F(VerificaTest, AppoggioDelPianoSuperiore)
+{
+    Quota(300);
+    Quota(600);
+    Materiale("Muratura", 18, 2);
+    const std::string a = Nodo(0, 0);
+    const std::string b = Nodo(400, 0);
+    const std::string c = Nodo(400, 400);
+    Pannello(1, a, b);
+    Pannello(1, b, c);
+    Pannello(2, b, a);  // reversed
+    Condizione({1, 0, 0, 0, 0, 0, 0, 0});
+
+    ASSERT_TRUE(ModelloStatico());
+
+    const CdcMaschio& piedeSopra = *Maschio(2, 1, 1).CdcMaschio->Item(3);
+    const CdcMaschio& caricato = *Maschio(1, 1, 1).CdcMaschio->Item(1);
+    const CdcMaschio& libero = *Maschio(1, 2, 1).CdcMaschio->Item(1);
+    EXPECT_EQ(caricato.N1, piedeSopra.Nd);
+    EXPECT_EQ(libero.N1, "-600");  // its own ring beam
+    EXPECT_EQ(libero.d1, "0");
+    EXPECT_EQ(libero.es1, "0");
+}
+
+// The later of two materials with the same description gives unit weight and strength.
+TEST_F(VerificaTest, MaterialeDoppioVinceLUltimo)
+{
+    Quota(300);
+    Materiale("Muratura", 10, 1);
+    Materiale("Muratura", 18, 2);
+    Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    Condizione({1, 0, 0, 0, 0, 0, 0, 0});
+
+    ASSERT_TRUE(ModelloStatico());
+
+    const CdcMaschio& piede = *Maschio(1, 1, 1).CdcMaschio->Item(3);
+    EXPECT_EQ(piede.N1, "-6648");  // Wc -600 + Wp -6048 at 18 kN/m³
+    EXPECT_NEAR(Valore(piede.Nrd), 2 * Valore(piede.CoeffFi) * 12000 * 10, 1);
 }
 
 }  // namespace
