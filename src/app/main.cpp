@@ -1,18 +1,25 @@
 // Lapidara: the command line is the path of a project to open.
-#include <QApplication>
-#include <QMainWindow>
+#include "mainwindow/benvenuto.h"
+#include "platform/qt/qtservices.h"
+#include "view3d/opengl.h"
+#include "view3d/vistagl.h"
 
-#include <clocale>
+#include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
+    OpenGL::VistaGL::ImpostaFormatoPredefinito();
     QApplication app(argc, argv);
-    // Project and result files always use a point as decimal separator.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Lapidara");
+    QApplication::setApplicationName(QStringLiteral("Lapidara"));
+    platform::qt::KeepNumbersInCLocale();
+    platform::qt::LoadItalianTranslation(app);
+    platform::qt::QtServices servizi;
+    OpenGL::InizializzaGlut();
 
-    QMainWindow window;
-    window.setWindowTitle("Lapidara");
-    window.show();
+    // The whole command line is one path, blanks included.
+    const QString rigaComando = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    mainwindow::Benvenuto benvenuto(rigaComando.toStdString());
+    benvenuto.show();
     return QApplication::exec();
 }

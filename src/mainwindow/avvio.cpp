@@ -1,0 +1,57 @@
+#include "mainwindow/avvio.h"
+
+#include "mainwindow/versione.h"
+#include "platform/filecopy.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+
+#include <locale>
+#include <stdexcept>
+
+namespace steelgenerale {
+
+bool SeparatoreDecimaleVirgola()
+{
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point() == ',';
+    } catch (const std::runtime_error&) {
+        return false;  // the environment names a locale that is not installed: C rules
+    }
+}
+
+void VerificaSeparatoreDecimale()
+{
+    if (!SeparatoreDecimaleVirgola())
+        return;
+    platform::ShowMessage(
+        "Il sistema utilizza la virgola come separatore decimale ma Edilvena necessita del punto. \r\n"
+        "I risultati provenenti dal Solutore potrebbero essere ERRATI.\r\n"
+        "Vai su pannello di controllo e cambia le impostazioni nella Finestra Impostazioni Internazionali.\r\n"
+        "Ci arriverai facilmente dal menù ? di Travilia. ",
+        platform::ButtonSet::Ok, platform::Icon::Exclamation, "VERIFICA IMPOSTAZIONI INTERNAZIONALI");
+}
+
+std::string TestoVersione()
+{
+    return "Ver.:" + std::to_string(versione::Maggiore) + "." + std::to_string(versione::Minore) + " - " +
+           versione::Commenti;
+}
+
+}  // namespace steelgenerale
+
+namespace avvio {
+
+double ZoomRotella(double distanza, bool su, int yPos)
+{
+    const double passo = yPos * 0.3;
+    const double nuova = su ? distanza + passo : distanza - passo;
+    return nuova > 0.0 ? nuova : distanza;
+}
+
+void RipristinaArchivioMateriali()
+{
+    const auto cartella = platform::FilesFolder() / "Materiale";
+    platform::CopyFileIfAbsent(cartella / "MatArchGen.txt", cartella / "MatArch.txt");
+}
+
+}  // namespace avvio

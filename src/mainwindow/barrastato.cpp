@@ -1,0 +1,83 @@
+#include "mainwindow/barrastato.h"
+
+#include "mainwindow/marcatori.h"
+#include "model/gestione.h"
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/quote.h"
+#include "platform/services.h"
+
+namespace steelgenerale {
+
+namespace {
+
+std::string TestoQuota(int posizione, int16_t quota)
+{
+    return "Quota n°" + std::to_string(posizione) + " (" + std::to_string(quota) + " cm)";
+}
+
+bool QuotaEsistente(int posizione)
+{
+    return posizione >= 1 && posizione <= globals::Required(globals::QuoteEdificio).Count();
+}
+
+void Scrivi(int pannello, const std::string& testo) { platform::StatusBarService().SetText(pannello, testo); }
+
+}  // namespace
+
+void AggiornaBarraStato()
+{
+    const int attiva = globals::QuotaAttiva;
+    Scrivi(PannelloQuota, QuotaEsistente(attiva)
+                              ? TestoQuota(attiva, globals::QuoteEdificio->Item(attiva)->Quota)
+                              : "Nessuna Quota attiva");
+    Scrivi(PannelloMateriale,
+           globals::MaterialeAttivo.empty() ? "Nessun materiale Attivo" : globals::MaterialeAttivo);
+    Scrivi(PannelloSpessore, globals::SpessoreAttivo != 0
+                                 ? "Spessore attivo=" + std::to_string(globals::SpessoreAttivo) + " cm"
+                                 : "Nessuno Spessore attivo");
+    if (globals::FileAperto.empty())
+        return;
+    Scrivi(PannelloCalcolo, marcatori::CalcoloEseguito() ? "Calcolo eseguito" : "Calcolo non eseguito");
+}
+
+void ScriviStatoCalcoloFEM()
+{
+    Scrivi(PannelloStatoFEM, marcatori::CalcoloEseguito() ? "Calcolo FEM eseguito" : "Calcolo FEM non eseguito");
+}
+
+ContenutoListe ContenutoListeBarra()
+{
+    ContenutoListe liste;
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int i = 1; i <= quote.Count(); ++i)
+        liste.Quote.push_back(TestoQuota(i, quote.Item(i)->Quota));
+    if (QuotaEsistente(globals::QuotaAttiva))
+        liste.QuotaSelezionata = globals::QuotaAttiva - 1;
+    for (const auto& materiale : globals::Required(globals::MaterialiEdificio)) {
+        if (!liste.MaterialeSelezionato && materiale->descr == globals::MaterialeAttivo)
+            liste.MaterialeSelezionato = static_cast<int>(liste.Materiali.size());
+        liste.Materiali.push_back(materiale->descr);
+    }
+    return liste;
+}
+
+// The active storey and material are saved with the project: changing them changes it.
+void ScegliQuota(int riga)
+{
+    const auto scelta = static_cast<int16_t>(QuotaEsistente(riga) ? riga : 0);
+    if (scelta != globals::QuotaAttiva)
+        globals::Required(globals::StatoModello).Variato = true;
+    globals::QuotaAttiva = scelta;
+    AggiornaBarraStato();
+}
+
+void ScegliMateriale(const std::string& descrizione)
+{
+    if (descrizione != globals::MaterialeAttivo)
+        globals::Required(globals::StatoModello).Variato = true;
+    globals::MaterialeAttivo = descrizione;
+    AggiornaBarraStato();
+}
+
+}  // namespace steelgenerale

@@ -1,0 +1,41 @@
+// The status bar's texts and the two lists of the "Dati di Calcolo" toolbar: active storey
+// and active material.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace steelgenerale {
+
+// Panels of the status bar, by position.
+inline constexpr int PannelloQuota = 1;
+inline constexpr int PannelloMateriale = 2;
+inline constexpr int PannelloSpessore = 3;
+inline constexpr int PannelloCalcolo = 4;
+inline constexpr int PannelloStatoFEM = 6;
+
+// Panels 1 to 3 from the active storey, material and thickness; panel 4 from <base>.cal when
+// the project has a path (without one it keeps its text). An active storey that names no
+// storey of the model shows as none.
+void AggiornaBarraStato();
+
+// Panel 6 after New and Open: whether <base>.cal exists.
+void ScriviStatoCalcoloFEM();
+
+struct ContenutoListe {
+    std::vector<std::string> Quote;       // "Quota n°2 (300 cm)"
+    std::optional<int> QuotaSelezionata;  // 0-based line, none when no storey is active
+    std::vector<std::string> Materiali;   // descriptions in model order
+    std::optional<int> MaterialeSelezionato;
+};
+
+// What the two lists show for the model and the active storey and material.
+ContenutoListe ContenutoListeBarra();
+
+// A choice in list "Quota Attiva" (line counted from 1) or "Materiale Attivo", then the
+// status bar refreshed. A line that names no storey leaves no storey active.
+void ScegliQuota(int riga);
+void ScegliMateriale(const std::string& descrizione);
+
+}  // namespace steelgenerale

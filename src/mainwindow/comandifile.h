@@ -1,0 +1,32 @@
+// The commands of the File menu and the opening of a project named on the command line.
+#pragma once
+
+#include <string>
+
+class FinestraPrincipale;
+
+namespace comandifile {
+
+// When the project has unsaved changes: "Vuoi salvare la Struttura ?". False when the user
+// cancels, or answers Yes and then does not save.
+bool ConfermaAbbandono(FinestraPrincipale& finestra);
+
+// 57600: a new empty model, no path, no active storey, material or tool; the status bar and
+// the toolbar lists emptied.
+void Nuovo(FinestraPrincipale& finestra);
+
+// 57601: a .mur project chosen in the open dialog, read into the model.
+void Apri(FinestraPrincipale& finestra);
+
+// The project at `percorso` (quotes around it dropped), read without any dialog.
+void ApriFile(FinestraPrincipale& finestra, std::string percorso);
+
+// 57603: the whole file set written under the project path, or Save As without one. True
+// when the project was written.
+bool Salva(FinestraPrincipale& finestra);
+
+// 57604: the file set written under a path chosen in the save dialog (".mur" appended when the
+// name does not end in it). True when written; a cancelled dialog changes nothing.
+bool SalvaConNome(FinestraPrincipale& finestra);
+
+}  // namespace comandifile

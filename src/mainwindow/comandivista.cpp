@@ -1,0 +1,56 @@
+#include "mainwindow/comandivista.h"
+
+#include "mainwindow/idcomandi.h"
+#include "model/globals.h"
+#include "view3d/schermovista.h"
+#include "view3d/statoselezione.h"
+#include "view3d/vista.h"
+
+namespace comandivista {
+
+namespace {
+
+Cvista& Vista() { return globals::Required(globals::OpzioniVista); }
+
+}  // namespace
+
+void InterrogaNodi()
+{
+    globals::TipoOperazione = 8;
+    cad::NodoScelto.clear();
+    Vista().Solido = false;
+}
+
+void VistaWireFrame() { Vista().Solido = false; }
+
+void VistaSolida() { Vista().Solido = true; }
+
+bool VediIJ()
+{
+    Cvista& vista = Vista();
+    if (vista.Vediij) {
+        vista.Solido = true;
+        vista.Vediij = false;
+        vista.Aste = true;
+        OpenGL::DisegnaScena();
+        return true;
+    }
+    vista.Solido = false;
+    vista.Vediij = true;
+    vista.Aste = false;
+    return false;
+}
+
+std::optional<bool> Spuntato(int32_t id)
+{
+    const Cvista& vista = Vista();
+    switch (id) {
+    case idcomandi::ID_VISUALIZZA_VISTAWIREFRAME: return !vista.Solido;
+    case idcomandi::ID_VISUALIZZA_VISTASOLIDA: return vista.Solido;
+    case idcomandi::ID_VISUALIZZA_VEDIIJ: return vista.Vediij;
+    case idcomandi::ID_VISUALIZZA_VEDITERNA: return vista.VediTerna;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace comandivista

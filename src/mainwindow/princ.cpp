@@ -1,0 +1,364 @@
+#include "mainwindow/princ.h"
+
+#include "mainwindow/avvio.h"
+#include "mainwindow/barrastato.h"
+#include "mainwindow/barrecomandi.h"
+#include "mainwindow/chiusura.h"
+#include "mainwindow/comandivista.h"
+#include "mainwindow/frmhelp.h"
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/serviziattesi.h"
+#include "model/globals.h"
+#include "platform/messageboxes.h"
+#include "platform/qt/qtstatusbar.h"
+#include "platform/qt/qttext.h"
+#include "textio/numbers.h"
+#include "view3d/camera.h"
+#include "view3d/selezione.h"
+#include "view3d/vistagl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QWheelEvent>
+
+using platform::qt::ToQString;
+using namespace idcomandi;
+
+namespace {
+
+// The settings store's names for the command-bar layout and the pane layout.
+constexpr const char* SezioneBarre = "Layout";
+constexpr const char* ChiaveBarre = "Lapidara";
+constexpr const char* SezionePannelli = "Layout1";
+constexpr const char* ChiavePannelli = "PaneLapidara";
+
+bool Spuntabile(int32_t id)
+{
+    return id == ID_VISUALIZZA_VISTAWIREFRAME || id == ID_VISUALIZZA_VISTASOLIDA || id == ID_VISUALIZZA_VEDIIJ ||
+           id == ID_VISUALIZZA_VEDITERNA || (id >= ID_PANE_INFORMAZIONI && id <= ID_PANE_PARAMETRIVISUALIZZAZIONE);
+}
+
+// A picture for a command: the standard file pictures, or the initials of its caption.
+QIcon IconaComando(const barrecomandi::ControlloComando& controllo)
+{
+    QStyle* stile = QApplication::style();
+    switch (controllo.IconaMostrata()) {
+    case ID_FILE_NEW: return stile->standardIcon(QStyle::SP_FileIcon);
+    case ID_FILE_OPEN: return stile->standardIcon(QStyle::SP_DialogOpenButton);
+    case ID_FILE_SAVE: return stile->standardIcon(QStyle::SP_DialogSaveButton);
+    default: break;
+    }
+    QString sigla;
+    for (const QString& parola : ToQString(controllo.Caption).remove(QLatin1Char('&')).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (sigla.size() < 3)
+            sigla += parola.front();
+    QPixmap immagine(24, 24);
+    immagine.fill(QColor(214, 215, 222));
+    QPainter p(&immagine);
+    p.setPen(QColor(8, 36, 107));
+    p.drawRect(0, 0, 23, 23);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(immagine.rect(), Qt::AlignCenter, sigla);
+    return QIcon(immagine);
+}
+
+// Twips (1/1440 inch) of a length in pixels.
+std::string Twips(int pixel, double dpi) { return textio::SingleToText(static_cast<float>(pixel * 1440.0 / dpi)); }
+
+}  // namespace
+
+namespace mainwindow {
+
+PRINC::PRINC() : dispatcher_([this] { Graph3DPct_Paint(); })
+{
+    setObjectName(QStringLiteral("PRINC"));
+    setWindowTitle(QStringLiteral("Lapidara"));
+    vista_ = new OpenGL::VistaGL(this);
+    setCentralWidget(vista_);
+    CreaBarraStato();
+    CreaMenu();
+    CreaBarre();
+    const std::string barre = platform::SettingsService().Get(SezioneBarre, ChiaveBarre, "");
+    if (!barre.empty())
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(barre)));
+
+    globals::InizializzaModello();
+    setStyleSheet(QStringLiteral("QToolBar, QMenuBar { background: rgb(214, 215, 222); }"
+                                 "QToolButton:hover, QMenuBar::item:selected { border: 1px solid rgb(8, 36, 107);"
+                                 " background: rgb(181, 190, 214); }"));
+    CreaPannelli();
+
+    globals::FileAperto.clear();
+    globals::DistanzaMinimaNodi = 10;
+    globals::TipoOperazione = 0;
+    if (QScreen* schermo = screen())
+        setGeometry(schermo->availableGeometry());
+    VerificaSeparatoreDecimale();
+    setMouseTracking(true);
+    OpenGL::ImpostaCameraIniziale();
+    RegistraComandi();
+}
+
+PRINC::~PRINC() = default;
+
+void PRINC::CreaBarraStato()
+{
+    // Widths from twips at 15 twips a pixel.
+    barraStato_ = std::make_unique<platform::qt::QtStatusBar>(
+        *statusBar(), std::vector<platform::qt::StatusPanel>{{"Nessun Layer attivo", 265},
+                                                             {"Nessun materiale attivo", 265},
+                                                             {"Nessuna Sezione attiva", 512},
+                                                             {"Rotazione attiva = 0°", 212},
+                                                             {"Svincoli estremità aste", 212},
+                                                             {"Calcolo FEM non eseguito", 228}});
+    platform::Services servizi = platform::CurrentServices();
+    servizi.statusBar = barraStato_.get();
+    servizi_ = std::make_unique<platform::ServicesGuard>(servizi);
+}
+
+QAction* PRINC::CreaAzione(const barrecomandi::ControlloComando& controllo)
+{
+    auto* azione = new QAction(IconaComando(controllo), ToQString(controllo.Caption), this);
+    azione->setToolTip(ToQString(controllo.TooltipMostrato()));
+    azione->setStatusTip(ToQString(controllo.Description));
+    azione->setData(controllo.Id);
+    azione->setCheckable(Spuntabile(controllo.Id));
+    const int32_t id = controllo.Id;
+    connect(azione, &QAction::triggered, this, [this, id] { Esegui(id); });
+    azioni_[id].push_back(azione);
+    return azione;
+}
+
+void PRINC::CreaMenu()
+{
+    for (const barrecomandi::Barra& barra : barrecomandi::Menu()) {
+        QMenu* menu = menuBar()->addMenu(ToQString(barra.Titolo));
+        connect(menu, &QMenu::aboutToShow, this, [this] { AggiornaSpunte(); });
+        for (const auto& controllo : barra.Controlli) {
+            if (controllo.InizioGruppo)
+                menu->addSeparator();
+            menu->addAction(CreaAzione(controllo));
+        }
+    }
+}
+
+void PRINC::CreaBarre()
+{
+    int numero = 0;
+    for (const barrecomandi::Barra& barra : barrecomandi::BarreStrumenti()) {
+        if (numero++ == 5)
+            addToolBarBreak();
+        QToolBar* strumenti = addToolBar(ToQString(barra.Titolo));
+        strumenti->setObjectName(ToQString(barra.Titolo));
+        strumenti->setIconSize(QSize(24, 24));
+        for (const auto& controllo : barra.Controlli) {
+            if (controllo.InizioGruppo)
+                strumenti->addSeparator();
+            if (controllo.Tipo == barrecomandi::TipoControllo::Pulsante) {
+                strumenti->addAction(CreaAzione(controllo));
+                continue;
+            }
+            auto* lista = new QComboBox(strumenti);
+            lista->setToolTip(ToQString(controllo.TooltipMostrato()));
+            lista->setMinimumContentsLength(16);
+            const int32_t id = controllo.Id;
+            connect(lista, &QComboBox::activated, this, [this, id] { Esegui(id); });
+            strumenti->addWidget(lista);
+            (id == ID_LISTA_MATERIALEATTIVO ? listaMateriali_ : listaQuote_) = lista;
+        }
+    }
+}
+
+void PRINC::CreaPannelli()
+{
+    const char* titoli[] = {"Informazioni Elementi", "Pannelli", "Nodi", "Visualizza"};
+    for (int i = 0; i < 4; ++i) {
+        auto* pannello = new QDockWidget(QString::fromUtf8(titoli[i]), this);
+        pannello->setObjectName(QStringLiteral("Pane%1").arg(i + 1));
+        // The panes' forms come with the editing subsystem and the view-parameters pane.
+        pannello->setWidget(new QWidget(pannello));
+        pannelli_[static_cast<std::size_t>(i)] = pannello;
+    }
+    addDockWidget(Qt::RightDockWidgetArea, pannelli_[0]);
+    tabifyDockWidget(pannelli_[0], pannelli_[1]);
+    tabifyDockWidget(pannelli_[0], pannelli_[2]);
+    addDockWidget(Qt::LeftDockWidgetArea, pannelli_[3]);
+    pannelli_[0]->raise();
+    resizeDocks({pannelli_[0], pannelli_[3]}, {200, 170}, Qt::Horizontal);
+    const std::string layout = platform::SettingsService().Get(SezionePannelli, ChiavePannelli, "");
+    if (!layout.empty())
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));
+}
+
+const std::vector<QAction*>& PRINC::Azioni(int32_t id) const
+{
+    static const std::vector<QAction*> nessuna;
+    const auto trovate = azioni_.find(id);
+    return trovate == azioni_.end() ? nessuna : trovate->second;
+}
+
+QToolBar* PRINC::BarraStrumenti(const std::string& titolo) const
+{
+    return findChild<QToolBar*>(ToQString(titolo), Qt::FindDirectChildrenOnly);
+}
+
+void PRINC::Esegui(int32_t id)
+{
+    try {
+        dispatcher_.Esegui(id);
+    } catch (const std::exception& errore) {
+        // A failure inside a command must not end the program with the user's work.
+        platform::ShowMessage(errore.what(), platform::ButtonSet::Ok, platform::Icon::Critical);
+    }
+    AggiornaSpunte();
+}
+
+void PRINC::AggiornaSpunte()
+{
+    for (auto& [id, azioni] : azioni_) {
+        std::optional<bool> spuntato = comandivista::Spuntato(id);
+        if (id >= ID_PANE_INFORMAZIONI && id <= ID_PANE_PARAMETRIVISUALIZZAZIONE)
+            spuntato = spuntePannelli_[static_cast<std::size_t>(id - ID_PANE_INFORMAZIONI)];
+        if (spuntato)
+            for (QAction* azione : azioni)
+                azione->setChecked(*spuntato);
+    }
+}
+
+void PRINC::ComandoPannello(int id)
+{
+    bool& spuntato = spuntePannelli_[static_cast<std::size_t>(id - 1)];
+    spuntato = !spuntato;
+    Pannello(id).setVisible(spuntato);
+}
+
+void PRINC::Graph3DPct_Paint() { vista_->Ridisegna(); }
+
+void PRINC::ImpostaTitolo(const std::string& titolo) { setWindowTitle(ToQString(titolo)); }
+
+void PRINC::AggiornaComboQuoteMateriali()
+{
+    const auto liste = steelgenerale::ContenutoListeBarra();
+    const auto riempi = [](QComboBox& lista, const std::vector<std::string>& righe, std::optional<int> scelta) {
+        const QSignalBlocker blocco(&lista);
+        lista.clear();
+        for (const std::string& riga : righe)
+            lista.addItem(ToQString(riga));
+        lista.setCurrentIndex(scelta.value_or(-1));
+    };
+    riempi(*listaQuote_, liste.Quote, liste.QuotaSelezionata);
+    riempi(*listaMateriali_, liste.Materiali, liste.MaterialeSelezionato);
+}
+
+void PRINC::VerificaSeparatoreDecimale() { steelgenerale::VerificaSeparatoreDecimale(); }
+
+// The calculation window, the colour maps and the results chooser come with their subsystems.
+void PRINC::ApriFinestraCalcolo() {}
+void PRINC::ApriMappaColori(const std::string&) {}
+void PRINC::ApriSceltaRisultati() {}
+
+void PRINC::MostraNota(const std::string& testo)
+{
+    FrmHelp nota(testo, this);
+    nota.exec();
+}
+
+void PRINC::closeEvent(QCloseEvent* event)
+{
+    if (!avvio::ConfermaChiusura(*this)) {
+        event->ignore();
+        return;
+    }
+    SalvaLayout();
+    if (!isMinimized())
+        SalvaPosizione();
+    event->accept();
+}
+
+void PRINC::SalvaLayout()
+{
+    // The pane layout is never stored: take the panes out before the bars' state is saved.
+    for (QDockWidget* pannello : pannelli_)
+        removeDockWidget(pannello);
+    platform::SettingsService().Save(SezioneBarre, ChiaveBarre, saveState().toBase64().toStdString());
+}
+
+void PRINC::SalvaPosizione()
+{
+    const QRect posto = frameGeometry();
+    const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
+    auto& impostazioni = platform::SettingsService();
+    impostazioni.Save("Settings", "MainLeft", Twips(posto.x(), dpiX));
+    impostazioni.Save("Settings", "MainTop", Twips(posto.y(), dpiY));
+    impostazioni.Save("Settings", "MainWidth", Twips(posto.width(), dpiX));
+    impostazioni.Save("Settings", "MainHeight", Twips(posto.height(), dpiY));
+}
+
+void PRINC::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Control && globals::TipoOperazione == 0)
+        vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Scopa);
+    if (event->text().isEmpty())
+        return;
+    if (event->text().front() == QChar(27))
+        cadgl::AnnullaSelezione();
+    // Any character key ends the current tool.
+    globals::TipoOperazione = 0;
+    GestionePanel::AggiornaProprietaNodo();
+    GestionePanel::AggiornaProprietaPannello();
+    vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Croce);
+    Graph3DPct_Paint();
+}
+
+void PRINC::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Control && globals::TipoOperazione == 0)
+        vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Croce);
+}
+
+void PRINC::wheelEvent(QWheelEvent* event)
+{
+    const int verticale = event->angleDelta().y();
+    if (verticale == 0)
+        return;
+    MouseWheel(verticale > 0, static_cast<int>(event->globalPosition().y()));
+}
+
+void PRINC::MouseWheel(bool su, int yPos)
+{
+    OpenGL::DistanzaVista = avvio::ZoomRotella(OpenGL::DistanzaVista, su, yPos);
+    Graph3DPct_Paint();
+}
+
+void PRINC::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        clicRotellina_ = true;
+    QMainWindow::mousePressEvent(event);
+}
+
+void PRINC::mouseMoveEvent(QMouseEvent* event)
+{
+    if (clicRotellina_) {
+        clicRotellina_ = false;
+        platform::ShowMessage("E' stato fatto clic con la rotellina del mouse.", platform::ButtonSet::Ok,
+                              platform::Icon::Information);
+    }
+    QMainWindow::mouseMoveEvent(event);
+}
+
+}  // namespace mainwindow

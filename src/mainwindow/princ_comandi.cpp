@@ -1,0 +1,120 @@
+// The command table of the main window: every identifier of the menus, the toolbars and the
+// dispatcher's own list, mapped to its one handler.
+#include "mainwindow/barrastato.h"
+#include "mainwindow/comandiattesi.h"
+#include "mainwindow/comandicalcolo.h"
+#include "mainwindow/comandifile.h"
+#include "mainwindow/comandirisultati.h"
+#include "mainwindow/comandivista.h"
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/princ.h"
+#include "platform/qt/qttext.h"
+#include "view3d/comandivista.h"
+
+#include <QComboBox>
+
+using namespace idcomandi;
+using comandirisultati::Mappa;
+
+namespace mainwindow {
+
+void PRINC::RegistraComandi()
+{
+    auto& d = dispatcher_;
+    // File
+    d.Registra(ID_FILE_NEW, [this] { comandifile::Nuovo(*this); });
+    d.Registra(ID_FILE_OPEN, [this] { comandifile::Apri(*this); });
+    d.Registra(ID_FILE_SAVE, [this] { comandifile::Salva(*this); });
+    d.Registra(ID_FILE_SAVE_AS, [this] { comandifile::SalvaConNome(*this); });
+    d.Registra(ID_APP_EXIT, [this] { close(); });
+
+    // Results
+    const struct {
+        int32_t id;
+        const char* tipoRes;
+        Mappa mappa;
+    } mappe[] = {
+        {ID_RISULTATI_SPESSORE, "SPESSORE", Mappa::Normale},
+        {ID_RISULTATI_MATERIALE, "MATERIALE", Mappa::Normale},
+        {ID_RISULTATI_SNELLEZZA, "SNELLEZZA", Mappa::Snellezza},
+        {ID_RISULTATI_FORZASTATICAINTESTA, "STATICAINTESTA", Mappa::Normale},
+        {ID_RISULTATI_FORZASTATICAINMEZZERIA, "STATICAINMEZZERIA", Mappa::Normale},
+        {ID_RISULTATI_FORZASTATICAALPIEDE, "STATICAALPIEDE", Mappa::Normale},
+        {ID_RISULTATI_VERIFICAAFLESSIONE, "VERFLESSIONE", Mappa::Normale},
+        {ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, "VERPRESSOFLESSIONE", Mappa::Normale},
+        {ID_RISULTATI_VERIFICASISMAORTOGONALE, "VERSISMAORTO", Mappa::Sismica},
+        {ID_RISULTATI_VERIFICASISMASLU, "VERSISMASLU", Mappa::Sismica},
+        {ID_RISULTATI_PRESSIONEFONDAZIONE, "FONDAZIONE", Mappa::Normale},
+    };
+    for (const auto& m : mappe) {
+        const std::string tipoRes = m.tipoRes;
+        const Mappa mappa = m.mappa;
+        d.Registra(m.id, [this, tipoRes, mappa] { comandirisultati::MappaColori(*this, tipoRes, mappa); });
+    }
+    d.Registra(ID_ELABORA_VERIFICAMURATURA, [this] { comandirisultati::VerificaMuratura(*this); });
+
+    // Calculation and the commands on nodes, restraints and rigid planes
+    d.Registra(ID_ELABORA_CALCOLOMODELLOFEM, [this] { comandicalcolo::CalcoloModello(*this); });
+    d.Registra(ID_CARICHI_ASSEGNACARICHIAINODI, comandicalcolo::AssegnaCarichiAiNodi);
+    d.Registra(ID_CARICHI_AZZERACARICHIAINODI, comandicalcolo::AzzeraCarichiAiNodi);
+    d.Registra(ID_CARICHI_AZZERAMASSEDINAMICHEAINODI, comandicalcolo::AzzeraMasseAiNodi);
+    d.Registra(ID_VINCOLI_SVINCOLATUTTIINODI, comandicalcolo::SvincolaTuttiINodi);
+    d.Registra(ID_CA_PIANORIGIDO, [] { comandicalcolo::PianoRigido(11); });
+    d.Registra(ID_CA_ELIMINAPIANORIGIDO, [] { comandicalcolo::PianoRigido(13); });
+    d.Registra(ID_SELEZIONE_HELP, [this] { MostraNota(comandicalcolo::TestoAiutoSelezione()); });
+
+    // View commands handled here
+    d.Registra(ID_NODI_INTERROGANODI, comandivista::InterrogaNodi);
+    d.Registra(ID_VISUALIZZA_VISTAWIREFRAME, comandivista::VistaWireFrame);
+    d.Registra(ID_VISUALIZZA_VISTASOLIDA, comandivista::VistaSolida);
+    d.Registra(ID_VISUALIZZA_VEDIIJ, [this] {
+        if (comandivista::VediIJ())
+            dispatcher_.SaltaRidisegno();
+    });
+
+    // The two toolbar lists
+    d.Registra(ID_LISTA_MATERIALEATTIVO, [this] {
+        steelgenerale::ScegliMateriale(platform::qt::ToStdString(listaMateriali_->currentText()));
+    });
+    d.Registra(ID_LISTA_QUOTAATTIVA, [this] { steelgenerale::ScegliQuota(listaQuote_->currentIndex() + 1); });
+
+    // The four panes
+    for (int pannello = 1; pannello <= 4; ++pannello)
+        d.Registra(ID_PANE_INFORMAZIONI + pannello - 1, [this, pannello] { ComandoPannello(pannello); });
+
+    // View and selection commands
+    const struct {
+        int32_t id;
+        void (*gestore)();
+    } vista[] = {
+        {ID_SELEZIONE_SELEZIONEBOX, ::PRINC::SubID_SELEZIONE_SELEZIONEBOX},
+        {ID_SELEZIONE_SELEZIONATUTTIINODI, ::PRINC::SubID_SELEZIONE_SELEZIONATUTTIINODI},
+        {ID_SELEZIONE_SELEZIONATUTTELEASTE, ::PRINC::SubID_SELEZIONE_SELEZIONATUTTELEASTE},
+        {ID_SELEZIONE_DESELEZIONEPUNTUALE, ::PRINC::SubID_SELEZIONE_DESELEZIONEPUNTUALE},
+        {ID_SELEZIONE_DESELEZIONATUTTIINODI, ::PRINC::SubID_SELEZIONE_DESELEZIONATUTTIINODI},
+        {ID_SELEZIONE_DESELEZIONATUTTELEASTE, ::PRINC::SubID_SELEZIONE_DESELEZIONATUTTELEASTE},
+        {ID_SELEZIONE_DESELEZIONATUTTO, ::PRINC::SubID_SELEZIONE_DESELEZIONATUTTO},
+        {ID_VISUALIZZA_VISUALIZZABOX, ::PRINC::SubID_VISUALIZZA_VISUALIZZABOX},
+        {ID_VISUALIZZA_VISUALIZZASTANDARD, ::PRINC::SubID_VISUALIZZA_VISUALIZZASTANDARD},
+        {ID_VISUALIZZA_VISTAX, ::PRINC::SubID_VISUALIZZA_VISTAX},
+        {ID_VISUALIZZA_ZOOMAVVICINAALLONTANA, ::PRINC::SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA},
+        {ID_VISUALIZZA_ZOOMPIU, ::PRINC::SubID_VISUALIZZA_ZOOMPIU},
+        {ID_VISUALIZZA_ZOOMMENO, ::PRINC::SubID_VISUALIZZA_ZOOMMENO},
+        {ID_VISUALIZZA_RUOTAVISTA, ::PRINC::SubID_VISUALIZZA_RUOTAVISTA},
+        {ID_VISUALIZZA_PAN, ::PRINC::SubID_VISUALIZZA_PAN},
+        {ID_VISUALIZZA_VISTAXY, ::PRINC::SubID_VISUALIZZA_VISTAXY},
+        {ID_VISUALIZZA_VISTAXZ, ::PRINC::SubID_VISUALIZZA_VISTAXZ},
+        {ID_VISUALIZZA_VISTAYZ, ::PRINC::SubID_VISUALIZZA_VISTAYZ},
+        {ID_VISUALIZZA_SEZIONEXYPERUNPUNTO, ::PRINC::SubID_VISUALIZZA_SEZIONEXYPERUNPUNTO},
+        {ID_VISUALIZZA_SEZIONEXZPERUNPUNTO, ::PRINC::SubID_VISUALIZZA_SEZIONEXZPERUNPUNTO},
+        {ID_VISUALIZZA_SEZIONEYZPERUNPUNTO, ::PRINC::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO},
+        {ID_VISUALIZZA_PIANOPERTREPUNTI, ::PRINC::SubID_VISUALIZZA_PIANOPERTREPUNTI},
+    };
+    for (const auto& v : vista)
+        d.Registra(v.id, v.gestore);
+
+    for (const comandiattesi::Rotta& rotta : comandiattesi::Rotte())
+        d.Registra(rotta.Id, [] {});
+}
+
+}  // namespace mainwindow

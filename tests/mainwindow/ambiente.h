@@ -1,0 +1,65 @@
+// Fixture of the main-window tests: a fresh model, the scripted platform, a scratch folder and a
+// main window double that records what the commands asked of it.
+#pragma once
+
+#include "mainwindow/finestraprincipale.h"
+#include "model/globals.h"
+#include "platform/scriptedplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+class FinestraFinta : public FinestraPrincipale {
+public:
+    void AggiornaComboQuoteMateriali() override { ++aggiornamentiListe; }
+    void VerificaSeparatoreDecimale() override {}
+    void ImpostaTitolo(const std::string& t) override { titolo = t; }
+    void ApriFinestraCalcolo() override { ++finestreCalcolo; }
+    void ApriMappaColori(const std::string& tipoRes) override { mappe.push_back(tipoRes); }
+    void ApriSceltaRisultati() override { ++scelteRisultati; }
+    void MostraNota(const std::string& testo) override { note.push_back(testo); }
+
+    int aggiornamentiListe = 0;
+    std::string titolo = "Lapidara";
+    int finestreCalcolo = 0;
+    std::vector<std::string> mappe;
+    int scelteRisultati = 0;
+    std::vector<std::string> note;
+};
+
+class Ambiente : public ::testing::Test {
+protected:
+    Ambiente()
+    {
+        globals::InizializzaModello();
+        globals::FileAperto.clear();
+        globals::QuotaAttiva = 0;
+        globals::MaterialeAttivo.clear();
+        globals::SpessoreAttivo = 0;
+        globals::TipoOperazione = 0;
+        cartella_ = std::filesystem::temp_directory_path() /
+                    ("lapidara-mainwindow-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(cartella_);
+        std::filesystem::create_directories(cartella_ / "Files" / "Materiale");
+        piattaforma.folders.programFolder = cartella_;
+        piattaforma.folders.userDataFolder = cartella_ / "utente";
+    }
+    ~Ambiente() override { std::filesystem::remove_all(cartella_); }
+
+    std::filesystem::path Cartella() const { return cartella_; }
+    // Creates an empty file.
+    static void Tocca(const std::filesystem::path& file) { std::ofstream(file).put('\n'); }
+
+    platform::ScriptedPlatform piattaforma;
+    FinestraFinta finestra;
+
+private:
+    std::filesystem::path cartella_;
+};

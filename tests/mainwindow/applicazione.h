@@ -1,0 +1,22 @@
+// The one QApplication of a widget-test program, on the offscreen platform, with Qt's Italian
+// texts and numbers kept in the C locale as the program does.
+#pragma once
+
+#include "platform/qt/qtservices.h"
+
+#include <QApplication>
+
+inline QApplication& ApplicazioneDiProva()
+{
+    static int argc = 1;
+    static char nome[] = "mainwindow_ui_tests";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* applicazione = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* app = new QApplication(argc, argv);
+        platform::qt::LoadItalianTranslation(*app);
+        platform::qt::KeepNumbersInCLocale();
+        return app;
+    }();
+    return *applicazione;
+}

@@ -1,0 +1,207 @@
+// File commands and the close question, on the example project copied to a scratch folder.
+#include "ambiente.h"
+
+#include "mainwindow/avvio.h"
+#include "mainwindow/chiusura.h"
+#include "mainwindow/comandifile.h"
+#include "model/gestione.h"
+#include "model/quote.h"
+
+#include <cstdlib>
+#include <fstream>
+
+using platform::Button;
+
+namespace {
+
+class File : public Ambiente {
+protected:
+    // The example project's set copied to the scratch folder; its .mur path.
+    std::string Esempio()
+    {
+        const std::filesystem::path esempi = std::filesystem::path(LAPIDARA_SOURCE_DIR) / "examples";
+        for (const auto& voce : std::filesystem::directory_iterator(esempi))
+            if (voce.path().stem() == "casa-due-piani")
+                std::filesystem::copy_file(voce.path(), Cartella() / voce.path().filename());
+        return (Cartella() / "casa-due-piani.mur").string();
+    }
+    const std::vector<platform::MessageBox>& Boxes() const { return piattaforma.messageBoxes.Shown(); }
+};
+
+}  // namespace
+
+TEST_F(File, OpenReadsTheChosenProject)
+{
+    const std::string percorso = Esempio();
+    piattaforma.fileDialogs.Answer(percorso);
+    comandifile::Apri(finestra);
+    ASSERT_EQ(piattaforma.fileDialogs.Calls().size(), 1u);
+    EXPECT_EQ(piattaforma.fileDialogs.Calls()[0].request.filter, "Struttura(*.mur)|*.mur|Tutti i file(*.*)|*.*");
+    EXPECT_EQ(globals::FileAperto, percorso);
+    EXPECT_EQ(finestra.titolo, "Lapidara - " + percorso);
+    EXPECT_GT(globals::QuoteEdificio->Count(), 0);
+    EXPECT_GE(finestra.aggiornamentiListe, 1);
+    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM non eseguito");
+}
+
+TEST_F(File, OpenCancelledChangesNothing)
+{
+    globals::FileAperto = "/progetti/vecchio.mur";
+    piattaforma.fileDialogs.Cancel();
+    comandifile::Apri(finestra);
+    EXPECT_EQ(globals::FileAperto, "/progetti/vecchio.mur");
+    EXPECT_EQ(finestra.titolo, "Lapidara");
+}
+
+TEST_F(File, OpenOfAnUnreadableProjectKeepsThePathAndCaption)
+{
+    globals::FileAperto = "/progetti/vecchio.mur";
+    piattaforma.fileDialogs.Answer(Cartella() / "manca.mur");
+    comandifile::Apri(finestra);
+    EXPECT_EQ(globals::FileAperto, "/progetti/vecchio.mur");
+    EXPECT_EQ(finestra.titolo, "Lapidara");
+    EXPECT_FALSE(Boxes().empty());  // the reader names the file it could not read
+}
+
+TEST_F(File, CommandLinePathLosesItsQuotesAndShowsTheCalculationState)
+{
+    const std::string percorso = Esempio();
+    Tocca(Cartella() / "casa-due-piani.cal");
+    comandifile::ApriFile(finestra, "\"" + percorso + "\"");
+    EXPECT_EQ(globals::FileAperto, percorso);
+    EXPECT_EQ(finestra.titolo, "Lapidara - " + percorso);
+    EXPECT_EQ(piattaforma.statusBar.Text(4), "Calcolo eseguito");
+}
+
+TEST_F(File, SaveAsAppendsMurUnlessTheNameEndsInIt)
+{
+    struct Caso {
+        const char* digitato;
+        const char* salvato;
+    };
+    for (const Caso& caso : {Caso{"casa", "casa.mur"}, Caso{"casa.mur", "casa.mur"}, Caso{"casa.MUR", "casa.MUR.mur"},
+                             Caso{"casa.txt", "casa.txt.mur"}}) {
+        piattaforma.fileDialogs.Answer(Cartella() / caso.digitato);
+        EXPECT_TRUE(comandifile::SalvaConNome(finestra)) << caso.digitato;
+        EXPECT_EQ(globals::FileAperto, (Cartella() / caso.salvato).string());
+        EXPECT_TRUE(std::filesystem::exists(Cartella() / caso.salvato)) << caso.salvato;
+    }
+    EXPECT_EQ(piattaforma.fileDialogs.Calls()[0].request.initialFile, "*.mur");
+    EXPECT_EQ(piattaforma.fileDialogs.Calls()[0].request.defaultExtension, "mur");
+    EXPECT_EQ(finestra.titolo, "Lapidara - " + (Cartella() / "casa.txt.mur").string());
+}
+
+TEST_F(File, SaveAsCancelledOnANewProjectLeavesAnEmptyCaption)
+{
+    piattaforma.fileDialogs.Cancel();
+    EXPECT_FALSE(comandifile::SalvaConNome(finestra));
+    EXPECT_EQ(finestra.titolo, "Lapidara - ");
+}
+
+TEST_F(File, SaveWithAPathShowsNoDialogAndClearsTheChangedFlag)
+{
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    globals::StatoModello->Variato = true;
+    EXPECT_TRUE(comandifile::Salva(finestra));
+    EXPECT_TRUE(piattaforma.fileDialogs.Calls().empty());
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "casa.mur"));
+    EXPECT_FALSE(globals::StatoModello->Variato);
+}
+
+TEST_F(File, NewEmptiesTheModelAndTheActiveValues)
+{
+    comandifile::ApriFile(finestra, Esempio());
+    globals::QuotaAttiva = 2;
+    globals::MaterialeAttivo = "Mattoni";
+    globals::TipoOperazione = 201;
+    const int liste = finestra.aggiornamentiListe;
+    comandifile::Nuovo(finestra);
+    EXPECT_TRUE(globals::FileAperto.empty());
+    EXPECT_EQ(globals::QuoteEdificio->Count(), 0);
+    EXPECT_EQ(globals::QuotaAttiva, 0);
+    EXPECT_TRUE(globals::MaterialeAttivo.empty());
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(finestra.aggiornamentiListe, liste + 1);
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Layer Attivo");
+    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM non eseguito");
+    EXPECT_TRUE(Boxes().empty());  // nothing changed: no question
+}
+
+TEST_F(File, NewAsksBeforeLosingChanges)
+{
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    globals::StatoModello->Variato = true;
+    piattaforma.messageBoxes.Answer(Button::Cancel);
+    comandifile::Nuovo(finestra);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Vuoi salvare la Struttura ?");
+    EXPECT_FALSE(globals::FileAperto.empty());  // cancelled
+
+    piattaforma.messageBoxes.Answer(Button::Yes);
+    comandifile::Nuovo(finestra);
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "casa.mur"));
+    EXPECT_TRUE(globals::FileAperto.empty());
+}
+
+TEST_F(File, CloseQuestionCancelKeepsTheProgramAndRestoresTheArchive)
+{
+    const auto materiale = Cartella() / "Files" / "Materiale";
+    std::ofstream(materiale / "MatArchGen.txt") << "generale";
+    piattaforma.messageBoxes.Answer(Button::Cancel);
+    EXPECT_FALSE(avvio::ConfermaChiusura(finestra));
+    EXPECT_TRUE(std::filesystem::exists(materiale / "MatArch.txt"));
+    EXPECT_EQ(Boxes()[0].text, "Vuoi salvare la Struttura ?");
+    EXPECT_EQ(Boxes()[0].buttons, platform::ButtonSet::YesNoCancel);
+
+    std::ofstream(materiale / "MatArch.txt") << "progetto";
+    piattaforma.messageBoxes.Answer(Button::No);
+    EXPECT_TRUE(avvio::ConfermaChiusura(finestra));
+    std::ifstream letto(materiale / "MatArch.txt");
+    std::string contenuto;
+    letto >> contenuto;
+    EXPECT_EQ(contenuto, "progetto");  // never overwritten
+}
+
+TEST_F(File, CloseQuestionYesOpensSaveAsEvenWithAPath)
+{
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    piattaforma.messageBoxes.Answer(Button::Yes);
+    piattaforma.fileDialogs.Answer(Cartella() / "copia.mur");
+    EXPECT_TRUE(avvio::ConfermaChiusura(finestra));
+    ASSERT_EQ(piattaforma.fileDialogs.Calls().size(), 1u);
+    EXPECT_EQ(piattaforma.fileDialogs.Calls()[0].request.initialFile, (Cartella() / "casa.mur").string());
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "copia.mur"));
+}
+
+TEST_F(File, CloseQuestionYesThenSaveAsCancelledKeepsTheProjectAndItsPath)
+{
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    piattaforma.messageBoxes.Answer(Button::Yes);
+    piattaforma.fileDialogs.Cancel();
+    EXPECT_FALSE(avvio::ConfermaChiusura(finestra));
+    EXPECT_EQ(globals::FileAperto, (Cartella() / "casa.mur").string());
+}
+
+TEST(Avvio, WheelZoomStepsWithTheCursorHeightAndStaysPositive)
+{
+    EXPECT_DOUBLE_EQ(avvio::ZoomRotella(2000, true, 100), 2030);
+    EXPECT_DOUBLE_EQ(avvio::ZoomRotella(2000, false, 100), 1970);
+    EXPECT_DOUBLE_EQ(avvio::ZoomRotella(2000, true, 0), 2000);
+    EXPECT_DOUBLE_EQ(avvio::ZoomRotella(20, false, 100), 20);  // would reach -10
+}
+
+TEST(Avvio, DecimalCommaOfTheUsersLocale)
+{
+    const char* prima = std::getenv("LC_ALL");
+    const std::string salvato = prima ? prima : "";
+    ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+    EXPECT_TRUE(steelgenerale::SeparatoreDecimaleVirgola());
+    ::setenv("LC_ALL", "C", 1);
+    EXPECT_FALSE(steelgenerale::SeparatoreDecimaleVirgola());
+    if (prima)
+        ::setenv("LC_ALL", salvato.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+}
+
+TEST(Avvio, VersionText) { EXPECT_EQ(steelgenerale::TestoVersione().rfind("Ver.:1.12 - ", 0), 0u); }

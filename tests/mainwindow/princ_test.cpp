@@ -1,0 +1,226 @@
+// The main window driven offscreen through its dispatcher, as the menus and toolbars drive it.
+#include "ambiente.h"
+#include "applicazione.h"
+
+#include "mainwindow/barrecomandi.h"
+#include "mainwindow/benvenuto.h"
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/princ.h"
+#include "model/condizioni.h"
+#include "model/materiali.h"
+#include "model/quote.h"
+#include "model/sisma.h"
+#include "platform/qt/qtmessageboxes.h"
+#include "platform/qt/qtstatusbar.h"
+#include "view3d/vista.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolBar>
+
+#include <clocale>
+#include <memory>
+
+using namespace idcomandi;
+using mainwindow::PRINC;
+using platform::Button;
+
+namespace {
+
+class Principale : public Ambiente {
+protected:
+    Principale()
+    {
+        ApplicazioneDiProva();
+        principale = std::make_unique<PRINC>();
+    }
+    std::string Pannello(int n) const { return principale->BarraStato().Text(n); }
+    std::string Esempio() const { return std::string(LAPIDARA_SOURCE_DIR) + "/examples/casa-due-piani.mur"; }
+    const std::vector<platform::MessageBox>& Boxes() const { return piattaforma.messageBoxes.Shown(); }
+
+    std::unique_ptr<PRINC> principale;
+};
+
+}  // namespace
+
+TEST_F(Principale, EveryCommandOfTheBarsHasItsHandler)
+{
+    auto controlla = [&](const std::vector<barrecomandi::Barra>& barre) {
+        for (const auto& barra : barre) {
+            for (const auto& controllo : barra.Controlli) {
+                if (controllo.Id != ID_STANDARD_HELP) {
+                    EXPECT_TRUE(principale->Comandi().Registrato(controllo.Id)) << controllo.Id;
+                }
+            }
+        }
+    };
+    controlla(barrecomandi::Menu());
+    controlla(barrecomandi::BarreStrumenti());
+    for (int32_t id : {1021, 1046, 1054, 1068, 1069, 1070, 1073, 1076, 1077, 1083, 1084, 1088, 1089, 1112, 1125,
+                       1128, 1173, 1174, 1178, 1182, 1188, 1196, 1197})
+        EXPECT_TRUE(principale->Comandi().Registrato(id)) << id;
+    EXPECT_FALSE(principale->Comandi().Registrato(ID_STANDARD_HELP));
+}
+
+TEST_F(Principale, StartsWithItsBarsPanesAndStatusBar)
+{
+    EXPECT_EQ(principale->windowTitle(), "Lapidara");
+    EXPECT_EQ(principale->findChildren<QToolBar*>().size(), 9);
+    EXPECT_EQ(principale->dockWidgetArea(&principale->Pannello(1)), Qt::RightDockWidgetArea);
+    EXPECT_EQ(principale->tabifiedDockWidgets(&principale->Pannello(1)).size(), 2);
+    EXPECT_EQ(principale->dockWidgetArea(&principale->Pannello(4)), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(principale->Pannello(2).windowTitle(), "Pannelli");
+    EXPECT_EQ(Pannello(1), "Nessun Layer attivo");
+    EXPECT_EQ(Pannello(6), "Calcolo FEM non eseguito");
+    EXPECT_EQ(globals::DistanzaMinimaNodi, 10);
+}
+
+TEST_F(Principale, OpenFillsCaptionListsAndStatus)
+{
+    piattaforma.fileDialogs.Answer(Esempio());
+    principale->Esegui(ID_FILE_OPEN);
+    EXPECT_EQ(principale->windowTitle().toStdString(), "Lapidara - " + Esempio());
+    ASSERT_GT(globals::QuoteEdificio->Count(), 0);
+    EXPECT_EQ(principale->ListaQuote().count(), globals::QuoteEdificio->Count());
+    EXPECT_EQ(principale->ListaQuote().itemText(0).toStdString(),
+              "Quota n°1 (" + std::to_string(globals::QuoteEdificio->Item(1)->Quota) + " cm)");
+    EXPECT_EQ(principale->ListaMateriali().count(), globals::MaterialiEdificio->Count());
+    EXPECT_EQ(Pannello(6), "Calcolo FEM non eseguito");
+}
+
+TEST_F(Principale, NewEmptiesTheListsAndTheActiveStorey)
+{
+    piattaforma.fileDialogs.Answer(Esempio());
+    principale->Esegui(ID_FILE_OPEN);
+    principale->ListaQuote().setCurrentIndex(1);
+    principale->Esegui(ID_LISTA_QUOTAATTIVA);
+    EXPECT_EQ(globals::QuotaAttiva, 2);
+    principale->Esegui(ID_FILE_NEW);
+    EXPECT_EQ(globals::QuotaAttiva, 0);
+    EXPECT_EQ(principale->ListaQuote().count(), 0);
+    EXPECT_EQ(principale->ListaMateriali().count(), 0);
+}
+
+TEST_F(Principale, SaveAsThenSaveThroughTheDispatcher)
+{
+    piattaforma.fileDialogs.Answer(Cartella() / "nuovo");
+    principale->Esegui(ID_FILE_SAVE);  // no path: Save As
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "nuovo.mur"));
+    EXPECT_EQ(principale->windowTitle().toStdString(), "Lapidara - " + (Cartella() / "nuovo.mur").string());
+    principale->Esegui(ID_FILE_SAVE);
+    EXPECT_EQ(piattaforma.fileDialogs.Calls().size(), 1u);
+    piattaforma.fileDialogs.Answer(Cartella() / "altro.mur");
+    principale->Esegui(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "altro.mur"));
+}
+
+TEST_F(Principale, CalculationRefusalsThroughTheDispatcher)
+{
+    principale->Esegui(ID_ELABORA_CALCOLOMODELLOFEM);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text.rfind("Non sono state definite Condizioni di Carico.", 0), 0u);
+    globals::CondizioniCarico->Add("sisma", 1, 1, 1, 1, 1, 1, 1, 1, "SLU", "sisma");
+    principale->Esegui(ID_ELABORA_CALCOLOMODELLOFEM);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].text.rfind("IL progetto è di tipo Statico, ma ", 0), 0u);
+}
+
+TEST_F(Principale, CloseQuestionsThreeAnswers)
+{
+    principale->show();
+    piattaforma.messageBoxes.Answer(Button::Cancel);
+    EXPECT_FALSE(principale->close());
+    EXPECT_TRUE(principale->isVisible());
+
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    piattaforma.messageBoxes.Answer(Button::Yes);
+    piattaforma.fileDialogs.Cancel();
+    EXPECT_FALSE(principale->close());
+    EXPECT_EQ(globals::FileAperto, (Cartella() / "casa.mur").string());
+
+    piattaforma.messageBoxes.Answer(Button::No);
+    EXPECT_TRUE(principale->close());
+    EXPECT_FALSE(piattaforma.settings.Get("Layout", "Lapidara", "").empty());
+    EXPECT_FALSE(piattaforma.settings.Get("Settings", "MainWidth", "").empty());
+}
+
+TEST_F(Principale, CommandBarLayoutKeptBetweenTwoStarts)
+{
+    principale->show();
+    QToolBar* nodi = principale->BarraStrumenti("Nodi");
+    ASSERT_NE(nodi, nullptr);
+    principale->addToolBar(Qt::LeftToolBarArea, nodi);
+    principale->BarraStrumenti("Risultati")->hide();
+    piattaforma.messageBoxes.Answer(Button::No);
+    ASSERT_TRUE(principale->close());
+    principale.reset();
+
+    PRINC seconda;
+    seconda.show();
+    EXPECT_EQ(seconda.toolBarArea(seconda.BarraStrumenti("Nodi")), Qt::LeftToolBarArea);
+    EXPECT_FALSE(seconda.BarraStrumenti("Risultati")->isVisible());
+    // The panes are not part of the stored layout: they start as created.
+    EXPECT_TRUE(seconda.Pannello(4).isVisible());
+    EXPECT_EQ(seconda.dockWidgetArea(&seconda.Pannello(4)), Qt::LeftDockWidgetArea);
+}
+
+TEST_F(Principale, PaneCommandsAndViewChecks)
+{
+    principale->show();
+    QAction* informazioni = principale->Azioni(ID_PANE_INFORMAZIONI).front();
+    principale->Esegui(ID_PANE_INFORMAZIONI);
+    EXPECT_TRUE(informazioni->isChecked());
+    principale->Esegui(ID_PANE_INFORMAZIONI);
+    EXPECT_FALSE(informazioni->isChecked());
+    EXPECT_FALSE(principale->Pannello(1).isVisible());
+
+    principale->Esegui(ID_VISUALIZZA_VISTASOLIDA);
+    for (QAction* a : principale->Azioni(ID_VISUALIZZA_VISTASOLIDA))
+        EXPECT_TRUE(a->isChecked());
+    for (QAction* a : principale->Azioni(ID_VISUALIZZA_VISTAWIREFRAME))
+        EXPECT_FALSE(a->isChecked());
+    principale->Esegui(ID_VISUALIZZA_VEDIIJ);
+    principale->Esegui(ID_VISUALIZZA_VEDIIJ);
+    EXPECT_TRUE(globals::OpzioniVista->Solido);
+}
+
+TEST_F(Principale, AnyCharacterKeyEndsTheTool)
+{
+    globals::TipoOperazione = 201;
+    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(principale.get(), &tasto);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+}
+
+TEST_F(Principale, WelcomeFormOpensTheCommandLineProjectThenGivesWay)
+{
+    principale.reset();
+    mainwindow::Benvenuto benvenuto(Esempio());
+    EXPECT_EQ(benvenuto.windowTitle(), "BENVENUTI A");
+    EXPECT_TRUE(benvenuto.Versione().startsWith("Ver.:1.12 - "));
+    EXPECT_EQ(benvenuto.Principale().windowTitle().toStdString(), "Lapidara - " + Esempio());
+    EXPECT_FALSE(benvenuto.Principale().isVisible());
+    PRINC* finestraPrincipale = &benvenuto.Principale();
+    benvenuto.show();
+    benvenuto.CmdAlavoro();
+    EXPECT_FALSE(benvenuto.isVisible());
+    EXPECT_TRUE(finestraPrincipale->isVisible());
+    piattaforma.messageBoxes.Answer(Button::No);
+    finestraPrincipale->close();  // deletes itself
+}
+
+TEST(PiattaformaQt, ItalianButtonsAndNumbersInTheCLocale)
+{
+    ApplicazioneDiProva();
+    auto box = platform::qt::CreateMessageBox(
+        {"Vuoi salvare la Struttura ?", platform::ButtonSet::YesNoCancel, platform::Icon::Question, "Lapidara"});
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}

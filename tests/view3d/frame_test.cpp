@@ -1,0 +1,145 @@
+// The view's frame drawn by Mesa under Xvfb: the grid and the axes triad on a white ground,
+// read back from the framebuffer; and a view without width or height draws nothing.
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "platform/scriptedplatform.h"
+#include "view3d/camera.h"
+#include "view3d/opengl.h"
+#include "view3d/vista.h"
+#include "view3d/vistagl.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QApplication& Applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "view3d_gl_tests";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "xcb");  // a real X server: Xvfb with Mesa
+        OpenGL::VistaGL::ImpostaFormatoPredefinito();
+        auto* a = new QApplication(argc, argv);
+        OpenGL::InizializzaGlut();
+        return a;
+    }();
+    return *app;
+}
+
+class Frame : public ::testing::Test {
+protected:
+    Frame()
+    {
+        Applicazione();
+        globals::InizializzaModello();
+        globals::TipoOperazione = 0;
+        OpenGL::ImpostaCameraIniziale();
+        vista.resize(400, 300);
+        vista.show();
+        immagine = vista.grabFramebuffer();
+    }
+
+    // A model point's pixel in the grabbed image, from the matrices the frame left.
+    std::optional<QPoint> Pixel(double x, double y, double z)
+    {
+        vista.makeCurrent();
+        GLint viewport[4];
+        GLdouble mv[16], pr[16];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+        glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        GLdouble wx, wy, wz;
+        const bool ok = gluProject(x, y, z, mv, pr, viewport, &wx, &wy, &wz) == GL_TRUE;
+        vista.doneCurrent();
+        if (!ok)
+            return std::nullopt;
+        return QPoint(static_cast<int>(wx), static_cast<int>(viewport[3] - wy - 1));
+    }
+
+    // The most saturated pixel around `p`: lines may fall one pixel aside.
+    QColor Intorno(QPoint p) const
+    {
+        QColor migliore(Qt::white);
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (!immagine.rect().contains(q))
+                    continue;
+                const QColor c = immagine.pixelColor(q);
+                if (c.saturation() > migliore.saturation())
+                    migliore = c;
+            }
+        return migliore;
+    }
+
+    bool pronta_ = (Applicazione(), true);
+    platform::ScriptedPlatform piattaforma;
+    std::unique_ptr<OpenGL::VistaGL> vistaGL = std::make_unique<OpenGL::VistaGL>();
+    OpenGL::VistaGL& vista = *vistaGL;
+    QImage immagine;
+};
+
+}  // namespace
+
+TEST_F(Frame, WhiteGroundAtTheCorner)
+{
+    ASSERT_FALSE(immagine.isNull());
+    EXPECT_EQ(immagine.pixelColor(0, 0), QColor(Qt::white));
+}
+
+TEST_F(Frame, GridLinesShowInTheirBlue)
+{
+    // On the line x = 600 of the 20 x 200 cm grid.
+    const auto p = Pixel(600, 1000, 0);
+    ASSERT_TRUE(p && immagine.rect().contains(*p));
+    const QColor c = Intorno(*p);
+    EXPECT_GT(c.blue(), c.red()) << c.name().toStdString();
+    EXPECT_GT(c.blue(), c.green()) << c.name().toStdString();
+    EXPECT_GT(c.saturation(), 60);
+}
+
+TEST_F(Frame, AxesTriadShowsItsRedGreenBlueShafts)
+{
+    struct Asse {
+        double x, y, z;
+        int canale;  // 0 red, 1 green, 2 blue
+    };
+    for (const Asse& a : {Asse{-300, -400, 0, 0}, Asse{-400, -300, 0, 1}, Asse{-400, -400, 100, 2}}) {
+        const auto p = Pixel(a.x, a.y, a.z);
+        ASSERT_TRUE(p && immagine.rect().contains(*p));
+        const QColor c = Intorno(*p);
+        const int rgb[] = {c.red(), c.green(), c.blue()};
+        for (int k = 0; k < 3; ++k) {
+            if (k != a.canale) {
+                EXPECT_GT(rgb[a.canale], rgb[k] + 40) << a.canale << " " << c.name().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Frame, NoGridWhenItIsSwitchedOff)
+{
+    globals::OpzioniVista->griglia = false;
+    immagine = vista.grabFramebuffer();
+    const auto p = Pixel(600, 1000, 0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Intorno(*p), QColor(Qt::white));
+}
+
+TEST_F(Frame, ViewWithoutWidthOrHeightDrawsNothing)
+{
+    vista.resize(0, 300);
+    EXPECT_NO_THROW(vista.grabFramebuffer());
+    EXPECT_GT(OpenGL::DistanzaVista, 0);
+}
