@@ -41,6 +41,13 @@ fs::path AmbienteProgetto::Compagno(const std::string& suffisso, const std::stri
     return principale.substr(0, principale.size() - 4) + suffisso;
 }
 
+void AmbienteProgetto::Scrivi(const std::string& suffisso, const std::string& byte) const
+{
+    ScriviByte(Compagno(suffisso), byte);
+}
+
+std::string AmbienteProgetto::Leggi(const std::string& suffisso) const { return LeggiByte(Compagno(suffisso)); }
+
 bool AmbienteProgetto::Apri(const std::string& percorso)
 {
     projectfiles::Capri apertura(finestra);

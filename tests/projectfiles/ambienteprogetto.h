@@ -21,6 +21,10 @@ protected:
     std::string Percorso(const std::string& nome = "casa.mur") const;
     std::filesystem::path Compagno(const std::string& suffisso, const std::string& nome = "casa.mur") const;
 
+    // A file of the set of casa.mur by its suffix (".mur" for the main file), as bytes.
+    void Scrivi(const std::string& suffisso, const std::string& byte) const;
+    std::string Leggi(const std::string& suffisso) const;
+
     // Open and save through Capri and Csalva as the main window does.
     bool Apri(const std::string& percorso);
     bool Salva(const std::string& percorso);
