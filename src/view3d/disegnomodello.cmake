@@ -3,7 +3,17 @@ target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/angoli.cpp
   ${CMAKE_CURRENT_LIST_DIR}/aspettonodi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/colori.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comandivista.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/etichette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometriamuro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/inquadratura.cpp
   ${CMAKE_CURRENT_LIST_DIR}/murimodello.cpp
   ${CMAKE_CURRENT_LIST_DIR}/selezione.cpp
 )
+if(LAPIDARA_WITH_UI)
+  target_sources(lapidara_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/disegnobox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/disegnomuri.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/disegnonodi.cpp
+  )
+endif()

@@ -1,0 +1,115 @@
+// The node spheres, plain or displaced, and the node and panel key labels of the frame.
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "view3d/aspettonodi.h"
+#include "view3d/camera.h"
+#include "view3d/elementiscena.h"
+#include "view3d/etichette.h"
+#include "view3d/vista.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <GL/freeglut.h>
+
+namespace cadgl {
+
+namespace {
+
+// The radius for the current viewport. The view has no border, so its outer and inner widths
+// are the same.
+float Raggio(bool ingrandisci)
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Cvista& vista = globals::Required(globals::OpzioniVista);
+    return RaggioNodo(viewport[2], viewport[2], OpenGL::DistanzaVista, vista.DimNodi, globals::TipoOperazione,
+                      ingrandisci);
+}
+
+void Colore(const Cnodo& nodo)
+{
+    const ColoreRGBA c = ColoreNodo(nodo);
+    glColor4ub(c.r, c.g, c.b, c.a);
+}
+
+// The projection of the finished frame; the viewport height in `altezza`.
+Proiettore ProiezioneFrame(int& altezza)
+{
+    struct Matrici {
+        GLint viewport[4];
+        GLdouble modelview[16], proiezione[16];
+    } m{};
+    glGetIntegerv(GL_VIEWPORT, m.viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, m.modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, m.proiezione);
+    altezza = m.viewport[3];
+    return [m](double x, double y, double z) -> std::optional<PuntoFinestra> {
+        GLdouble wx = 0, wy = 0, wz = 0;
+        if (gluProject(x, y, z, m.modelview, m.proiezione, m.viewport, &wx, &wy, &wz) != GL_TRUE)
+            return std::nullopt;
+        return PuntoFinestra{wx, wy};
+    };
+}
+
+void Scrivi(const std::vector<OpenGL::TestoVista>& testi)
+{
+    for (const auto& testo : testi)
+        OpenGL::ScriviTesto(testo);
+}
+
+}  // namespace
+
+void DisegnaNodi()
+{
+    Cnodi& nodi = globals::Required(globals::NodiEdificio);
+    GLUquadric* q = gluNewQuadric();
+    gluQuadricNormals(q, GLU_SMOOTH);
+    glDisable(GL_CULL_FACE);
+    const float r = Raggio(true);
+    NascondiNodiAusiliari(nodi);
+    for (const auto& nodo : nodi) {
+        if (!nodo->Ved)
+            continue;
+        Colore(*nodo);
+        glPushMatrix();
+        glTranslatef(nodo->X, nodo->Y, nodo->Z);
+        gluSphere(q, r, 5, 5);
+        glPopMatrix();
+    }
+    gluDeleteQuadric(q);
+}
+
+void DisegnaNodiDeformata()
+{
+    const float r = Raggio(false);
+    const float scala = globals::Required(globals::OpzioniVista).ScDiagrammi;
+    for (const auto& nodo : globals::Required(globals::NodiEdificio)) {
+        if (!nodo->Ved)
+            continue;
+        Colore(*nodo);
+        const auto p = PosizioneDeformata(*nodo, scala);
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        glutSolidSphere(r, 5, 5);
+        glPopMatrix();
+    }
+}
+
+void DisegnaNumeriNodi()
+{
+    int altezza = 0;
+    const auto proietta = ProiezioneFrame(altezza);
+    Scrivi(EtichetteNodi(globals::Required(globals::NodiEdificio), globals::Required(globals::OpzioniVista),
+                         proietta, altezza));
+}
+
+void DisegnaNumeriPannelli()
+{
+    int altezza = 0;
+    const auto proietta = ProiezioneFrame(altezza);
+    Scrivi(EtichettePannelli(globals::Required(globals::QuoteEdificio), globals::Required(globals::NodiEdificio),
+                             globals::Required(globals::OpzioniVista), proietta, altezza));
+}
+
+}  // namespace cadgl

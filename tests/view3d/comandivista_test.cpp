@@ -1,0 +1,280 @@
+// The view and selection commands: the camera each one leaves, the modes they arm and what
+// they save to restore.
+#include "modelloprova.h"
+#include "view3d/camera.h"
+#include "view3d/comandivista.h"
+#include "view3d/inquadratura.h"
+#include "view3d/schermovista.h"
+#include "view3d/statoselezione.h"
+#include "view3d/vista.h"
+
+namespace {
+
+using namespace provavista;
+using OpenGL::PuntatoreVista;
+
+// Records the pointer the commands ask for.
+class SchermoProva : public OpenGL::SchermoVista {
+public:
+    void Ridisegna() override {}
+    void DisegnaScena() override {}
+    void ImpostaPuntatore(PuntatoreVista p) override { puntatore = p; }
+    PuntatoreVista Puntatore() const override { return puntatore; }
+    PuntatoreVista puntatore = PuntatoreVista::Croce;
+};
+
+struct Camera {
+    double rx, ry, rz, tx, ty, tz, d;
+    bool operator==(const Camera&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Camera& c)
+{
+    return os << "rot(" << c.rx << ", " << c.ry << ", " << c.rz << ") trasl(" << c.tx << ", " << c.ty << ", " << c.tz
+              << ") d " << c.d;
+}
+
+Camera Attuale()
+{
+    using namespace OpenGL;
+    return {RotazioneX, RotazioneY, RotazioneZ, TraslazioneX, TraslazioneY, TraslazioneZ, DistanzaVista};
+}
+
+class ComandiVista : public ModelloVista {
+protected:
+    void SetUp() override
+    {
+        ModelloVista::SetUp();
+        OpenGL::ImpostaCameraIniziale();
+        OpenGL::InstallaSchermo(&schermo);
+        cad::FaseSelezione = 2;
+        cad::PrimoNodo = "4";
+        cad::SecondoNodo = "5";
+        cad::TipoOperazionePrecedente = 0;
+    }
+    void TearDown() override { OpenGL::InstallaSchermo(nullptr); }
+    Cvista& Vista() { return *globals::OpzioniVista; }
+    SchermoProva schermo;
+};
+
+TEST_F(ComandiVista, ZoomStepsOfTwentyPercent)
+{
+    PRINC::SubID_VISUALIZZA_ZOOMPIU();
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 1600);
+    PRINC::SubID_VISUALIZZA_ZOOMMENO();
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 1920);
+    OpenGL::DistanzaVista = 2000;
+    PRINC::SubID_VISUALIZZA_ZOOMMENO();
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 2400);
+}
+
+TEST_F(ComandiVista, FixedViewsSetTheRotationsOnly)
+{
+    OpenGL::TraslazioneX = 12;
+    OpenGL::DistanzaVista = 345;
+    PRINC::SubID_VISUALIZZA_VISTAXY();
+    EXPECT_EQ(Attuale(), (Camera{0, 360, 0, 12, 0, 0, 345}));
+    PRINC::SubID_VISUALIZZA_VISTAXZ();
+    EXPECT_EQ(Attuale(), (Camera{270, 0, 360, 12, 0, 0, 345}));
+    PRINC::SubID_VISUALIZZA_VISTAYZ();
+    EXPECT_EQ(Attuale(), (Camera{270, 0, 270, 12, 0, 0, 345}));
+}
+
+TEST_F(ComandiVista, FramingCentresTheNodesAndKeepsTheRotation)
+{
+    Nodo("1", 0, 0, 0);
+    Nodo("2", 1200, 800, 0);
+    OpenGL::RotazioneX = 10;
+    OpenGL::RotazioneY = 20;
+    OpenGL::RotazioneZ = 30;
+    PRINC::SubID_VISUALIZZA_VISTAX();
+    EXPECT_EQ(Attuale(), (Camera{10, 20, 30, -600, -400, 0, 1200}));
+    cad::CentraVista(4);
+    EXPECT_EQ(Attuale(), (Camera{10, 20, 30, -600, -400, 0, 300}));
+}
+
+TEST_F(ComandiVista, StandardViewFramesResetsTheRotationAndShowsEverything)
+{
+    Nodo("1", 0, 0, 0).Ved = false;
+    Nodo("2", 1200, 800, 0);
+    Piano(300, 0);
+    Pannello(1, "1", "2").Ved = false;
+    OpenGL::RotazioneY = 45;
+    PRINC::SubID_VISUALIZZA_VISUALIZZASTANDARD();
+    EXPECT_EQ(Attuale(), (Camera{-70, 0, -40, -600, -400, 0, 1200}));
+    EXPECT_TRUE(Nodi().Item("1")->Ved);
+    EXPECT_TRUE(Quote().Item(1)->Muro->Item(1)->Ved);
+}
+
+TEST_F(ComandiVista, TheBoxComesFromTheNodesThemselves)
+{
+    struct Caso {
+        std::vector<std::array<float, 3>> nodi;
+        Camera attesa;
+    };
+    const Caso casi[] = {
+        // All at negative X: centred on -300, not on the box reaching 0.
+        {{{-500, 0, 0}, {-100, 100, 0}}, {-70, 0, -40, 300, -50, 0, 400}},
+        // Far from the origin: the extent is that of the nodes.
+        {{{20000, 0, 0}, {30000, 0, 0}}, {-70, 0, -40, -25000, 0, 0, 10000}},
+        // Tall and narrow: Z wins.
+        {{{0, 0, 0}, {100, 200, 3000}}, {-70, 0, -40, -50, -100, -1500, 3000}},
+        // Larger than 100 m in Y.
+        {{{0, -6000, 0}, {500, 9000, 900}}, {-70, 0, -40, -250, -1500, -450, 15000}},
+    };
+    for (const auto& c : casi) {
+        globals::InizializzaModello();
+        for (std::size_t i = 0; i < c.nodi.size(); ++i)
+            Nodo(std::to_string(i + 1), c.nodi[i][0], c.nodi[i][1], c.nodi[i][2]);
+        cad::VistaStandard();
+        EXPECT_EQ(Attuale(), c.attesa);
+    }
+}
+
+TEST_F(ComandiVista, FramingWithoutNodesKeepsTheCamera)
+{
+    OpenGL::TraslazioneX = 5;
+    OpenGL::DistanzaVista = 777;
+    OpenGL::RotazioneX = 11;
+    PRINC::SubID_VISUALIZZA_VISTAX();
+    EXPECT_EQ(Attuale(), (Camera{11, 0, -40, 5, 0, 0, 777}));
+    PRINC::SubID_VISUALIZZA_VISUALIZZASTANDARD();
+    EXPECT_EQ(Attuale(), (Camera{-70, 0, -40, 5, 0, 0, 777}));
+}
+
+TEST_F(ComandiVista, ANodeAloneIsCentredAndTheZoomKept)
+{
+    Nodo("1", 100, 200, 300);
+    OpenGL::DistanzaVista = 777;
+    cad::CentraVista(1);
+    EXPECT_EQ(Attuale(), (Camera{-70, 0, -40, -100, -200, -300, 777}));
+    Nodo("2", 500, 200, 300);
+    cad::CentraVista(0);
+    cad::CentraVista(-2);
+    EXPECT_EQ(Attuale(), (Camera{-70, 0, -40, -300, -200, -300, 777}));
+}
+
+TEST_F(ComandiVista, DragModesSaveTheModeAndSetTheirPointerOnly)
+{
+    struct Caso {
+        void (*comando)();
+        int16_t modo;
+        PuntatoreVista puntatore;
+    };
+    const Caso casi[] = {
+        {PRINC::SubID_SELEZIONE_DESELEZIONEPUNTUALE, 10, PuntatoreVista::DelSel},
+        {PRINC::SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA, 10002, PuntatoreVista::Zoom},
+        {PRINC::SubID_VISUALIZZA_RUOTAVISTA, 10006, PuntatoreVista::Ruota},
+        {PRINC::SubID_VISUALIZZA_PAN, 10001, PuntatoreVista::Mano},
+    };
+    for (const auto& c : casi) {
+        globals::TipoOperazione = 201;
+        Vista().Solido = true;
+        c.comando();
+        EXPECT_EQ(globals::TipoOperazione, c.modo);
+        EXPECT_EQ(cad::TipoOperazionePrecedente, 201);
+        EXPECT_EQ(schermo.puntatore, c.puntatore);
+        EXPECT_TRUE(Vista().Solido);
+        EXPECT_EQ(cad::FaseSelezione, 2);
+        EXPECT_EQ(cad::PrimoNodo, "4");
+    }
+}
+
+TEST_F(ComandiVista, PickingModesForceWireFrameAndStartThePicksAgain)
+{
+    struct Caso {
+        void (*comando)();
+        int16_t modo;
+    };
+    const Caso casi[] = {{PRINC::SubID_SELEZIONE_SELEZIONEBOX, 10000},
+                         {PRINC::SubID_VISUALIZZA_VISUALIZZABOX, 10008},
+                         {PRINC::SubID_VISUALIZZA_PIANOPERTREPUNTI, 10007}};
+    for (const auto& c : casi) {
+        globals::TipoOperazione = 0;
+        Vista().Solido = true;
+        Vista().TempSolido = false;
+        cad::FaseSelezione = 2;
+        cad::PrimoNodo = cad::SecondoNodo = "4";
+        c.comando();
+        EXPECT_EQ(globals::TipoOperazione, c.modo);
+        EXPECT_EQ(cad::TipoOperazionePrecedente, 0);
+        EXPECT_FALSE(Vista().Solido);
+        EXPECT_TRUE(Vista().TempSolido);
+        EXPECT_EQ(cad::FaseSelezione, 0);
+        EXPECT_EQ(cad::PrimoNodo, "0");
+        EXPECT_EQ(cad::SecondoNodo, "0");
+        EXPECT_EQ(schermo.puntatore, PuntatoreVista::Uno);
+    }
+}
+
+TEST_F(ComandiVista, ArmingAgainKeepsTheModeAndWallsToRestore)
+{
+    globals::TipoOperazione = 0;
+    Vista().Solido = true;
+    PRINC::SubID_SELEZIONE_SELEZIONEBOX();
+    PRINC::SubID_SELEZIONE_SELEZIONEBOX();
+    EXPECT_EQ(cad::TipoOperazionePrecedente, 0);
+    EXPECT_TRUE(Vista().TempSolido);
+    PRINC::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO();
+    EXPECT_EQ(globals::TipoOperazione, 10004);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, 0);
+    EXPECT_TRUE(Vista().TempSolido);
+}
+
+TEST_F(ComandiVista, SectionsForceWireFrameAndShowOnlyNodesButXy)
+{
+    Nodo("1", 0, 0).Ved = false;
+    Nodo("2", 100, 0);
+    Piano(300, 0);
+    Pannello(1, "1", "2");
+    cad::NodoScelto = "2";
+    struct Caso {
+        void (*comando)();
+        int16_t modo;
+        bool soloNodi;
+    };
+    const Caso casi[] = {{PRINC::SubID_VISUALIZZA_SEZIONEXYPERUNPUNTO, 10003, false},
+                         {PRINC::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO, 10004, true},
+                         {PRINC::SubID_VISUALIZZA_SEZIONEXZPERUNPUNTO, 10005, true}};
+    for (const auto& c : casi) {
+        globals::TipoOperazione = 8;
+        Nodi().Item("1")->Ved = false;
+        Quote().Item(1)->Muro->Item(1)->Ved = true;
+        Vista().Solido = true;
+        c.comando();
+        EXPECT_EQ(globals::TipoOperazione, c.modo);
+        EXPECT_EQ(cad::TipoOperazionePrecedente, 8);
+        EXPECT_FALSE(Vista().Solido);
+        EXPECT_TRUE(Vista().TempSolido);
+        EXPECT_EQ(Nodi().Item("1")->Ved, c.soloNodi);
+        EXPECT_EQ(Quote().Item(1)->Muro->Item(1)->Ved, !c.soloNodi);
+        EXPECT_EQ(cad::NodoScelto, "2");
+        EXPECT_EQ(schermo.puntatore, PuntatoreVista::Croce);
+    }
+}
+
+TEST_F(ComandiVista, SelectionCommands)
+{
+    Nodo("1", 0, 0);
+    Nodo("2", 100, 0).Ved = false;
+    Piano(300, 0);
+    Pannello(1, "1", "2");
+    PRINC::SubID_SELEZIONE_SELEZIONATUTTIINODI();
+    EXPECT_TRUE(Nodi().Item("1")->Sel);
+    EXPECT_FALSE(Nodi().Item("2")->Sel);
+    PRINC::SubID_SELEZIONE_SELEZIONATUTTELEASTE();
+    EXPECT_TRUE(Quote().Item(1)->Muro->Item(1)->Sel);
+    Nodi().Item("2")->Sel = true;
+    PRINC::SubID_SELEZIONE_DESELEZIONATUTTIINODI();
+    EXPECT_FALSE(Nodi().Item("1")->Sel);
+    EXPECT_FALSE(Nodi().Item("2")->Sel);
+    EXPECT_TRUE(Quote().Item(1)->Muro->Item(1)->Sel);
+    PRINC::SubID_SELEZIONE_DESELEZIONATUTTELEASTE();
+    EXPECT_FALSE(Quote().Item(1)->Muro->Item(1)->Sel);
+    Nodi().Item("1")->Sel = true;
+    Quote().Item(1)->Muro->Item(1)->Sel = true;
+    PRINC::SubID_SELEZIONE_DESELEZIONATUTTO();
+    EXPECT_FALSE(Nodi().Item("1")->Sel);
+    EXPECT_FALSE(Quote().Item(1)->Muro->Item(1)->Sel);
+}
+
+}  // namespace
