@@ -114,53 +114,72 @@ void SpettriESpostamenti(int16_t direzione, int32_t d)
     }
 }
 
-void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, int16_t& modi,
-                    int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
-                    TabellaD& periodi, TabellaS& fattori)
+// Periods, mode shapes and participation factors of modes 1..m, the eigenvector file; the
+// generalized mass φᵀ·Ms·φ of mode k at k - 1.
+std::vector<float> FormeEFattori(const Modello& mod, int16_t modi, int16_t direzione,
+                                 const TabellaS& Ms, const TabellaS& autovalori,
+                                 const TabellaS& autovettori, TabellaD& periodi, TabellaS& fattori)
 {
-    const auto d = static_cast<int16_t>(mod.d);
-    RisolviAutoproblema(K, M, d, direzione, autovettori, autovalori);
-    TabellaS Ms = TabellaS::Matrice(d, d), r = TabellaS::Matrice(d, 1);
-    for (int32_t i = 1; i <= d; ++i) {
-        for (int32_t j = 1; j <= d; ++j)
-            Ms(i, j) = static_cast<float>(M(i, j));
-        r(i, 1) = i <= mod.n ? 1.0f : 0.0f;  // the ground moves the storeys, it does not turn them
-    }
-    if (modi > d)
-        modi = d;
+    TabellaS r = TabellaS::Matrice(mod.d, 1);
+    for (int32_t i = 1; i <= mod.n; ++i)
+        r(i, 1) = 1;  // the ground moves the storeys, it does not turn them
     TabellaS& forme = direzione == 0 ? FormeModaliX : FormeModaliY;
-    std::vector<float> massaGeneralizzata(modi + 1);
+    std::vector<float> massaGeneralizzata;
     textio::RecordWriter vettori;
     for (int32_t k = 1; k <= modi; ++k) {
         periodi(k) = 2 * PiGreco / std::sqrt(static_cast<double>(autovalori(k)));
-        TabellaS phi = TabellaS::Matrice(d, 1);
-        for (int32_t i = 1; i <= d; ++i) {
+        TabellaS phi = TabellaS::Matrice(mod.d, 1);
+        for (int32_t i = 1; i <= mod.d; ++i) {
             phi(i, 1) = forme(i, k) = autovettori(i, k);
             vettori.Single(phi(i, 1));
         }
         vettori.EndRecord();
         const ProdottiModo p = Prodotti(phi, Ms, r);
         fattori(k) = p.numeratore / p.massaGeneralizzata;
-        massaGeneralizzata[k] = p.massaGeneralizzata;
+        massaGeneralizzata.push_back(p.massaGeneralizzata);
     }
     vettori.SaveAs(FileRisultati(direzione == 0 ? SuffissoAutovettoriX : SuffissoAutovettoriY));
+    return massaGeneralizzata;
+}
 
+// Appends modes 1..m of the direction to globals::RisultatiModali.
+void AggiungiModi(const Modello& mod, const TabellaS& Ms, const TabellaS& autovalori,
+                  const TabellaD& periodi, const TabellaS& fattori,
+                  const std::vector<float>& massaGeneralizzata)
+{
     float massaTotale = 0;  // the translational block: the storey masses
     for (int32_t i = 1; i <= mod.n; ++i)
         for (int32_t j = 1; j <= mod.n; ++j)
             massaTotale += Ms(i, j);
     CAnalisiModali& elenco = globals::Required(globals::RisultatiModali);
     float accumulata = 0;
-    for (int32_t k = 1; k <= modi; ++k) {
+    for (int32_t k = 1; k <= static_cast<int32_t>(massaGeneralizzata.size()); ++k) {
         // Effective modal mass Γ²·φᵀMφ: over all modes of a direction it sums to the total.
-        const float massaModale = static_cast<float>(
-            static_cast<double>(fattori(k)) * fattori(k) * massaGeneralizzata[k]);
+        const float massaModale = static_cast<float>(static_cast<double>(fattori(k)) * fattori(k) *
+                                                     massaGeneralizzata[k - 1]);
         const float quota = massaModale / massaTotale;
         accumulata += quota;
         const double omega = std::sqrt(static_cast<double>(autovalori(k)));
-        elenco.Add(static_cast<int16_t>(k), static_cast<float>(omega),
-                   periodi(k), fattori(k), massaTotale, massaModale, quota, accumulata);
+        elenco.Add(static_cast<int16_t>(k), static_cast<float>(omega), periodi(k), fattori(k),
+                   massaTotale, massaModale, quota, accumulata);
     }
+}
+
+void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, int16_t& modi,
+                    int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
+                    TabellaD& periodi, TabellaS& fattori)
+{
+    const auto d = static_cast<int16_t>(mod.d);
+    RisolviAutoproblema(K, M, d, direzione, autovettori, autovalori);
+    TabellaS Ms = TabellaS::Matrice(d, d);
+    for (int32_t i = 1; i <= d; ++i)
+        for (int32_t j = 1; j <= d; ++j)
+            Ms(i, j) = static_cast<float>(M(i, j));
+    if (modi > d)
+        modi = d;
+    const std::vector<float> massaGeneralizzata =
+        FormeEFattori(mod, modi, direzione, Ms, autovalori, autovettori, periodi, fattori);
+    AggiungiModi(mod, Ms, autovalori, periodi, fattori, massaGeneralizzata);
     ScriviParametri(direzione);
     SpettriESpostamenti(direzione, d);
 }

@@ -28,7 +28,8 @@ bool AzioniModaliSetti(int16_t direzione)
             ScriviModiLinea(linea, risultati, perModo);
             VerificaLinea(linea, risultati, verifiche);
         }
-        const auto suffissoModi = direzione == 0 ? SuffissoForzeSettiModoX : SuffissoForzeSettiModoY;
+        const auto suffissoModi =
+            direzione == 0 ? SuffissoForzeSettiModoX : SuffissoForzeSettiModoY;
         EliminaFileModi(suffissoModi);
         for (std::size_t k = 0; k < perModo.size(); ++k)
             perModo[k].SaveAs(FileModo(suffissoModi, static_cast<int32_t>(k + 1)));

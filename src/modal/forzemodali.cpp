@@ -123,7 +123,8 @@ std::vector<ModoPiano> AzioniDirezione::ModoLinea(const LineaSetti& linea, const
         for (int32_t s = 1; s <= n_; ++s)
             F(s, 1) += FY(s, 1);
     }
-    const bool quotaX = classe == Classe::LungoX || (classe == Classe::Inclinata && direzione_ == 0);
+    const bool quotaX =
+        classe == Classe::LungoX || (classe == Classe::Inclinata && direzione_ == 0);
     std::vector<ModoPiano> piani(static_cast<std::size_t>(n_));
     for (int32_t s = 1; s <= n_; ++s) {
         const PianoLinea& p = linea.piani[s - 1];
@@ -181,7 +182,8 @@ void AzioniDirezione::Tagli(const LineaSetti& linea, const std::vector<std::vect
             if (s < n_ && continua[s - 1][j] >= 0)
                 V += piani[s].setti[static_cast<std::size_t>(continua[s - 1][j])].taglio;
             risultato.taglio = static_cast<float>(V);
-            risultato.momento = static_cast<float>(V * piani_[s - 1].setti[setti[j] - 1].hSetto * 0.5);
+            const int32_t h = piani_[s - 1].setti[setti[j] - 1].hSetto;
+            risultato.momento = static_cast<float>(V * h * 0.5);
         }
     }
 }

@@ -60,7 +60,8 @@ void ScriviModiLinea(const LineaSetti& linea, const RisultatiLinea& risultati,
             const ModoPiano& piano = risultati[k][s];
             for (std::size_t j = 0; j < p.setti.size(); ++j) {
                 const ModoSetto& m = piano.setti[j];
-                perModo[k].Integer(static_cast<int32_t>(k + 1)).Integer(static_cast<int32_t>(s + 1));
+                perModo[k].Integer(static_cast<int32_t>(k + 1));
+                perModo[k].Integer(static_cast<int32_t>(s + 1));
                 perModo[k].Integer(p.pannello).Integer(p.setti[j]);
                 perModo[k].Single(piano.spostamento).Single(piano.forza);
                 perModo[k].Single(m.forza).Single(m.taglio).Single(m.momento).EndRecord();

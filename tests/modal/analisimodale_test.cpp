@@ -27,7 +27,10 @@ using textio::TextToDouble;
 
 class AnalisiModale : public EdificioModale {
 protected:
-    const CAnalisiModale& Modo(int32_t posizione) { return *globals::RisultatiModali->Item(posizione); }
+    const CAnalisiModale& Modo(int32_t posizione)
+    {
+        return *globals::RisultatiModali->Item(posizione);
+    }
     double Gamma(int32_t posizione) { return TextToDouble(Modo(posizione).FattPart); }
 };
 
@@ -44,7 +47,8 @@ TEST_F(AnalisiModale, UniformShearBuildingsOfTwoAndThreeStoreysMatchTheClosedFor
             const double seno = std::sin((2 * j - 1) * std::numbers::pi / (2 * (2 * n + 1)));
             const double omega2 = 4 * (k / m) * seno * seno;
             EXPECT_NEAR(std::pow(TextToDouble(Modo(j).Frequenza), 2), omega2, 1e-5 * omega2);
-            EXPECT_NEAR(std::pow(TextToDouble(Modo(n + j).Frequenza), 2), 2 * omega2, 2e-5 * omega2);
+            EXPECT_NEAR(std::pow(TextToDouble(Modo(n + j).Frequenza), 2), 2 * omega2,
+                        2e-5 * omega2);
             EXPECT_EQ(Modo(j).Modo, std::to_string(j));
             EXPECT_EQ(Modo(n + j).Modo, std::to_string(j));
         }
@@ -135,7 +139,8 @@ TEST_F(AnalisiModale, FilesListTheModesOfEachDirection)
                                       &modo.PercMassaAcc};
         ASSERT_EQ(y[l].size(), 7u);
         for (std::size_t c = 0; c < 7; ++c)
-            EXPECT_EQ(y[l][c], textio::SingleToText(textio::TextToSingle(*campi[c]))) << l << "," << c;
+            EXPECT_EQ(y[l][c], textio::SingleToText(textio::TextToSingle(*campi[c])))
+                << l << "," << c;
     }
     EXPECT_EQ(Record(SuffissoParametriModaliX).size(), 3u);
     EXPECT_EQ(Record(SuffissoAutovettoriY).size(), 3u);
@@ -167,7 +172,8 @@ TEST_F(AnalisiModale, SpectralValuesAndModalDisplacements)
     }
     for (int32_t k = 1; k <= 2; ++k)
         for (int32_t i = 1; i <= 2; ++i) {
-            EXPECT_FLOAT_EQ(SpostModPianSLUX(i, k), Gamma(k) * FormeModaliX(i, k) * SpostSpettraliSLU(k));
+            EXPECT_FLOAT_EQ(SpostModPianSLUX(i, k),
+                            Gamma(k) * FormeModaliX(i, k) * SpostSpettraliSLU(k));
             EXPECT_FLOAT_EQ(SpostModPianSLDY(i, k),
                             Gamma(2 + k) * FormeModaliY(i, k) * SpostSpettraliSLD(2 + k));
             EXPECT_EQ(SpostModPianSLUX(2 + i, k), 0);  // no rotation in the planar model

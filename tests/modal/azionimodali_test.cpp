@@ -72,7 +72,8 @@ TEST_F(AzioniModali, CombinedChecksOfTwoStoreysInLineAndStoreyOrder)
         const Campi& sopra = (*modo)[1];
         EXPECT_EQ(sotto[1], "1");
         EXPECT_EQ(sopra[1], "2");
-        EXPECT_NEAR(Numero(sotto[7]), Numero(sotto[6]) + Numero(sopra[7]), 1e-4 * std::fabs(Numero(sotto[7])));
+        EXPECT_NEAR(Numero(sotto[7]), Numero(sotto[6]) + Numero(sopra[7]),
+                    1e-4 * std::fabs(Numero(sotto[7])));
         EXPECT_EQ(sopra[7], sopra[6]);
     }
     const auto verifiche = Record(".RisulModx");
@@ -83,18 +84,22 @@ TEST_F(AzioniModali, CombinedChecksOfTwoStoreysInLineAndStoreyOrder)
     EXPECT_EQ(r[1], "600");
     EXPECT_EQ(r[2], "1");
     EXPECT_EQ(r[3], "1");
-    EXPECT_NEAR(Numero(r[4]), std::hypot(Numero(modo1[1][8]), Numero(modo2[1][8])), 1e-5 * Numero(r[4]));
-    EXPECT_NEAR(Numero(r[5]), std::hypot(Numero(modo1[1][7]), Numero(modo2[1][7])), 1e-5 * Numero(r[5]));
+    const auto srss = [&](int campo) {
+        return std::hypot(Numero(modo1[1][campo]), Numero(modo2[1][campo]));
+    };
+    EXPECT_NEAR(Numero(r[4]), srss(8), 1e-5 * Numero(r[4]));
+    EXPECT_NEAR(Numero(r[5]), srss(7), 1e-5 * Numero(r[5]));
     EXPECT_EQ(r[6], "1E+09");
     EXPECT_EQ(r[8], "\"VERIFICA\"");
     EXPECT_EQ(r[9], "6000");  // 2 daN/cm² x 3000 cm²
-    EXPECT_NEAR(Numero(r[10]), std::hypot(Numero(modo1[1][4]), Numero(modo2[1][4])), 1e-5 * Numero(r[10]));
+    EXPECT_NEAR(Numero(r[10]), srss(4), 1e-5 * Numero(r[10]));
     EXPECT_EQ(verifiche[1][0], "1");
     // Both directions list the same walls in the same order.
     const auto ry = Record(".RisulMody");
     ASSERT_EQ(ry.size(), verifiche.size());
     for (std::size_t i = 0; i < ry.size(); ++i)
-        EXPECT_EQ(Campi(ry[i].begin(), ry[i].begin() + 4), Campi(verifiche[i].begin(), verifiche[i].begin() + 4));
+        EXPECT_EQ(Campi(ry[i].begin(), ry[i].begin() + 4),
+                  Campi(verifiche[i].begin(), verifiche[i].begin() + 4));
 }
 
 TEST_F(AzioniModali, NegativeOrMissingResistanceFails)
@@ -197,7 +202,8 @@ TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
     EXPECT_NEAR(Numero(r[1][6]), 0.75 * Numero(r[1][5]), 1e-5 * std::fabs(Numero(r[1][5])));
     // Walls 1 and 3 above continue the storey-1 wall (wall 2 shares no end with it, wall 4 not
     // its angle); wall 3, the later, decides.
-    EXPECT_NEAR(Numero(r[0][7]), Numero(r[0][6]) + Numero(r[2][7]), 1e-4 * std::fabs(Numero(r[0][7])));
+    EXPECT_NEAR(Numero(r[0][7]), Numero(r[0][6]) + Numero(r[2][7]),
+                1e-4 * std::fabs(Numero(r[0][7])));
     EXPECT_EQ(Record(".RisulModx").size(), 3u);
 }
 
@@ -232,6 +238,26 @@ TEST_F(AzioniModali, FifteenStoreys)
     EXPECT_EQ(Record(".RisulModx").size(), 60u);
     EXPECT_EQ(Record(".ForzSetMody15").size(), 60u);
     EXPECT_FALSE(std::filesystem::exists(File(".ForzSetMody16")));
+}
+
+TEST_F(AzioniModali, CoupledModesMoveLinesAcrossTheirDirectionByTheStoreyRotation)
+{
+    Scatola(2, 2000, 1500, 6);
+    // Stiffness eccentric in Y, so the X translations and the rotations couple.
+    for (int32_t s = 1; s <= 2; ++s) {
+        globals::QuoteEdificio->Item(s)->SismaStatico->Clear();
+        Statico(s, 2000, 1500, 250, 150, 2e8f, 0, 1e5f);
+    }
+    globals::ModelloAccoppiato = true;
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(AzioniModaliSettiX());
+    globals::ModelloAccoppiato = false;
+    EXPECT_TRUE(std::filesystem::exists(File(".ForzSetModx4")));  // 2n modes per direction
+    const auto r = Record(".ForzSetModx1");
+    ASSERT_EQ(r.size(), 8u);
+    // Line 2 runs along Y: with planar modes it would not move in X.
+    EXPECT_NE(textio::TextToDouble(r[2][4]), 0);
+    EXPECT_EQ(r[2][2], "2");
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ void EdificioModale::TearDown()
     std::filesystem::remove_all(cartella);
 }
 
-void EdificioModale::Piano(int16_t quota) { globals::QuoteEdificio->Add(quota, "SI", true, 0, "", 0, 0); }
+void EdificioModale::Piano(int16_t quota)
+{
+    globals::QuoteEdificio->Add(quota, "SI", true, 0, "", 0, 0);
+}
 
 std::string EdificioModale::Nodo(float X, float Y)
 {

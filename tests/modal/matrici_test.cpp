@@ -105,7 +105,8 @@ TEST_F(Matrici, StoreyMassesAndPolarMomentsFromThePiers)
 {
     Piano(300);
     Piano(600);
-    const std::string a = Nodo(100, 200), b = Nodo(300, 200), c = Nodo(500, 200), d = Nodo(700, 200);
+    const std::string a = Nodo(100, 200), b = Nodo(300, 200);
+    const std::string c = Nodo(500, 200), d = Nodo(700, 200);
     // Storey 1: piers with mid-points (200, 200) and (600, 200) about the centre (400, 200).
     Maschio(1, Pannello(1, a, b), a, b, 10);
     Maschio(1, Pannello(1, c, d), c, d, 10);

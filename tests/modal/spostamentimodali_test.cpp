@@ -29,7 +29,8 @@ protected:
             Piano(300 * s);
         DimensionaDatiModali(DimensioniModello(3, false));
         for (int16_t k = 1; k <= 6; ++k)
-            globals::RisultatiModali->Add(static_cast<int16_t>((k - 1) % 3 + 1), 10, 0.6, 1, 1, 1, 1, 1);
+            globals::RisultatiModali->Add(static_cast<int16_t>((k - 1) % 3 + 1), 10, 0.6, 1, 1,
+                                          1, 1, 1);
         const float ux[3][3] = {{0.3f, -0.4f, 0}, {0.4f, 0.3f, 0}, {0.2f, 0, 0}};
         for (int32_t i = 1; i <= 3; ++i)
             for (int32_t k = 1; k <= 3; ++k) {
