@@ -52,8 +52,7 @@ struct DatiMaschio {
     float fd = 0;      // design strength, N/mm²
     PesiMaschio pesi;
     SommeCasi casi;
-    float registro = 0;       // this pier's self-weight mass entry
-    float registroSopra = 0;  // the entry left by the storey above
+    PesiSismici sismici;  // the same in every condition
 };
 
 int16_t ChiaveNodo(const std::string& chiave)
@@ -102,7 +101,7 @@ Appoggio AppoggioSopra(const Cpannello& pannello, const std::vector<PannelloSopr
 
 // N1 + N2 of the foot records of condition c of every pier of the panels above, which the
 // top-down order has already verified.
-double CaricoDaSopra(const Appoggio& appoggio, int16_t c)
+float CaricoDaSopra(const Appoggio& appoggio, int16_t c)
 {
     float Nab = 0;
     for (const Cpannello* sopra : appoggio.pannelli)
@@ -139,8 +138,7 @@ bool VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
                         const TabellaFi& tabella)
 {
     const AzioniMaschio azioni = Azioni(d, c, condizione);
-    const PesiSismici w = CalcolaPesiSismici(d.casi, d.pesi, globals::Required(globals::ParametriSismici),
-                                            d.registro, d.registroSopra);
+    const PesiSismici& w = d.sismici;
     const int16_t t = d.pannello->spessore;
     const float ea = EccentricitaAccidentale(d.h0);
     const double A = d.maschio->Area();
@@ -177,9 +175,9 @@ bool VerificaMaschio(DatiMaschio d, std::vector<float>& registro, const TabellaF
     d.fd = materiale.fdSlu;
     d.pesi = CalcolaPesiMaschio(d.i, d.j, d.k, materiale);
     d.casi = CalcolaSommeCasi(*d.maschio, d.h0);
-    registro[d.i] = VoceRegistro(d.pesi, globals::Required(globals::ParametriSismici));
-    d.registro = registro[d.i];
-    d.registroSopra = registro[d.i + 1];
+    const Csisma& sisma = globals::Required(globals::ParametriSismici);
+    registro[d.i] = VoceRegistro(d.pesi, sisma);
+    d.sismici = CalcolaPesiSismici(d.casi, d.pesi, sisma, registro[d.i], registro[d.i + 1]);
     const Ccdchi& condizioni = globals::Required(globals::CondizioniCarico);
     for (int16_t c = 1; c <= condizioni.Count(); ++c)
         if (!VerificaCondizione(d, c, *condizioni.Item(c), tabella))
