@@ -47,11 +47,12 @@ std::vector<Cmateriale> LeggiArchivio(const fs::path& archivio)
         projectfiles::Righe righe = projectfiles::Righe::DaFile(archivio);
         while (!righe.Finite()) {
             textio::RecordReader riga = righe.Prossima();
-            const Tracciato tracciato = TracciatoDellaRiga(riga);
+            const std::optional<Tracciato> tracciato = TracciatoDellaRiga(riga);
+            if (!tracciato)
+                continue;  // a damaged record: the others are still read
             try {
-                materiali.push_back(LeggiMateriale(riga, tracciato));
+                materiali.push_back(LeggiMateriale(riga, *tracciato));
             } catch (const textio::RecordError&) {
-                // A damaged record: the others are still read.
             }
         }
     } catch (const textio::FileError&) {

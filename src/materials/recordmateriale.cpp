@@ -45,10 +45,14 @@ struct Lettore {
 
 int NumeroCampi(Tracciato tracciato) { return tracciato == Tracciato::Corrente ? 27 : 24; }
 
-Tracciato TracciatoDellaRiga(const textio::RecordReader& riga)
+std::optional<Tracciato> TracciatoDellaRiga(const textio::RecordReader& riga)
 {
-    return projectfiles::ContaCampi(riga) >= NumeroCampi(Tracciato::Corrente) ? Tracciato::Corrente
-                                                                              : Tracciato::Precedente;
+    const int campi = projectfiles::ContaCampi(riga);
+    if (campi >= NumeroCampi(Tracciato::Corrente))
+        return Tracciato::Corrente;
+    if (campi == NumeroCampi(Tracciato::Precedente))
+        return Tracciato::Precedente;
+    return std::nullopt;
 }
 
 void ScriviMateriale(textio::RecordWriter& w, const Cmateriale& m, Tracciato tracciato)

@@ -5,6 +5,8 @@
 
 #include "model/materiali.h"
 
+#include <optional>
+
 namespace textio {
 class RecordReader;
 class RecordWriter;
@@ -17,9 +19,9 @@ enum class Tracciato { Corrente, Precedente };
 // 27 or 24.
 int NumeroCampi(Tracciato tracciato);
 
-// The layout of a record's line, told by its fields: 27 or more the current one, fewer
-// the older one.
-Tracciato TracciatoDellaRiga(const textio::RecordReader& riga);
+// The layout of a record's line, told by its fields: 27 or more the current one, 24 the
+// older one; any other count is a damaged record (a 27-field record cut short included).
+std::optional<Tracciato> TracciatoDellaRiga(const textio::RecordReader& riga);
 
 // One line; the older layout leaves out TipoCategoria, Malta and Esecuzione.
 void ScriviMateriale(textio::RecordWriter& w, const Cmateriale& m, Tracciato tracciato);

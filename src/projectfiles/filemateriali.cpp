@@ -15,8 +15,10 @@ constexpr int16_t MuraturaEsistente = 2;  // Normativa of existing masonry
 
 void LeggiRecord(textio::RecordReader& r, Cmateriali& materiali)
 {
-    const materials::Tracciato tracciato = materials::TracciatoDellaRiga(r);
-    Cmateriale m = materials::LeggiMateriale(r, tracciato);
+    const std::optional<materials::Tracciato> tracciato = materials::TracciatoDellaRiga(r);
+    if (!tracciato)
+        return;  // a damaged record
+    Cmateriale m = materials::LeggiMateriale(r, *tracciato);
     if (tracciato == materials::Tracciato::Corrente && m.Normativa == MuraturaEsistente)
         m.Categoria.clear();
     materials::AggiungiMateriale(materiali, m);

@@ -10,6 +10,30 @@ namespace {
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The last line of a file cut short ends without a line end, and its last field may have
+// lost characters ("1250" read as "12"): that field is left out, unless it shows itself
+// whole, a text with its closing quote or a Boolean.
+std::string_view SenzaCampoTroncato(std::string_view line)
+{
+    bool inQuote = false;
+    std::size_t lastComma = std::string_view::npos;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            inQuote = !inQuote;
+        else if (line[i] == ',' && !inQuote)
+            lastComma = i;
+    }
+    const std::size_t lastField = lastComma == std::string_view::npos ? 0 : lastComma + 1;
+    std::string_view field = line.substr(lastField);
+    while (!field.empty() && IsBlank(field.back()))
+        field.remove_suffix(1);
+    while (!field.empty() && IsBlank(field.front()))
+        field.remove_prefix(1);
+    const bool whole = (!inQuote && field.size() >= 2 && field.front() == '"' && field.back() == '"')
+                       || field == "#TRUE#" || field == "#FALSE#";
+    return whole ? line : line.substr(0, lastComma == std::string_view::npos ? 0 : lastComma);
+}
+
 }  // namespace
 
 Righe::Righe(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -38,7 +62,9 @@ textio::RecordReader Righe::Prossima()
 {
     SaltaRigheVuote();
     const std::size_t end = std::min(bytes_.find_first_of("\r\n", pos_), bytes_.size());
-    const std::string_view line = std::string_view(bytes_).substr(pos_, end - pos_);
+    std::string_view line = std::string_view(bytes_).substr(pos_, end - pos_);
+    if (end == bytes_.size())
+        line = SenzaCampoTroncato(line);
     pos_ = end;
     if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
         ++pos_;

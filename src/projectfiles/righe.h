@@ -19,7 +19,8 @@ public:
 
     // True when only blank lines are left.
     bool Finite();
-    // A reader over the next line that is not blank; at the end, over an empty line.
+    // A reader over the next line that is not blank; at the end, over an empty line. A last
+    // line without line end has been cut short: its last field is left out.
     textio::RecordReader Prossima();
 
 private:

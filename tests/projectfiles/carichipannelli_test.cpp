@@ -1,0 +1,136 @@
+// <base>.muc2008 and the older <base>.muc: the loads applied to the panels.
+#include "ambienteprogetto.h"
+#include "model/globals.h"
+#include "model/quote.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CarichiPannelli : public AmbienteProgetto {
+protected:
+    // `quote` storeys of three panels each.
+    static void Edificio(int quote)
+    {
+        for (int q = 1; q <= quote; ++q) {
+            Cquota& quota = *globals::QuoteEdificio->Add(static_cast<int16_t>(300 * q), "SI", true, 0, "", 0, 0);
+            for (int p = 0; p < 3; ++p)
+                quota.Muro->Add("1", "2", 30, "M", false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+        }
+    }
+    static Cpannello& Pannello(int32_t quota, int32_t pannello)
+    {
+        return *globals::QuoteEdificio->Item(quota)->Muro->Item(pannello);
+    }
+    // "key ecc width" of every load of a list.
+    static std::vector<std::string> Carichi(const CaricoAste& lista)
+    {
+        std::vector<std::string> c;
+        for (const auto& a : lista)
+            c.push_back(a->TipoCarico + " " + a->Ecc + " " + a->IncidenzaSolaio + " " + a->N + a->M + a->QOrtog);
+        return c;
+    }
+};
+
+TEST_F(CarichiPannelli, UnGruppoPerCasoEPannello)
+{
+    Edificio(1);
+    Pannello(1, 3).Carico1->Add("2", 0, 1, 0, 0, 250);
+    Pannello(1, 3).Carico1->Add("4", 0, -1, 0, 0, 87.5f);
+    Pannello(1, 3).Carico3->Add("5", 0, 0, 0, 0, 1);
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_EQ(Leggi(".muc2008"),
+              "\"Carico1\",2\r\n1,3,\"2\",\"1\",\"250\"\r\n1,3,\"4\",\"-1\",\"87.5\"\r\n"
+              "\"Carico3\",1\r\n1,3,\"5\",\"0\",\"1\"\r\n");
+    EXPECT_FALSE(fs::exists(Compagno(".muc")));
+}
+
+TEST_F(CarichiPannelli, RiletturaNelCasoENellOrdine)
+{
+    Edificio(2);
+    Pannello(2, 2).Carico2->Add("3", 0, 1, 0, 0, 87.5f);
+    Pannello(2, 2).Carico8->Add("1", 0, -1, 0, 0, 1);
+    Pannello(2, 2).Carico8->Add("2", 0, 0, 0, 0, 12.25f);
+    ASSERT_TRUE(Salva(Percorso()));
+    globals::InizializzaModello();
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(Carichi(*Pannello(2, 2).Carico2), ElementsAre("3 1 87.5 000"));
+    EXPECT_THAT(Carichi(*Pannello(2, 2).Carico8), ElementsAre("1 -1 1 000", "2 0 12.25 000"));
+    for (int k = 1; k <= 8; ++k)
+        if (k != 2 && k != 8)
+            EXPECT_EQ(Pannello(2, 2).Carico(static_cast<int16_t>(k))->Count(), 0) << k;
+    EXPECT_EQ(Pannello(1, 2).Carico2->Count(), 0);
+}
+
+TEST_F(CarichiPannelli, UnApplicazioneSuUnaQuotaOUnPannelloCheNonCiSonoELasciataFuori)
+{
+    Edificio(4);
+    ASSERT_TRUE(Salva(Percorso()));
+    Scrivi(".muc2008",
+           "\"Carico1\",4\r\n"
+           "5,1,\"1\",\"1\",\"100\"\r\n"
+           "4,1,\"2\",\"1\",\"100\"\r\n"
+           "1,4,\"3\",\"1\",\"100\"\r\n"
+           "0,1,\"4\",\"1\",\"100\"\r\n"
+           "\"Carico2\",1\r\n"
+           "1,1,\"5\",\"1,5\",\"12.5 cm\"\r\n");
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(Carichi(*Pannello(4, 1).Carico1), ElementsAre("2 1 100 000"));
+    EXPECT_EQ(Pannello(1, 1).Carico1->Count(), 0);
+    // A number kept as text is read from its start, with a point as separator.
+    EXPECT_THAT(Carichi(*Pannello(1, 1).Carico2), ElementsAre("5 1 12.5 000"));
+}
+
+TEST_F(CarichiPannelli, IlFormatoPrecedenteHaLarghezzaUno)
+{
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_EQ(Leggi(".muc2008"), "");
+    EXPECT_EQ(Leggi(".muc"), "");
+    Scrivi(".muc", "\"Carico4\",2\r\n1,2,\"7\",\"-1\"\r\n1,2,\"8\",\"0\"\r\n");
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(Carichi(*Pannello(1, 2).Carico4), ElementsAre("7 -1 1 000", "8 0 1 000"));
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_FALSE(fs::exists(Compagno(".muc")));
+    EXPECT_EQ(Leggi(".muc2008"), "\"Carico4\",2\r\n1,2,\"7\",\"-1\",\"1\"\r\n1,2,\"8\",\"0\",\"1\"\r\n");
+}
+
+TEST_F(CarichiPannelli, UnIntestazioneSconosciutaESaltataConLeSueRighe)
+{
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    Scrivi(".muc2008",
+           "\"Carico9\",2\r\n1,1,\"1\",\"1\",\"100\"\r\n1,1,\"2\",\"1\",\"100\"\r\n"
+           "\"Carico5\",1\r\n1,1,\"3\",\"1\",\"100\"\r\n");
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(Carichi(*Pannello(1, 1).Carico5), ElementsAre("3 1 100 000"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(Pannello(1, 1).Carico(static_cast<int16_t>(k))->Count(), 0);
+}
+
+TEST_F(CarichiPannelli, UnGruppoTroncatoDaSoloLeApplicazioniPresenti)
+{
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    Scrivi(".muc2008", "\"Carico1\",3\r\n1,1,\"1\",\"1\",\"100\"\r\n1,1,\"2\",\"1\",\"1");
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(Carichi(*Pannello(1, 1).Carico1), ElementsAre("1 1 100 000"));
+    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+}
+
+TEST_F(CarichiPannelli, SenzaNessunFileIlMessaggioNominaMuc)
+{
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    fs::remove(Compagno(".muc2008"));
+    fs::remove(Compagno(".muc"));
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".muc").string()));
+}
+
+}  // namespace

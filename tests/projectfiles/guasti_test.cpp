@@ -1,0 +1,183 @@
+// Every companion missing, cut in the middle of a record, or full of junk: no crash, the
+// boxes the file set shows, and nothing of the project open before survives in the model.
+#include "ambienteprogetto.h"
+#include "casaduepiani.h"
+#include "model/carichi.h"
+#include "model/condizioni.h"
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "model/setcarichi.h"
+#include "model/sisma.h"
+#include "progettogenerato.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <random>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileCompagno {
+    std::string suffisso;
+    std::string mancante;  // the file the box names when it is missing
+    std::string messaggio;
+    // The number of records of its part in the model, and how many the house has.
+    std::function<int32_t()> record;
+    int32_t completo;
+};
+
+int32_t Pannelli()
+{
+    int32_t n = 0;
+    for (const auto& q : *globals::QuoteEdificio)
+        n += q->Muro->Count();
+    return n;
+}
+
+int32_t CarichiApplicati()
+{
+    int32_t n = 0;
+    for (const auto& q : *globals::QuoteEdificio)
+        for (const auto& p : *q->Muro)
+            for (int16_t k = 1; k <= 8; ++k)
+                n += p->Carico(k)->Count();
+    return n;
+}
+
+int32_t LineeSisma()
+{
+    const Csisma& s = *globals::ParametriSismici;
+    return (s.Verifica != 0) + (s.SldA != 0) + (s.SluA != 0) + (s.VN != 0) + (s.Comune != "") + (s.SSLD != 0);
+}
+
+// The file cut in the middle of its last line longer than one character.
+std::string TroncatoNellUltimoRecord(const std::string& byte)
+{
+    std::vector<std::size_t> inizi = {0};
+    for (std::size_t p = byte.find("\r\n"); p != std::string::npos; p = byte.find("\r\n", p + 2))
+        inizi.push_back(p + 2);
+    for (std::size_t i = inizi.size() - 1; i-- > 0;) {
+        const std::size_t lunghezza = inizi[i + 1] - 2 - inizi[i];
+        if (lunghezza >= 2)
+            return byte.substr(0, inizi[i] + lunghezza / 2);
+    }
+    return "";
+}
+
+const std::vector<FileCompagno>& Compagni()
+{
+    const std::string leggere = "Impossibile leggere il File ";
+    static const std::vector<FileCompagno> c = {
+        {".sis", ".sis", leggere, LineeSisma, 6},
+        {".quo", ".quo", "Impossibile aprire il File ", [] { return globals::QuoteEdificio->Count(); }, 2},
+        {".ma1", ".ma1", leggere, [] { return globals::MaterialiEdificio->Count(); }, 2},
+        {".att", ".att", leggere, [] { return static_cast<int32_t>(globals::LarghezzaMagrone != 0); }, 1},
+        {".nod", ".nod", leggere, [] { return globals::NodiEdificio->Count(); }, 6},
+        {".muq", ".muq", leggere, Pannelli, 14},
+        {".cc2008", ".cc1", leggere, [] { return globals::CarichiBase->Count(); }, 5},
+        {".SetCarico", ".SetCarico", leggere, [] { return globals::ElencoSetCarico->Count(); }, 2},
+        {".muc2008", ".muc", leggere, CarichiApplicati, 13},
+        {".cdc", ".cdc", leggere, [] { return globals::CondizioniCarico->Count(); }, 4},
+    };
+    return c;
+}
+
+class Guasti : public AmbienteProgetto, public ::testing::WithParamInterface<FileCompagno> {
+protected:
+    void SetUp() override
+    {
+        AmbienteProgetto::SetUp();
+        CostruisciCasaDuePiani();
+        ASSERT_TRUE(Salva(Percorso()));
+        // The project open before: other keys, names and numbers everywhere.
+        CostruisciProgettoGenerato(3, 40, 8);
+        globals::ComuneOpera = "Precedente";
+        globals::ParametriSismici->Comune = "Precedente";
+        globals::ParametriSismici->SldH = 7;
+        globals::MaterialeAttivo = "Muratura A";
+        NuoviMessaggi();
+    }
+
+    // Nothing in the model comes from the project open before.
+    static void NienteDelProgettoPrecedente()
+    {
+        EXPECT_NE(globals::ComuneOpera, "Precedente");
+        EXPECT_NE(globals::ParametriSismici->Comune, "Precedente");
+        EXPECT_EQ(globals::ParametriSismici->SldH, 0.0f);
+        EXPECT_NE(globals::MaterialeAttivo, "Muratura A");
+        EXPECT_LE(globals::QuoteEdificio->Count(), 2);
+        EXPECT_LE(globals::QuoteBak->Count(), 2);
+        EXPECT_LE(Pannelli(), 14);
+        for (const auto& n : *globals::NodiEdificio)
+            EXPECT_LE(std::stoi(n->IDCHIAVE), 6);
+        for (const auto& m : *globals::MaterialiEdificio)
+            EXPECT_NE(m->descr, "Muratura A");
+        for (const auto& c : *globals::CarichiBase)
+            EXPECT_NE(c->descr.substr(0, 7), "Carico ");
+        for (const auto& s : *globals::ElencoSetCarico)
+            EXPECT_NE(s->descr, "Set generato");
+        for (const auto& c : *globals::CondizioniCarico)
+            EXPECT_NE(c->descr, "SLU");
+        EXPECT_LE(CarichiApplicati(), 13);
+    }
+};
+
+TEST_P(Guasti, FileMancante)
+{
+    const FileCompagno& c = GetParam();
+    fs::remove(Compagno(c.suffisso));
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre(c.messaggio + Compagno(c.mancante).string()));
+    EXPECT_EQ(c.record(), 0);
+    NienteDelProgettoPrecedente();
+    EXPECT_EQ(finestra.aggiornamenti, 1);
+}
+
+TEST_P(Guasti, FileTroncatoDentroLUltimoRecord)
+{
+    const FileCompagno& c = GetParam();
+    Scrivi(c.suffisso, TroncatoNellUltimoRecord(Leggi(c.suffisso)));
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+    // The record cut short is left out (for .sis and .att, its last field); the others are read.
+    EXPECT_EQ(c.record(), c.completo - 1);
+    NienteDelProgettoPrecedente();
+}
+
+TEST_P(Guasti, ByteSenzaSenso)
+{
+    const FileCompagno& c = GetParam();
+    std::mt19937 caso(7);
+    const std::string alfabeto = "\",,,\r\n#TRUE#0123456789.-E \x80\x9d\xe8\xff\x01";
+    for (int prova = 0; prova < 20; ++prova) {
+        std::string byte;
+        for (int i = 0; i < 400; ++i)
+            byte += alfabeto[caso() % alfabeto.size()];
+        Scrivi(c.suffisso, byte);
+        CostruisciProgettoGenerato(3, 40, 8);
+        ASSERT_TRUE(Apri(Percorso()));
+        EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+        NienteDelProgettoPrecedente();
+    }
+}
+
+TEST_P(Guasti, ByteSenzaSensoInCodaAUnFileBuono)
+{
+    const FileCompagno& c = GetParam();
+    Scrivi(c.suffisso, Leggi(c.suffisso) + "\x8f\"\",#FALSE,,9e9999\r\n\xff\xfe,\"\r\n");
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+    EXPECT_EQ(c.record(), c.completo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compagni, Guasti, ::testing::ValuesIn(Compagni()),
+                         [](const auto& info) { return info.param.suffisso.substr(1); });
+
+}  // namespace
