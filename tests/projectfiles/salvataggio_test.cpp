@@ -1,0 +1,129 @@
+// What an open or a save does as a whole: the busy pointer, the toolbar refresh, a file that
+// cannot be written, texts that hold quotes and line breaks, and the locale.
+#include "ambienteprogetto.h"
+#include "casaduepiani.h"
+#include "model/carichi.h"
+#include "model/condizioni.h"
+#include "model/gestione.h"
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "model/setcarichi.h"
+#include "view3d/vista.h"
+
+#include <gmock/gmock.h>
+
+#include <clocale>
+
+using ::testing::ElementsAre;
+using platform::Pointer;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Salvataggio : public AmbienteProgetto {};
+
+TEST_F(Salvataggio, LaClessidraDuraQuantoLOperazione)
+{
+    CostruisciCasaDuePiani();
+    ASSERT_TRUE(Salva(Percorso()));
+    const auto& salvataggio = piattaforma.mousePointer.History();
+    ASSERT_FALSE(salvataggio.empty());
+    EXPECT_EQ(salvataggio.front(), Pointer::Hourglass);
+    EXPECT_EQ(salvataggio.back(), Pointer::Default);
+    const std::size_t prima = salvataggio.size();
+    ASSERT_TRUE(Apri(Percorso()));
+    const auto& apertura = piattaforma.mousePointer.History();
+    EXPECT_EQ(apertura[prima], Pointer::Hourglass);
+    EXPECT_EQ(apertura.back(), Pointer::Default);
+}
+
+TEST_F(Salvataggio, DopoOgniLetturaLaFinestraAggiornaLeListe)
+{
+    CostruisciCasaDuePiani();
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_EQ(finestra.aggiornamenti, 0);  // the writer never touches them
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_EQ(finestra.aggiornamenti, 1);
+    fs::remove(Compagno(".nod"));
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_EQ(finestra.aggiornamenti, 2);
+}
+
+TEST_F(Salvataggio, LaLetturaNonToccaCioCheIlSetNonContiene)
+{
+    CostruisciCasaDuePiani();
+    ASSERT_TRUE(Salva(Percorso()));
+    globals::OpzioniVista->npassi = 33;
+    globals::TipoOperazione = 5;
+    globals::StatoModello->Variato = true;
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_EQ(globals::OpzioniVista->npassi, 33);
+    EXPECT_EQ(globals::TipoOperazione, 5);
+    EXPECT_TRUE(globals::StatoModello->Variato);
+}
+
+TEST_F(Salvataggio, UnFileCheNonSiScriveESegnalatoEGliAltriSonoScritti)
+{
+    CostruisciCasaDuePiani();
+    fs::create_directory(Compagno(".nod"));  // a folder of that name cannot be written
+    EXPECT_FALSE(Salva(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile scrivere il File " + Compagno(".nod").string()));
+    for (const char* suffisso : {".mur", ".sis", ".quo", ".ma1", ".att", ".muq", ".cc2008", ".SetCarico", ".muc2008",
+                                 ".sez", ".cdc", ".trv"})
+        EXPECT_TRUE(fs::is_regular_file(Compagno(suffisso))) << suffisso;
+}
+
+TEST_F(Salvataggio, SenzaCartellaOgniFileESegnalatoENonRestaNulla)
+{
+    CostruisciCasaDuePiani();
+    const fs::path altrove = cartella / "altrove" / "casa.mur";
+    EXPECT_FALSE(Salva(altrove.string()));
+    // Twelve boxes: the base loads stop at .cc1, the applied loads at .muc, and without piers
+    // the pier files are not written.
+    const auto messaggi = NuoviMessaggi();
+    ASSERT_EQ(messaggi.size(), 12u);
+    EXPECT_EQ(messaggi.front(), "Impossibile scrivere il File " + altrove.string());
+    EXPECT_EQ(messaggi[7], "Impossibile scrivere il File " + (cartella / "altrove" / "casa.cc1").string());
+    EXPECT_FALSE(fs::exists(cartella / "altrove"));
+}
+
+TEST_F(Salvataggio, VirgoletteEACapoNelleDescrizioni)
+{
+    CostruisciCasaDuePiani();
+    globals::CarichiBase->Item(1)->descr = "Solaio \"tipo A\"\r\nsopra";
+    globals::ElencoSetCarico->Item(1)->descr = "Set\n\"1\"";
+    globals::CondizioniCarico->Item(1)->descr = "SLU, \"A1\"";
+    globals::NodiEdificio->Item(1)->Tag = "a\"b";
+    ASSERT_TRUE(Salva(Percorso()));
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_EQ(globals::CarichiBase->Item(1)->descr, "Solaio 'tipo A' sopra");
+    EXPECT_EQ(globals::ElencoSetCarico->Item(1)->descr, "Set '1'");
+    EXPECT_EQ(globals::CondizioniCarico->Item(1)->descr, "SLU, 'A1'");
+    EXPECT_EQ(globals::NodiEdificio->Item(1)->Tag, "a'b");
+    EXPECT_EQ(globals::CarichiBase->Count(), 5);
+    EXPECT_EQ(globals::CondizioniCarico->Count(), 4);
+}
+
+// Under an Italian locale the C library writes "0,5": every number of the files keeps its point.
+TEST_F(Salvataggio, INumeriHannoIlPuntoInQualunqueLocale)
+{
+    CostruisciCasaDuePiani();
+    ASSERT_TRUE(Salva(Percorso("c.mur")));
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "it_IT.UTF-8"))
+        GTEST_SKIP() << "locale it_IT.UTF-8 non installato";
+    const bool salvato = Salva(Percorso("italiano.mur"));
+    const bool aperto = Apri(Percorso("c.mur"));
+    const std::string incidenza = globals::QuoteEdificio->Item(1)->Muro->Item(6)->Carico1->Item(1)->IncidenzaSolaio;
+    std::setlocale(LC_ALL, locale.c_str());
+    ASSERT_TRUE(salvato);
+    ASSERT_TRUE(aperto);
+    EXPECT_EQ(incidenza, "247.5");
+    for (const char* suffisso : {".mur", ".sis", ".quo", ".ma1", ".att", ".nod", ".muq", ".cc2008", ".muc2008", ".cdc"})
+        EXPECT_EQ(LeggiByte(Compagno(suffisso, "italiano.mur")), LeggiByte(Compagno(suffisso, "c.mur"))) << suffisso;
+}
+
+}  // namespace
