@@ -108,10 +108,7 @@ bool ScriviCarichi(const FileProgetto& file)
     if (!SalvaFile(sets, file.Compagno(SuffissoSetCarico)))
         return false;
 
-    if (!FileVuotoOMancante(file.Compagno(SuffissoCarichi))) {
-        std::error_code ec;
-        fs::remove(precedente, ec);  // a failure leaves the empty file, which yields no loads
-    }
+    TogliPrecedente(file.Compagno(SuffissoCarichi), precedente);
     return true;
 }
 

@@ -6,12 +6,12 @@
 #include "projectfiles/aggiunta.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
+#include "projectfiles/posizioni.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
 
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace projectfiles {
 namespace {
@@ -112,20 +112,13 @@ bool ScriviCarichiPannelli(const FileProgetto& file)
     if (!SalvaFile(textio::RecordWriter(), precedente))
         return false;
     textio::RecordWriter w;
-    int32_t i = 0;
-    for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
-        ++i;
-        int32_t j = 0;
-        for (const auto& pannello : *quota->Muro)
-            ScriviPannello(w, *pannello, i, ++j);
-    }
+    PerOgniPannello([&](int32_t i, int32_t j, const Cquota&, Cpannello& pannello) {
+        ScriviPannello(w, pannello, i, j);
+    });
     const fs::path corrente = file.Compagno(SuffissoCarichiPannelli);
     if (!SalvaFile(w, corrente))
         return false;
-    if (!FileVuotoOMancante(corrente)) {
-        std::error_code ec;
-        fs::remove(precedente, ec);  // a failure leaves the empty file, which yields no loads
-    }
+    TogliPrecedente(corrente, precedente);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "projectfiles/esito.h"
+#include "projectfiles/posizioni.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
 
@@ -11,28 +12,22 @@ namespace {
 
 bool CiSonoMaschi()
 {
-    for (const auto& quota : globals::Required(globals::QuoteEdificio))
-        for (const auto& pannello : *quota->Muro)
-            if (pannello->MaschioPannello->Count() > 0)
-                return true;
-    return false;
+    bool maschi = false;
+    PerOgniPannello([&](int32_t, int32_t, const Cquota&, const Cpannello& pannello) {
+        maschi = maschi || pannello.MaschioPannello->Count() > 0;
+    });
+    return maschi;
 }
 
 // Calls `scrivi` with storey, panel and pier numbers, the storey and the pier, in that nesting.
 template <class Scrivi>
 void PerOgniMaschio(Scrivi&& scrivi)
 {
-    int32_t i = 0;
-    for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
-        ++i;
-        int32_t j = 0;
-        for (const auto& pannello : *quota->Muro) {
-            ++j;
-            int32_t p = 0;
-            for (const auto& maschio : *pannello->MaschioPannello)
-                scrivi(i, j, ++p, *quota, *maschio);
-        }
-    }
+    PerOgniPannello([&](int32_t i, int32_t j, const Cquota& quota, const Cpannello& pannello) {
+        int32_t p = 0;
+        for (const auto& maschio : *pannello.MaschioPannello)
+            scrivi(i, j, ++p, quota, *maschio);
+    });
 }
 
 void ScriviPosizione(textio::RecordWriter& w, int32_t i, int32_t j, int32_t p, const Cquota& quota)

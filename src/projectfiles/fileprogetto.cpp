@@ -34,4 +34,12 @@ bool FileVuotoOMancante(const std::filesystem::path& file)
     return !ec && size == 0;
 }
 
+void TogliPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente)
+{
+    if (FileVuotoOMancante(corrente))
+        return;
+    std::error_code ec;
+    std::filesystem::remove(precedente, ec);
+}
+
 }  // namespace projectfiles

@@ -22,4 +22,8 @@ struct FileProgetto {
 // True when the file is missing or 0 bytes long.
 bool FileVuotoOMancante(const std::filesystem::path& file);
 
+// Once the current file of a pair holds data, the older one it replaces goes; a failure to
+// delete leaves the older one empty, as the writer left it, and so without data.
+void TogliPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente);
+
 }  // namespace projectfiles
