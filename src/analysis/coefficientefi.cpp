@@ -73,8 +73,8 @@ TabellaFi LeggiTabellaFi(const std::filesystem::path& percorso)
     TabellaFi tabella;
     for (std::size_t r = 0; r < 5; ++r)
         for (std::size_t c = 0; c < 5; ++c)
-            tabella.Valori[r][c] = static_cast<float>(
-                textio::LeadingNumber(textio::FixedField(righe[r + 1], ColonneFi[c], LarghezzaCampo)));
+            tabella.Valori[r][c] = static_cast<float>(textio::LeadingNumber(
+                textio::FixedField(righe[r + 1], ColonneFi[c], LarghezzaCampo)));
     return tabella;
 }
 

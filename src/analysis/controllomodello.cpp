@@ -17,12 +17,13 @@ std::optional<std::string> ControllaQuota(int32_t i)
 {
     const int32_t H = AltezzaPiano(i);
     if (H < 1 || H > INT16_MAX)
-        return TestoArresto("Altezza di interpiano non valida: la quota deve superare quella sottostante.",
-                         Posizione(i));
+        return TestoArresto(
+            "Altezza di interpiano non valida: la quota deve superare quella sottostante.",
+            Posizione(i));
     if (AltezzaNetta(i) <= 0)
         return TestoArresto("Altezza netta di interpiano nulla o negativa: lo spessore del solaio "
-                         "non è minore dell'altezza di interpiano.",
-                         Posizione(i));
+                            "non è minore dell'altezza di interpiano.",
+                            Posizione(i));
     return std::nullopt;
 }
 
@@ -33,12 +34,14 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
     const Cnodi& nodi = globals::Required(globals::NodiEdificio);
     for (const std::string* chiave : {&pannello.ini, &pannello.fin})
         if (!nodi.ContainsKey(*chiave))
-            return TestoArresto("Nodo di estremità del pannello inesistente: " + *chiave, posizione);
+            return TestoArresto("Nodo di estremità del pannello inesistente: " + *chiave,
+                                posizione);
     if (pannello.spessore <= 0)
         return TestoArresto("Spessore del pannello nullo o negativo.", posizione);
     const float L = pannello.Lunghezza();
     if (L == 0)
-        return TestoArresto("Pannello di lunghezza nulla: i nodi di estremità coincidono.", posizione);
+        return TestoArresto("Pannello di lunghezza nulla: i nodi di estremità coincidono.",
+                            posizione);
     if (pannello.BucoL != 0
         && (pannello.BucoL < 0 || pannello.BucoB < 0
             || double(pannello.BucoL) + pannello.BucoB > double(L)))
@@ -48,7 +51,7 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
     for (std::size_t k = 0; k < geometria.Maschi.size(); ++k)
         if (textio::RoundToInt32(geometria.Maschi[k].Lunghezza) < 1)
             return TestoArresto("Maschio di lunghezza nulla.",
-                             Posizione(i, pannello.IDCHIAVE, static_cast<int32_t>(k + 1)));
+                                Posizione(i, pannello.IDCHIAVE, static_cast<int32_t>(k + 1)));
     return std::nullopt;
 }
 

@@ -54,7 +54,8 @@ void DerivaPannello(Cpannello& pannello, float altezzaNetta)
     const int16_t materiale = IndiceMateriale(pannello.mat);
     const float lambda = Snellezza(altezzaNetta, pannello.spessore);
     if (!geometria.ConApertura) {
-        AggiungiMaschio(pannello, pannello.ini, pannello.fin, geometria.Maschi[0], materiale, lambda);
+        AggiungiMaschio(pannello, pannello.ini, pannello.fin, geometria.Maschi[0], materiale,
+                        lambda);
         return;
     }
     const float Z = globals::Required(globals::NodiEdificio).Item(pannello.ini)->Z;

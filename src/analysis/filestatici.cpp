@@ -27,7 +27,8 @@ void MostraErroreScrittura(const std::string& testo)
 std::filesystem::path PercorsoFileRisultati(std::string_view suffisso)
 {
     const std::string& progetto = globals::FileAperto;
-    std::string nome = HaPercorso() ? progetto.substr(0, progetto.size() - LunghezzaEstensione) : "";
+    std::string nome
+        = HaPercorso() ? progetto.substr(0, progetto.size() - LunghezzaEstensione) : "";
     nome += suffisso;
     return nome;
 }

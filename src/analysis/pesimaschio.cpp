@@ -21,7 +21,8 @@ float CordoloAlMetro(int16_t quota, int16_t pannello, int16_t maschio)
 {
     const Cquota& piano = *globals::Required(globals::QuoteEdificio).Item(quota);
     const Cpannello& panel = *piano.Muro->Item(pannello);
-    const float q = Single(-(double(piano.SpesSolaio) / 100 * piano.GammaCord) * (double(panel.spessore) / 100));
+    const float q = Single(-(double(piano.SpesSolaio) / 100 * piano.GammaCord)
+                           * (double(panel.spessore) / 100));
     const int16_t buco = panel.MaschioPannello->Count() != 1 ? 1 : 0;
     ParametriCarico p{q, 0, q, 1, 0};
     RipartisciCarico(quota, pannello, maschio, 0, buco, p);
@@ -77,8 +78,9 @@ PesiSismici CalcolaPesiSismici(const SommeCasi& casi, const PesiMaschio& pesi, c
     }
     PesiSismici pesiSismici{0, Single(WSismaSLU), Single(WVertSismaSLU)};
     if (sisma.Verifica == 1 || sisma.Verifica == 2)
-        pesiSismici.WMaschio = Single(double(pesiSismici.WSismaSLU) - double(registro) * sisma.SluA / g
-                                      + double(registro) / 2 + double(registroSopra) / 2);
+        pesiSismici.WMaschio
+            = Single(double(pesiSismici.WSismaSLU) - double(registro) * sisma.SluA / g
+                     + double(registro) / 2 + double(registroSopra) / 2);
     return pesiSismici;
 }
 

@@ -39,8 +39,15 @@ bool PressioniFondazioneStatica()
                 const float A = static_cast<float>(L * B);
                 const float Wf = static_cast<float>(PesoStriscia(B, L));
                 const float sigma = static_cast<float>((double(Wf) - piede.Nd) / A);
-                righe.Integer(1).Integer(piano.Quota).Integer(j).Integer(k).Text(maschio.ini)
-                    .Text(maschio.fin).Single(static_cast<float>(B)).Integer(piede.Cdc).Single(sigma)
+                righe.Integer(1)
+                    .Integer(piano.Quota)
+                    .Integer(j)
+                    .Integer(k)
+                    .Text(maschio.ini)
+                    .Text(maschio.fin)
+                    .Single(static_cast<float>(B))
+                    .Integer(piede.Cdc)
+                    .Single(sigma)
                     .EndRecord();
             }
         }

@@ -150,8 +150,8 @@ bool VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
         const float Phi = CalcolaCoefficienteFi(tabella, d.lambda, s.m);
         const float Nrd = static_cast<float>(double(d.fd) * Phi * A * 10);  // N/mm² cm² 10 = daN
         const float Nd = static_cast<float>(double(azioni.N2) + s.N1);
-        d.maschio->CdcMaschio->Add(c, s.Sezione, s.N1, azioni.d1, s.es1, azioni.N2, d.casi.d2, s.es2,
-                                   s.es, ea, 0, s.Mv, s.ev, s.e1, s.e2, 0, s.m, Phi, Nd, Nrd,
+        d.maschio->CdcMaschio->Add(c, s.Sezione, s.N1, azioni.d1, s.es1, azioni.N2, d.casi.d2,
+                                   s.es2, s.es, ea, 0, s.Mv, s.ev, s.e1, s.e2, 0, s.m, Phi, Nd, Nrd,
                                    condizione.Spettro, w.WMaschio, w.WSismaSLU, w.WVertSismaSLU);
     }
     return true;
@@ -224,7 +224,8 @@ bool VerificaCaricoVerticale()
     if (!tabella)
         return false;
     for (int16_t i = n; i >= 1; --i) {
-        const auto sopra = i < n ? PannelliDellaQuota(*quote.Item(i + 1)) : std::vector<PannelloSopra>{};
+        const auto sopra
+            = i < n ? PannelliDellaQuota(*quote.Item(i + 1)) : std::vector<PannelloSopra>{};
         if (!VerificaQuota(i, i == n, sopra, registro, *tabella))
             return false;
     }

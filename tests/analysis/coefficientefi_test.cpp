@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using Analisi::CalcolaCoefficienteFi;
 
-const fs::path Spedita = fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Coefficienti" / "CoefficienteFi.txt";
+const fs::path Spedita
+    = fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Coefficienti" / "CoefficienteFi.txt";
 
 class TabellaSpedita : public ::testing::Test {
 protected:
@@ -38,11 +39,13 @@ struct Interpolazione {
     double Phi;
 };
 
-class Interpolazioni : public TabellaSpedita, public ::testing::WithParamInterface<Interpolazione> {};
+class Interpolazioni : public TabellaSpedita,
+                       public ::testing::WithParamInterface<Interpolazione> {};
 
 TEST_P(Interpolazioni, Bilineare)
 {
-    EXPECT_NEAR(CalcolaCoefficienteFi(tabella, GetParam().lambda, GetParam().m), GetParam().Phi, 1e-6);
+    EXPECT_NEAR(CalcolaCoefficienteFi(tabella, GetParam().lambda, GetParam().m), GetParam().Phi,
+                1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,7 +157,8 @@ TEST_F(CreaMaschiTest, ChiaviDeiMaschiPerQuota)
     EXPECT_EQ(primo.Item(2)->MaschioPannello->Item(1)->IDCHIAVE, "2");
     EXPECT_EQ(primo.Item(2)->MaschioPannello->Item(2)->IDCHIAVE, "3");
     EXPECT_EQ(primo.Item(3)->MaschioPannello->Item(1)->IDCHIAVE, "4");
-    EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(1)->MaschioPannello->Item(1)->IDCHIAVE, "1");
+    EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(1)->MaschioPannello->Item(1)->IDCHIAVE,
+              "1");
 }
 
 TEST_F(CreaMaschiTest, DueDerivazioniDiSeguitoDannoGliStessiMaschiENodi)
@@ -241,9 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoAnomalo{"SpessoreNullo", []() { Base().spessore = 0; },
                     "Spessore del pannello nullo o negativo.\r\nQuota 1  IDPannello 1"},
-        CasoAnomalo{"NodiCoincidenti",
-                    []() { Base().fin = Base().ini; },
-                    "Pannello di lunghezza nulla: i nodi di estremità coincidono.\r\nQuota 1  IDPannello 1"},
+        CasoAnomalo{"NodiCoincidenti", []() { Base().fin = Base().ini; },
+                    "Pannello di lunghezza nulla: i nodi di estremità coincidono.\r\nQuota 1  "
+                    "IDPannello 1"},
         CasoAnomalo{"NodoMancante", []() { Base().fin = "99"; },
                     "Nodo di estremità del pannello inesistente: 99\r\nQuota 1  IDPannello 1"},
         CasoAnomalo{"AperturaOltreJ",
@@ -260,12 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                         Base().BucoB = 100;
                     },
                     "Maschio di lunghezza nulla.\r\nQuota 1  IDPannello 1  Maschio 2"},
-        CasoAnomalo{"QuotaNonSopraQuellaSotto",
-                    []() {
-                        globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25);
-                    },
-                    "Altezza di interpiano non valida: la quota deve superare quella sottostante.\r\n"
-                    "Quota 2"},
+        CasoAnomalo{
+            "QuotaNonSopraQuellaSotto",
+            []() { globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25); },
+            "Altezza di interpiano non valida: la quota deve superare quella sottostante.\r\n"
+            "Quota 2"},
         CasoAnomalo{"SolaioPiuSpessoDellInterpiano",
                     []() { globals::QuoteEdificio->Item(1)->SpesSolaio = 300; },
                     "Altezza netta di interpiano nulla o negativa: lo spessore del solaio non è "

@@ -58,7 +58,10 @@ protected:
 
     static const CdcMaschi& Verifiche(int16_t pannello)
     {
-        return *globals::QuoteEdificio->Item(1)->Muro->Item(pannello)->MaschioPannello->Item(1)->CdcMaschio;
+        return *globals::QuoteEdificio->Item(1)
+                    ->Muro->Item(pannello)
+                    ->MaschioPannello->Item(1)
+                    ->CdcMaschio;
     }
 };
 

@@ -30,8 +30,9 @@ void ModelloProva::TearDown()
 
 Cpannelli& ModelloProva::Quota(int16_t livello, int16_t spesSolaio, float gammaCord)
 {
-    return *globals::QuoteEdificio->Add(livello, "SI", true, 0, std::to_string(spesSolaio), spesSolaio,
-                                       gammaCord)->Muro;
+    return *globals::QuoteEdificio
+                ->Add(livello, "SI", true, 0, std::to_string(spesSolaio), spesSolaio, gammaCord)
+                ->Muro;
 }
 
 std::string ModelloProva::Nodo(float x, float y, float z)
@@ -44,14 +45,14 @@ std::string ModelloProva::Nodo(float x, float y, float z)
 Cpannello& ModelloProva::Pannello(int16_t quota, const std::string& ini, const std::string& fin,
                                   int16_t spessore, const std::string& mat)
 {
-    return *globals::QuoteEdificio->Item(quota)->Muro->Add(ini, fin, spessore, mat, false, 0, 0, 0, 0,
-                                                           false, true, 0, 0, 0, 0, 0, 0);
+    return *globals::QuoteEdificio->Item(quota)->Muro->Add(ini, fin, spessore, mat, false, 0, 0, 0,
+                                                           0, false, true, 0, 0, 0, 0, 0, 0);
 }
 
 void ModelloProva::Materiale(const std::string& descr, float pesoSpecifico, float fdSlu)
 {
-    globals::MaterialiEdificio->Add(descr, "", "", "", 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, pesoSpecifico,
-                                    0, 0, 0, 0, 0, 0, fdSlu, 1, "", "", "");
+    globals::MaterialiEdificio->Add(descr, "", "", "", 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0,
+                                    pesoSpecifico, 0, 0, 0, 0, 0, 0, fdSlu, 1, "", "", "");
 }
 
 std::string ModelloProva::CaricoBase(int16_t tipo, float p1, float p2, float p3, float p4, float p5)

@@ -55,7 +55,8 @@ TEST_F(Ripartizione, VerticaleUniformeConSegnoNegativo)
 TEST_F(Ripartizione, TrattoCaricatoDistribuitoSullIntero)
 {
     PannelloLungo(400);
-    for (auto [a, b, atteso] : {std::tuple{0.25f, 0.75f, -4.f}, {0.75f, 0.25f, -4.f}, {0.4f, 0.4f, 0.f}}) {
+    for (auto [a, b, atteso] :
+         {std::tuple{0.25f, 0.75f, -4.f}, {0.75f, 0.25f, -4.f}, {0.4f, 0.4f, 0.f}}) {
         ParametriCarico p{-8, a, -8, b, 2};
         RipartisciCarico(1, 1, 1, 0, 0, p);
         EXPECT_EQ(p.p1, atteso) << a << " " << b;
@@ -217,7 +218,8 @@ struct VoceDifettosa {
     const char* motivo;
 };
 
-class DiscesaRifiutata : public Ripartizione, public ::testing::WithParamInterface<VoceDifettosa> {};
+class DiscesaRifiutata : public Ripartizione,
+                         public ::testing::WithParamInterface<VoceDifettosa> {};
 
 // A faulty item stops the take-down before any pier receives a record.
 TEST_P(DiscesaRifiutata, MessaggioENessunRecord)
@@ -247,8 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
         VoceDifettosa{"ChiaveNonNumerica", "x", "1", "1", "Carico base inesistente: x"},
         VoceDifettosa{"IncidenzaNonNumerica", "1", "a", "1",
                       "Valore non numerico in un carico applicato al pannello."},
-        VoceDifettosa{"EccNonNumerica", "1", "1", "", "Valore non numerico in un carico applicato al pannello."}),
-    [](const ::testing::TestParamInfo<VoceDifettosa>& info) { return std::string(info.param.nome); });
+        VoceDifettosa{"EccNonNumerica", "1", "1", "",
+                      "Valore non numerico in un carico applicato al pannello."}),
+    [](const ::testing::TestParamInfo<VoceDifettosa>& info) {
+        return std::string(info.param.nome);
+    });
 
 // Case A: 10 daN/cm (IncidenzaSolaio 1); case B: a floor of 200 daN/m² over 250 cm. With
 // CoeffA 1.3 and CoeffB 1.5: 1.3 x 10 + 1.5 x (200 / 10000 x 250) = 13 + 7.5 = 20.5 daN/cm.

@@ -24,7 +24,8 @@ std::vector<std::string> Righe(const fs::path& percorso)
     const std::string testo = textio::ReadFileBytes(percorso);
     std::vector<std::string> righe;
     std::size_t inizio = 0;
-    for (std::size_t fine; (fine = testo.find("\r\n", inizio)) != std::string::npos; inizio = fine + 2)
+    for (std::size_t fine; (fine = testo.find("\r\n", inizio)) != std::string::npos;
+         inizio = fine + 2)
         righe.push_back(testo.substr(inizio, fine - inizio));
     EXPECT_EQ(inizio, testo.size()) << "last line without CRLF";
     return righe;
@@ -34,18 +35,20 @@ class Risultati : public ModelloProva {
 protected:
     static CMaschio& Maschio(int16_t quota, int16_t pannello, int16_t maschio)
     {
-        return *globals::QuoteEdificio->Item(quota)->Muro->Item(pannello)->MaschioPannello->Item(maschio);
+        return *globals::QuoteEdificio->Item(quota)->Muro->Item(pannello)->MaschioPannello->Item(
+            maschio);
     }
 
     // A check record whose eccentricities tell their section and field apart: section
     // base 10 (top), 20 (mid-height), 30 (foot), plus ea .1, es .2, ev .3, e1 .4, e2 .5,
     // Mfi .6, CoeffFi .7.
-    static void Verifica(CMaschio& maschio, int16_t c, const std::string& sezione, float Nd, float Nrd,
-                         const std::string& spettro = "STU")
+    static void Verifica(CMaschio& maschio, int16_t c, const std::string& sezione, float Nd,
+                         float Nrd, const std::string& spettro = "STU")
     {
         const float b = sezione == "Testa" ? 10.f : sezione == "Mezzeria" ? 20.f : 30.f;
-        maschio.CdcMaschio->Add(c, sezione, 0, 0, 0, 0, 0, 0, b + 0.2f, b + 0.1f, 0, 0, b + 0.3f, b + 0.4f,
-                                b + 0.5f, 0, b + 0.6f, b + 0.7f, Nd, Nrd, spettro, 0, 0, 0);
+        maschio.CdcMaschio->Add(c, sezione, 0, 0, 0, 0, 0, 0, b + 0.2f, b + 0.1f, 0, 0, b + 0.3f,
+                                b + 0.4f, b + 0.5f, 0, b + 0.6f, b + 0.7f, Nd, Nrd, spettro, 0, 0,
+                                0);
     }
 
     // Storey 1 at 300 cm: a panel between (0, 0) and (400, 0), 30 cm thick, with an opening
@@ -133,14 +136,17 @@ TEST_F(Risultati, CinqueFileCampoPerCampo)
               (std::vector<std::string>{id1 + "2,-800,0.2666667", id2 + "0,0,0", id3 + "0,0,0"}));
     EXPECT_EQ(Righe(FileRisultato(".FMez")),
               (std::vector<std::string>{id1 + "1,-800,0.2666667", id2 + "0,0,0", id3 + "0,0,0"}));
-    EXPECT_EQ(Righe(FileRisultato(".FPie")),
-              (std::vector<std::string>{id1 + "1,-1000,0.3333333", id2 + "0,0,0", id3 + "1,-300,0.025"}));
-    EXPECT_EQ(Righe(FileRisultato(".VerFlex")),
-              (std::vector<std::string>{
-                  id1 + "2,1,10.1,20.3,10.2,10.4,20.5,10.6,20.6,9.333333,10.7,20.7,-800,-800,800,700,"
-                        "\"NON VERIFICA\"",
-                  id2 + "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"VERIFICA\"",
-                  id3 + "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"VERIFICA\""}));
+    EXPECT_EQ(
+        Righe(FileRisultato(".FPie")),
+        (std::vector<std::string>{id1 + "1,-1000,0.3333333", id2 + "0,0,0", id3 + "1,-300,0.025"}));
+    EXPECT_EQ(
+        Righe(FileRisultato(".VerFlex")),
+        (std::vector<std::string>{
+            id1
+                + "2,1,10.1,20.3,10.2,10.4,20.5,10.6,20.6,9.333333,10.7,20.7,-800,-800,800,700,"
+                  "\"NON VERIFICA\"",
+            id2 + "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"VERIFICA\"",
+            id3 + "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"VERIFICA\""}));
     EXPECT_EQ(Righe(FileRisultato(".VerPFlex")),
               (std::vector<std::string>{id1 + "1,30.4,30.6,30.7,-1000,1200,\"VERIFICA\"",
                                         id2 + "0,0,0,0,0,0,\"VERIFICA\"",
@@ -229,8 +235,9 @@ TEST_F(Risultati, MagroneNulloFermaLePressioni)
 
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     const platform::MessageBox& box = piattaforma.messageBoxes.Shown()[0];
-    EXPECT_EQ(box.text, "Larghezza del magrone nulla: impossibile calcolare la pressione sul terreno.\r\n"
-                        "Quota 1  IDPannello 1  Maschio 1");
+    EXPECT_EQ(box.text,
+              "Larghezza del magrone nulla: impossibile calcolare la pressione sul terreno.\r\n"
+              "Quota 1  IDPannello 1  Maschio 1");
     EXPECT_EQ(box.icon, platform::Icon::Critical);
     EXPECT_FALSE(fs::exists(FileRisultato(".FonSta")));
 }

@@ -21,12 +21,14 @@ protected:
     // The three steps of the static model, as the calculation runs them.
     bool ModelloStatico()
     {
-        return Analisi::CreaMaschi() && Analisi::AssegnaCarichiMaschi() && VerificaCaricoVerticale();
+        return Analisi::CreaMaschi() && Analisi::AssegnaCarichiMaschi()
+               && VerificaCaricoVerticale();
     }
 
     static const CMaschio& Maschio(int16_t quota, int16_t pannello, int16_t maschio)
     {
-        return *globals::QuoteEdificio->Item(quota)->Muro->Item(pannello)->MaschioPannello->Item(maschio);
+        return *globals::QuoteEdificio->Item(quota)->Muro->Item(pannello)->MaschioPannello->Item(
+            maschio);
     }
 };
 
@@ -255,8 +257,9 @@ TEST_F(VerificaTest, TabellaFiIlleggibileFermaLaVerifica)
 
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     const platform::MessageBox& box = piattaforma.messageBoxes.Shown()[0];
-    EXPECT_EQ(box.text, "Impossibile leggere il File "
-                            + (cartella / "Files" / "Coefficienti" / "CoefficienteFi.txt").string());
+    EXPECT_EQ(box.text,
+              "Impossibile leggere il File "
+                  + (cartella / "Files" / "Coefficienti" / "CoefficienteFi.txt").string());
     EXPECT_EQ(box.icon, platform::Icon::Exclamation);
     EXPECT_EQ(box.title, platform::ApplicationTitle);
     EXPECT_EQ(Maschio(1, 1, 1).CdcMaschio->Count(), 0);
