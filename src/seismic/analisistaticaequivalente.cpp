@@ -8,6 +8,7 @@
 #include "model/sisma.h"
 #include "seismic/baricentripiano.h"
 #include "seismic/filerisultati.h"
+#include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
 #include "textio/recordwriter.h"
@@ -18,8 +19,6 @@
 
 namespace Analisi {
 namespace {
-
-constexpr double g = 9.81;  // m/s²
 
 struct Edificio {
     float H = 0;     // level of the top storey, m

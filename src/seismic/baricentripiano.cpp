@@ -6,14 +6,13 @@
 #include "model/maschi.h"
 #include "model/quote.h"
 #include "seismic/accessomodello.h"
+#include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 
 #include <string>
 
 namespace Analisi {
 namespace {
-
-constexpr double g = 9.81;  // m/s²
 
 const std::string Rifiuto = "Impossibile eseguire l'analisi statica equivalente: ";
 
@@ -24,8 +23,7 @@ void Masse(const Cquota& quota, int32_t posizione, BaricentriPiano& b)
         for (const auto& maschio : *pannello->MaschioPannello) {
             const CdcMaschio* verifica = PrimaVerifica(*maschio);
             if (!verifica)
-                throw ErroreSismico(Rifiuto + "mancano le verifiche per carichi verticali nel " +
-                                    DescriviPannello(*pannello, posizione, quota) + ".");
+                RifiutaPannello(Rifiuto, VerificheMancanti, {quota, posizione, *pannello});
             const double w = static_cast<float>(-Valore(verifica->WSismaSLU) * g);
             const Punto centro = PuntoMedio(maschio->ini, maschio->fin);
             Wi += w;

@@ -11,6 +11,7 @@
 #include "model/quote.h"
 #include "seismic/accessomodello.h"
 #include "seismic/filerisultati.h"
+#include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/rigidezzasetto.h"
 #include "textio/numbers.h"
@@ -23,8 +24,6 @@
 
 namespace Analisi {
 namespace {
-
-constexpr double g = 9.81;  // m/s²
 
 // An end of a wall: a node whose key the wall takes, or (empty key) the point where a new
 // helper node goes.
@@ -47,18 +46,7 @@ using SettiEdificio = std::vector<std::vector<SettoNuovo>>;
 
 float Distanza(const Punto& a, const Punto& b) { return DistanzaPunti(a.X, b.X, a.Y, b.Y); }
 
-// Refusals name the storey and the panel.
-struct Contesto {
-    const Cquota& quota;
-    int32_t posizione;
-    const Cpannello& pannello;
-
-    [[noreturn]] void Rifiuta(const std::string& difetto) const
-    {
-        throw ErroreSismico("Impossibile creare i setti: " + difetto + " nel " +
-                            DescriviPannello(pannello, posizione, quota) + ".");
-    }
-};
+const std::string Passo = "Impossibile creare i setti: ";
 
 // The panels of a storey that run from A to B (that order), with their 1-based positions.
 std::vector<std::pair<int16_t, const Cpannello*>> PannelliLinea(const Cquota& quota,
@@ -73,13 +61,13 @@ std::vector<std::pair<int16_t, const Cpannello*>> PannelliLinea(const Cquota& qu
     return linea;
 }
 
-float CaricoProprio(const CMaschio& maschio, const Contesto& c)
+float CaricoProprio(const CMaschio& maschio, const PannelloInQuota& c)
 {
     const CdcMaschio* verifica = PrimaVerifica(maschio);
     if (!verifica)
-        c.Rifiuta("mancano le verifiche per carichi verticali dei maschi");
+        RifiutaPannello(Passo, VerificheMancanti, c);
     if (maschio.Lunghezza() <= 0)
-        c.Rifiuta("lunghezza del maschio nulla");
+        RifiutaPannello(Passo, "lunghezza del maschio nulla", c);
     return static_cast<float>(-g * Valore(verifica->WVertSismaSLU) / maschio.Lunghezza());
 }
 
@@ -96,7 +84,7 @@ float CaricoSuperiore(const CQuote& quote, int32_t Q, const Cpannello& P)
         for (const auto& maschio : *J.MaschioPannello) {
             const CdcMaschio* verifica = PrimaVerifica(*maschio);
             if (!verifica)
-                Contesto{quota, s, J}.Rifiuta("mancano le verifiche per carichi verticali dei maschi");
+                RifiutaPannello(Passo, VerificheMancanti, {quota, s, J});
             W = static_cast<float>(W - g * Valore(verifica->WSismaSLU));
         }
     }
@@ -119,7 +107,7 @@ std::vector<Tratto> TrattiPieni(const CQuote& quote, int32_t Q, const Cpannello&
         const Cquota& quota = *quote.Item(s);
         for (const auto& [indice, J] : PannelliLinea(quota, P)) {
             if (J->MaschioPannello->Count() == 0)
-                Contesto{quota, s, *J}.Rifiuta("mancano i maschi");
+                RifiutaPannello(Passo, "mancano i maschi", {quota, s, *J});
             if (J->MaschioPannello->Count() < 2)
                 continue;
             const Punto bordo1 = PosizioneNodo(J->MaschioPannello->Item(1)->fin);
@@ -161,13 +149,13 @@ const CMaschio& MaschioDelTratto(const Cpannello& J, const Tratto& tratto, const
 
 // Material and values of a wall, refused when they would be undefined.
 void Valuta(SettoNuovo& setto, const SezioneSetto& sezione, const std::string& materiale,
-            const Contesto& c)
+            const PannelloInQuota& c)
 {
     const Cmateriale* m = MaterialeDi(materiale);
     if (!m)
-        c.Rifiuta("il materiale \"" + materiale + "\" non è nell'elenco dei materiali");
+        RifiutaPannello(Passo, MaterialeMancante(materiale), c);
     if (const auto difetto = DifettoSetto(sezione, *m, setto.sigma))
-        c.Rifiuta(*difetto);
+        RifiutaPannello(Passo, *difetto, c);
     setto.valori = RigidezzaResistenza(sezione, *m, setto.sigma);
     setto.Material = materiale;
     setto.hSetto = sezione.h;
@@ -182,12 +170,12 @@ void SettiLinea(const CQuote& quote, int32_t Q, const Cpannello& P, std::vector<
     if (linea.empty())
         return;
     const auto [Muro, JQ] = linea.back();
-    const Contesto c{quota, Q, *JQ};
+    const PannelloInQuota c{quota, Q, *JQ};
     const Punto A = PosizioneNodo(P.ini);
     const float W = CaricoSuperiore(quote, Q, P);
     const float Lpannello = JQ->Lunghezza();
     if (!(Lpannello > 0))
-        c.Rifiuta("lunghezza del pannello nulla");
+        RifiutaPannello(Passo, "lunghezza del pannello nulla", c);
     for (const Tratto& tratto : TrattiPieni(quote, Q, P)) {
         SettoNuovo setto;
         setto.ini = tratto.inizio;
@@ -226,9 +214,9 @@ SettiEdificio CalcolaSettiPianoUnico(const CQuote& quote)
     const Cquota& quota = *quote.Item(1);
     for (int32_t j = 1; j <= quota.Muro->Count(); ++j) {
         const Cpannello& pannello = *quota.Muro->Item(j);
-        const Contesto c{quota, 1, pannello};
+        const PannelloInQuota c{quota, 1, pannello};
         if (pannello.MaschioPannello->Count() == 0)
-            c.Rifiuta("mancano i maschi");
+            RifiutaPannello(Passo, "mancano i maschi", c);
         for (const auto& maschio : *pannello.MaschioPannello) {
             SettoNuovo setto;
             setto.ini = {maschio->ini, PosizioneNodo(maschio->ini)};

@@ -3,6 +3,7 @@
 #include "seismic/parametrisismici.h"
 
 #include "model/sisma.h"
+#include "seismic/gravita.h"
 #include "textio/numbers.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace Analisi {
 namespace {
-
-constexpr double g = 9.81;  // m/s²
 
 // Ss = a - b · Fo · ag / g within [lower, upper]; Cc = c · T*c^(-k).
 struct Suolo {

@@ -44,4 +44,16 @@ std::string DescriviPannello(const Cpannello& pannello, int32_t posizioneQuota,
     return "pannello " + pannello.IDCHIAVE + " alla " + DescriviQuota(posizioneQuota, quota);
 }
 
+void RifiutaPannello(const std::string& passo, const std::string& difetto,
+                     const PannelloInQuota& dove)
+{
+    throw ErroreSismico(passo + difetto + " nel " +
+                        DescriviPannello(dove.pannello, dove.posizione, dove.quota) + ".");
+}
+
+std::string MaterialeMancante(const std::string& descr)
+{
+    return "il materiale \"" + descr + "\" non è nell'elenco dei materiali";
+}
+
 }  // namespace Analisi

@@ -97,7 +97,7 @@ void Resistenza(const Contesto& c, Controllo& v)
     const CSetto& s = c.setto;
     const Cmateriale* m = MaterialeDi(s.Material);
     if (!m)
-        c.Rifiuta("il materiale \"" + s.Material + "\" non è nell'elenco dei materiali");
+        c.Rifiuta(MaterialeMancante(s.Material));
     const double sigma = s.Sigmasetto(), A = s.Area, L = s.Lunghezza, t = s.spessore;
     if (sigma == 0 || A <= 0 || L <= 0 || t <= 0 || !(m->GammM > 0))
         c.Rifiuta("tensione media, area o coefficiente parziale nullo");

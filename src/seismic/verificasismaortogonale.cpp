@@ -12,6 +12,7 @@
 #include "model/sisma.h"
 #include "seismic/accessomodello.h"
 #include "seismic/filerisultati.h"
+#include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
 #include "textio/recordwriter.h"
@@ -22,8 +23,6 @@
 
 namespace Analisi {
 namespace {
-
-constexpr double g = 9.81;  // m/s²
 
 // The site and the building, the same for every pier.
 struct Azione {
@@ -50,23 +49,13 @@ Azione AzioneSismica(const CQuote& quote)
     return a;
 }
 
-struct Contesto {
-    const Cquota& quota;
-    int32_t i;
-    const Cpannello& pannello;
+const std::string Passo = "Impossibile eseguire la verifica per sisma ortogonale: ";
 
-    [[noreturn]] void Rifiuta(const std::string& difetto) const
-    {
-        throw ErroreSismico("Impossibile eseguire la verifica per sisma ortogonale: " + difetto +
-                            " nel " + DescriviPannello(pannello, i, quota) + ".");
-    }
-};
-
-double PesoMaschio(const CMaschio& maschio, const Contesto& c)
+double PesoMaschio(const CMaschio& maschio, const PannelloInQuota& c)
 {
     const CdcMaschio* verifica = PrimaVerifica(maschio);
     if (!verifica)
-        c.Rifiuta("mancano le verifiche per carichi verticali dei maschi");
+        RifiutaPannello(Passo, VerificheMancanti, c);
     return Valore(verifica->WMaschio) * g;
 }
 
@@ -93,18 +82,18 @@ double Eccentricita(const CMaschio& maschio)
     return e;
 }
 
-void VerificaMaschio(const CQuote& quote, const Azione& a, const Contesto& c, int32_t j,
+void VerificaMaschio(const CQuote& quote, const Azione& a, const PannelloInQuota& c, int32_t j,
                      int32_t k, textio::RecordWriter& righe)
 {
     const CMaschio& maschio = *c.pannello.MaschioPannello->Item(k);
     const double L = maschio.Lunghezza(), t = maschio.spessore();
-    const double h = AltezzaPiano(c.i);
+    const double h = AltezzaPiano(c.posizione);
     const double Za = h / 2 + (c.quota.Quota - h);
     const Cmateriale* m = MaterialeDi(c.pannello.mat);
     if (!m)
-        c.Rifiuta("il materiale \"" + c.pannello.mat + "\" non è nell'elenco dei materiali");
+        RifiutaPannello(Passo, MaterialeMancante(c.pannello.mat), c);
     if (L <= 0 || t <= 0 || !(m->fdSlu > 0) || h <= 0 || a.H <= 0)
-        c.Rifiuta("lunghezza, spessore, altezza o resistenza di progetto nulla");
+        RifiutaPannello(Passo, "lunghezza, spessore, altezza o resistenza di progetto nulla", c);
     const double fd = m->fdSlu;
     const float Wa = static_cast<float>(static_cast<double>(m->PesoSpecifico) * t);
     const float Sa = static_cast<float>((a.ag * a.S / g) * ((Za / a.H + 1) * 3 / 2 - 0.5));
@@ -113,11 +102,11 @@ void VerificaMaschio(const CQuote& quote, const Azione& a, const Contesto& c, in
 
     const double proprio = PesoMaschio(maschio, c) / (L / 100);
     float Nd = static_cast<float>(proprio);
-    if (c.i < quote.Count()) {
+    if (c.posizione < quote.Count()) {
         const double Lpannello = c.pannello.Lunghezza();
         if (!(Lpannello > 0))
-            c.Rifiuta("lunghezza del pannello nulla");
-        const double W = PesoColonna(quote, c.i, c.pannello);
+            RifiutaPannello(Passo, "lunghezza del pannello nulla", c);
+        const double W = PesoColonna(quote, c.posizione, c.pannello);
         Nd = static_cast<float>(W / Lpannello * (c.pannello.BucoB / 2.0 + L) / (L / 100) + proprio);
     }
     const float Mecc = static_cast<float>(Nd * Eccentricita(maschio) / 100);
@@ -126,7 +115,7 @@ void VerificaMaschio(const CQuote& quote, const Azione& a, const Contesto& c, in
     const float Mrd = static_cast<float>(t * t * (3 * nu * (1 - nu) * 0.85 * fd * 10 * 100) / 6 / 100);
     // Beyond crushing the strip has no resistance, whatever the sign Mrd then takes.
     const bool verifica = nu < 1 && std::fabs(Md) <= Mrd;
-    righe.Integer(c.i).Integer(c.quota.Quota).Integer(j).Integer(k).Single(Pa).Single(Mv)
+    righe.Integer(c.posizione).Integer(c.quota.Quota).Integer(j).Integer(k).Single(Pa).Single(Mv)
         .Single(Mecc).Single(Nd).Single(Md).Single(Mrd)
         .Text(verifica ? "VERIFICA" : "NON VERIFICA").EndRecord();
 }
@@ -141,7 +130,7 @@ void Verifica()
         for (int32_t i = 1; i <= quote.Count(); ++i) {
             const Cquota& quota = *quote.Item(i);
             for (int32_t j = 1; j <= quota.Muro->Count(); ++j) {
-                const Contesto c{quota, i, *quota.Muro->Item(j)};
+                const PannelloInQuota c{quota, i, *quota.Muro->Item(j)};
                 for (int32_t k = 1; k <= c.pannello.MaschioPannello->Count(); ++k)
                     VerificaMaschio(quote, a, c, j, k, righe);
             }

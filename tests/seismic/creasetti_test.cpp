@@ -274,6 +274,19 @@ TEST_F(CreaSetti, UndefinedWallRefusesTheModelAndChangesNothing)
     EXPECT_EQ(Righe(Analisi::SuffissoSetti), file);
 }
 
+TEST_F(CreaSetti, PiersWithoutTheirChecksAreRefused)
+{
+    Linea(2);
+    Pannello(1, A, B);
+    Cpannello& sopra = Pannello(2, A, B);
+    sopra.MaschioPannello->Item(1)->CdcMaschio->Clear();
+    EXPECT_FALSE(Analisi::CreaSetti());
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
+              "Impossibile creare i setti: mancano le verifiche per carichi verticali dei maschi "
+              "nel pannello " + sopra.IDCHIAVE + " alla quota n. 2 (600 cm).");
+}
+
 TEST_F(CreaSetti, ProjectWithoutPathIsRefused)
 {
     Linea(1);
