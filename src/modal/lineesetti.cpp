@@ -10,43 +10,57 @@
 namespace Analisi {
 namespace {
 
-// Node keys are compared as numbers ("07" is node 7).
+// One storey as the lines see it, read once: node keys as numbers ("07" is node 7) and the
+// walls of every panel in collection order.
+struct PianoEdificio {
+    struct Estremi {
+        double ini, fin;
+    };
+    std::vector<Estremi> pannelli;                // panel q at q - 1
+    std::vector<std::vector<int16_t>> settiDi;    // positions in Setto of panel q's walls
+    const Cquota* quota;
+};
+
 double Chiave(const std::string& testo) { return textio::TextToDouble(testo); }
 
-bool NellaLinea(const Cpannello& q, double ini, double fin)
+PianoEdificio Leggi(const Cquota& quota)
 {
-    const double qi = Chiave(q.ini), qf = Chiave(q.fin);
-    return qi == ini && (qf == fin || qf == ini);
+    PianoEdificio p{{}, std::vector<std::vector<int16_t>>(quota.Muro->Count() + 1), &quota};
+    for (const auto& pannello : *quota.Muro)
+        p.pannelli.push_back({Chiave(pannello->ini), Chiave(pannello->fin)});
+    for (int32_t w = 1; w <= quota.Setto->Count(); ++w) {
+        const int16_t muro = quota.Setto->Item(w)->Muro;
+        if (muro >= 1 && muro <= quota.Muro->Count())
+            p.settiDi[muro].push_back(static_cast<int16_t>(w));
+    }
+    return p;
 }
 
-// Adds the walls of panel `pannello` (position in Muro) of storey `quota` to `piano`.
-void AggiungiSetti(const Cquota& quota, int16_t pannello, PianoLinea& piano)
+// Adds the walls of panel `pannello` (position in Muro) of the storey to `piano`.
+void AggiungiSetti(const PianoEdificio& p, int16_t pannello, PianoLinea& piano)
 {
-    for (int32_t w = 1; w <= quota.Setto->Count(); ++w) {
-        const CSetto& setto = *quota.Setto->Item(w);
-        if (setto.Muro != pannello)
-            continue;
-        piano.setti.push_back(static_cast<int16_t>(w));
+    for (int16_t w : p.settiDi[pannello]) {
+        const CSetto& setto = *p.quota->Setto->Item(w);
+        piano.setti.push_back(w);
         piano.KLineaX += setto.Kx;
         piano.KLineaY += setto.Ky;
         piano.pannello = pannello;
     }
 }
 
-LineaSetti Linea(const CQuote& quote, int16_t p1)
+LineaSetti Linea(const std::vector<PianoEdificio>& piani, int16_t p1)
 {
-    const Cpannello& primo = *quote.Item(1)->Muro->Item(p1);
     LineaSetti linea;
-    linea.alfa = primo.alfa();
-    linea.piani.resize(static_cast<std::size_t>(quote.Count()));
-    AggiungiSetti(*quote.Item(1), p1, linea.piani[0]);
-    const double ini = Chiave(primo.ini), fin = Chiave(primo.fin);
-    for (int32_t s = 2; s <= quote.Count(); ++s) {
-        const Cquota& quota = *quote.Item(s);
-        for (int32_t q = 1; q <= quota.Muro->Count(); ++q)
-            if (NellaLinea(*quota.Muro->Item(q), ini, fin))
-                AggiungiSetti(quota, static_cast<int16_t>(q), linea.piani[s - 1]);
-    }
+    linea.alfa = piani[0].quota->Muro->Item(p1)->alfa();
+    linea.piani.resize(piani.size());
+    AggiungiSetti(piani[0], p1, linea.piani[0]);
+    const auto [ini, fin] = piani[0].pannelli[p1 - 1];
+    for (std::size_t s = 1; s < piani.size(); ++s)
+        for (std::size_t q = 0; q < piani[s].pannelli.size(); ++q) {
+            const auto [qi, qf] = piani[s].pannelli[q];
+            if (qi == ini && (qf == fin || qf == ini))
+                AggiungiSetti(piani[s], static_cast<int16_t>(q + 1), linea.piani[s]);
+        }
     return linea;
 }
 
@@ -54,12 +68,14 @@ LineaSetti Linea(const CQuote& quote, int16_t p1)
 
 std::vector<LineaSetti> CostruisciLineeSetti()
 {
-    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    std::vector<PianoEdificio> piani;
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        piani.push_back(Leggi(*quota));
     std::vector<LineaSetti> linee;
-    if (quote.Count() == 0)
+    if (piani.empty())
         return linee;
-    for (int32_t p1 = 1; p1 <= quote.Item(1)->Muro->Count(); ++p1)
-        linee.push_back(Linea(quote, static_cast<int16_t>(p1)));
+    for (std::size_t p1 = 1; p1 <= piani[0].pannelli.size(); ++p1)
+        linee.push_back(Linea(piani, static_cast<int16_t>(p1)));
     return linee;
 }
 
