@@ -2,6 +2,7 @@
 #include "seismic/verificasld.h"
 
 #include "analysis/altezzepiano.h"
+#include "modal/spostamentimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
@@ -35,13 +36,14 @@ std::vector<SpostamentoInterpiano> SpostamentiStatici(const CQuote& quote)
 
 void Verifica()
 {
-    const Csisma& sisma = globals::Required(globals::ParametriSismici);
-    if (sisma.Verifica == 0)
-        return;
-    if (sisma.Verifica != 1)
-        throw ErroreSismico(Rifiuto + "gli spostamenti modali di piano non sono disponibili.");
-    const auto file = FileRisultati(SuffissoVerificaSLD);
-    ScriviVerificaSLD(file, SpostamentiStatici(globals::Required(globals::QuoteEdificio)));
+    const int16_t tipo = globals::Required(globals::ParametriSismici).Verifica;
+    if (tipo == 1) {
+        const auto file = FileRisultati(SuffissoVerificaSLD);
+        ScriviVerificaSLD(file, SpostamentiStatici(globals::Required(globals::QuoteEdificio)));
+    } else if (tipo == 2) {
+        const auto file = FileRisultati(SuffissoVerificaModaleSLD);
+        ScriviVerificaSLD(file, SpostamentiInterpianoModaliSLD());
+    }
 }
 
 }  // namespace

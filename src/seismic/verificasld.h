@@ -18,9 +18,10 @@ void ScriviVerificaSLD(const std::filesystem::path& file,
                        const std::vector<SpostamentoInterpiano>& spostamenti);
 
 // By Csisma::Verifica: 1 takes UxRSLD and UyRSLD of each storey's equivalent static result
-// and writes <base>.VSisSLD; 0 does nothing. A storey without its displacements, and the
-// modal kind, whose displacements this step does not have, stop the step with a message:
-// no storey is declared safe without them. Returns whether the step completed.
+// and writes <base>.VSisSLD; 2 takes the modal interstorey drifts and writes
+// <base>.VSisModSLD; 0 does nothing. Missing displacements (a storey without its result, no
+// modal analysis) or an unknown modal combination stop the step with a message: no storey is
+// declared safe without them. Returns whether the step completed.
 bool VerificaSLD();
 
 }  // namespace Analisi

@@ -2,6 +2,8 @@
 #include "seismic/verificasld.h"
 
 #include "edificioprova.h"
+#include "modal/datimodali.h"
+#include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
@@ -62,10 +64,40 @@ TEST_F(VerificaSLD, NoStoreyPassesWithoutItsDisplacements)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Impossibile eseguire la verifica agli SLD: mancano gli spostamenti "
                              "dell'analisi statica equivalente alla quota n. 2 (600 cm).");
-    EXPECT_EQ(boxes[1].text, "Impossibile eseguire la verifica agli SLD: gli spostamenti modali "
-                             "di piano non sono disponibili.");
+    EXPECT_EQ(boxes[1].text, "Impossibile calcolare gli spostamenti modali di piano: manca "
+                             "l'analisi modale dell'edificio.");
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaModaleSLD)));
+}
+
+TEST_F(VerificaSLD, ModalDriftsCombineTheModesOfEachDirection)
+{
+    globals::ParametriSismici->Verifica = 2;
+    Piano(300);
+    Piano(600);
+    // Two modes per direction; rows 1..2 storeys, rows 3..4 their rotations.
+    Analisi::SpostModPianSLDX = Analisi::TabellaS::Matrice(4, 2);
+    Analisi::SpostModPianSLDY = Analisi::TabellaS::Matrice(4, 2);
+    Analisi::SpostModPianSLDX(1, 1) = 0.6f, Analisi::SpostModPianSLDX(1, 2) = 0.8f;  // 1.0
+    Analisi::SpostModPianSLDX(2, 1) = 0.9f, Analisi::SpostModPianSLDX(2, 2) = 1.2f;  // 1.5
+    Analisi::SpostModPianSLDY(1, 1) = 0.5f;                                          // 0.5
+    Analisi::SpostModPianSLDY(2, 1) = 0.2f;                                          // 0.2
+    for (int16_t k = 1; k <= 4; ++k)
+        globals::RisultatiModali->Add(k, 1, 0.2, 1, 1, 1, 25, 25);
+    ASSERT_TRUE(Analisi::VerificaSLD());
+    const float lim = static_cast<float>(300 * 0.003);
+    // Storey 2 moves less in Y than storey 1: a negative drift, kept with its sign.
+    EXPECT_EQ(Righe(Analisi::SuffissoVerificaModaleSLD),
+              (std::vector<std::string>{
+                  "1,300,1,0.5," + textio::SingleToText(lim) + ",\"NON VERIFICA\"",
+                  "2,600,0.5," + textio::SingleToText(static_cast<float>(0.2 - 0.5)) + "," +
+                      textio::SingleToText(lim) + ",\"VERIFICA\""}));
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
+
+    globals::ParametriSismici->Modale = 1;
+    EXPECT_FALSE(Analisi::VerificaSLD());
+    Analisi::SpostModPianSLDX = {};
+    Analisi::SpostModPianSLDY = {};
 }
 
 }  // namespace
