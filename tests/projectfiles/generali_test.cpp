@@ -149,7 +149,8 @@ TEST_F(PrincipaleIlleggibile, FileVuoto)
 
 TEST_F(PrincipaleIlleggibile, ByteSenzaSenso)
 {
-    Scrivi(".mur", std::string("\x8f\xff\x01\"abc,\x90\x9d,,\x00zz,#TRUE#,1.5.5,x", 32));
+    using namespace std::string_literals;
+    Scrivi(".mur", "\x8f\xff\x01\"abc,\x90\x9d,,\x00zz,#TRUE#,1.5.5,x"s);
     EXPECT_FALSE(Apri(Percorso()));
     VerificaProgettoIntatto();
 }

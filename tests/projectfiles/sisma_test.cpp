@@ -80,12 +80,13 @@ TEST_F(FileSisma, SalvareERileggereRestituisceOgniProprieta)
     s.KWinkler = 7.5f;
     s.Wtot = 1234;
     ASSERT_TRUE(Salva(Percorso()));
+    const Csisma scritto = s;
     globals::InizializzaModello();
     Csisma& letto = *globals::ParametriSismici;
     letto.Wtot = 99;
     ASSERT_TRUE(Apri(Percorso()));
     for (const Proprieta& p : Memorizzate())
-        EXPECT_EQ(p.valore(letto), p.valore(s)) << p.nome;
+        EXPECT_EQ(p.valore(letto), p.valore(scritto)) << p.nome;
     EXPECT_EQ(letto.ClasseUso(), 3.0f);
     EXPECT_EQ(letto.StatiLimite(), 1.0f);
     EXPECT_EQ(letto.Topografia(), 2.0f);
