@@ -22,7 +22,7 @@
 namespace Analisi {
 namespace {
 
-constexpr double PiGreco = 3.14159265358979;  // the 15-digit value the periods always used
+constexpr double PiGreco = 3.14159265358979;  // 15 digits, as every period of the results
 
 const char* NomeDirezione(int16_t direzione) { return direzione == 0 ? "X" : "Y"; }
 

@@ -49,10 +49,11 @@ AzioniDirezione::AzioniDirezione(int16_t direzione)
                                    setto->hSetto, setto->Kx, setto->Ky});
         piani_.push_back(std::move(piano));
     }
+    // The modes of both directions of this building, as the modal analysis left them.
     const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
-    const int32_t nModi = modi.Count() / 2;
-    if (modi.Count() == 0 || modi.Count() % 2 != 0 || SpostSpettraliSLU.Righe() < modi.Count() ||
-        forme_.Righe() < 2 * n_ || forme_.Colonne() < nModi)
+    const DimensioniModali dim = DimensioniModello(n_, globals::ModelloAccoppiato);
+    const int32_t nModi = dim.m;
+    if (!DatiModaliDimensionati(dim) || modi.Count() != 2 * nModi)
         RifiutaSenzaModi();
     const int32_t primo = direzione == 0 ? 0 : nModi;
     for (int32_t k = 1; k <= nModi; ++k) {

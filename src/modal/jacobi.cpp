@@ -1,6 +1,6 @@
 // Generalized Jacobi method. The precision of every term is deliberate: the rotation factors
 // and the old values a rotation reads are held in single precision, the matrices and the
-// eigenvalue estimates in double, so results agree with the program's earlier output.
+// eigenvalue estimates in double; the accuracy is that of single precision.
 #include "modal/jacobi.h"
 
 #include "model/globals.h"

@@ -23,7 +23,7 @@ int32_t ModiPerDirezione(const TabellaS& x, const TabellaS& y, int32_t n)
     const int32_t contati = globals::Required(globals::RisultatiModali).Count();
     const int32_t K = contati / 2;
     for (const TabellaS* t : {&x, &y})
-        if (K == 0 || contati % 2 != 0 || t->Righe() != 2 * n || t->Colonne() < K)
+        if (K == 0 || contati % 2 != 0 || t->Righe() != 2 * n || t->Colonne() != K)
             throw ErroreSismico("Impossibile calcolare gli spostamenti modali di piano: manca "
                                 "l'analisi modale dell'edificio.");
     return K;
