@@ -3,7 +3,7 @@
 #include "materials/cartellaarchivi.h"
 #include "model/globals.h"
 #include "platform/messageboxes.h"
-#include "platform/services.h"
+#include "projectfiles/esito.h"
 #include "projectfiles/righe.h"
 #include "textio/files.h"
 #include "textio/recordwriter.h"
@@ -71,7 +71,7 @@ bool ScriviAppoggio(const fs::path& cartella, const std::vector<Cmateriale>& mat
         return true;
     } catch (const textio::FileError& e) {
         platform::ShowMessage(e.what(), platform::ButtonSet::Ok, platform::Icon::Exclamation);
-        platform::MousePointerService().Set(platform::Pointer::Default);
+        projectfiles::ImpostaPuntatore(platform::Pointer::Default);
         return false;
     }
 }

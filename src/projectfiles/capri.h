@@ -19,7 +19,8 @@ public:
     // Reads the set of the main file at `percorso` (UTF-8) into a fresh model: each companion
     // empties its part of the model first, so a companion that cannot be read leaves its part
     // empty, with its box. When the main file cannot be read (or the path has no base name)
-    // its box is shown, nothing changes and the result is false.
+    // its box is shown, nothing changes and the result is false. The caller keeps the path
+    // in globals::FileAperto.
     [[nodiscard]] bool Nome(const std::string& percorso);
 
     // The material archive upkeep run by the materials reader.

@@ -8,6 +8,7 @@
 #include "projectfiles/lettura.h"
 #include "projectfiles/posizioni.h"
 #include "projectfiles/suffissi.h"
+#include "textio/numbers.h"
 #include "textio/recordwriter.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ constexpr int16_t NumeroCasi = 8;
 std::optional<int16_t> CasoDelGruppo(const std::string& nome)
 {
     for (int16_t k = 1; k <= NumeroCasi; ++k)
-        if (nome == PrefissoGruppo + std::to_string(k))
+        if (nome == PrefissoGruppo + textio::IntegerToText(k))
             return k;
     return std::nullopt;
 }
@@ -84,7 +85,7 @@ void ScriviPannello(textio::RecordWriter& w, Cpannello& pannello, int32_t i, int
         const CaricoAste& lista = *pannello.Carico(k);
         if (lista.Count() == 0)
             continue;
-        w.Text(PrefissoGruppo + std::to_string(k)).Integer(lista.Count()).EndRecord();
+        w.Text(PrefissoGruppo + textio::IntegerToText(k)).Integer(lista.Count()).EndRecord();
         for (const auto& c : lista)
             w.Integer(i).Integer(j).Text(c->TipoCarico).Text(c->Ecc).Text(c->IncidenzaSolaio).EndRecord();
     }

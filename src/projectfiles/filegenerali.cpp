@@ -5,6 +5,7 @@
 #include "projectfiles/esito.h"
 #include "projectfiles/righe.h"
 #include "textio/files.h"
+#include "textio/numbers.h"
 #include "textio/recordwriter.h"
 
 #include <optional>
@@ -57,8 +58,8 @@ std::optional<DatiGenerali> LeggiFile(const std::filesystem::path& principale)
 
 int16_t VersioneProgramma()
 {
-    return static_cast<int16_t>(
-        std::stoi(std::to_string(LAPIDARA_VERSION_MAJOR) + std::to_string(LAPIDARA_VERSION_MINOR)));
+    return textio::TextToInt16(textio::IntegerToText(LAPIDARA_VERSION_MAJOR) +
+                               textio::IntegerToText(LAPIDARA_VERSION_MINOR));
 }
 
 bool LeggiGenerali(const FileProgetto& file)
