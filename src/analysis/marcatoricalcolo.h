@@ -1,0 +1,29 @@
+// The two markers of a calculation, beside the project: <base>.cal, an empty file whose
+// presence says the results are valid, and <base>.Tipocal, one line of three integers saying
+// which analyses were done (static, ultimate limit state, damage limit state; 1 done, 0 not).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Analisi {
+
+inline constexpr std::string_view SuffissoCalcoloValido = ".cal";
+inline constexpr std::string_view SuffissoTipoCalcolo = ".Tipocal";
+
+struct AnalisiEseguite {
+    int16_t Statica = 0;
+    int16_t SLU = 0;
+    int16_t SLD = 0;
+    bool operator==(const AnalisiEseguite&) const = default;
+};
+
+// Rewrites <base>.Tipocal whole ("1,1,0" and the line end), then writes <base>.cal empty, so a
+// failure never leaves a valid marker over a kind line that was not written. Throws
+// textio::FileError.
+void ScriviMarcatori(const AnalisiEseguite& eseguite);
+
+// Deletes <base>.cal when present; throws textio::FileError when it stays.
+void RimuoviCalcoloValido();
+
+}  // namespace Analisi
