@@ -9,6 +9,7 @@
 #include "seismic/creasetti.h"
 #include "seismic/filerisultati.h"
 #include "seismic/spettri.h"
+#include "seismic/verificasettislu.h"
 #include "textio/numbers.h"
 
 #include <cmath>
@@ -99,13 +100,30 @@ TEST_F(StaticaEquivalente, MovingThePlanChangesNoResult)
 {
     Scatola2Piani();
     ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
     std::vector<CSismaStatico> origine;
-    for (int32_t i = 1; i <= 2; ++i)
+    std::vector<CVerSetto> controlli;
+    for (int32_t i = 1; i <= 2; ++i) {
         origine.push_back(Risultato(i));
+        for (const auto& v : *globals::QuoteEdificio->Item(i)->VerSetto)
+            controlli.push_back(*v);
+    }
 
     globals::InizializzaModello();
     Scatola2Piani(1000, 1000);
     ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    // The walls' displacements, forces and resistances do not move with the plan.
+    std::size_t k = 0;
+    for (int32_t i = 1; i <= 2; ++i)
+        for (const auto& v : *globals::QuoteEdificio->Item(i)->VerSetto) {
+            const CVerSetto& a = controlli.at(k++);
+            for (auto campo : {&CVerSetto::Uxi, &CVerSetto::Uyi, &CVerSetto::Fxi, &CVerSetto::Fyi,
+                               &CVerSetto::Vxi, &CVerSetto::Vyi, &CVerSetto::Mxi, &CVerSetto::Myi,
+                               &CVerSetto::Mu, &CVerSetto::Vu})
+                EXPECT_NEAR((*v).*campo, a.*campo, 1e-4 * std::fabs(a.*campo) + 1e-9) << i << " " << k;
+        }
+    EXPECT_EQ(k, controlli.size());
     for (int32_t i = 1; i <= 2; ++i) {
         const CSismaStatico& a = origine[static_cast<std::size_t>(i - 1)];
         const CSismaStatico& b = Risultato(i);
