@@ -54,6 +54,17 @@ protected:
     ~Ambiente() override { std::filesystem::remove_all(cartella_); }
 
     std::filesystem::path Cartella() const { return cartella_; }
+    // The example project's set copied to the scratch folder, so no test writes into the
+    // source tree; its .mur path.
+    std::string Esempio() const
+    {
+        const std::filesystem::path esempi = std::filesystem::path(LAPIDARA_SOURCE_DIR) / "examples";
+        for (const auto& voce : std::filesystem::directory_iterator(esempi))
+            if (voce.path().stem() == "casa-due-piani")
+                std::filesystem::copy_file(voce.path(), cartella_ / voce.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        return (cartella_ / "casa-due-piani.mur").string();
+    }
     // Creates an empty file.
     static void Tocca(const std::filesystem::path& file) { std::ofstream(file).put('\n'); }
 

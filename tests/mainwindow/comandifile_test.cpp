@@ -16,15 +16,6 @@ namespace {
 
 class File : public Ambiente {
 protected:
-    // The example project's set copied to the scratch folder; its .mur path.
-    std::string Esempio()
-    {
-        const std::filesystem::path esempi = std::filesystem::path(LAPIDARA_SOURCE_DIR) / "examples";
-        for (const auto& voce : std::filesystem::directory_iterator(esempi))
-            if (voce.path().stem() == "casa-due-piani")
-                std::filesystem::copy_file(voce.path(), Cartella() / voce.path().filename());
-        return (Cartella() / "casa-due-piani.mur").string();
-    }
     const std::vector<platform::MessageBox>& Boxes() const { return piattaforma.messageBoxes.Shown(); }
 };
 

@@ -40,7 +40,6 @@ protected:
         principale = std::make_unique<PRINC>();
     }
     std::string Pannello(int n) const { return principale->BarraStato().Text(n); }
-    std::string Esempio() const { return std::string(LAPIDARA_SOURCE_DIR) + "/examples/casa-due-piani.mur"; }
     const std::vector<platform::MessageBox>& Boxes() const { return piattaforma.messageBoxes.Shown(); }
 
     std::unique_ptr<PRINC> principale;
