@@ -1,0 +1,103 @@
+// The building drawn by Mesa under Xvfb, read back as pixels: walls, openings, nodes and the
+// selection colour on the example project in the standard view.
+#include "vistaprova.h"
+
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "view3d/aspettonodi.h"
+#include "view3d/comandivista.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace provavista;
+
+class Esempio : public VistaProva {
+protected:
+    void SetUp() override
+    {
+        CaricaEsempio();
+        Disegna();
+    }
+    Cpannello& Pannello(int32_t piano, const char* chiave)
+    {
+        return *globals::QuoteEdificio->Item(piano)->Muro->Item(chiave);
+    }
+    Cnodo& Nodo(const char* chiave) { return *globals::NodiEdificio->Item(chiave); }
+
+    // The inner face of the storey-2 wall on x = 0 (panel 13), away from its window: the view
+    // reaches it over the front wall and sees only the ground beyond it.
+    QColor FacciaMuro() { return ColoreIn(15, 600, 500); }
+};
+
+TEST_F(Esempio, ScreenshotUnderTheBuildFolder)
+{
+    const QString file = QStringLiteral(LAPIDARA_BINARY_DIR) + QStringLiteral("/view3d-casa-due-piani.png");
+    QFile::remove(file);
+    ASSERT_TRUE(immagine.save(file));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(Esempio, AWallShowsItsStoreyColour)
+{
+    // Storey 2 is (180, 200, 220): lit and blended over the white ground it stays bluer than
+    // red and darker than the ground.
+    const QColor c = FacciaMuro();
+    ASSERT_TRUE(c.isValid());
+    EXPECT_GT(c.blue(), c.red() + 10) << c.name().toStdString();
+    EXPECT_LT(c.lightness(), 245) << c.name().toStdString();
+
+    Pannello(2, "13").Ved = false;
+    Disegna();
+    EXPECT_NE(FacciaMuro(), c);
+}
+
+TEST_F(Esempio, TheFirstStoreyWallsTakeTheirOwnColour)
+{
+    // The storey-1 wall under it, (220, 200, 180): redder than blue.
+    const QColor c = ColoreIn(1015, 650, 150);
+    EXPECT_GT(c.red(), c.blue() + 10) << c.name().toStdString();
+}
+
+TEST_F(Esempio, AnOpeningShowsTheGround)
+{
+    // Panel 13: storey 2, nodes 6 -> 1 along x = 0, window 340 cm from node 6, 120 wide, sill
+    // 90, 140 high. The view reaches it over the front wall and leaves through it to the
+    // empty ground beyond.
+    const Cpannello& p = Pannello(2, "13");
+    ASSERT_TRUE(p.Buco);
+    ASSERT_EQ(p.ini, "6");
+    const double y = 800 - (p.BucoL + p.BucoB / 2.0);
+    const double z = 300 + p.BucoHv + p.BucoH / 2.0;
+    EXPECT_EQ(ColoreIn(0, y, z), QColor(Qt::white));
+    // The masonry above the window is red.
+    const QColor architrave = ColoreIn(15, y, (z + p.BucoH / 2.0 + 600) / 2);
+    EXPECT_GT(architrave.red(), architrave.green() + 60) << architrave.name().toStdString();
+    EXPECT_GT(architrave.red(), architrave.blue() + 60) << architrave.name().toStdString();
+}
+
+TEST_F(Esempio, ANodeShowsItsSphereColour)
+{
+    const Cnodo& nodo = Nodo("3");
+    const cadgl::ColoreRGBA atteso = cadgl::ColoreNodo(nodo);
+    EXPECT_TRUE(ColoreVicino(ColoreIn(nodo.X, nodo.Y, nodo.Z), QColor(atteso.r, atteso.g, atteso.b), 2));
+}
+
+TEST_F(Esempio, SelectAllShowsTheSelectionColour)
+{
+    PRINC::SubID_SELEZIONE_SELEZIONATUTTIINODI();
+    PRINC::SubID_SELEZIONE_SELEZIONATUTTELEASTE();
+    Disegna();
+    const Cnodo& nodo = Nodo("3");
+    EXPECT_TRUE(ColoreVicino(ColoreIn(nodo.X, nodo.Y, nodo.Z), QColor(255, 0, 0), 2));
+    const QColor muro = FacciaMuro();
+    EXPECT_GT(muro.red(), muro.green() + 60) << muro.name().toStdString();
+    EXPECT_GT(muro.red(), muro.blue() + 60) << muro.name().toStdString();
+
+    PRINC::SubID_SELEZIONE_DESELEZIONATUTTO();
+    Disegna();
+    EXPECT_GT(FacciaMuro().blue(), FacciaMuro().red());
+}
+
+}  // namespace

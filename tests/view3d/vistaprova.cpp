@@ -1,0 +1,101 @@
+#include "vistaprova.h"
+
+#include "projectfiles/capri.h"
+#include "projectfiles/finestraprincipale.h"
+#include "view3d/camera.h"
+#include "view3d/inquadratura.h"
+#include "view3d/opengl.h"
+
+#include <QApplication>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdlib>
+
+namespace provavista {
+
+namespace {
+
+void Applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "view3d_disegno_tests";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        OpenGL::VistaGL::ImpostaFormatoPredefinito();
+        auto* a = new QApplication(argc, argv);
+        OpenGL::InizializzaGlut();
+        return a;
+    }();
+    (void)app;
+}
+
+class FinestraMuta : public projectfiles::FinestraPrincipale {
+public:
+    void AggiornaComboQuoteMateriali() override {}
+    void VerificaSeparatoreDecimale() override {}
+};
+
+}  // namespace
+
+VistaProva::VistaProva()
+{
+    Applicazione();
+    globals::InizializzaModello();
+    globals::TipoOperazione = 0;
+    OpenGL::ImpostaCameraIniziale();
+    vista = std::make_unique<OpenGL::VistaGL>();
+    vista->resize(800, 600);
+    vista->show();
+}
+
+void VistaProva::CaricaEsempio()
+{
+    const std::string percorso = std::string(LAPIDARA_SOURCE_DIR) + "/examples/casa-due-piani.mur";
+    FinestraMuta finestra;
+    ASSERT_TRUE(projectfiles::Capri(finestra).Nome(percorso));
+    cad::VistaStandard();
+}
+
+QImage VistaProva::Disegna()
+{
+    immagine = vista->grabFramebuffer();
+    return immagine;
+}
+
+std::optional<QPoint> VistaProva::Pixel(double x, double y, double z)
+{
+    vista->makeCurrent();
+    GLint viewport[4];
+    GLdouble mv[16], pr[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    GLdouble wx = 0, wy = 0, wz = 0;
+    const bool ok = gluProject(x, y, z, mv, pr, viewport, &wx, &wy, &wz) == GL_TRUE;
+    vista->doneCurrent();
+    if (!ok)
+        return std::nullopt;
+    return QPoint(static_cast<int>(wx), static_cast<int>(viewport[3] - wy - 1));
+}
+
+QColor VistaProva::ColoreIn(double x, double y, double z)
+{
+    const auto p = Pixel(x, y, z);
+    if (!p || !immagine.rect().contains(*p))
+        return QColor();
+    return immagine.pixelColor(*p);
+}
+
+::testing::AssertionResult ColoreVicino(const QColor& visto, const QColor& atteso, int tolleranza)
+{
+    if (std::abs(visto.red() - atteso.red()) <= tolleranza && std::abs(visto.green() - atteso.green()) <= tolleranza &&
+        std::abs(visto.blue() - atteso.blue()) <= tolleranza)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "seen " << visto.name().toStdString() << ", expected "
+                                         << atteso.name().toStdString() << " within " << tolleranza;
+}
+
+}  // namespace provavista
