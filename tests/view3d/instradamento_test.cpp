@@ -1,0 +1,89 @@
+// The view and selection commands reach their handlers through the main window's dispatcher,
+// which then repaints the building.
+#include "modelloprova.h"
+#include "vistaprova.h"
+
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/princ.h"
+#include "view3d/camera.h"
+#include "view3d/statoselezione.h"
+#include "view3d/vista.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace provavista;
+using namespace idcomandi;
+
+class Instradamento : public VistaProva {
+protected:
+    Instradamento()
+    {
+        cartella = std::filesystem::temp_directory_path() / ("lapidara-view3d-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(cartella / "Files" / "Materiale");
+        piattaforma.folders.programFolder = cartella;
+        piattaforma.folders.userDataFolder = cartella / "utente";
+        principale = std::make_unique<mainwindow::PRINC>();
+        // The main window's start created a new model: the building goes into that one.
+        Nodo("1", 0, 0);
+        Nodo("2", 1200, 800, 0).Ved = false;
+        Piano(300, 0x00C80000);
+        Pannello(1, "1", "2");
+    }
+    ~Instradamento() override
+    {
+        principale.reset();
+        std::filesystem::remove_all(cartella);
+    }
+
+    std::filesystem::path cartella;
+    std::unique_ptr<mainwindow::PRINC> principale;
+};
+
+TEST_F(Instradamento, ViewCommandsSetTheCamera)
+{
+    principale->Esegui(ID_VISUALIZZA_ZOOMPIU);
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 1600);
+    principale->Esegui(ID_VISUALIZZA_VISTAXZ);
+    EXPECT_EQ(OpenGL::RotazioneX, 270);
+    EXPECT_EQ(OpenGL::RotazioneZ, 360);
+    principale->Esegui(ID_VISUALIZZA_VISUALIZZASTANDARD);
+    EXPECT_EQ(OpenGL::RotazioneX, -70);
+    EXPECT_EQ(OpenGL::RotazioneZ, -40);
+    EXPECT_EQ(OpenGL::TraslazioneX, -600);
+    EXPECT_EQ(OpenGL::TraslazioneY, -400);
+    EXPECT_EQ(OpenGL::DistanzaVista, 1200);
+    EXPECT_TRUE(globals::NodiEdificio->Item("2")->Ved);
+}
+
+TEST_F(Instradamento, SelectionCommandsChangeTheModel)
+{
+    principale->Esegui(ID_SELEZIONE_SELEZIONATUTTIINODI);
+    EXPECT_TRUE(globals::NodiEdificio->Item("1")->Sel);
+    EXPECT_FALSE(globals::NodiEdificio->Item("2")->Sel);
+    principale->Esegui(ID_SELEZIONE_SELEZIONATUTTELEASTE);
+    EXPECT_TRUE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel);
+    principale->Esegui(ID_SELEZIONE_DESELEZIONATUTTO);
+    EXPECT_FALSE(globals::NodiEdificio->Item("1")->Sel);
+    EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel);
+}
+
+TEST_F(Instradamento, ToolCommandsArmTheirModeAndPointer)
+{
+    principale->Esegui(ID_VISUALIZZA_PAN);
+    EXPECT_EQ(globals::TipoOperazione, 10001);
+    EXPECT_EQ(principale->Vista().Puntatore(), OpenGL::PuntatoreVista::Mano);
+    principale->Esegui(ID_SELEZIONE_SELEZIONEBOX);
+    EXPECT_EQ(globals::TipoOperazione, 10000);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, 10001);
+    EXPECT_FALSE(globals::OpzioniVista->Solido);
+    EXPECT_EQ(principale->Vista().Puntatore(), OpenGL::PuntatoreVista::Uno);
+    principale->Esegui(ID_VISUALIZZA_SEZIONEYZPERUNPUNTO);
+    EXPECT_EQ(globals::TipoOperazione, 10004);
+    EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Ved);
+}
+
+}  // namespace
