@@ -1,0 +1,171 @@
+#include "edificiogenerato.h"
+
+#include "model/carichi.h"
+#include "model/condizioni.h"
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "model/setcarichi.h"
+#include "model/sisma.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Mattoni = "Mattoni pieni fbk 20 - M10";
+constexpr float CampataX = 400;  // cm
+constexpr float CampataY = 500;
+constexpr int16_t Interpiano = 300;
+
+bool ColonnaConMuro(int colonna, int campateX)
+{
+    return colonna == 0 || colonna == campateX || colonna % 4 != 2;
+}
+
+void Materiale()
+{
+    globals::MaterialiEdificio->Add(Mattoni, "Laterizio", "Pieno", "Verticale", 0, 300, 0, 20, 0, "M10", 1,
+                                    1.35f, 1, 8, 0.3f, 18, 8000, 3200, 2, 0, 0, 1.9f, 4, 1, "Categoria I",
+                                    "A prestazione garantita", "1 - Personale qualificato");
+}
+
+// Keys of the grid nodes, row by row from (0, 0).
+std::vector<std::vector<std::string>> Nodi(const Griglia& g)
+{
+    std::vector<std::vector<std::string>> chiavi(static_cast<std::size_t>(g.campateY + 1));
+    for (int j = 0; j <= g.campateY; ++j)
+        for (int i = 0; i <= g.campateX; ++i) {
+            std::string chiave;
+            globals::NodiEdificio->Add(CampataX * static_cast<float>(i), CampataY * static_cast<float>(j), 0, true,
+                                       false, "", 0, chiave);
+            chiavi[static_cast<std::size_t>(j)].push_back(chiave);
+        }
+    return chiavi;
+}
+
+// Base loads: 1 floor (daN/m²), 2 live floor load, 3 partitions (daN/cm).
+void CarichiBase()
+{
+    globals::ElencoSetCarico->Add("Solai");
+    auto& c = *globals::CarichiBase;
+    c.Add("Solaio latero-cemento, permanente", 3, 500, 0, 500, 1, 0, 0, 1, 0);
+    c.Add("Sovraccarico abitazione", 3, 200, 0, 200, 1, 0, 1, 1, 1);
+    c.Add("Tramezzi", 0, 1, 0, 1, 1, 0, 0, 1, 0);
+}
+
+Cpannello& Pannello(Cquota& quota, const std::string& ini, const std::string& fin, int n, bool primo)
+{
+    const bool buco = n % 2 == 1;
+    return *quota.Muro->Add(ini, fin, 30, Mattoni, buco, buco ? 140 : 0, buco ? 90 : 0, buco ? 100 : 0,
+                            buco ? 140 : 0, false, true, 0, 0, 0, 0, 0, primo ? 60.0f : 0.0f);
+}
+
+// The floors span along Y onto the X walls: half a span on each side of an inner wall.
+void CaricaSolaio(Cpannello& pannello, bool interno)
+{
+    const float larghezza = interno ? CampataY : CampataY / 2;
+    pannello.Carico1->Add("1", 0, 0, 0, 0, larghezza);
+    pannello.Carico2->Add("2", 0, 0, 0, 0, larghezza);
+}
+
+void Piano(const Griglia& g, int piano, const std::vector<std::vector<std::string>>& nodi)
+{
+    Cquota& quota = *globals::QuoteEdificio->Add(static_cast<int16_t>(Interpiano * piano), "SI", true,
+                                                 0xC0C0C0, "20", 20, 25);
+    quota.QuotaIni = static_cast<int16_t>(Interpiano * (piano - 1));
+    int n = 0;
+    const bool primo = piano == 1;
+    for (int j = 0; j <= g.campateY; ++j)
+        for (int i = 0; i < g.campateX; ++i) {
+            const auto& riga = nodi[static_cast<std::size_t>(j)];
+            Cpannello& p = Pannello(quota, riga[static_cast<std::size_t>(i)], riga[static_cast<std::size_t>(i + 1)],
+                                    n++, primo);
+            CaricaSolaio(p, j != 0 && j != g.campateY);
+        }
+    for (int i = 0; i <= g.campateX; ++i) {
+        if (!ColonnaConMuro(i, g.campateX))
+            continue;
+        for (int j = 0; j < g.campateY; ++j) {
+            Cpannello& p = Pannello(quota, nodi[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)],
+                                    nodi[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(i)], n++, primo);
+            p.Carico1->Add("3", 0, 0, 0, 0, 1);
+        }
+    }
+}
+
+void Condizioni()
+{
+    globals::CondizioniCarico->Add("SLU fondamentale", 1.3f, 1.5f, 0, 0, 0, 0, 0, 0, "STU",
+                                   Ccdc::TagDaDescrizione("SLU fondamentale"));
+    globals::CondizioniCarico->Add("SLE rara", 1, 1, 0, 0, 0, 0, 0, 0, "STU", Ccdc::TagDaDescrizione("SLE rara"));
+}
+
+void Sito2008(Csisma& s)
+{
+    s.Zona = 1;
+    s.Suolo = 1;
+    s.ag = 2.158f;
+    s.Fo = 2.37f;
+    s.TcAsterisco = 0.3f;
+    s.ss = 1.19f;
+    s.cc = 1.4f;
+    s.st = 1;
+    s.TB = 0.14f;
+    s.TC = 0.42f;
+    s.TD = 2.48f;
+    s.S = 1.19f;
+    s.agSLD = 0.853f;
+    s.FoSLD = 2.46f;
+    s.TcAsteriscoSLD = 0.27f;
+    s.ssSLD = 1.2f;
+    s.ccSLD = 1.43f;
+    s.stSLD = 1;
+    s.TBSLD = 0.129f;
+    s.TCSLD = 0.386f;
+    s.TDSLD = 1.948f;
+    s.SSLD = 1.2f;
+}
+
+}  // namespace
+
+int PannelliPerPiano(const Griglia& g)
+{
+    int colonne = 0;
+    for (int i = 0; i <= g.campateX; ++i)
+        colonne += ColonnaConMuro(i, g.campateX) ? 1 : 0;
+    return (g.campateY + 1) * g.campateX + colonne * g.campateY;
+}
+
+void DatiSismici(int16_t verifica, float decreto)
+{
+    Csisma& s = globals::Required(globals::ParametriSismici);
+    s = Csisma{};
+    s.Verifica = verifica;
+    s.Decreto = decreto;
+    globals::DecretoRiferimento = static_cast<int16_t>(decreto);
+    s.Importanza = 1;
+    s.alfa = 1;
+    s.FattStruttura = 3;
+    s.SldA = s.SluA = 1;
+    s.SldB = s.SluB = 0.3f;
+    if (decreto == 1)
+        Sito2008(s);
+    else {
+        s.Zona = 1;
+        s.Suolo = 1;
+    }
+}
+
+void CostruisciEdificio(const Griglia& griglia, int16_t verifica, float decreto)
+{
+    globals::InizializzaModello();
+    DatiSismici(verifica, decreto);
+    Materiale();
+    const auto nodi = Nodi(griglia);
+    CarichiBase();
+    for (int piano = 1; piano <= griglia.piani; ++piano)
+        Piano(griglia, piano, nodi);
+    Condizioni();
+}
