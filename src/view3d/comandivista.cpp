@@ -36,9 +36,12 @@ void ArmaModoFilFerro(int16_t modo)
     globals::TipoOperazione = modo;
 }
 
+// A drag mode armed twice keeps the mode saved the first time, so that the right button still
+// leaves it.
 void ArmaTrascinamento(int16_t modo, PuntatoreVista puntatore)
 {
-    cad::TipoOperazionePrecedente = globals::TipoOperazione;
+    if (globals::TipoOperazione != modo)
+        cad::TipoOperazionePrecedente = globals::TipoOperazione;
     globals::TipoOperazione = modo;
     OpenGL::ImpostaPuntatoreVista(puntatore);
 }

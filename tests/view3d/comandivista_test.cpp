@@ -220,6 +220,17 @@ TEST_F(ComandiVista, ArmingAgainKeepsTheModeAndWallsToRestore)
     EXPECT_TRUE(Vista().TempSolido);
 }
 
+TEST_F(ComandiVista, ADragModeArmedTwiceStillLeavesToTheModeBefore)
+{
+    globals::TipoOperazione = 8;
+    PRINC::SubID_VISUALIZZA_PAN();
+    PRINC::SubID_VISUALIZZA_PAN();
+    EXPECT_EQ(globals::TipoOperazione, 10001);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, 8);
+    PRINC::SubID_VISUALIZZA_RUOTAVISTA();
+    EXPECT_EQ(cad::TipoOperazionePrecedente, 10001);
+}
+
 TEST_F(ComandiVista, SectionsForceWireFrameAndShowOnlyNodesButXy)
 {
     Nodo("1", 0, 0).Ved = false;
