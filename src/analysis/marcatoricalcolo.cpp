@@ -13,7 +13,7 @@ void ScriviMarcatori(const AnalisiEseguite& eseguite)
     textio::RecordWriter tipo;
     tipo.Integer(eseguite.Statica).Integer(eseguite.SLU).Integer(eseguite.SLD).EndRecord();
     tipo.SaveAs(FileRisultati(SuffissoTipoCalcolo));
-    textio::WriteFileAtomic(FileRisultati(SuffissoCalcoloValido), {});
+    textio::WriteFileAtomic(FileRisultati(SuffissoCalcoloValido), "");  // not {}: fwrite needs a pointer
 }
 
 void RimuoviCalcoloValido()
