@@ -17,9 +17,9 @@ void RimuoviRisultati(const std::vector<Riga>& righe);
 
 // Starts the bar at 0 of PuntiAvanzamento, removes the old results, runs the rows, saves the
 // project through Csalva and writes the markers `eseguite`. True when all of it completed.
-// At the first part that does not complete (its result false, or an exception), shows one
-// critical box "Elaborazione interrotta" naming it and returns false: <base>.cal is then
-// absent and the project is not saved by this run.
+// At the first of these that does not complete (a step's result false, or an exception),
+// shows one critical box "Elaborazione interrotta" naming it and returns false: <base>.cal is
+// then absent and the project is not saved by this run.
 bool EseguiCalcolo(const std::vector<Riga>& righe, const AnalisiEseguite& eseguite);
 
 }  // namespace Analisi
