@@ -18,6 +18,12 @@ extern double TraslazioneX, TraslazioneY, TraslazioneZ;
 // Opaque white, rotation (-70, 0, -40), no translation, half-size 2000.
 void ImpostaCameraIniziale();
 
+struct Punto3 {
+    double x, y, z;
+};
+// A model point turned as the view turns it (about Z, then Y, then X), before the translation.
+Punto3 RuotaComeLaVista(const Punto3& p);
+
 struct VolumeVista {
     double sinistra, destra, basso, alto;
     bool operator==(const VolumeVista&) const = default;

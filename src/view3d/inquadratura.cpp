@@ -41,9 +41,14 @@ void CentraVista(float fattore)
     const auto box = IngombroNodi(globals::Required(globals::NodiEdificio));
     if (!box)
         return;
-    OpenGL::TraslazioneX = -(box->max[0] + box->min[0]) / 2;
-    OpenGL::TraslazioneY = -(box->max[1] + box->min[1]) / 2;
-    OpenGL::TraslazioneZ = -(box->max[2] + box->min[2]) / 2;
+    // The translation acts after the rotations, so the box centre is turned first: it then
+    // lands on the view's origin whatever the rotation and wherever the model lies.
+    const OpenGL::Punto3 centro = OpenGL::RuotaComeLaVista({(double(box->max[0]) + box->min[0]) / 2,
+                                                            (double(box->max[1]) + box->min[1]) / 2,
+                                                            (double(box->max[2]) + box->min[2]) / 2});
+    OpenGL::TraslazioneX = -centro.x;
+    OpenGL::TraslazioneY = -centro.y;
+    OpenGL::TraslazioneZ = -centro.z;
     const double distanza = double(EstensioneMassima(*box)) / fattore;
     if (std::isfinite(distanza) && distanza > 0)
         OpenGL::DistanzaVista = distanza;

@@ -19,8 +19,8 @@ std::optional<Ingombro> IngombroNodi(const Cnodi& nodi);
 // not smaller.
 float EstensioneMassima(const Ingombro& box);
 
-// Brings the centre of the nodes' box to the view's origin and sets the half-height to the
-// largest extent divided by `fattore`; the rotations stay. Without nodes the camera stays;
+// Brings the centre of the nodes' box, turned by the view's rotations, to the view's origin,
+// and sets the half-height to the largest extent divided by `fattore`; the rotations stay. Without nodes the camera stays;
 // a half-height that would not be positive (one node, a flat extent of 0, a factor not above
 // 0) keeps the old one.
 void CentraVista(float fattore);

@@ -8,6 +8,9 @@
 #include "view3d/statoselezione.h"
 #include "view3d/vista.h"
 
+#include <array>
+#include <cmath>
+
 namespace {
 
 using namespace provavista;
@@ -31,6 +34,47 @@ std::ostream& operator<<(std::ostream& os, const Camera& c)
 {
     return os << "rot(" << c.rx << ", " << c.ry << ", " << c.rz << ") trasl(" << c.tx << ", " << c.ty << ", " << c.tz
               << ") d " << c.d;
+}
+
+// The translation that puts the model point c on the view's origin: minus c turned by the
+// modelview's rotation matrix Rx(rx) * Ry(ry) * Rz(rz).
+std::array<double, 3> TraslazioneCentrata(double rx, double ry, double rz, std::array<double, 3> c)
+{
+    using M = std::array<std::array<double, 3>, 3>;
+    const auto rad = [](double g) { return g * 3.14159265358979323846 / 180; };
+    const M Rx{{{1, 0, 0}, {0, std::cos(rad(rx)), -std::sin(rad(rx))}, {0, std::sin(rad(rx)), std::cos(rad(rx))}}};
+    const M Ry{{{std::cos(rad(ry)), 0, std::sin(rad(ry))}, {0, 1, 0}, {-std::sin(rad(ry)), 0, std::cos(rad(ry))}}};
+    const M Rz{{{std::cos(rad(rz)), -std::sin(rad(rz)), 0}, {std::sin(rad(rz)), std::cos(rad(rz)), 0}, {0, 0, 1}}};
+    const auto per = [](const M& a, const M& b) {
+        M r{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k)
+                    r[i][j] += a[i][k] * b[k][j];
+        return r;
+    };
+    const M R = per(per(Rx, Ry), Rz);
+    std::array<double, 3> t{};
+    for (int i = 0; i < 3; ++i)
+        t[i] = -(R[i][0] * c[0] + R[i][1] * c[1] + R[i][2] * c[2]);
+    return t;
+}
+
+// The camera expected after framing the box centre c with the given rotation and zoom.
+Camera Centrata(double rx, double ry, double rz, std::array<double, 3> c, double d)
+{
+    const auto t = TraslazioneCentrata(rx, ry, rz, c);
+    return {rx, ry, rz, t[0], t[1], t[2], d};
+}
+
+::testing::AssertionResult CameraVicina(const Camera& vista, const Camera& attesa)
+{
+    const double scarti[] = {vista.rx - attesa.rx, vista.ry - attesa.ry, vista.rz - attesa.rz, vista.tx - attesa.tx,
+                             vista.ty - attesa.ty, vista.tz - attesa.tz, vista.d - attesa.d};
+    for (double scarto : scarti)
+        if (std::fabs(scarto) > 1e-6 * (1 + std::fabs(attesa.d)))
+            return ::testing::AssertionFailure() << "seen " << vista << ", expected " << attesa;
+    return ::testing::AssertionSuccess();
 }
 
 Camera Attuale()
@@ -87,9 +131,9 @@ TEST_F(ComandiVista, FramingCentresTheNodesAndKeepsTheRotation)
     OpenGL::RotazioneY = 20;
     OpenGL::RotazioneZ = 30;
     PRINC::SubID_VISUALIZZA_VISTAX();
-    EXPECT_EQ(Attuale(), (Camera{10, 20, 30, -600, -400, 0, 1200}));
+    EXPECT_TRUE(CameraVicina(Attuale(), Centrata(10, 20, 30, {600, 400, 0}, 1200)));
     cad::CentraVista(4);
-    EXPECT_EQ(Attuale(), (Camera{10, 20, 30, -600, -400, 0, 300}));
+    EXPECT_TRUE(CameraVicina(Attuale(), Centrata(10, 20, 30, {600, 400, 0}, 300)));
 }
 
 TEST_F(ComandiVista, StandardViewFramesResetsTheRotationAndShowsEverything)
@@ -100,7 +144,7 @@ TEST_F(ComandiVista, StandardViewFramesResetsTheRotationAndShowsEverything)
     Pannello(1, "1", "2").Ved = false;
     OpenGL::RotazioneY = 45;
     PRINC::SubID_VISUALIZZA_VISUALIZZASTANDARD();
-    EXPECT_EQ(Attuale(), (Camera{-70, 0, -40, -600, -400, 0, 1200}));
+    EXPECT_TRUE(CameraVicina(Attuale(), Centrata(-70, 0, -40, {600, 400, 0}, 1200)));
     EXPECT_TRUE(Nodi().Item("1")->Ved);
     EXPECT_TRUE(Quote().Item(1)->Muro->Item(1)->Ved);
 }
@@ -109,24 +153,25 @@ TEST_F(ComandiVista, TheBoxComesFromTheNodesThemselves)
 {
     struct Caso {
         std::vector<std::array<float, 3>> nodi;
-        Camera attesa;
+        std::array<double, 3> centro;
+        double zoom;
     };
     const Caso casi[] = {
         // All at negative X: centred on -300, not on the box reaching 0.
-        {{{-500, 0, 0}, {-100, 100, 0}}, {-70, 0, -40, 300, -50, 0, 400}},
+        {{{-500, 0, 0}, {-100, 100, 0}}, {-300, 50, 0}, 400},
         // Far from the origin: the extent is that of the nodes.
-        {{{20000, 0, 0}, {30000, 0, 0}}, {-70, 0, -40, -25000, 0, 0, 10000}},
+        {{{20000, 0, 0}, {30000, 0, 0}}, {25000, 0, 0}, 10000},
         // Tall and narrow: Z wins.
-        {{{0, 0, 0}, {100, 200, 3000}}, {-70, 0, -40, -50, -100, -1500, 3000}},
+        {{{0, 0, 0}, {100, 200, 3000}}, {50, 100, 1500}, 3000},
         // Larger than 100 m in Y.
-        {{{0, -6000, 0}, {500, 9000, 900}}, {-70, 0, -40, -250, -1500, -450, 15000}},
+        {{{0, -6000, 0}, {500, 9000, 900}}, {250, 1500, 450}, 15000},
     };
     for (const auto& c : casi) {
         globals::InizializzaModello();
         for (std::size_t i = 0; i < c.nodi.size(); ++i)
             Nodo(std::to_string(i + 1), c.nodi[i][0], c.nodi[i][1], c.nodi[i][2]);
         cad::VistaStandard();
-        EXPECT_EQ(Attuale(), c.attesa);
+        EXPECT_TRUE(CameraVicina(Attuale(), Centrata(-70, 0, -40, c.centro, c.zoom)));
     }
 }
 
@@ -146,11 +191,11 @@ TEST_F(ComandiVista, ANodeAloneIsCentredAndTheZoomKept)
     Nodo("1", 100, 200, 300);
     OpenGL::DistanzaVista = 777;
     cad::CentraVista(1);
-    EXPECT_EQ(Attuale(), (Camera{-70, 0, -40, -100, -200, -300, 777}));
+    EXPECT_TRUE(CameraVicina(Attuale(), Centrata(-70, 0, -40, {100, 200, 300}, 777)));
     Nodo("2", 500, 200, 300);
     cad::CentraVista(0);
     cad::CentraVista(-2);
-    EXPECT_EQ(Attuale(), (Camera{-70, 0, -40, -300, -200, -300, 777}));
+    EXPECT_TRUE(CameraVicina(Attuale(), Centrata(-70, 0, -40, {300, 200, 300}, 777)));
 }
 
 TEST_F(ComandiVista, DragModesSaveTheModeAndSetTheirPointerOnly)

@@ -6,8 +6,12 @@
 #include "model/quote.h"
 #include "view3d/aspettonodi.h"
 #include "view3d/comandivista.h"
+#include "view3d/inquadratura.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -82,6 +86,31 @@ TEST_F(Esempio, ANodeShowsItsSphereColour)
     const Cnodo& nodo = Nodo("3");
     const cadgl::ColoreRGBA atteso = cadgl::ColoreNodo(nodo);
     EXPECT_TRUE(ColoreVicino(ColoreIn(nodo.X, nodo.Y, nodo.Z), QColor(atteso.r, atteso.g, atteso.b), 2));
+}
+
+// The centre of the nodes' box lands on the picture's centre, wherever the model lies.
+TEST_F(Esempio, StandardViewCentresTheModelWhereverItLies)
+{
+    for (const auto& [dx, dy] : {std::pair{0.0f, 0.0f}, std::pair{-50000.0f, 80000.0f}}) {
+        float min[3] = {1e9f, 1e9f, 1e9f}, max[3] = {-1e9f, -1e9f, -1e9f};
+        for (const auto& nodo : *globals::NodiEdificio) {
+            nodo->X += dx;
+            nodo->Y += dy;
+            const float p[3] = {nodo->X, nodo->Y, nodo->Z};
+            for (int k = 0; k < 3; ++k) {
+                min[k] = std::min(min[k], p[k]);
+                max[k] = std::max(max[k], p[k]);
+            }
+        }
+        cad::VistaStandard();
+        Disegna();
+        const auto centro = Pixel((min[0] + max[0]) / 2.0, (min[1] + max[1]) / 2.0, (min[2] + max[2]) / 2.0);
+        ASSERT_TRUE(centro.has_value());
+        EXPECT_NEAR(centro->x(), immagine.width() / 2.0, 2) << dx;
+        EXPECT_NEAR(centro->y(), immagine.height() / 2.0, 2) << dx;
+        for (const auto& nodo : *globals::NodiEdificio)
+            EXPECT_TRUE(immagine.rect().contains(*Pixel(nodo->X, nodo->Y, nodo->Z))) << nodo->IDCHIAVE;
+    }
 }
 
 TEST_F(Esempio, SelectAllShowsTheSelectionColour)

@@ -6,6 +6,7 @@
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "view3d/camera.h"
+#include "view3d/inquadratura.h"
 #include "view3d/statoselezione.h"
 #include "view3d/vista.h"
 
@@ -53,10 +54,16 @@ TEST_F(Instradamento, ViewCommandsSetTheCamera)
     principale->Esegui(ID_VISUALIZZA_VISUALIZZASTANDARD);
     EXPECT_EQ(OpenGL::RotazioneX, -70);
     EXPECT_EQ(OpenGL::RotazioneZ, -40);
-    EXPECT_EQ(OpenGL::TraslazioneX, -600);
-    EXPECT_EQ(OpenGL::TraslazioneY, -400);
     EXPECT_EQ(OpenGL::DistanzaVista, 1200);
     EXPECT_TRUE(globals::NodiEdificio->Item("2")->Ved);
+    // The command framed the model as the standard view does.
+    const double tx = OpenGL::TraslazioneX, ty = OpenGL::TraslazioneY, tz = OpenGL::TraslazioneZ;
+    OpenGL::TraslazioneX = OpenGL::TraslazioneY = OpenGL::TraslazioneZ = 0;
+    cad::VistaStandard();
+    EXPECT_EQ(OpenGL::TraslazioneX, tx);
+    EXPECT_EQ(OpenGL::TraslazioneY, ty);
+    EXPECT_EQ(OpenGL::TraslazioneZ, tz);
+    EXPECT_NE(tx, 0);
 }
 
 TEST_F(Instradamento, SelectionCommandsChangeTheModel)
