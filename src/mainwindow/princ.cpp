@@ -1,5 +1,7 @@
 #include "mainwindow/princ.h"
 
+#include "analysis/frmcalcolo.h"
+
 #include "mainwindow/avvio.h"
 #include "mainwindow/barrastato.h"
 #include "mainwindow/barrecomandi.h"
@@ -266,8 +268,15 @@ void PRINC::AggiornaComboQuoteMateriali()
 
 void PRINC::VerificaSeparatoreDecimale() { steelgenerale::VerificaSeparatoreDecimale(); }
 
-// The calculation window, the colour maps and the results chooser come with their subsystems.
-void PRINC::ApriFinestraCalcolo() {}
+void PRINC::ApriFinestraCalcolo()
+{
+    FrmCalcolo(this).exec();
+    // A run writes or removes the results-valid marker: the status bar follows it.
+    steelgenerale::AggiornaBarraStato();
+    steelgenerale::ScriviStatoCalcoloFEM();
+}
+
+// The colour maps and the results chooser come with their subsystems.
 void PRINC::ApriMappaColori(const std::string&) {}
 void PRINC::ApriSceltaRisultati() {}
 

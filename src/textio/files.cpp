@@ -49,7 +49,8 @@ bool TargetWritable(const fs::path& target)
 // Writes all bytes and closes the file; false when any step fails.
 bool WriteAndClose(std::FILE* file, std::string_view bytes)
 {
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()
+    // fwrite must not be handed the null data of an empty view.
+    const bool written = (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size())
                          && std::fflush(file) == 0;
     return std::fclose(file) == 0 && written;
 }

@@ -4,6 +4,7 @@
 
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/benvenuto.h"
+#include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "model/condizioni.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
+#include <QApplication>
+#include <QTimer>
 
 #include <clocale>
 #include <memory>
@@ -127,6 +130,30 @@ TEST_F(Principale, CalculationRefusalsThroughTheDispatcher)
     principale->Esegui(ID_ELABORA_CALCOLOMODELLOFEM);
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_EQ(Boxes()[1].text.rfind("IL progetto è di tipo Statico, ma ", 0), 0u);
+}
+
+// The calculation command opens the calculation window; a whole sequence run there leaves
+// the results-valid marker, and the status bar says so once the window closes.
+TEST_F(Principale, CalculationCommandOpensTheCalculationWindow)
+{
+    std::filesystem::copy(std::filesystem::path(LAPIDARA_SOURCE_DIR) / "Files" / "Coefficienti",
+                          Cartella() / "Files" / "Coefficienti");
+    comandifile::ApriFile(*principale, Esempio());
+    EXPECT_EQ(Pannello(4), "Calcolo non eseguito");
+    QString titolo;
+    QTimer::singleShot(0, [&] {
+        QWidget* finestra = QApplication::activeModalWidget();
+        ASSERT_NE(finestra, nullptr);
+        titolo = finestra->windowTitle();
+        finestra->findChild<QPushButton*>("CmdCascata")->click();
+        finestra->findChild<QPushButton*>("CmdEsci")->click();
+    });
+    principale->Esegui(ID_ELABORA_CALCOLOMODELLOFEM);
+    EXPECT_EQ(titolo, "Calcolo della struttura ");
+    const std::string base = globals::FileAperto.substr(0, globals::FileAperto.size() - 4);
+    EXPECT_TRUE(std::filesystem::exists(base + ".cal"));
+    EXPECT_EQ(Pannello(4), "Calcolo eseguito");
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front().text;
 }
 
 TEST_F(Principale, CloseQuestionsThreeAnswers)
