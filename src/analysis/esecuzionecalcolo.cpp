@@ -1,11 +1,11 @@
 #include "analysis/esecuzionecalcolo.h"
 
+#include "analysis/percorsorisultati.h"
 #include "model/globals.h"
 #include "modal/filemodali.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
 #include "projectfiles/csalva.h"
-#include "seismic/filerisultati.h"
 #include "textio/files.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "analysis/filestatici.h"
 
-#include "model/globals.h"
+#include "analysis/percorsorisultati.h"
 #include "platform/feedback.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
@@ -12,10 +12,6 @@
 namespace Analisi {
 namespace {
 
-constexpr std::size_t LunghezzaEstensione = 4;  // ".mur"
-
-bool HaPercorso() { return globals::FileAperto.size() > LunghezzaEstensione; }
-
 void MostraErroreScrittura(const std::string& testo)
 {
     platform::ShowMessage(testo, platform::ButtonSet::Ok, platform::Icon::Exclamation);
@@ -24,24 +20,15 @@ void MostraErroreScrittura(const std::string& testo)
 
 }  // namespace
 
-std::filesystem::path PercorsoFileRisultati(std::string_view suffisso)
-{
-    const std::string& progetto = globals::FileAperto;
-    std::string nome
-        = HaPercorso() ? progetto.substr(0, progetto.size() - LunghezzaEstensione) : "";
-    nome += suffisso;
-    return nome;
-}
-
-bool SalvaRisultati(const textio::RecordWriter& righe, const std::filesystem::path& percorso)
+bool SalvaRisultati(const textio::RecordWriter& righe, std::string_view suffisso)
 {
     // Without a project path the name would fall in the working folder.
-    if (!HaPercorso()) {
-        MostraErroreScrittura("Impossibile scrivere il File " + percorso.string());
+    if (!ProgettoConPercorso()) {
+        MostraErroreScrittura("Impossibile scrivere il File " + std::string(suffisso));
         return false;
     }
     try {
-        righe.SaveAs(percorso);
+        righe.SaveAs(FileRisultati(suffisso));
         return true;
     } catch (const textio::FileError& errore) {
         MostraErroreScrittura(errore.what());

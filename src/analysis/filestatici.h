@@ -1,8 +1,7 @@
-// Names of the static result files, the project's base name followed by one suffix each,
-// and how their writers save them. Writers and readers take the suffix from here.
+// Suffixes of the static result files (analysis/percorsorisultati.h gives their paths) and how
+// their writers save them. Writers and readers take the suffix from here.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
 namespace textio {
@@ -18,13 +17,10 @@ inline constexpr std::string_view SuffissoVerFlex = ".VerFlex";   // top and mid
 inline constexpr std::string_view SuffissoVerPFlex = ".VerPFlex"; // foot checks
 inline constexpr std::string_view SuffissoFonSta = ".FonSta";     // static soil pressures
 
-// globals::FileAperto without its last four characters, followed by `suffisso`; just the
-// suffix while the project has no path.
-std::filesystem::path PercorsoFileRisultati(std::string_view suffisso);
-
-// Writes the records over the file. When it cannot (the project has no path, or the file
-// cannot be written) shows "Impossibile scrivere il File " and the path (exclamation icon,
-// application title), puts the mouse pointer back to the default and returns false.
-bool SalvaRisultati(const textio::RecordWriter& righe, const std::filesystem::path& percorso);
+// Writes the records over <base><suffisso>. When it cannot (the project has no path, or the
+// file cannot be written) shows "Impossibile scrivere il File " and the path, or the suffix
+// alone without a project path (exclamation icon, application title), puts the mouse pointer
+// back to the default and returns false.
+bool SalvaRisultati(const textio::RecordWriter& righe, std::string_view suffisso);
 
 }  // namespace Analisi

@@ -1,6 +1,7 @@
 #include "analysis/finestracalcolo.h"
 
 #include "analysis/esecuzionecalcolo.h"
+#include "analysis/percorsorisultati.h"
 #include "analysis/verificasito.h"
 #include "mainwindow/avvio.h"
 #include "model/globals.h"
@@ -8,7 +9,6 @@
 #include "platform/feedback.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
-#include "seismic/filerisultati.h"
 #include "view3d/cadgl.h"
 
 namespace Analisi {
@@ -64,8 +64,8 @@ void FinestraCalcolo::Apertura()
         return;
     }
     label5_ = {CalcoloNonEseguito, ColoreRosso};
-    // A path of four characters or less has no base name beside which a marker could lie.
-    if (globals::FileAperto.size() <= 4)
+    // Without a base name no marker could lie beside the project.
+    if (!ProgettoConPercorso())
         return;
     steelgenerale::VerificaSeparatoreDecimale();
     if (!cadgl::FileMancante(FileRisultati(SuffissoCalcoloValido)))
@@ -87,7 +87,7 @@ bool FinestraCalcolo::Controlli(Esecuzione esecuzione) const
     const bool statica = esecuzione == Esecuzione::Statica;
     const bool completa = esecuzione == Esecuzione::Sequenza || esecuzione == Esecuzione::SLU;
     if ((statica || esecuzione == Esecuzione::Sequenza) && globals::FileAperto.empty()) {
-        platform::ShowMessage("Per l'elaborazione è necessario prima salvare la struttura.",
+        platform::ShowMessage(std::string(RifiutoSenzaPercorso),
                               platform::ButtonSet::Ok, platform::Icon::Exclamation);
         return false;
     }

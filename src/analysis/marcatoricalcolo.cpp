@@ -1,6 +1,6 @@
 #include "analysis/marcatoricalcolo.h"
 
-#include "seismic/filerisultati.h"
+#include "analysis/percorsorisultati.h"
 #include "textio/files.h"
 #include "textio/recordwriter.h"
 

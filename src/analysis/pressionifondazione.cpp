@@ -52,7 +52,7 @@ bool PressioniFondazioneStatica()
             }
         }
     }
-    return SalvaRisultati(righe, PercorsoFileRisultati(SuffissoFonSta));
+    return SalvaRisultati(righe, SuffissoFonSta);
 }
 
 }  // namespace Analisi

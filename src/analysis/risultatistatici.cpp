@@ -68,7 +68,7 @@ bool ScriviRisultatiStatici()
         }
     }
     for (std::size_t f = 0; f < righe.size(); ++f)
-        if (!SalvaRisultati(righe[f], PercorsoFileRisultati(Suffissi[f])))
+        if (!SalvaRisultati(righe[f], Suffissi[f]))
             return false;
     return true;
 }

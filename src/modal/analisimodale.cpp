@@ -1,6 +1,7 @@
 // Modal analysis of one direction, planar or torsion-coupled.
 #include "modal/analisimodale.h"
 
+#include "analysis/percorsorisultati.h"
 #include "modal/datimodali.h"
 #include "modal/filemodali.h"
 #include "modal/jacobi.h"
@@ -9,7 +10,6 @@
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
-#include "seismic/filerisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"

@@ -1,7 +1,7 @@
 // Per-mode result files.
 #include "modal/filemodali.h"
 
-#include "seismic/filerisultati.h"
+#include "analysis/percorsorisultati.h"
 #include "textio/files.h"
 
 #include <algorithm>

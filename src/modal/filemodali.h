@@ -1,6 +1,6 @@
-// Names of the modal result files: the project's base name followed by a suffix, and for the
-// per-mode files by the mode number too. Writers and readers take the suffix from here; the
-// envelope of the wall checks is seismic/filerisultati.h's SuffissoRisultatiModali.
+// Suffixes of the modal result files (analysis/percorsorisultati.h gives their paths), and the
+// per-mode files, whose names end in the mode number too. Writers and readers take the suffix
+// from here; the envelope of the wall checks is seismic/filerisultati.h's SuffissoRisultatiModali.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Envelope of the modal wall checks.
 #include "modal/inviluppomodale.h"
 
+#include "analysis/percorsorisultati.h"
 #include "modal/filemodali.h"
 #include "seismic/filerisultati.h"
 #include "seismic/passosismico.h"

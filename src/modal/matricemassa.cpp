@@ -1,6 +1,7 @@
 // Masses of the modal model.
 #include "modal/matricemassa.h"
 
+#include "analysis/percorsorisultati.h"
 #include "modal/datimodali.h"
 #include "modal/datipiano.h"
 #include "modal/filemodali.h"
@@ -8,7 +9,6 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "seismic/accessomodello.h"
-#include "seismic/filerisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
 

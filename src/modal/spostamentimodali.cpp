@@ -1,13 +1,13 @@
 // Modal storey displacements.
 #include "modal/spostamentimodali.h"
 
+#include "analysis/percorsorisultati.h"
 #include "modal/combinazionemodale.h"
 #include "modal/datimodali.h"
 #include "modal/filemodali.h"
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
-#include "seismic/filerisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
 

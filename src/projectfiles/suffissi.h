@@ -2,23 +2,25 @@
 // of these. Suffixes are case-sensitive; writers and readers share these spellings.
 #pragma once
 
+#include <string_view>
+
 namespace projectfiles {
 
-inline constexpr const char* SuffissoSisma = ".sis";
-inline constexpr const char* SuffissoQuote = ".quo";
-inline constexpr const char* SuffissoMateriali = ".ma1";
-inline constexpr const char* SuffissoAttivi = ".att";
-inline constexpr const char* SuffissoNodi = ".nod";
-inline constexpr const char* SuffissoPannelli = ".muq";
-inline constexpr const char* SuffissoCarichi = ".cc2008";
-inline constexpr const char* SuffissoCarichiPrecedente = ".cc1";
-inline constexpr const char* SuffissoSetCarico = ".SetCarico";
-inline constexpr const char* SuffissoCarichiPannelli = ".muc2008";
-inline constexpr const char* SuffissoCarichiPannelliPrecedente = ".muc";
-inline constexpr const char* SuffissoSezioni = ".sez";
-inline constexpr const char* SuffissoCombinazioni = ".cdc";
-inline constexpr const char* SuffissoTravi = ".trv";
-inline constexpr const char* SuffissoParMaschi = ".ParMasc";
-inline constexpr const char* SuffissoCdcMaschi = ".CdcMasc";
+inline constexpr std::string_view SuffissoSisma = ".sis";
+inline constexpr std::string_view SuffissoQuote = ".quo";
+inline constexpr std::string_view SuffissoMateriali = ".ma1";
+inline constexpr std::string_view SuffissoAttivi = ".att";
+inline constexpr std::string_view SuffissoNodi = ".nod";
+inline constexpr std::string_view SuffissoPannelli = ".muq";
+inline constexpr std::string_view SuffissoCarichi = ".cc2008";
+inline constexpr std::string_view SuffissoCarichiPrecedente = ".cc1";
+inline constexpr std::string_view SuffissoSetCarico = ".SetCarico";
+inline constexpr std::string_view SuffissoCarichiPannelli = ".muc2008";
+inline constexpr std::string_view SuffissoCarichiPannelliPrecedente = ".muc";
+inline constexpr std::string_view SuffissoSezioni = ".sez";
+inline constexpr std::string_view SuffissoCombinazioni = ".cdc";
+inline constexpr std::string_view SuffissoTravi = ".trv";
+inline constexpr std::string_view SuffissoParMaschi = ".ParMasc";
+inline constexpr std::string_view SuffissoCdcMaschi = ".CdcMasc";
 
 }  // namespace projectfiles

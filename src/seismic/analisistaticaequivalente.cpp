@@ -2,6 +2,7 @@
 // in closed form, storey by storey.
 #include "seismic/analisistaticaequivalente.h"
 
+#include "analysis/percorsorisultati.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"

@@ -1,8 +1,7 @@
-// Names of the seismic result files: the project's base name followed by one suffix each.
+// Suffixes of the seismic result files (analysis/percorsorisultati.h gives their paths).
 // Writers and readers take the suffix from here.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
 namespace Analisi {
@@ -19,9 +18,5 @@ inline constexpr std::string_view SuffissoVerificaSLD = ".VSisSLD";
 inline constexpr std::string_view SuffissoVerificaModaleSLD = ".VSisModSLD";
 inline constexpr std::string_view SuffissoFondazioneSismica = ".FonSis";
 inline constexpr std::string_view SuffissoRisultatiModali = ".RisulMod";
-
-// globals::FileAperto without its last four characters, followed by `suffisso`. A project
-// that has no path yet is refused with ErroreSismico.
-std::filesystem::path FileRisultati(std::string_view suffisso);
 
 }  // namespace Analisi

@@ -2,6 +2,7 @@
 // triangular over the compressed length beyond it.
 #include "seismic/pressionifondazionesismica.h"
 
+#include "analysis/percorsorisultati.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"

@@ -2,6 +2,7 @@
 #include "seismic/verificasld.h"
 
 #include "analysis/altezzepiano.h"
+#include "analysis/percorsorisultati.h"
 #include "modal/spostamentimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
