@@ -15,6 +15,14 @@ int16_t IndiceMateriale(const std::string& descr)
     return 0;
 }
 
+const Cmateriale* MaterialeDi(const std::string& descr)
+{
+    const int16_t posizione = IndiceMateriale(descr);
+    if (posizione == 0)
+        return nullptr;
+    return globals::Required(globals::MaterialiEdificio).Item(posizione).get();
+}
+
 std::string DescrizioneMateriale(int16_t posizione)
 {
     const Cmateriali& materiali = globals::Required(globals::MaterialiEdificio);

@@ -160,20 +160,19 @@ bool VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
 // Every condition for the pier; first sets the storey's register entry.
 bool VerificaMaschio(DatiMaschio d, std::vector<float>& registro, const TabellaFi& tabella)
 {
-    const int16_t indice = IndiceMateriale(d.pannello->mat);
-    if (indice == 0) {
+    const Cmateriale* materiale = MaterialeDi(d.pannello->mat);
+    if (!materiale) {
         MostraArresto(TitoloVerificaInput,
                       TestoArresto("Materiale del pannello non presente nell'elenco dei materiali: "
                                        + d.pannello->mat,
                                    Posizione(d.i, d.pannello->IDCHIAVE, d.k)));
         return false;
     }
-    const Cmateriale& materiale = *globals::Required(globals::MaterialiEdificio).Item(indice);
     d.L = d.maschio->Lunghezza();
     d.h0 = AltezzaNetta(d.i);
     d.lambda = Snellezza(d.h0, d.pannello->spessore);
-    d.fd = materiale.fdSlu;
-    d.pesi = CalcolaPesiMaschio(d.i, d.j, d.k, materiale);
+    d.fd = materiale->fdSlu;
+    d.pesi = CalcolaPesiMaschio(d.i, d.j, d.k, *materiale);
     d.casi = CalcolaSommeCasi(*d.maschio, d.h0);
     const Csisma& sisma = globals::Required(globals::ParametriSismici);
     registro[d.i] = VoceRegistro(d.pesi, sisma);

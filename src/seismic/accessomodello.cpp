@@ -1,23 +1,13 @@
 // Model look-ups shared by the seismic steps.
 #include "seismic/accessomodello.h"
 
-#include "analysis/materialepannello.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"
 #include "model/maschi.h"
-#include "model/materiali.h"
 #include "model/nodi.h"
 #include "textio/numbers.h"
 
 namespace Analisi {
-
-const Cmateriale* MaterialeDi(const std::string& descr)
-{
-    const int16_t posizione = IndiceMateriale(descr);
-    if (posizione == 0)
-        return nullptr;
-    return globals::Required(globals::MaterialiEdificio).Item(posizione).get();
-}
 
 const CdcMaschio* PrimaVerifica(const CMaschio& maschio)
 {

@@ -1,10 +1,9 @@
-// Look-ups of the model that the seismic steps share: materials by name, the first check
-// record of a pier, node positions.
+// Look-ups of the model that the seismic steps share: the first check record of a pier, node
+// positions (materials by name: analysis/materialepannello.h).
 #pragma once
 
 #include <string>
 
-struct Cmateriale;
 struct CMaschio;
 struct CdcMaschio;
 
@@ -15,9 +14,6 @@ struct Punto {
     float X = 0;
     float Y = 0;
 };
-
-// The last project material whose descr equals `descr` exactly; nullptr when none does.
-const Cmateriale* MaterialeDi(const std::string& descr);
 
 // The pier's first vertical-load check (it carries the seismic weights); nullptr when the
 // pier has none.

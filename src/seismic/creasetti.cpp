@@ -4,6 +4,7 @@
 
 #include "analysis/altezzepiano.h"
 #include "analysis/geometriamaschi.h"
+#include "analysis/materialepannello.h"
 #include "analysis/percorsorisultati.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"

@@ -2,6 +2,7 @@
 // stresses daN/cm² (fvk0 in N/mm² times 10).
 #include "seismic/verificasettislu.h"
 
+#include "analysis/materialepannello.h"
 #include "analysis/percorsorisultati.h"
 #include "model/globals.h"
 #include "model/materiali.h"

@@ -4,6 +4,7 @@
 #include "seismic/verificasismaortogonale.h"
 
 #include "analysis/altezzepiano.h"
+#include "analysis/materialepannello.h"
 #include "analysis/percorsorisultati.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"

@@ -195,6 +195,8 @@ TEST_F(CreaMaschiTest, NumeroDelMaterialeUltimaCorrispondenzaOZero)
     EXPECT_EQ(Analisi::DescrizioneMateriale(1), "Tufo");
     EXPECT_EQ(Analisi::DescrizioneMateriale(0), "");
     EXPECT_EQ(Analisi::DescrizioneMateriale(4), "");
+    EXPECT_EQ(Analisi::MaterialeDi("Muratura"), globals::MaterialiEdificio->Item(3).get());
+    EXPECT_EQ(Analisi::MaterialeDi("muratura"), nullptr);
 }
 
 TEST(DistanzaPunti, LeDueXPrimaDelleDueY)
