@@ -8,12 +8,9 @@
 #include "textio/recordwriter.h"
 
 namespace Analisi {
-namespace {
 
 // B/100 m wide, 0.30 m deep, 25 kN/m³, times 1.4, over L cm: daN (1 kN/m over 1 cm).
 double PesoStriscia(double B, double L) { return B / 100 * 1.4 * 30 / 100 * 25 * L; }
-
-}  // namespace
 
 bool PressioniFondazioneStatica()
 {

@@ -3,6 +3,7 @@
 #include "seismic/pressionifondazionesismica.h"
 
 #include "analysis/percorsorisultati.h"
+#include "analysis/pressionifondazione.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
@@ -18,9 +19,6 @@
 
 namespace Analisi {
 namespace {
-
-// Concrete strip 30 cm deep at 25 kN/m³, factor 1.4, daN.
-double PesoFondazione(double L, double B) { return B / 100 * 1.4 * 30 / 100 * 25 * L; }
 
 const std::string Rifiuto = "Impossibile calcolare le pressioni sul terreno: ";
 
@@ -97,7 +95,7 @@ void Calcola()
 
 float PressioneTerreno(float N, float M, int16_t L, int16_t B, bool eccentricitaConSegno)
 {
-    const double Wf = static_cast<float>(PesoFondazione(L, B));
+    const double Wf = static_cast<float>(PesoStriscia(B, L));
     const double carico = static_cast<double>(N) + Wf;
     const double A = static_cast<double>(L) * B;
     if (!(carico > 0) || !(A > 0))

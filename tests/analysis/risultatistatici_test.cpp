@@ -217,6 +217,14 @@ TEST_F(Risultati, PressioniSulTerreno)
                                         R"(1,300,2,2,"5","3",60,0,0.105)"}));
 }
 
+// The strip's weight alone, as the static and the seismic pressures add it (daN).
+TEST(PesoStriscia, TrentaCentimetriDiCalcestruzzoPerUnoVirgolaQuattro)
+{
+    EXPECT_NEAR(Analisi::PesoStriscia(60, 300), 1890, 1e-9);
+    EXPECT_NEAR(Analisi::PesoStriscia(50, 100), 525, 1e-9);
+    EXPECT_EQ(Analisi::PesoStriscia(0, 300), 0);
+}
+
 TEST_F(Risultati, PrimaQuotaSenzaPannelliFileVuoto)
 {
     Quota(300);
