@@ -9,7 +9,6 @@
 #include "platform/feedback.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
-#include "view3d/cadgl.h"
 
 namespace Analisi {
 namespace {
@@ -68,7 +67,7 @@ void FinestraCalcolo::Apertura()
     if (!ProgettoConPercorso())
         return;
     steelgenerale::VerificaSeparatoreDecimale();
-    if (!cadgl::FileMancante(FileRisultati(SuffissoCalcoloValido)))
+    if (CalcoloValido())
         label5_ = {CalcoloGiaEseguito, ColoreVerdeScuro};
 }
 

@@ -1,9 +1,13 @@
 #include "analysis/marcatoricalcolo.h"
 
 #include "analysis/percorsorisultati.h"
+#include "projectfiles/fileprogetto.h"
 #include "textio/files.h"
+#include "textio/recordreader.h"
 #include "textio/recordwriter.h"
+#include "view3d/cadgl.h"
 
+#include <stdexcept>
 #include <system_error>
 
 namespace Analisi {
@@ -23,6 +27,28 @@ void RimuoviCalcoloValido()
     std::filesystem::remove(file, errore);
     if (errore)
         throw textio::FileError("Impossibile scrivere il File ", file);
+}
+
+bool CalcoloValido()
+{
+    return ProgettoConPercorso() && !cadgl::FileMancante(FileRisultati(SuffissoCalcoloValido));
+}
+
+AnalisiEseguite LeggiAnalisiEseguite(const std::string& percorsoProgetto)
+{
+    const auto progetto = projectfiles::FileProgetto::Da(percorsoProgetto);
+    if (!progetto)
+        return {};
+    try {
+        auto record = textio::RecordReader::FromFile(progetto->Compagno(SuffissoTipoCalcolo));
+        AnalisiEseguite eseguite;
+        eseguite.Statica = record.ReadInt16();
+        eseguite.SLU = record.ReadInt16();
+        eseguite.SLD = record.ReadInt16();
+        return eseguite;
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 }  // namespace Analisi

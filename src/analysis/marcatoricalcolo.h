@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Analisi {
@@ -25,5 +26,13 @@ void ScriviMarcatori(const AnalisiEseguite& eseguite);
 
 // Deletes <base>.cal when present; throws textio::FileError when it stays.
 void RimuoviCalcoloValido();
+
+// True when <base>.cal of the open project can be read; false while the project has no path.
+bool CalcoloValido();
+
+// The three integers of <base>.Tipocal of the project at `percorsoProgetto`. A path without a
+// base name, or a file that is missing or cannot be read as three 16-bit integers, reads as no
+// analysis done.
+AnalisiEseguite LeggiAnalisiEseguite(const std::string& percorsoProgetto);
 
 }  // namespace Analisi

@@ -1,6 +1,6 @@
 #include "mainwindow/barrastato.h"
 
-#include "mainwindow/marcatori.h"
+#include "analysis/marcatoricalcolo.h"
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/materiali.h"
@@ -38,12 +38,12 @@ void AggiornaBarraStato()
                                  : "Nessuno Spessore attivo");
     if (globals::FileAperto.empty())
         return;
-    Scrivi(PannelloCalcolo, marcatori::CalcoloEseguito() ? "Calcolo eseguito" : "Calcolo non eseguito");
+    Scrivi(PannelloCalcolo, Analisi::CalcoloValido() ? "Calcolo eseguito" : "Calcolo non eseguito");
 }
 
 void ScriviStatoCalcoloFEM()
 {
-    Scrivi(PannelloStatoFEM, marcatori::CalcoloEseguito() ? "Calcolo FEM eseguito" : "Calcolo FEM non eseguito");
+    Scrivi(PannelloStatoFEM, Analisi::CalcoloValido() ? "Calcolo FEM eseguito" : "Calcolo FEM non eseguito");
 }
 
 ContenutoListe ContenutoListeBarra()

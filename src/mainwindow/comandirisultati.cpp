@@ -1,7 +1,7 @@
 #include "mainwindow/comandirisultati.h"
 
+#include "analysis/marcatoricalcolo.h"
 #include "mainwindow/finestraprincipale.h"
-#include "mainwindow/marcatori.h"
 #include "model/globals.h"
 #include "platform/messageboxes.h"
 #include "view3d/schermovista.h"
@@ -21,7 +21,7 @@ bool RisultatiDisponibili()
 {
     if (globals::FileAperto.empty())
         return false;
-    if (marcatori::CalcoloEseguito())
+    if (Analisi::CalcoloValido())
         return true;
     platform::ShowMessage("Impossibile leggere i risultati.\r\n"
                           "Non è stato eseguito il calcolo od è stato variato qualche valore di input.\r\n"
@@ -32,7 +32,7 @@ bool RisultatiDisponibili()
 
 bool AnalisiSismicaEseguita()
 {
-    const auto tipo = marcatori::LeggiTipoCalcolo(globals::FileAperto);
+    const auto tipo = Analisi::LeggiAnalisiEseguite(globals::FileAperto);
     return tipo.SLU == 1 || tipo.SLD == 1;
 }
 

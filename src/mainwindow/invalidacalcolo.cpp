@@ -1,14 +1,13 @@
 #include "mainwindow/invalidacalcolo.h"
 
+#include "analysis/marcatoricalcolo.h"
+#include "analysis/percorsorisultati.h"
 #include "mainwindow/barrastato.h"
-#include "mainwindow/marcatori.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
-
-#include <filesystem>
-#include <system_error>
+#include "textio/files.h"
 
 namespace cad {
 
@@ -16,8 +15,13 @@ void InvalidaCalcolo()
 {
     if (globals::FileAperto.empty())
         return;
-    std::error_code ignorato;
-    std::filesystem::remove(marcatori::NomeBase(globals::FileAperto) + ".cal", ignorato);
+    if (Analisi::ProgettoConPercorso()) {
+        try {
+            Analisi::RimuoviCalcoloValido();
+        } catch (const textio::FileError&) {
+            // The marker stays; invalidation reports no failure.
+        }
+    }
     platform::StatusBarService().SetText(steelgenerale::PannelloStatoFEM, "Calcolo Non Eseguito");
 }
 

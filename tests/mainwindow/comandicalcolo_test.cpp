@@ -1,9 +1,10 @@
 // The calculation command's gates, the commands on nodes and restraints, the result gates.
 #include "ambiente.h"
+#include "analysis/marcatoricalcolo.h"
 
 #include "mainwindow/comandicalcolo.h"
 #include "mainwindow/comandirisultati.h"
-#include "mainwindow/marcatori.h"
+#include "mainwindow/invalidacalcolo.h"
 #include "model/condizioni.h"
 #include "model/gestione.h"
 #include "model/nodi.h"
@@ -96,6 +97,19 @@ TEST_F(Calcolo, FreeingRestraintsClearsOnlyZeroAndOneAndInvalidatesResults)
     EXPECT_TRUE(globals::StatoModello->Variato);
 }
 
+TEST_F(Calcolo, InvalidationNeedsAPathAndReportsNoFailure)
+{
+    cad::InvalidaCalcolo();  // no path: nothing at all
+    EXPECT_FALSE(piattaforma.statusBar.Text(6));
+
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    std::filesystem::create_directories(Cartella() / "casa.cal" / "dentro");  // cannot be deleted
+    EXPECT_NO_THROW(cad::InvalidaCalcolo());
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "casa.cal"));
+    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo Non Eseguito");
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(Calcolo, NodalCommandsCheckConditionsAndSelection)
 {
     comandicalcolo::AssegnaCarichiAiNodi();
@@ -140,13 +154,13 @@ TEST_F(Calcolo, SelectionNoteHasSixLines)
 TEST_F(Calcolo, AnalysisKindMarkerMissingOrUnreadableReadsAsNothingDone)
 {
     const std::string progetto = (Cartella() / "casa.mur").string();
-    EXPECT_EQ(marcatori::LeggiTipoCalcolo(progetto), marcatori::TipoCalcolo{});
+    EXPECT_EQ(Analisi::LeggiAnalisiEseguite(progetto), Analisi::AnalisiEseguite{});
     for (const char* contenuto : {"1,x,0", "", "1,1", "\x01\xff"}) {
         std::ofstream(Cartella() / "casa.Tipocal") << contenuto;
-        EXPECT_EQ(marcatori::LeggiTipoCalcolo(progetto), marcatori::TipoCalcolo{}) << contenuto;
+        EXPECT_EQ(Analisi::LeggiAnalisiEseguite(progetto), Analisi::AnalisiEseguite{}) << contenuto;
     }
     std::ofstream(Cartella() / "casa.Tipocal") << "1,1,0\r\n";
-    EXPECT_EQ(marcatori::LeggiTipoCalcolo(progetto), (marcatori::TipoCalcolo{1, 1, 0}));
+    EXPECT_EQ(Analisi::LeggiAnalisiEseguite(progetto), (Analisi::AnalisiEseguite{1, 1, 0}));
 }
 
 TEST_F(Calcolo, ResultMapsNeedAPathAndValidResults)

@@ -1,6 +1,6 @@
 #include "ambientecalcolo.h"
 
-#include "mainwindow/marcatori.h"
+#include "analysis/percorsorisultati.h"
 #include "model/globals.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
@@ -68,7 +68,7 @@ bool AmbienteCalcolo::Riapri(const std::string& percorso)
 
 fs::path AmbienteCalcolo::File(std::string_view suffisso) const
 {
-    return marcatori::NomeBase(globals::FileAperto) + std::string(suffisso);
+    return Analisi::FileRisultati(suffisso);
 }
 
 bool AmbienteCalcolo::Esiste(std::string_view suffisso) const { return fs::is_regular_file(File(suffisso)); }
@@ -94,8 +94,7 @@ std::vector<std::vector<std::string>> AmbienteCalcolo::Record(std::string_view s
 
 Analisi::AnalisiEseguite AmbienteCalcolo::TipoCalcolo() const
 {
-    const auto tipo = marcatori::LeggiTipoCalcolo(globals::FileAperto);
-    return {tipo.Statico, tipo.SLU, tipo.SLD};
+    return Analisi::LeggiAnalisiEseguite(globals::FileAperto);
 }
 
 std::vector<platform::MessageBox> AmbienteCalcolo::NuoveFinestre()
