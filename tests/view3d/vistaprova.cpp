@@ -1,7 +1,7 @@
 #include "vistaprova.h"
 
+#include "finestradoppia.h"
 #include "projectfiles/capri.h"
-#include "projectfiles/finestraprincipale.h"
 #include "view3d/camera.h"
 #include "view3d/inquadratura.h"
 #include "view3d/opengl.h"
@@ -32,12 +32,6 @@ void Applicazione()
     (void)app;
 }
 
-class FinestraMuta : public projectfiles::FinestraPrincipale {
-public:
-    void AggiornaComboQuoteMateriali() override {}
-    void VerificaSeparatoreDecimale() override {}
-};
-
 }  // namespace
 
 VistaProva::VistaProva()
@@ -54,7 +48,7 @@ VistaProva::VistaProva()
 void VistaProva::CaricaEsempio()
 {
     const std::string percorso = std::string(LAPIDARA_SOURCE_DIR) + "/examples/casa-due-piani.mur";
-    FinestraMuta finestra;
+    FinestraDoppia finestra;
     ASSERT_TRUE(projectfiles::Capri(finestra).Nome(percorso));
     cad::VistaStandard();
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "analysis/marcatoricalcolo.h"
+#include "finestradoppia.h"
 #include "platform/scriptedplatform.h"
-#include "projectfiles/finestraprincipale.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +47,6 @@ protected:
     std::filesystem::path progetto;  // the project folder
 
 private:
-    class FinestraMuta : public projectfiles::FinestraPrincipale {
-    public:
-        void AggiornaComboQuoteMateriali() override {}
-        void VerificaSeparatoreDecimale() override {}
-    };
-    FinestraMuta finestra_;
+    FinestraDoppia finestra_;
     std::size_t letti_ = 0;
 };

@@ -1,9 +1,9 @@
 #include "progettogenerato.h"
 
+#include "datiedificio.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
-#include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/setcarichi.h"
@@ -14,9 +14,7 @@ void CostruisciProgettoGenerato(int quote, int pannelliPerQuota, int carichiPerP
 {
     globals::InizializzaModello();
     globals::TitoloOpera = "Edificio generato";
-    globals::MaterialiEdificio->Add("Muratura A", "Laterizio", "Pieno", "Verticale", 0, 300, 0, 20, 0, "M10",
-                                    1, 1.35f, 1, 8, 0.3f, 18, 8000, 3200, 2, 0, 0, 1.9f, 4, 1,
-                                    "Categoria I", "A prestazione garantita", "1 - Personale qualificato");
+    AggiungiMattoniPieni("Muratura A");
     for (int n = 0; n <= pannelliPerQuota; ++n)
         globals::NodiEdificio->Add(350.0f * n, 12.5f * (n % 7), 0, true, false, "", 0);
     globals::ElencoSetCarico->Add("Set generato");
@@ -25,9 +23,7 @@ void CostruisciProgettoGenerato(int quote, int pannelliPerQuota, int carichiPerP
                                   static_cast<int16_t>(k));
     globals::CondizioniCarico->Add("SLU", 1.3f, 1.5f, 1.5f, 1.5f, 0, 0, 0, 0, "STU", "SLU");
     for (int q = 1; q <= quote; ++q) {
-        Cquota& quota = *globals::QuoteEdificio->Add(static_cast<int16_t>(300 * q), "SI", true, 0xC0C0C0,
-                                                     "20", 20, 25);
-        quota.QuotaIni = static_cast<int16_t>(300 * (q - 1));
+        Cquota& quota = PianoOgni300(q);
         for (int p = 1; p <= pannelliPerQuota; ++p) {
             const bool buco = p % 3 == 0;
             Cpannello& pannello = *quota.Muro->Add(std::to_string(p), std::to_string(p + 1), 30, "Muratura A",

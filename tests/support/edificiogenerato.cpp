@@ -1,9 +1,9 @@
 #include "edificiogenerato.h"
 
+#include "datiedificio.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
-#include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/setcarichi.h"
@@ -17,18 +17,10 @@ namespace {
 const std::string Mattoni = "Mattoni pieni fbk 20 - M10";
 constexpr float CampataX = 400;  // cm
 constexpr float CampataY = 500;
-constexpr int16_t Interpiano = 300;
 
 bool ColonnaConMuro(int colonna, int campateX)
 {
     return colonna == 0 || colonna == campateX || colonna % 4 != 2;
-}
-
-void Materiale()
-{
-    globals::MaterialiEdificio->Add(Mattoni, "Laterizio", "Pieno", "Verticale", 0, 300, 0, 20, 0, "M10", 1,
-                                    1.35f, 1, 8, 0.3f, 18, 8000, 3200, 2, 0, 0, 1.9f, 4, 1, "Categoria I",
-                                    "A prestazione garantita", "1 - Personale qualificato");
 }
 
 // Keys of the grid nodes, row by row from (0, 0).
@@ -72,9 +64,7 @@ void CaricaSolaio(Cpannello& pannello, bool interno)
 
 void Piano(const Griglia& g, int piano, const std::vector<std::vector<std::string>>& nodi)
 {
-    Cquota& quota = *globals::QuoteEdificio->Add(static_cast<int16_t>(Interpiano * piano), "SI", true,
-                                                 0xC0C0C0, "20", 20, 25);
-    quota.QuotaIni = static_cast<int16_t>(Interpiano * (piano - 1));
+    Cquota& quota = PianoOgni300(piano);
     int n = 0;
     const bool primo = piano == 1;
     for (int j = 0; j <= g.campateY; ++j)
@@ -102,32 +92,6 @@ void Condizioni()
     globals::CondizioniCarico->Add("SLE rara", 1, 1, 0, 0, 0, 0, 0, 0, "STU", Ccdc::TagDaDescrizione("SLE rara"));
 }
 
-void Sito2008(Csisma& s)
-{
-    s.Zona = 1;
-    s.Suolo = 1;
-    s.ag = 2.158f;
-    s.Fo = 2.37f;
-    s.TcAsterisco = 0.3f;
-    s.ss = 1.19f;
-    s.cc = 1.4f;
-    s.st = 1;
-    s.TB = 0.14f;
-    s.TC = 0.42f;
-    s.TD = 2.48f;
-    s.S = 1.19f;
-    s.agSLD = 0.853f;
-    s.FoSLD = 2.46f;
-    s.TcAsteriscoSLD = 0.27f;
-    s.ssSLD = 1.2f;
-    s.ccSLD = 1.43f;
-    s.stSLD = 1;
-    s.TBSLD = 0.129f;
-    s.TCSLD = 0.386f;
-    s.TDSLD = 1.948f;
-    s.SSLD = 1.2f;
-}
-
 }  // namespace
 
 int PannelliPerPiano(const Griglia& g)
@@ -150,19 +114,17 @@ void DatiSismici(int16_t verifica, float decreto)
     s.FattStruttura = 3;
     s.SldA = s.SluA = 1;
     s.SldB = s.SluB = 0.3f;
+    s.Zona = 1;
+    s.Suolo = 1;
     if (decreto == 1)
-        Sito2008(s);
-    else {
-        s.Zona = 1;
-        s.Suolo = 1;
-    }
+        SitoFoligno2008(s);
 }
 
 void CostruisciEdificio(const Griglia& griglia, int16_t verifica, float decreto)
 {
     globals::InizializzaModello();
     DatiSismici(verifica, decreto);
-    Materiale();
+    AggiungiMattoniPieni(Mattoni);
     const auto nodi = Nodi(griglia);
     CarichiBase();
     for (int piano = 1; piano <= griglia.piani; ++piano)

@@ -1,5 +1,6 @@
 #include "casaduepiani.h"
 
+#include "datiedificio.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
@@ -31,8 +32,7 @@ void DatiGenerali()
     globals::LarghezzaMagrone = 60;
 }
 
-// Design values of the 2008 code for the site (soil B, flat ground, ordinary works of
-// class II): life-safety (SLV) and damage (SLD) spectra.
+// The 2008 code's data of the site and its return periods.
 void Sisma()
 {
     Csisma& s = *globals::ParametriSismici;
@@ -53,41 +53,19 @@ void Sisma()
     s.Comune = "Foligno";
     s.Latitudine = 42.956f;
     s.Longitudine = 12.703f;
-    s.ag = 2.158f;
-    s.Fo = 2.37f;
-    s.TcAsterisco = 0.3f;
-    s.ss = 1.19f;
-    s.cc = 1.4f;
-    s.st = 1;
-    s.TB = 0.14f;
-    s.TC = 0.42f;
-    s.TD = 2.48f;
+    SitoFoligno2008(s);
     s.PVR = 10;
     s.TR = 475;
-    s.S = 1.19f;
-    s.agSLD = 0.853f;
-    s.FoSLD = 2.46f;
-    s.TcAsteriscoSLD = 0.27f;
-    s.ssSLD = 1.2f;
-    s.ccSLD = 1.43f;
-    s.stSLD = 1;
-    s.TBSLD = 0.129f;
-    s.TCSLD = 0.386f;
-    s.TDSLD = 1.948f;
     s.PVRSLD = 63;
     s.TRSLD = 50;
-    s.SSLD = 1.2f;
 }
 
 void Materiali()
 {
-    auto& m = *globals::MaterialiEdificio;
-    m.Add(Mattoni, "Laterizio", "Pieno", "Verticale", 0, 300, 0, 20, 0, "M10", 1, 1.35f, 1, 8, 0.3f, 18,
-          8000, 3200, 2, 0, 0, 1.9f, 4, 1, "Categoria I", "A prestazione garantita",
-          "1 - Personale qualificato");
-    m.Add(Blocchi, "Laterizio", "Semipieno", "Verticale", 45, 750, 8, 10, 2.5f, "M5", 1, 1.35f, 1, 4.7f,
-          0.2f, 13, 4700, 1880, 2.5f, 0, 0, 1.12f, 1.88f, 1, "Categoria I", "A prestazione garantita",
-          "2 - Controllo della malta");
+    AggiungiMattoniPieni(Mattoni);
+    globals::MaterialiEdificio->Add(Blocchi, "Laterizio", "Semipieno", "Verticale", 45, 750, 8, 10, 2.5f, "M5", 1,
+                                    1.35f, 1, 4.7f, 0.2f, 13, 4700, 1880, 2.5f, 0, 0, 1.12f, 1.88f, 1,
+                                    "Categoria I", "A prestazione garantita", "2 - Controllo della malta");
 }
 
 void Quote()

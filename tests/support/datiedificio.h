@@ -1,0 +1,19 @@
+// Pieces the generated test buildings share: the solid-brick masonry of the sample house, the
+// 2008-code spectrum values of its site, and storeys stacked 300 cm apart.
+#pragma once
+
+#include <string>
+
+struct Cquota;
+struct Csisma;
+
+// Solid bricks fbk 20 in mortar M10 (2008 code) under `descr`, added to the project materials.
+void AggiungiMattoniPieni(const std::string& descr);
+
+// Spectrum values of the sample house's site (Foligno, soil B, flat ground, class II, 50 years):
+// life-safety (SLV) and damage (SLD).
+void SitoFoligno2008(Csisma& s);
+
+// Storey `piano` (1-based) of a stack 300 cm apart: top at 300 · piano cm, standing on the one
+// below, floor "20" cm, 25 kN/m³ kerb, grey.
+Cquota& PianoOgni300(int piano);
