@@ -79,7 +79,7 @@ void ScriviInviluppo(const VerificaSetto& x, const VerificaSetto& y, textio::Rec
     file.Integer(0).Integer(0);
     Maggiore(x.M, y.M, file);
     Maggiore(x.V, y.V, file);
-    file.Single(y.Mu).Single(std::min(x.Vu, y.Vu));
+    file.Single(y.Mu).Single(std::fabs(y.Vu) >= std::fabs(x.Vu) ? x.Vu : y.Vu);
     const bool verifica = x.esito == "VERIFICA" && y.esito == "VERIFICA";
     file.Text(verifica ? "VERIFICA" : "NON VERIFICA").Single(y.N).EndRecord();
 }

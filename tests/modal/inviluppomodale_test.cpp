@@ -43,6 +43,28 @@ TEST_F(InviluppoModale, LargerActionsByMagnitudeSmallerResistanceAndBothVerdicts
     EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
 }
 
+TEST_F(InviluppoModale, ShearResistanceIsTheSmallerInMagnitudeATieGoingToX)
+{
+    const struct {
+        const char *x, *y, *vrd;
+    } casi[] = {
+        {"520", "480", "480"},
+        {"-500", "300", "300"},
+        {"300", "-500", "300"},
+        {"300", "-300", "300"},
+        {"-300", "300", "-300"},
+    };
+    for (const auto& caso : casi) {
+        const auto riga = [](const char* vu) {
+            return std::string("1,300,2,1,10,10,50,") + vu + ",\"NON VERIFICA\",60,0.1\r\n";
+        };
+        Scrivi(".RisulModx", riga(caso.x));
+        Scrivi(".RisulMody", riga(caso.y));
+        ASSERT_TRUE(Analisi::InviluppoRisultatiModali());
+        EXPECT_EQ(Record(".RisulMod")[0][11], caso.vrd) << caso.x << " " << caso.y;
+    }
+}
+
 TEST_F(InviluppoModale, EmptyChecksGiveAnEmptyEnvelope)
 {
     Scrivi(".RisulModx", "");
