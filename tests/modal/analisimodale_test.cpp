@@ -195,6 +195,28 @@ TEST_F(AnalisiModale, DamageSpectrumIgnoresTheBehaviourFactor)
     EXPECT_FLOAT_EQ(AccSpettraliSLU(1), slu / 2);
 }
 
+// 2008 code, every period on the plateaus: the damage spectrum takes agSLD, SSLD and FoSLD,
+// not the ultimate state's ag and S.
+TEST_F(AnalisiModale, PlateausOf2008SpectraTakeEachLimitStatesParameters)
+{
+    Scatola(2, 3000, 1500, 5);
+    ASSERT_TRUE(CatenaModale());
+    Csisma& s = *globals::ParametriSismici;
+    s.Decreto = 1;
+    s.ag = 2.0f, s.S = 1.5f, s.Fo = 2.4f, s.TB = 0.001f, s.TC = 50, s.TD = 60;
+    s.agSLD = 0.8f, s.SSLD = 1.2f, s.FoSLD = 2.5f, s.TBSLD = 0.001f, s.TCSLD = 50, s.TDSLD = 60;
+    for (int16_t tipo : {int16_t{0}, int16_t{1}}) {
+        AccelerazioniSpettrali(tipo);
+        SpostamentiSpettrali(tipo);
+    }
+    for (int32_t k = 1; k <= 4; ++k) {
+        EXPECT_FLOAT_EQ(AccSpettraliSLU(k), 100 * 2.0 * 1.5 * 2.4 / 2);
+        EXPECT_FLOAT_EQ(AccSpettraliSLD(k), 100 * 0.8 * 1.2 * 2.5);
+        const double omega = TextToDouble(Modo(k).Frequenza);
+        EXPECT_FLOAT_EQ(SpostSpettraliSLD(k), 100 * 0.8 * 1.2 * 2.5 / (omega * omega));
+    }
+}
+
 TEST_F(AnalisiModale, FifteenAndTwentyFiveStoreysFit)
 {
     for (int32_t n : {15, 25}) {
