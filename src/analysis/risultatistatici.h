@@ -7,8 +7,9 @@ namespace Analisi {
 
 // One line per pier in every file, storeys, panels and piers in model order; the first six
 // items are storey position, its Quota, panel position, pier position, ini, fin. Run after
-// a verification that returned true. The files are written in the order above; the first
-// that cannot be written is shown and ends the step with false, the later ones untouched.
+// a verification that returned true. The files are opened in the order above, then
+// written; the first that cannot be opened is shown and ends the step with false, the
+// earlier ones left empty and the later ones untouched.
 bool ScriviRisultatiStatici();
 
 }  // namespace Analisi

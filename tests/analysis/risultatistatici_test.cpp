@@ -169,6 +169,24 @@ TEST_F(Risultati, FileNonScrivibileFermaIlPasso)
     EXPECT_FALSE(piattaforma.mousePointer.History().empty());
     EXPECT_TRUE(fs::exists(FileRisultato(".FTest")));
     EXPECT_FALSE(fs::exists(FileRisultato(".FPie")));
+    // The files are opened in order before any is written: the one before is left empty.
+    EXPECT_EQ(fs::file_size(FileRisultato(".FTest")), 0u);
+}
+
+// A file after the one that cannot be opened keeps what the previous run wrote.
+TEST_F(Risultati, FileNonScrivibileLasciaIFileSeguenti)
+{
+    DueQuote();
+    textio::WriteFileAtomic(FileRisultato(".FTest"), "vecchio\r\n");
+    textio::WriteFileAtomic(FileRisultato(".VerFlex"), "vecchio\r\n");
+    fs::create_directory(FileRisultato(".FPie"));
+
+    EXPECT_FALSE(Analisi::ScriviRisultatiStatici());
+
+    EXPECT_EQ(fs::file_size(FileRisultato(".FTest")), 0u);
+    EXPECT_EQ(fs::file_size(FileRisultato(".FMez")), 0u);
+    EXPECT_EQ(textio::ReadFileBytes(FileRisultato(".VerFlex")), "vecchio\r\n");
+    EXPECT_FALSE(fs::exists(FileRisultato(".VerPFlex")));
 }
 
 TEST_F(Risultati, SenzaPercorsoDelProgettoNessunFile)
