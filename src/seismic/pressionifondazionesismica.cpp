@@ -74,7 +74,7 @@ void DaInviluppoModale(const Cquota& quota, textio::RecordWriter& righe)
                 .Integer(voce6).Single(B).Single(PressioneTerreno(N, M, L, B, true)).EndRecord();
         }
     } catch (const textio::RecordError&) {
-        throw textio::FileError("Impossibile leggere il File " + file.string(), file);
+        throw textio::FileError("Impossibile leggere il File ", file);
     }
 }
 

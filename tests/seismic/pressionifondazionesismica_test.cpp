@@ -121,4 +121,19 @@ TEST_F(PressioniSismiche, ModalRunWithoutEnvelopeIsRefused)
               "Impossibile leggere il File " + File(Analisi::SuffissoRisultatiModali).string());
 }
 
+TEST_F(PressioniSismiche, ModalRunWithAnUnreadableEnvelopeNamesTheFileOnce)
+{
+    Parete(0, 0);
+    globals::ParametriSismici->Verifica = 2;
+    textio::RecordWriter inviluppo;
+    inviluppo.Integer(1).Single(300).Integer(1).Integer(1).Text("Mx?").EndRecord();
+    inviluppo.SaveAs(File(Analisi::SuffissoRisultatiModali));
+    EXPECT_FALSE(Analisi::PressioniFondazioneSismica());
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
+              "Impossibile leggere il File " + File(Analisi::SuffissoRisultatiModali).string());
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].icon, platform::Icon::Exclamation);
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoFondazioneSismica)));
+}
+
 }  // namespace
