@@ -93,7 +93,7 @@ bool ScriviCarichi(const FileProgetto& file)
 {
     PuntatoreRoutine puntatore(true);
     const fs::path precedente = file.Compagno(SuffissoCarichiPrecedente);
-    if (!SalvaFile(textio::RecordWriter(), precedente))
+    if (!ProvaPrecedente(precedente))
         return false;
 
     textio::RecordWriter carichi;
@@ -108,8 +108,7 @@ bool ScriviCarichi(const FileProgetto& file)
     if (!SalvaFile(sets, file.Compagno(SuffissoSetCarico)))
         return false;
 
-    TogliPrecedente(file.Compagno(SuffissoCarichi), precedente);
-    return true;
+    return ChiudiPrecedente(file.Compagno(SuffissoCarichi), precedente);
 }
 
 }  // namespace projectfiles

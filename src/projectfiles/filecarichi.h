@@ -15,8 +15,9 @@ inline constexpr const char* SetCaricoPrecedente = "Carichi generati con version
 // taken or no 16-bit number is left out.
 void LeggiCarichi(const FileProgetto& file);
 
-// Empties <base>.cc1, writes <base>.cc2008 and <base>.SetCarico, then deletes <base>.cc1
-// when <base>.cc2008 holds loads. Stops at the first file it cannot write.
+// Writes <base>.cc2008 and <base>.SetCarico, then deletes <base>.cc1 when <base>.cc2008
+// holds loads and empties it when not. Stops at the first file it cannot write, <base>.cc1
+// being tried first, so <base>.cc1 keeps its loads until the current files are written.
 bool ScriviCarichi(const FileProgetto& file);
 
 }  // namespace projectfiles

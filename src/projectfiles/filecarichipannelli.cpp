@@ -110,17 +110,14 @@ bool ScriviCarichiPannelli(const FileProgetto& file)
 {
     PuntatoreRoutine puntatore(true);
     const fs::path precedente = file.Compagno(SuffissoCarichiPannelliPrecedente);
-    if (!SalvaFile(textio::RecordWriter(), precedente))
+    if (!ProvaPrecedente(precedente))
         return false;
     textio::RecordWriter w;
     PerOgniPannello([&](int32_t i, int32_t j, const Cquota&, Cpannello& pannello) {
         ScriviPannello(w, pannello, i, j);
     });
     const fs::path corrente = file.Compagno(SuffissoCarichiPannelli);
-    if (!SalvaFile(w, corrente))
-        return false;
-    TogliPrecedente(corrente, precedente);
-    return true;
+    return SalvaFile(w, corrente) && ChiudiPrecedente(corrente, precedente);
 }
 
 }  // namespace projectfiles

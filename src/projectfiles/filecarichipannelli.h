@@ -14,8 +14,9 @@ namespace projectfiles {
 // load case is skipped with its lines; a header that cannot be read ends the file.
 void LeggiCarichiPannelli(const FileProgetto& file);
 
-// Empties <base>.muc, writes <base>.muc2008 and deletes <base>.muc when any application
-// exists. Stops at the first file it cannot write.
+// Writes <base>.muc2008, then deletes <base>.muc when any application exists and empties
+// it when none does. Stops at the first file it cannot write, <base>.muc being tried first,
+// so <base>.muc keeps its applications until <base>.muc2008 is written.
 bool ScriviCarichiPannelli(const FileProgetto& file);
 
 }  // namespace projectfiles

@@ -1,5 +1,9 @@
 #include "projectfiles/fileprogetto.h"
 
+#include "projectfiles/esito.h"
+#include "textio/files.h"
+#include "textio/recordwriter.h"
+
 #include <system_error>
 
 namespace projectfiles {
@@ -34,12 +38,32 @@ bool FileVuotoOMancante(const std::filesystem::path& file)
     return !ec && size == 0;
 }
 
-void TogliPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente)
+bool ProvaPrecedente(const std::filesystem::path& precedente)
+{
+    std::string byte;
+    try {
+        byte = textio::ReadFileBytes(precedente);
+    } catch (const textio::FileError&) {
+        // Missing (or unreadable): it becomes empty, as the writer leaves it.
+    }
+    try {
+        textio::WriteFileAtomic(precedente, byte);
+        return true;
+    } catch (const textio::FileError&) {
+        SegnalaFile(MessaggioScrittura, precedente);
+        return false;
+    }
+}
+
+bool ChiudiPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente)
 {
     if (FileVuotoOMancante(corrente))
-        return;
+        return SalvaFile(textio::RecordWriter(), precedente);
+    // Beside a current file with data the older one is never read: a failure to delete it
+    // is harmless.
     std::error_code ec;
     std::filesystem::remove(precedente, ec);
+    return true;
 }
 
 }  // namespace projectfiles

@@ -22,8 +22,12 @@ struct FileProgetto {
 // True when the file is missing or 0 bytes long.
 bool FileVuotoOMancante(const std::filesystem::path& file);
 
-// Once the current file of a pair holds data, the older one it replaces goes; a failure to
-// delete leaves the older one empty, as the writer left it, and so without data.
-void TogliPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente);
+// The older file of a pair (.cc1, .muc) keeps its data until the current file is written,
+// so a save that fails half way loses nothing. Before: it is proved writable by rewriting
+// it as it stands (created empty when missing); false, after the box, when it cannot be.
+bool ProvaPrecedente(const std::filesystem::path& precedente);
+// After: deleted once the current file holds data, else emptied; false, after the box, when
+// it cannot be emptied.
+bool ChiudiPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente);
 
 }  // namespace projectfiles

@@ -174,4 +174,25 @@ TEST_F(FileCarichi, SeCc1NonSiScriveICarichiCorrentiRestanoComeErano)
     EXPECT_TRUE(fs::exists(Compagno(".cdc")));  // the other files are written all the same
 }
 
+// The older file keeps its loads until the current one has been written.
+TEST_F(FileCarichi, SeCc2008NonSiScriveCc1TieneISuoiCarichi)
+{
+    ASSERT_TRUE(Salva(Percorso()));
+    fs::remove(Compagno(".cc2008"));
+    fs::remove(Compagno(".SetCarico"));
+    const std::string vecchi = "\"Solaio\",3,500,0,500,1,0,4\r\n";
+    Scrivi(".cc1", vecchi);
+    ASSERT_TRUE(Apri(Percorso()));
+    fs::create_directory(Compagno(".cc2008"));  // a folder of that name cannot be written
+    NuoviMessaggi();
+    EXPECT_FALSE(Salva(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile scrivere il File " + Compagno(".cc2008").string()));
+    EXPECT_EQ(Leggi(".cc1"), vecchi);
+    fs::remove(Compagno(".cc2008"));
+    globals::InizializzaModello();
+    ASSERT_TRUE(Apri(Percorso()));
+    ASSERT_EQ(globals::CarichiBase->Count(), 1);
+    EXPECT_EQ(globals::CarichiBase->Item("4")->descr, "Solaio");
+}
+
 }  // namespace

@@ -133,4 +133,24 @@ TEST_F(CarichiPannelli, SenzaNessunFileIlMessaggioNominaMuc)
     EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".muc").string()));
 }
 
+// The older file keeps its applications until the current one has been written.
+TEST_F(CarichiPannelli, SeMuc2008NonSiScriveMucTieneLeSueApplicazioni)
+{
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    const std::string vecchie = "\"Carico4\",1\r\n1,2,\"7\",\"-1\"\r\n";
+    Scrivi(".muc", vecchie);
+    ASSERT_TRUE(Apri(Percorso()));
+    fs::remove(Compagno(".muc2008"));
+    fs::create_directory(Compagno(".muc2008"));  // a folder of that name cannot be written
+    NuoviMessaggi();
+    EXPECT_FALSE(Salva(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile scrivere il File " + Compagno(".muc2008").string()));
+    EXPECT_EQ(Leggi(".muc"), vecchie);
+    fs::remove(Compagno(".muc2008"));
+    globals::InizializzaModello();
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(Carichi(*Pannello(1, 2).Carico4), ElementsAre("7 -1 1 000"));
+}
+
 }  // namespace
