@@ -1,5 +1,6 @@
 // Frame time of a generated building of 10 storeys with 200 panels each, drawn by Mesa in
 // the view's own context (run under xvfb-run). Every frame is drawn whole, as the view does.
+#include "applicazionegl.h"
 #include "edificiogenerato.h"
 #include "model/globals.h"
 #include "model/nodi.h"
@@ -7,8 +8,6 @@
 #include "view3d/inquadratura.h"
 #include "view3d/opengl.h"
 #include "view3d/vistagl.h"
-
-#include <QApplication>
 
 #include <GL/gl.h>
 
@@ -21,13 +20,7 @@ constexpr Griglia Edificio{10, 10, 10};
 
 void BM_FrameEdificio(benchmark::State& stato)
 {
-    static int argc = 1;
-    static char nome[] = "view3d_benchmark";
-    static char* argv[] = {nome, nullptr};
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    OpenGL::VistaGL::ImpostaFormatoPredefinito();
-    static QApplication app(argc, argv);
-    OpenGL::InizializzaGlut();
+    provavista::ApplicazioneGL();
     CostruisciEdificio(Edificio, 0, 1);
     OpenGL::ImpostaCameraIniziale();
     cad::VistaStandard();

@@ -1,70 +1,22 @@
 // The view's frame drawn by Mesa under Xvfb: the grid and the axes triad on a white ground,
 // read back from the framebuffer; and a view without width or height draws nothing.
+#include "vistaprova.h"
 #include "model/globals.h"
-#include "model/nodi.h"
-#include "model/quote.h"
-#include "platform/scriptedplatform.h"
 #include "view3d/camera.h"
-#include "view3d/opengl.h"
 #include "view3d/vista.h"
-#include "view3d/vistagl.h"
 
-#include <QApplication>
 #include <QImage>
-
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-
 namespace {
 
-QApplication& Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "view3d_gl_tests";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "xcb");  // a real X server: Xvfb with Mesa
-        OpenGL::VistaGL::ImpostaFormatoPredefinito();
-        auto* a = new QApplication(argc, argv);
-        OpenGL::InizializzaGlut();
-        return a;
-    }();
-    return *app;
-}
-
-class Frame : public ::testing::Test {
+class Frame : public provavista::VistaProva {
 protected:
     Frame()
     {
-        Applicazione();
-        globals::InizializzaModello();
-        globals::TipoOperazione = 0;
-        OpenGL::ImpostaCameraIniziale();
-        vista.resize(400, 300);
-        vista.show();
-        immagine = vista.grabFramebuffer();
-    }
-
-    // A model point's pixel in the grabbed image, from the matrices the frame left.
-    std::optional<QPoint> Pixel(double x, double y, double z)
-    {
-        vista.makeCurrent();
-        GLint viewport[4];
-        GLdouble mv[16], pr[16];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-        glGetDoublev(GL_PROJECTION_MATRIX, pr);
-        GLdouble wx, wy, wz;
-        const bool ok = gluProject(x, y, z, mv, pr, viewport, &wx, &wy, &wz) == GL_TRUE;
-        vista.doneCurrent();
-        if (!ok)
-            return std::nullopt;
-        return QPoint(static_cast<int>(wx), static_cast<int>(viewport[3] - wy - 1));
+        vista->resize(400, 300);
+        Disegna();
     }
 
     // The most saturated pixel around `p`: lines may fall one pixel aside.
@@ -82,12 +34,6 @@ protected:
             }
         return migliore;
     }
-
-    bool pronta_ = (Applicazione(), true);
-    platform::ScriptedPlatform piattaforma;
-    std::unique_ptr<OpenGL::VistaGL> vistaGL = std::make_unique<OpenGL::VistaGL>();
-    OpenGL::VistaGL& vista = *vistaGL;
-    QImage immagine;
 };
 
 }  // namespace
@@ -131,7 +77,7 @@ TEST_F(Frame, AxesTriadShowsItsRedGreenBlueShafts)
 TEST_F(Frame, NoGridWhenItIsSwitchedOff)
 {
     globals::OpzioniVista->griglia = false;
-    immagine = vista.grabFramebuffer();
+    Disegna();
     const auto p = Pixel(600, 1000, 0);
     ASSERT_TRUE(p);
     EXPECT_EQ(Intorno(*p), QColor(Qt::white));
@@ -139,7 +85,7 @@ TEST_F(Frame, NoGridWhenItIsSwitchedOff)
 
 TEST_F(Frame, ViewWithoutWidthOrHeightDrawsNothing)
 {
-    vista.resize(0, 300);
-    EXPECT_NO_THROW(vista.grabFramebuffer());
+    vista->resize(0, 300);
+    EXPECT_NO_THROW(Disegna());
     EXPECT_GT(OpenGL::DistanzaVista, 0);
 }

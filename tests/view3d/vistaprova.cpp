@@ -1,12 +1,11 @@
 #include "vistaprova.h"
 
+#include "applicazionegl.h"
 #include "finestradoppia.h"
 #include "projectfiles/capri.h"
 #include "view3d/camera.h"
 #include "view3d/inquadratura.h"
 #include "view3d/opengl.h"
-
-#include <QApplication>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -15,28 +14,9 @@
 
 namespace provavista {
 
-namespace {
-
-void Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "view3d_disegno_tests";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        OpenGL::VistaGL::ImpostaFormatoPredefinito();
-        auto* a = new QApplication(argc, argv);
-        OpenGL::InizializzaGlut();
-        return a;
-    }();
-    (void)app;
-}
-
-}  // namespace
-
 VistaProva::VistaProva()
 {
-    Applicazione();
+    ApplicazioneGL();
     globals::InizializzaModello();
     globals::TipoOperazione = 0;
     OpenGL::ImpostaCameraIniziale();

@@ -2,15 +2,14 @@
 // captions, the enabling of the runs after each click, the progress bar, the step label and
 // the status, and the model checks' boxes at opening.
 #include "ambientecalcolo.h"
+#include "applicazione.h"
 #include "edificiogenerato.h"
 
 #include "analysis/frmcalcolo.h"
 #include "model/globals.h"
 #include "model/quote.h"
-#include "platform/qt/qtservices.h"
 #include "textio/files.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,27 +18,13 @@
 
 namespace {
 
-QApplication& Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "calcolo_ui_tests";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* applicazione = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* app = new QApplication(argc, argv);
-        platform::qt::KeepNumbersInCLocale();
-        return app;
-    }();
-    return *applicazione;
-}
-
 const char* const Esecuzioni[] = {"CmdCalcoloStatico", "CmdSlU", "CmdSld", "CmdCascata"};
 
 class Finestra : public AmbienteCalcolo {
 protected:
     void SetUp() override
     {
-        Applicazione();
+        ApplicazioneDiProva();
         AmbienteCalcolo::SetUp();
     }
 

@@ -9,7 +9,7 @@
 inline QApplication& ApplicazioneDiProva()
 {
     static int argc = 1;
-    static char nome[] = "mainwindow_ui_tests";
+    static char nome[] = "lapidara_ui_tests";
     static char* argv[] = {nome, nullptr};
     static QApplication* applicazione = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
