@@ -2,6 +2,7 @@
 // 1-based positions that shift down after a removal, optional text keys unique in the list.
 #pragma once
 
+#include "model/keysummary.h"
 #include "model/modelerror.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     {
         entries_.clear();
         positionOfKey_.clear();
+        ForgetKeys();
     }
 
     bool ContainsKey(std::string_view key) const
@@ -40,6 +42,16 @@ public:
     // The items in position order.
     auto begin() const { return ItemIterator{entries_.begin()}; }
     auto end() const { return ItemIterator{entries_.end()}; }
+
+    // The items' IDCHIAVE summed up for the generated-key rule, kept between calls: items
+    // added since the last call are counted in, a removal has the next call count them all
+    // again. IDCHIAVE is the item's key in the list and does not change while it is there.
+    const KeySummary& KeysSummary() const
+    {
+        for (; counted_ < entries_.size(); ++counted_)
+            keys_.Consider(entries_[counted_].item->IDCHIAVE);
+        return keys_;
+    }
 
 protected:
     // Appends under `key`, or without key when it is empty; a key already held throws
@@ -92,11 +104,22 @@ private:
         if (!entries_[index].key.empty())
             positionOfKey_.erase(entries_[index].key);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-        for (auto& [key, position] : positionOfKey_)
-            if (position > index)
-                --position;
+        // Only the items after it move: removing from the end, as the clean-ups of helper
+        // nodes do, costs little however long the list.
+        for (std::size_t moved = index; moved < entries_.size(); ++moved)
+            if (!entries_[moved].key.empty())
+                positionOfKey_.find(entries_[moved].key)->second = moved;
+        ForgetKeys();
+    }
+
+    void ForgetKeys()
+    {
+        keys_ = {};
+        counted_ = 0;
     }
 
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> positionOfKey_;
+    mutable KeySummary keys_;          // of the first counted_ entries
+    mutable std::size_t counted_ = 0;
 };

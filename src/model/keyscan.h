@@ -1,15 +1,31 @@
-// The generated-key rule applied to one list: every item's IDCHIAVE (text or number) in order.
+// The generated-key rule applied to lists: every item's IDCHIAVE (text or number) in order.
 #pragma once
 
+#include "model/keysummary.h"
 #include "model/nextkey.h"
 
 #include <cstdint>
 
+// The rule over the lists that forEachList(visit) hands to visit, in that order. The lists'
+// kept summaries answer at once; only a key that is no number or beyond the 16-bit range
+// has every key read again, so that the scan fails as it would have.
+template <class ForEachList>
+int16_t NextKeyOverLists(ForEachList forEachList, NextKeyScan::Start start)
+{
+    KeySummary keys;
+    forEachList([&keys](const auto& list) { keys.Merge(list.KeysSummary()); });
+    if (const auto next = NextKeyScan::NextOf(keys, start))
+        return *next;
+    NextKeyScan scan(start);
+    forEachList([&scan](const auto& list) {
+        for (const auto& item : list)
+            scan.Consider(item->IDCHIAVE);
+    });
+    return scan.Next();
+}
+
 template <class Items>
 int16_t NextKeyOf(const Items& items, NextKeyScan::Start start)
 {
-    NextKeyScan scan(start);
-    for (const auto& item : items)
-        scan.Consider(item->IDCHIAVE);
-    return scan.Next();
+    return NextKeyOverLists([&items](auto visit) { visit(items); }, start);
 }

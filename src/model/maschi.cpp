@@ -1,8 +1,8 @@
 #include "model/maschi.h"
 
 #include "model/globals.h"
+#include "model/keyscan.h"
 #include "model/narrow.h"
-#include "model/nextkey.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "textio/numbers.h"
@@ -49,13 +49,13 @@ CMaschi::Ptr CMaschi::Add(const std::string& ini, const std::string& fin, float 
 int16_t CMaschi::ultimachiave()
 {
     const Cquota& quota = *globals::Required(globals::QuoteEdificio).Item(globals::QuotaInCalcolo);
-    NextKeyScan scan(NextKeyScan::Start::AtZero);
-    for (int32_t position = 1; position <= quota.Muro->Count(); ++position) {
-        const CMaschi& piers = *quota.Muro->Item(position)->MaschioPannello;
-        if (piers.Count() == 0)
-            break;
-        for (const auto& pier : piers)
-            scan.Consider(pier->IDCHIAVE);
-    }
-    return scan.Next();
+    const auto filledPanels = [&quota](auto visit) {
+        for (const auto& pannello : *quota.Muro) {
+            const CMaschi& piers = *pannello->MaschioPannello;
+            if (piers.Count() == 0)
+                break;
+            visit(piers);
+        }
+    };
+    return NextKeyOverLists(filledPanels, NextKeyScan::Start::AtZero);
 }

@@ -21,3 +21,16 @@ int16_t NextKeyScan::Next() const
         throw textio::OverflowError("Overflow: la chiave successiva a 32767 non è ammessa");
     return static_cast<int16_t>(maximum_ + 1);
 }
+
+// The running maximum is rounded at each step, but rounding is monotone: over keys within
+// the 16-bit range the scan ends at the rounded largest key (at 0 at least when it starts
+// at zero), which is what the largest key fed alone gives.
+std::optional<int16_t> NextKeyScan::NextOf(const KeySummary& keys, Start start)
+{
+    if (!keys.Regular())
+        return std::nullopt;
+    NextKeyScan scan(start);
+    if (keys.Any())
+        scan.Consider(keys.Maximum());
+    return scan.Next();
+}

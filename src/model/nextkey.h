@@ -1,7 +1,10 @@
 // The generated-key rule: one more than the largest numeric key of a scanned set.
 #pragma once
 
+#include "model/keysummary.h"
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Feed the keys of the scanned set in its order, then take Next().
@@ -17,6 +20,10 @@ public:
 
     // 1 for an empty set; throws when the largest key is 32767.
     int16_t Next() const;
+
+    // The Next() of a scan over the set that `keys` sums up, without reading its keys again;
+    // nullopt when the summary is irregular and only the scan itself fails as it should.
+    static std::optional<int16_t> NextOf(const KeySummary& keys, Start start);
 
 private:
     Start start_;

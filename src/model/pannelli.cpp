@@ -1,7 +1,7 @@
 #include "model/pannelli.h"
 
 #include "model/globals.h"
-#include "model/nextkey.h"
+#include "model/keyscan.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "textio/numbers.h"
@@ -60,11 +60,12 @@ float Cpannello::alfa() const
 
 int16_t Cpannelli::ultimachiave()
 {
-    NextKeyScan scan(NextKeyScan::Start::AtZero);
-    for (const auto& quota : globals::Required(globals::QuoteEdificio))
-        for (const auto& pannello : *quota->Muro)
-            scan.Consider(pannello->IDCHIAVE);
-    return scan.Next();
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    const auto everyStorey = [&quote](auto visit) {
+        for (const auto& quota : quote)
+            visit(*quota->Muro);
+    };
+    return NextKeyOverLists(everyStorey, NextKeyScan::Start::AtZero);
 }
 
 Cpannelli::Ptr Cpannelli::Add(const std::string& ini, const std::string& fin, int16_t spessore,

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/globals.h"
+#include "model/keyscan.h"
 #include "model/modelerror.h"
-#include "model/nextkey.h"
 #include "model/quote.h"
 
 #include <cstdint>
@@ -18,9 +18,9 @@ int16_t NextKeyOverStoreys(ListOf listOf)
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     if (quote.Count() == 0)
         throw ModelError("L'edificio non ha piani");
-    NextKeyScan scan(NextKeyScan::Start::AtFirstKey);
-    for (int32_t position = 1; position <= quote.Count(); ++position)
-        for (const auto& item : listOf(*quote.Item(position)))
-            scan.Consider(item->IDCHIAVE);
-    return scan.Next();
+    const auto everyStorey = [&quote, &listOf](auto visit) {
+        for (const auto& quota : quote)
+            visit(listOf(*quota));
+    };
+    return NextKeyOverLists(everyStorey, NextKeyScan::Start::AtFirstKey);
 }

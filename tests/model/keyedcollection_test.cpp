@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Thing {
@@ -82,6 +85,32 @@ TEST(KeyedCollection, KeysFollowTheirItemsAfterRemovingEarlierOnes)
     things.Remove("c");
     EXPECT_EQ(things.Count(), 1);
     EXPECT_EQ(things.Item("b")->name, "b");
+}
+
+// Removals at the front, in the middle and at the end, in several orders, around an item
+// without key: every key still selects the item at its new position.
+TEST(KeyedCollection, KeysFollowTheirItemsWhereverTheRemovalsFall)
+{
+    const std::vector<std::vector<std::string>> removals = {
+        {"f", "e", "d"}, {"a", "b"}, {"c", "a", "f"}, {"b", "e", "a", "f", "c", "d"}};
+    for (const auto& order : removals) {
+        Things things;
+        std::vector<std::string> left = {"a", "b", "c", "", "d", "e", "f"};
+        for (const auto& key : left)
+            things.Add(key.empty() ? "no key" : key, key);
+        for (const auto& key : order) {
+            things.Remove(key);
+            std::erase(left, key);
+            ASSERT_EQ(things.Count(), static_cast<int32_t>(left.size()));
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                const auto& atPosition = things.Item(static_cast<int32_t>(i) + 1);
+                if (left[i].empty())
+                    EXPECT_EQ(atPosition->name, "no key") << "after removing " << key;
+                else
+                    EXPECT_EQ(things.Item(left[i]), atPosition) << "after removing " << key;
+            }
+        }
+    }
 }
 
 TEST(NextKeyScan, NumericNotTextualMaximum)

@@ -102,6 +102,23 @@ TEST_F(PierKeys, NumberTheStoreyInCalculationWhicheverListIsCalled)
     EXPECT_EQ(sKey, "2");
 }
 
+// Each pier list keeps its keys between calls; changes after a derivation must count.
+TEST_F(PierKeys, PiersGivenOrRemovedAfterTheDerivationCount)
+{
+    AddStorey(300, {2, 1});
+    EXPECT_EQ(Derive(1), (Keys{{"1", "2"}, {"3"}}));
+    std::string sKey = "8";
+    PiersOf(1, 1).Add("1", "2", 30, 100, 3000, 1, 10, false, false, sKey);
+    EXPECT_EQ(CMaschi::ultimachiave(), 9);
+    PiersOf(1, 1).Remove("8");
+    PiersOf(1, 2).Remove("3");  // panel 2 empty: the scan stops there
+    EXPECT_EQ(CMaschi::ultimachiave(), 3);
+    PiersOf(1, 1).Remove(1);
+    EXPECT_EQ(CMaschi::ultimachiave(), 3);
+    PiersOf(1, 1).Remove(1);
+    EXPECT_EQ(CMaschi::ultimachiave(), 1);
+}
+
 TEST_F(PierKeys, AGivenKeyIsUsedWithoutNumbering)
 {
     AddStorey(300, {1});

@@ -76,6 +76,54 @@ TEST_F(NodiTest, RemovingTheLargestKeyMakesItFreeAgain)
     EXPECT_EQ(Cnodi::ultimachiave(), 6);
 }
 
+// The building's nodes keep what the rule needs between calls: every change after a call
+// must show in the next one.
+TEST_F(NodiTest, NextKeyFollowsEveryChangeAfterItWasAsked)
+{
+    AddKeys({"5", "2", "9"});
+    EXPECT_EQ(Cnodi::ultimachiave(), 10);
+    AddKeys({"20"});
+    EXPECT_EQ(Cnodi::ultimachiave(), 21);
+    nodi().Remove("20");
+    EXPECT_EQ(Cnodi::ultimachiave(), 10);
+    nodi().Remove(3);  // "9"
+    std::string sKey;
+    nodi().Add(0, 0, 0, true, false, "", 0, sKey);
+    EXPECT_EQ(sKey, "6");
+    nodi().Clear();
+    EXPECT_EQ(Cnodi::ultimachiave(), 1);
+    AddKeys({"-3", "-8"});
+    EXPECT_EQ(Cnodi::ultimachiave(), -2);
+    globals::InizializzaModello();
+    EXPECT_EQ(Cnodi::ultimachiave(), 1);
+}
+
+// Helper nodes of an analysis come and go at the end of the list.
+TEST_F(NodiTest, HelperNodesRemovedFromTheEndFreeTheirKeys)
+{
+    AddKeys({"1", "2", "3"});
+    for (int i = 0; i < 4; ++i)
+        nodi().Add(0, 0, 0, false, false, "", 1);
+    EXPECT_EQ(Cnodi::ultimachiave(), 8);
+    for (int32_t position = nodi().Count(); position >= 1; --position)
+        if (nodi().Item(position)->Temp == 1)
+            nodi().Remove(position);
+    EXPECT_EQ(Cnodi::ultimachiave(), 4);
+    EXPECT_EQ(nodi().Item("3"), nodi().Item(3));
+}
+
+TEST_F(NodiTest, KeyThatIsNoNumberAddedLaterStopsGenerationUntilRemoved)
+{
+    AddKeys({"1"});
+    EXPECT_EQ(Cnodi::ultimachiave(), 2);
+    AddKeys({"A"});
+    EXPECT_THROW(Cnodi::ultimachiave(), textio::ConversionError);
+    nodi().Remove("A");
+    EXPECT_EQ(Cnodi::ultimachiave(), 2);
+    AddKeys({"40000"});
+    EXPECT_THROW(Cnodi::ultimachiave(), textio::OverflowError);
+}
+
 TEST_F(NodiTest, AnyInstanceScansTheBuildingNodes)
 {
     AddKeys({"4"});

@@ -182,6 +182,21 @@ TEST_F(PannelliTest, FirstPanelOfAnEmptyBuildingGetsOne)
     EXPECT_EQ(sciolto.ultimachiave(), 42);
 }
 
+TEST_F(PannelliTest, RemovedPanelsAndStoreysNoLongerCount)
+{
+    Pannello(*piano1, "1", "2", "3");
+    Pannello(*piano2, "1", "2", "7");
+    EXPECT_EQ(Cpannelli::ultimachiave(), 8);
+    piano2->Muro->Remove("7");
+    EXPECT_EQ(Pannello(*piano2, "1", "2")->IDCHIAVE, "4");
+    Pannello(*piano2, "1", "2", "12");
+    EXPECT_EQ(Cpannelli::ultimachiave(), 13);
+    globals::QuoteEdificio->Remove(2);
+    EXPECT_EQ(Cpannelli::ultimachiave(), 4);
+    piano1->Muro->Clear();
+    EXPECT_EQ(Cpannelli::ultimachiave(), 1);
+}
+
 TEST_F(PannelliTest, KeyAfter32767FailsAndNothingIsStored)
 {
     Pannello(*piano2, "1", "2", "32767");

@@ -84,6 +84,26 @@ TEST_F(WallKeys, ClearedListsStartAgainAtOne)
     EXPECT_EQ(AddWalls(2, 1), (Keys{"1"}));
 }
 
+// Walls are numbered over every storey from what each storey's list keeps between calls.
+TEST_F(WallKeys, ARemovedWallOrStoreyTakesItsKeysAway)
+{
+    AddStoreys(3);
+    EXPECT_EQ(AddWalls(3, 2), (Keys{"1", "2"}));
+    EXPECT_EQ(AddWalls(2, 2), (Keys{"3", "4"}));
+    WallsOf(2).Remove("4");
+    EXPECT_EQ(CSetti::ultimachiave(), 4);
+    std::string sKey = "9";
+    WallsOf(1).Add("1", "2", 1, 30, 400, 12000, 300, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false,
+                   false, sKey);
+    EXPECT_EQ(AddWalls(3, 1), (Keys{"10"}));
+    globals::QuoteEdificio->Remove(1);  // the storey holding "9"
+    EXPECT_EQ(CSetti::ultimachiave(), 11);
+    globals::QuoteEdificio->Remove(2);  // now the top one, holding "1", "2", "10"
+    EXPECT_EQ(AddWalls(1, 1), (Keys{"4"}));
+    globals::QuoteEdificio->Item(1)->Setto = std::make_shared<CSetti>();
+    EXPECT_EQ(CSetti::ultimachiave(), 1);
+}
+
 TEST_F(WallKeys, NumberingNeedsAStoreyAndAFreeSuccessor)
 {
     EXPECT_THROW(CSetti::ultimachiave(), ModelError);

@@ -73,6 +73,17 @@ TEST_F(CheckKeys, LowerStoreyFilledWhileTheTopHasNoneKeepsKeysUnique)
     EXPECT_EQ(AddChecks(2, 1), (Keys{"3"}));
 }
 
+TEST_F(CheckKeys, ChecksRemovedWithTheirStoreyNoLongerCount)
+{
+    EXPECT_EQ(AddChecks(2, 2), (Keys{"1", "2"}));
+    EXPECT_EQ(AddChecks(1, 1), (Keys{"3"}));
+    ChecksOf(1).Remove("3");
+    EXPECT_EQ(CVerSetti::ultimachiave(), 3);
+    EXPECT_EQ(AddChecks(1, 2), (Keys{"3", "4"}));
+    globals::QuoteEdificio->Remove(1);
+    EXPECT_EQ(AddChecks(1, 1), (Keys{"3"}));
+}
+
 TEST(CVerSetto, EachArgumentReachesThePropertyOfItsName)
 {
     CVerSetti checks;
