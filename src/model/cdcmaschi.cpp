@@ -10,30 +10,32 @@ CdcMaschi::Ptr CdcMaschi::Add(int16_t CdcM, const std::string& Sez, float N1, fl
                               float WVertSismaSLU, const std::string& sKey)
 {
     using textio::SingleToText;
-    auto check = std::make_shared<CdcMaschio>();
-    check->CdcM = std::to_string(CdcM);
-    check->Sezione = Sez;
-    check->N1 = SingleToText(N1);
-    check->d1 = SingleToText(d1);
-    check->es1 = SingleToText(es1);
-    check->N2 = SingleToText(N2);
-    check->d2 = SingleToText(d2);
-    check->es2 = SingleToText(es2);
-    check->es = SingleToText(es);
-    check->ea = SingleToText(ea);
-    check->M = SingleToText(M);
-    check->Mv = SingleToText(Mv);
-    check->ev = SingleToText(ev);
-    check->e1 = SingleToText(e1);
-    check->e2 = SingleToText(e2);
-    check->e3 = SingleToText(e3);
-    check->Mfi = SingleToText(Mfi);
-    check->CoeffFi = SingleToText(CoeffFi);
-    check->Nd = SingleToText(Nd);
-    check->Nrd = SingleToText(Nrd);
-    check->Spettro = Spettro;
-    check->WMaschio = SingleToText(WMaschio);
-    check->WSismaSLU = SingleToText(WSismaSLU);
-    check->WVertSismaSLU = SingleToText(WVertSismaSLU);
-    return Append(std::move(check), sKey);
+    // Each text is made in its place: no empty string first, then replaced.
+    return Append(std::make_shared<CdcMaschio>(CdcMaschio{
+                      .CdcM = std::to_string(CdcM),
+                      .Sezione = Sez,
+                      .N1 = SingleToText(N1),
+                      .d1 = SingleToText(d1),
+                      .es1 = SingleToText(es1),
+                      .N2 = SingleToText(N2),
+                      .d2 = SingleToText(d2),
+                      .es2 = SingleToText(es2),
+                      .es = SingleToText(es),
+                      .ea = SingleToText(ea),
+                      .M = SingleToText(M),
+                      .Mv = SingleToText(Mv),
+                      .ev = SingleToText(ev),
+                      .e1 = SingleToText(e1),
+                      .e2 = SingleToText(e2),
+                      .e3 = SingleToText(e3),
+                      .Mfi = SingleToText(Mfi),
+                      .CoeffFi = SingleToText(CoeffFi),
+                      .Nd = SingleToText(Nd),
+                      .Nrd = SingleToText(Nrd),
+                      .Spettro = Spettro,
+                      .WMaschio = SingleToText(WMaschio),
+                      .WSismaSLU = SingleToText(WSismaSLU),
+                      .WVertSismaSLU = SingleToText(WVertSismaSLU),
+                  }),
+                  sKey);
 }
