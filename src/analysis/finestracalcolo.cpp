@@ -111,6 +111,7 @@ bool FinestraCalcolo::Esegui(Esecuzione esecuzione)
     PuntatoreAFineCalcolo puntatore;
     if (!EseguiCalcolo(righe, AnalisiDi(esecuzione, verifica))) {
         label5_ = {CalcoloNonEseguito, ColoreRosso};
+        DisabilitaSuccessive(esecuzione);
         return false;
     }
     Concludi(esecuzione, verifica);
@@ -119,6 +120,17 @@ bool FinestraCalcolo::Esegui(Esecuzione esecuzione)
 }
 
 void FinestraCalcolo::Abilita(Pulsante pulsante) { pulsanti_[Indice(pulsante)].abilitato = true; }
+
+// A failed run leaves the model half rebuilt: the runs that would read it must wait for
+// the one that failed to complete again.
+void FinestraCalcolo::DisabilitaSuccessive(Esecuzione esecuzione)
+{
+    if (esecuzione == Esecuzione::SLD)
+        return;
+    if (esecuzione != Esecuzione::SLU)
+        pulsanti_[Indice(Pulsante::SLU)].abilitato = false;
+    pulsanti_[Indice(Pulsante::SLD)].abilitato = false;
+}
 
 void FinestraCalcolo::Eseguito(Pulsante pulsante) { pulsanti_[Indice(pulsante)].icosem = IconaEseguito; }
 

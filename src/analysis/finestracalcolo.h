@@ -61,6 +61,7 @@ private:
     bool Controlli(Esecuzione esecuzione) const;
     void Concludi(Esecuzione esecuzione, int16_t verifica);
     void Abilita(Pulsante pulsante);
+    void DisabilitaSuccessive(Esecuzione esecuzione);
     void Eseguito(Pulsante pulsante);
 
     std::array<StatoPulsante, 5> pulsanti_;

@@ -334,6 +334,32 @@ TEST_F(Esecuzioni, UnPassoSismicoRifiutatoFermaLaSequenza)
     EXPECT_EQ(f.Label5().colore, 0x0000FF);
 }
 
+// After a failed run the later runs wait for it again: they would read what it left half made.
+TEST_F(Esecuzioni, UnaEsecuzioneFallitaDisabilitaLeSuccessive)
+{
+    Prepara(1);
+    FinestraCalcolo f;
+    ASSERT_TRUE(f.Esegui(Esecuzione::Statica));
+    ASSERT_TRUE(f.Esegui(Esecuzione::SLU));
+    EXPECT_EQ(Abilitati(f), (std::array<bool, 4>{true, true, true, true}));
+
+    // A folder where the wall checks go: the run fails inside, after the walls were rebuilt.
+    fs::remove(File(".VSisSLU"));
+    fs::create_directories(File(".VSisSLU") / "occupato");
+    EXPECT_FALSE(f.Esegui(Esecuzione::SLU));
+    EXPECT_EQ(Abilitati(f), (std::array<bool, 4>{true, true, false, true}));
+    EXPECT_FALSE(f.Esegui(Esecuzione::SLD));
+    EXPECT_FALSE(Esiste(".cal"));
+
+    fs::remove_all(File(".VSisSLU"));
+    ASSERT_TRUE(f.Esegui(Esecuzione::SLU));
+    EXPECT_EQ(Abilitati(f), (std::array<bool, 4>{true, true, true, true}));
+
+    globals::QuoteEdificio->Item(1)->Muro->Item(1)->spessore = 0;  // the pier derivation refuses it
+    EXPECT_FALSE(f.Esegui(Esecuzione::Statica));
+    EXPECT_EQ(Abilitati(f), (std::array<bool, 4>{true, false, false, true}));
+}
+
 TEST_F(Esecuzioni, UnFileDiRisultatiNonScrivibileFermaLaStatica)
 {
     Prepara(1);
