@@ -1,8 +1,8 @@
 #include "mainwindow/avvio.h"
 
 #include "mainwindow/versione.h"
+#include "materials/cartellaarchivi.h"
 #include "platform/filecopy.h"
-#include "platform/folders.h"
 #include "platform/messageboxes.h"
 
 #include <locale>
@@ -50,8 +50,11 @@ double ZoomRotella(double distanza, bool su, int yPos)
 
 void RipristinaArchivioMateriali()
 {
-    const auto cartella = platform::FilesFolder() / "Materiale";
-    platform::CopyFileIfAbsent(cartella / "MatArchGen.txt", cartella / "MatArch.txt");
+    const auto cartella = materials::CartellaArchivi();
+    if (!cartella)
+        return;
+    platform::CopyFileIfAbsent(*cartella / materials::NomeArchivioGeneralePrecedente,
+                               *cartella / materials::NomeArchivioProgettoPrecedente);
 }
 
 }  // namespace avvio
