@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/maschi.h"
 #include "model/nodi.h"
+#include "seismic/passosismico.h"
 #include "textio/numbers.h"
 
 namespace Analisi {
@@ -14,6 +15,15 @@ const CdcMaschio* PrimaVerifica(const CMaschio& maschio)
     if (maschio.CdcMaschio->Count() == 0)
         return nullptr;
     return maschio.CdcMaschio->Item(1).get();
+}
+
+const CdcMaschio& VerificaRichiesta(const CMaschio& maschio, const std::string& passo,
+                                    const PannelloInQuota& dove)
+{
+    const CdcMaschio* verifica = PrimaVerifica(maschio);
+    if (!verifica)
+        RifiutaPannello(passo, VerificheMancanti, dove);
+    return *verifica;
 }
 
 double Valore(const std::string& testo) { return textio::TextToDouble(testo); }

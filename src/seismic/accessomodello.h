@@ -9,6 +9,8 @@ struct CdcMaschio;
 
 namespace Analisi {
 
+struct PannelloInQuota;
+
 // Plan position of a node, cm.
 struct Punto {
     float X = 0;
@@ -18,6 +20,11 @@ struct Punto {
 // The pier's first vertical-load check (it carries the seismic weights); nullptr when the
 // pier has none.
 const CdcMaschio* PrimaVerifica(const CMaschio& maschio);
+
+// The pier's first check, which the step needs: a pier without one refuses the step `passo`
+// (RifiutaPannello with VerificheMancanti) naming the panel `dove`.
+const CdcMaschio& VerificaRichiesta(const CMaschio& maschio, const std::string& passo,
+                                    const PannelloInQuota& dove);
 
 // A number kept as text in a check or result record; throws textio::ConversionError.
 double Valore(const std::string& testo);

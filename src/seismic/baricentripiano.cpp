@@ -21,10 +21,9 @@ void Masse(const Cquota& quota, int32_t posizione, BaricentriPiano& b)
     double Wi = 0, Sx = 0, Sy = 0;
     for (const auto& pannello : *quota.Muro)
         for (const auto& maschio : *pannello->MaschioPannello) {
-            const CdcMaschio* verifica = PrimaVerifica(*maschio);
-            if (!verifica)
-                RifiutaPannello(Rifiuto, VerificheMancanti, {quota, posizione, *pannello});
-            const double w = static_cast<float>(-Valore(verifica->WSismaSLU) * g);
+            const CdcMaschio& verifica
+                = VerificaRichiesta(*maschio, Rifiuto, {quota, posizione, *pannello});
+            const double w = static_cast<float>(-Valore(verifica.WSismaSLU) * g);
             const Punto centro = PuntoMedio(maschio->ini, maschio->fin);
             Wi += w;
             Sx += w * centro.X;

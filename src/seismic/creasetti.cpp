@@ -65,12 +65,10 @@ std::vector<std::pair<int16_t, const Cpannello*>> PannelliLinea(const Cquota& qu
 
 float CaricoProprio(const CMaschio& maschio, const PannelloInQuota& c)
 {
-    const CdcMaschio* verifica = PrimaVerifica(maschio);
-    if (!verifica)
-        RifiutaPannello(Passo, VerificheMancanti, c);
+    const CdcMaschio& verifica = VerificaRichiesta(maschio, Passo, c);
     if (maschio.Lunghezza() <= 0)
         RifiutaPannello(Passo, "lunghezza del maschio nulla", c);
-    return static_cast<float>(-g * Valore(verifica->WVertSismaSLU) / maschio.Lunghezza());
+    return static_cast<float>(-g * Valore(verifica.WVertSismaSLU) / maschio.Lunghezza());
 }
 
 // Seismic weight of the panels on the line in the storeys above Q, daN, top storey first.
@@ -84,10 +82,8 @@ float CaricoSuperiore(const CQuote& quote, int32_t Q, const Cpannello& P)
             continue;
         const Cpannello& J = *linea.back().second;
         for (const auto& maschio : *J.MaschioPannello) {
-            const CdcMaschio* verifica = PrimaVerifica(*maschio);
-            if (!verifica)
-                RifiutaPannello(Passo, VerificheMancanti, {quota, s, J});
-            W = static_cast<float>(W - g * Valore(verifica->WSismaSLU));
+            const CdcMaschio& verifica = VerificaRichiesta(*maschio, Passo, {quota, s, J});
+            W = static_cast<float>(W - g * Valore(verifica.WSismaSLU));
         }
     }
     return W;

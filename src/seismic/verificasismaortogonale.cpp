@@ -55,10 +55,7 @@ const std::string Passo = "Impossibile eseguire la verifica per sisma ortogonale
 
 double PesoMaschio(const CMaschio& maschio, const PannelloInQuota& c)
 {
-    const CdcMaschio* verifica = PrimaVerifica(maschio);
-    if (!verifica)
-        RifiutaPannello(Passo, VerificheMancanti, c);
-    return Valore(verifica->WMaschio) * g;
+    return Valore(VerificaRichiesta(maschio, Passo, c).WMaschio) * g;
 }
 
 // Weight of the panels from the same start node to the same end node in the storeys above.
