@@ -1,6 +1,7 @@
 #include "view3d/disegnobox.h"
 
 #include "view3d/elementiscena.h"
+#include "view3d/opengl.h"
 #include "view3d/selezione.h"
 
 #include <GL/gl.h>
@@ -50,11 +51,7 @@ void DisegnaBox(float x1, float y1, float z1, float x2, float y2, float z2)
     glDisable(GL_CULL_FACE);
     glColor4ub(50, 50, 150, 20);
     Facce6(x1, y1, z1, dx, dy, dz);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_LIGHT0);
-    glColor4ub(0, 0, 0, 255);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    OpenGL::IniziaContorni();
     Facce6(x1, y1, z1, dx, dy, dz);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }

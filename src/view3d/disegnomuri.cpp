@@ -7,6 +7,7 @@
 #include "model/quote.h"
 #include "view3d/elementiscena.h"
 #include "view3d/murimodello.h"
+#include "view3d/opengl.h"
 #include "view3d/vista.h"
 
 #include <GL/gl.h>
@@ -42,13 +43,9 @@ bool IniziaPassate()
 }
 
 // The outlines lie on the faces, which the offset of the filled pass keeps behind them.
-void IniziaContorni()
+void IniziaContorniMuri()
 {
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_LIGHT0);
-    glColor4ub(0, 0, 0, 255);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    OpenGL::IniziaContorni();
     glLineWidth(0.5f);
 }
 
@@ -81,7 +78,7 @@ void DisegnaPannelli()
         if (muro.primoPiano)
             DisegnaMuroSolido(StrisciaMagrone(muro, solido), cadgl::ColoreVerde, alpha);
     }
-    IniziaContorni();
+    IniziaContorniMuri();
     for (const MuroPannello& muro : muri)
         DisegnaMuroSolido(muro.telaio, cadgl::ColoreNero, alpha);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -94,7 +91,7 @@ void DisegnaPannelliRisultati()
     const auto muri = Muri(globals::Required(globals::OpzioniVista).Solido);
     for (const MuroPannello& muro : muri)
         DisegnaMuroPiano(muro.telaio, muro.pannello->Col, 255);
-    IniziaContorni();
+    IniziaContorniMuri();
     for (const MuroPannello& muro : muri)
         DisegnaMuroPiano(muro.telaio, cadgl::ColoreNero, 255);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

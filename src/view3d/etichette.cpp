@@ -3,6 +3,7 @@
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "view3d/colori.h"
+#include "view3d/murimodello.h"
 #include "view3d/vista.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ std::vector<OpenGL::TestoVista> EtichettePannelli(const CQuote& quote, const Cno
     for (const auto& piano : quote) {
         const double z = (double(piano->Quota) + double(piano->QuotaIni)) / 2;
         for (const auto& pannello : *piano->Muro) {
-            if (!pannello->Ved || !nodi.ContainsKey(pannello->ini) || !nodi.ContainsKey(pannello->fin))
+            if (!GestioneMuri::PannelloDisegnato(*pannello, nodi))
                 continue;
             const Cnodo& I = *nodi.Item(pannello->ini);
             const Cnodo& J = *nodi.Item(pannello->fin);

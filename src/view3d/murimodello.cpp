@@ -11,6 +11,11 @@ constexpr float LivelloFondoMagrone = -50;  // cm
 
 }  // namespace
 
+bool PannelloDisegnato(const Cpannello& pannello, const Cnodi& nodi)
+{
+    return pannello.Ved && nodi.ContainsKey(pannello.ini) && nodi.ContainsKey(pannello.fin);
+}
+
 std::vector<MuroPannello> MuriVisibili(const CQuote& quote, const Cnodi& nodi, bool solido)
 {
     std::vector<MuroPannello> muri;
@@ -19,7 +24,7 @@ std::vector<MuroPannello> MuriVisibili(const CQuote& quote, const Cnodi& nodi, b
     for (const auto& piano : quote) {
         const float zT = piano->Quota;
         for (const auto& pannello : *piano->Muro) {
-            if (!pannello->Ved || !nodi.ContainsKey(pannello->ini) || !nodi.ContainsKey(pannello->fin))
+            if (!PannelloDisegnato(*pannello, nodi))
                 continue;
             const Cnodo& I = *nodi.Item(pannello->ini);
             const Cnodo& J = *nodi.Item(pannello->fin);

@@ -21,6 +21,9 @@ struct MuroPannello {
     bool primoPiano = false;  // first storey: the wall stands on its blinding strip
 };
 
+// True when the view draws the panel: visible, with both end nodes still in `nodi`.
+bool PannelloDisegnato(const Cpannello& pannello, const Cnodi& nodi);
+
 // The walls of the visible panels, storey by storey in order and panel by panel. A panel
 // whose end node is no longer in `nodi` is left out. With `solido` false every wall has no
 // thickness. Ends are the nodes moved by the panel's end offsets; the axis offset plays no

@@ -198,6 +198,15 @@ void PreparaScena()
     ImpostaLuci();
 }
 
+void IniziaContorni()
+{
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glColor4ub(0, 0, 0, 255);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+}
+
 void DisegnaGriglia()
 {
     const Cvista& vista = globals::Required(globals::OpzioniVista);

@@ -20,6 +20,10 @@ bool ImpostaProiezione(int W, int H, double s, double vicino, double lontano);
 void ImpostaLuci();
 void ImpostaMaterialeGL();
 
+// Black outlines over faces just filled with a polygon offset: the offset, lighting and light 0
+// off, polygons drawn as lines. The caller sets the fill mode back.
+void IniziaContorni();
+
 // Clear, camera transform, lights; clears the frame's texts.
 void PreparaScena();
 void DisegnaGriglia();
