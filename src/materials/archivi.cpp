@@ -22,6 +22,16 @@ bool Contiene(const std::vector<Cmateriale>& archivio, const std::string& descr)
                        [&](const Cmateriale& m) { return m.descr == descr; });
 }
 
+// The project materials whose description the archive lacks, in project order.
+std::vector<Cmateriale> MancantiIn(const std::vector<Cmateriale>& archivio)
+{
+    std::vector<Cmateriale> mancanti;
+    for (const auto& m : globals::Required(globals::MaterialiEdificio))
+        if (!Contiene(archivio, m->descr))
+            mancanti.push_back(*m);
+    return mancanti;
+}
+
 // The first material of the list with the description, or null.
 const Cmateriale* PrimoConDescrizione(const Cmateriali& lista, const std::string& descr)
 {
@@ -59,10 +69,7 @@ void ControlloEsistenza()
     const Tracciato tracciato = generaleCorrente ? Tracciato::Corrente : Tracciato::Precedente;
 
     const std::vector<Cmateriale> archivio = LeggiArchivio(progetto);
-    std::vector<Cmateriale> unione;
-    for (const auto& m : globals::Required(globals::MaterialiEdificio))
-        if (!Contiene(archivio, m->descr))
-            unione.push_back(*m);
+    std::vector<Cmateriale> unione = MancantiIn(archivio);
     unione.insert(unione.end(), archivio.begin(), archivio.end());
 
     if (!ScriviAppoggio(*cartella, unione, tracciato))
@@ -111,10 +118,10 @@ void AggiornaArchivio()
         const Cmateriale* trovato = PrimoConDescrizione(progetto, record.descr);
         aggiornati.push_back(trovato ? *trovato : record);
     }
-    if (!records.empty())
-        for (const auto& m : progetto)
-            if (!Contiene(records, m->descr))
-                aggiornati.push_back(*m);
+    if (!records.empty()) {
+        const std::vector<Cmateriale> mancanti = MancantiIn(records);
+        aggiornati.insert(aggiornati.end(), mancanti.begin(), mancanti.end());
+    }
 
     if (!ScriviAppoggio(*cartella, aggiornati, Tracciato::Corrente))
         return;
