@@ -35,13 +35,6 @@ Cpannelli& ModelloProva::Quota(int16_t livello, int16_t spesSolaio, float gammaC
                 ->Muro;
 }
 
-std::string ModelloProva::Nodo(float x, float y, float z)
-{
-    std::string chiave;
-    globals::NodiEdificio->Add(x, y, z, true, false, "", 0, chiave);
-    return chiave;
-}
-
 Cpannello& ModelloProva::Pannello(int16_t quota, const std::string& ini, const std::string& fin,
                                   int16_t spessore, const std::string& mat)
 {

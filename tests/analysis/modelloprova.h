@@ -3,6 +3,7 @@
 // folder, and small builders for storeys, nodes, panels, materials, loads and conditions.
 #pragma once
 
+#include "datiedificio.h"
 #include "model/quote.h"
 #include "platform/scriptedplatform.h"
 
@@ -19,8 +20,6 @@ protected:
 
     // A storey on top of the others; returns its panels.
     Cpannelli& Quota(int16_t livello, int16_t spesSolaio = 20, float gammaCord = 25);
-    // A node at (x, y, z); returns its key.
-    std::string Nodo(float x, float y, float z = 0);
     // A panel of the storey at `quota` (1-based) between two node keys.
     Cpannello& Pannello(int16_t quota, const std::string& ini, const std::string& fin,
                         int16_t spessore = 30, const std::string& mat = "Muratura");

@@ -42,13 +42,6 @@ void EdificioModale::Piano(int16_t quota)
     globals::QuoteEdificio->Add(quota, "SI", true, 0, "", 0, 0);
 }
 
-std::string EdificioModale::Nodo(float X, float Y)
-{
-    std::string chiave;
-    globals::NodiEdificio->Add(X, Y, 0, true, false, "", 0, chiave);
-    return chiave;
-}
-
 int16_t EdificioModale::Pannello(int32_t piano, const std::string& ini, const std::string& fin)
 {
     Cpannelli& muro = *globals::QuoteEdificio->Item(piano)->Muro;

@@ -3,6 +3,7 @@
 // path in a folder of its own, a 2005-code spectrum and the scripted platform.
 #pragma once
 
+#include "datiedificio.h"
 #include "platform/scriptedplatform.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ protected:
     void TearDown() override;
 
     void Piano(int16_t quota);
-    std::string Nodo(float X, float Y);
     // A panel of storey `piano` between two nodes; its position in the storey's Muro.
     int16_t Pannello(int32_t piano, const std::string& ini, const std::string& fin);
     // A pier of the panel from `ini` to `fin` whose check carries the mass, daN·s²/cm.

@@ -45,13 +45,6 @@ void EdificioProva::Piano(int16_t quota, int16_t spesSolaio)
     globals::QuoteEdificio->Add(quota, "SI", true, 0, "", spesSolaio, 0);
 }
 
-std::string EdificioProva::Nodo(float X, float Y)
-{
-    std::string chiave;
-    globals::NodiEdificio->Add(X, Y, 0, true, false, "", 0, chiave);
-    return chiave;
-}
-
 Cpannello& EdificioProva::Pannello(int32_t piano, const std::string& ini, const std::string& fin,
                                    int16_t BucoL, int16_t BucoB, int16_t spessore,
                                    const std::string& mat)

@@ -3,6 +3,7 @@
 // weights), a project path in a folder of its own and the scripted platform.
 #pragma once
 
+#include "datiedificio.h"
 #include "model/pannelli.h"
 #include "platform/scriptedplatform.h"
 
@@ -23,7 +24,6 @@ protected:
                    float fd = 2.0f, float fvk0 = 0.1f, float gammaM = 2.0f, float gammaRd = 1.0f,
                    float peso = 18);
     void Piano(int16_t quota, int16_t spesSolaio = 0);
-    std::string Nodo(float X, float Y);
     // A panel from node `ini` to node `fin` on storey `piano` (1-based) with its piers: one,
     // or two around the opening at BucoL of width BucoB, whose inner ends are helper nodes.
     // Each pier gets one check whose weights are the per-cm loads below times its length.

@@ -2,8 +2,16 @@
 
 #include "model/globals.h"
 #include "model/materiali.h"
+#include "model/nodi.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+
+std::string Nodo(float x, float y, float z)
+{
+    std::string chiave;
+    globals::NodiEdificio->Add(x, y, z, true, false, "", 0, chiave);
+    return chiave;
+}
 
 void AggiungiMattoniPieni(const std::string& descr)
 {

@@ -1,11 +1,14 @@
-// Pieces the generated test buildings share: the solid-brick masonry of the sample house, the
-// 2008-code spectrum values of its site, and storeys stacked 300 cm apart.
+// Pieces the test buildings share: nodes under generated keys, the solid-brick masonry of the
+// sample house, the 2008-code spectrum values of its site, and storeys stacked 300 cm apart.
 #pragma once
 
 #include <string>
 
 struct Cquota;
 struct Csisma;
+
+// A free node at (x, y, z) cm under a generated key; returns the key.
+std::string Nodo(float x, float y, float z = 0);
 
 // Solid bricks fbk 20 in mortar M10 (2008 code) under `descr`, added to the project materials.
 void AggiungiMattoniPieni(const std::string& descr);

@@ -28,12 +28,9 @@ std::vector<std::vector<std::string>> Nodi(const Griglia& g)
 {
     std::vector<std::vector<std::string>> chiavi(static_cast<std::size_t>(g.campateY + 1));
     for (int j = 0; j <= g.campateY; ++j)
-        for (int i = 0; i <= g.campateX; ++i) {
-            std::string chiave;
-            globals::NodiEdificio->Add(CampataX * static_cast<float>(i), CampataY * static_cast<float>(j), 0, true,
-                                       false, "", 0, chiave);
-            chiavi[static_cast<std::size_t>(j)].push_back(chiave);
-        }
+        for (int i = 0; i <= g.campateX; ++i)
+            chiavi[static_cast<std::size_t>(j)].push_back(
+                Nodo(CampataX * static_cast<float>(i), CampataY * static_cast<float>(j)));
     return chiavi;
 }
 
