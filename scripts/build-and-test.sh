@@ -8,10 +8,11 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# Line tables only and light optimisation keep the sanitizer build quick; asserts stay on.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
       -DLAPIDARA_SANITIZE=ON -DLAPIDARA_WITH_UI=OFF -DLAPIDARA_BENCHMARKS=OFF
 cmake --build build-sanitize -j "$jobs"
 
