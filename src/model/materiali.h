@@ -9,7 +9,7 @@
 // Strengths and moduli in N/mm², unit weight in kN/m³, areas in cm².
 struct Cmateriale {
     std::string Esecuzione;     // execution class
-    std::string Malta;          // mortar specification
+    std::string Malta;          // how the mortar is defined
     std::string TipoCategoria;  // "Categoria I" / "Categoria II"
     float CoeffCorr = 0;        // correction of existing-masonry strengths
     int16_t Normativa = 0;      // 1 new masonry, 2 existing masonry
