@@ -1,7 +1,6 @@
 #include "analysis/assegnacarichi.h"
 
 #include "analysis/arresto.h"
-#include "analysis/carichimaschio.h"
 #include "analysis/ripartiscicarico.h"
 #include "model/globals.h"
 #include "model/quote.h"
@@ -63,7 +62,7 @@ void AggiungiAlMaschio(int16_t i, int16_t j, Cpannello& pannello, int16_t K, int
 {
     const CaricoElementare carico = CaricoElementareMaschio(i, j, maschio, K, e, buco);
     const float incidenza = textio::TextToSingle(voce.IncidenzaSolaio);
-    CaricoDelCaso(*pannello.MaschioPannello->Item(maschio), K).Add(
+    pannello.MaschioPannello->Item(maschio)->Carico(K)->Add(
         voce.TipoCarico, carico.N, carico.Ecc, carico.M, carico.QOrtog, incidenza);
 }
 

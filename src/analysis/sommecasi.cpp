@@ -1,6 +1,5 @@
 #include "analysis/sommecasi.h"
 
-#include "analysis/carichimaschio.h"
 #include "model/maschi.h"
 #include "textio/numbers.h"
 
@@ -19,7 +18,7 @@ SommeCasi CalcolaSommeCasi(const CMaschio& maschio, float altezzaNetta)
     SommeCasi casi;
     for (std::size_t x = 0; x < 8; ++x) {
         float S = 0;
-        for (const auto& voce : CaricoDelCaso(maschio, static_cast<int16_t>(x + 1))) {
+        for (const auto& voce : *maschio.Carico(static_cast<int16_t>(x + 1))) {
             const double N = TextToSingle(voce->N);
             S = Piu(S, 3 * double(TextToSingle(voce->M)) * L);
             casi.N[x] = Piu(casi.N[x], double(S) + N * L);

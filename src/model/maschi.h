@@ -2,7 +2,7 @@
 // of a panel's piers. Pier keys run 1, 2, 3 ... over one storey.
 #pragma once
 
-#include "model/caricoaste.h"
+#include "model/carichicasi.h"
 #include "model/cdcmaschi.h"
 #include "model/grafica.h"
 #include "model/keyedcollection.h"
@@ -12,16 +12,8 @@
 #include <string>
 #include <string_view>
 
-struct CMaschio {
-    // Loads of the cases A (Carico1) to H (Carico8), filled by the load take-down.
-    std::shared_ptr<CaricoAste> Carico1 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico2 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico3 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico4 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico5 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico6 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico7 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico8 = std::make_shared<CaricoAste>();
+// The loads of the cases A to H (CarichiCasi) are filled by the load take-down.
+struct CMaschio : CarichiCasi {
     std::shared_ptr<CdcMaschi> CdcMaschio = std::make_shared<CdcMaschi>();
     GraficaValue Grafica;  // left by the colour maps
 

@@ -24,15 +24,6 @@ EndNodes LookUpEnds(const Cpannello& pannello)
 
 }  // namespace
 
-std::shared_ptr<CaricoAste>& Cpannello::Carico(int16_t K)
-{
-    if (K < 1 || K > 8)
-        throw ModelError("Indice fuori dell'intervallo: " + std::to_string(K));
-    const std::array<std::shared_ptr<CaricoAste>*, 8> slots{
-        &Carico1, &Carico2, &Carico3, &Carico4, &Carico5, &Carico6, &Carico7, &Carico8};
-    return *slots[static_cast<std::size_t>(K - 1)];
-}
-
 int16_t Cpannello::Magrone() const { return textio::RoundToInt16(magrone_); }
 
 void Cpannello::SetMagrone(int16_t value) { magrone_ = value; }

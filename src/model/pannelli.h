@@ -2,7 +2,7 @@
 // Panel keys are unique over the whole building.
 #pragma once
 
-#include "model/caricoaste.h"
+#include "model/carichicasi.h"
 #include "model/keyedcollection.h"
 #include "model/maschi.h"
 
@@ -11,22 +11,9 @@
 #include <string>
 
 // Lengths, offsets and sizes in cm, angles in radians.
-struct Cpannello {
+// The applied loads of the cases A to H are the lists of CarichiCasi.
+struct Cpannello : CarichiCasi {
     std::shared_ptr<CMaschi> MaschioPannello = std::make_shared<CMaschi>();  // derived piers
-    // Applied loads of the cases A (Carico1) to H (Carico8); a list is emptied by putting a
-    // new one in its place.
-    std::shared_ptr<CaricoAste> Carico1 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico2 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico3 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico4 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico5 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico6 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico7 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico8 = std::make_shared<CaricoAste>();
-
-    // The slot CaricoK of load case K = 1..8 (A..H); another K throws ModelError.
-    std::shared_ptr<CaricoAste>& Carico(int16_t K);
-
     int16_t IDBak = 0;  // key as a number, for the picking of the 3-D view
 
     // Foundation blinding width, held as a single float and read back rounded half to even.

@@ -2,7 +2,6 @@
 // combined loads of a whole panel.
 #include "analysis/assegnacarichi.h"
 #include "analysis/carichicombinati.h"
-#include "analysis/carichimaschio.h"
 #include "analysis/creamaschi.h"
 #include "analysis/erroreanalisi.h"
 #include "analysis/ripartiscicarico.h"
@@ -33,7 +32,7 @@ protected:
 
     static const CaricoAsta& Record(const Cpannello& p, int16_t maschio, int16_t K, int16_t n = 1)
     {
-        return *Analisi::CaricoDelCaso(*p.MaschioPannello->Item(maschio), K).Item(n);
+        return *p.MaschioPannello->Item(maschio)->Carico(K)->Item(n);
     }
 };
 
@@ -207,7 +206,7 @@ TEST_F(Ripartizione, DiscesaCarichiListeEOrdine)
     EXPECT_EQ(Record(pannello, 2, 3, 1).N, "-5");   // -4 x 250 / 200
     EXPECT_EQ(Record(pannello, 1, 3, 2).M, "45");   // 30 x 150 / 100
     for (int16_t K = 1; K <= 8; ++K)
-        EXPECT_EQ(Analisi::CaricoDelCaso(*vuoto.MaschioPannello->Item(1), K).Count(), 0) << K;
+        EXPECT_EQ(vuoto.MaschioPannello->Item(1)->Carico(K)->Count(), 0) << K;
 }
 
 struct VoceDifettosa {

@@ -1,0 +1,24 @@
+// The eight lists of applied loads that panels and piers own, one per load case: Carico1
+// holds case A, Carico8 case H.
+#pragma once
+
+#include "model/caricoaste.h"
+
+#include <cstdint>
+#include <memory>
+
+struct CarichiCasi {
+    // A list is emptied by putting a new one in its place.
+    std::shared_ptr<CaricoAste> Carico1 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico2 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico3 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico4 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico5 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico6 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico7 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico8 = std::make_shared<CaricoAste>();
+
+    // The slot CaricoK of load case K = 1..8 (A..H); another K throws ModelError.
+    std::shared_ptr<CaricoAste>& Carico(int16_t K);
+    const std::shared_ptr<CaricoAste>& Carico(int16_t K) const;
+};
