@@ -1,18 +1,12 @@
-// Start-up and shut-down rules of the main window that need no window: the decimal-separator
-// warning, the wheel zoom, the older material archive, the version text.
+// Start-up and shut-down rules of the main window that need no window: the wheel zoom, the
+// older material archive, the version text (the decimal-separator warning is
+// platform/separatoredecimale.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace steelgenerale {
-
-// True when the user's regional settings (the environment's locale) write 1.5 with a comma.
-bool SeparatoreDecimaleVirgola();
-
-// Warns, with the box "VERIFICA IMPOSTAZIONI INTERNAZIONALI", when the regional settings use a
-// comma; changes nothing.
-void VerificaSeparatoreDecimale();
 
 // "Ver.:1.12 - <release date>".
 std::string TestoVersione();

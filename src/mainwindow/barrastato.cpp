@@ -1,11 +1,11 @@
 #include "mainwindow/barrastato.h"
 
-#include "analysis/marcatoricalcolo.h"
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/quote.h"
 #include "platform/services.h"
+#include "resultfiles/marcatoricalcolo.h"
 
 namespace steelgenerale {
 

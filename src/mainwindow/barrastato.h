@@ -2,18 +2,13 @@
 // and active material.
 #pragma once
 
+#include "platform/pannellistato.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace steelgenerale {
-
-// Panels of the status bar, by position.
-inline constexpr int PannelloQuota = 1;
-inline constexpr int PannelloMateriale = 2;
-inline constexpr int PannelloSpessore = 3;
-inline constexpr int PannelloCalcolo = 4;
-inline constexpr int PannelloStatoFEM = 6;
 
 // Panels 1 to 3 from the active storey, material and thickness; panel 4 from <base>.cal when
 // the project has a path (without one it keeps its text). An active storey that names no

@@ -1,16 +1,16 @@
 #include "mainwindow/comandicalcolo.h"
 
+#include "calculation/invalidacalcolo.h"
 #include "mainwindow/finestraprincipale.h"
-#include "mainwindow/invalidacalcolo.h"
 #include "model/condizioni.h"
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/sisma.h"
+#include "model/vista.h"
 #include "platform/services.h"
 #include "view3d/schermovista.h"
 #include "view3d/statoselezione.h"
-#include "view3d/vista.h"
 
 namespace comandicalcolo {
 

@@ -1,11 +1,11 @@
 #include "mainwindow/comandirisultati.h"
 
-#include "analysis/marcatoricalcolo.h"
 #include "mainwindow/finestraprincipale.h"
 #include "model/globals.h"
+#include "model/vista.h"
 #include "platform/messageboxes.h"
+#include "resultfiles/marcatoricalcolo.h"
 #include "view3d/schermovista.h"
-#include "view3d/vista.h"
 
 namespace comandirisultati {
 

@@ -2,9 +2,9 @@
 
 #include "mainwindow/idcomandi.h"
 #include "model/globals.h"
+#include "model/vista.h"
 #include "view3d/schermovista.h"
 #include "view3d/statoselezione.h"
-#include "view3d/vista.h"
 
 namespace comandivista {
 

@@ -2,11 +2,11 @@
 // project reader asks of it, its caption and the windows of other subsystems that it opens.
 #pragma once
 
-#include "projectfiles/finestraprincipale.h"
+#include "projectfiles/interfacciafinestra.h"
 
 #include <string>
 
-class FinestraPrincipale : public projectfiles::FinestraPrincipale {
+class FinestraPrincipale : public projectfiles::InterfacciaFinestra {
 public:
     virtual void ImpostaTitolo(const std::string& titolo) = 0;
     // The calculation window, modal.

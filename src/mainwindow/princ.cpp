@@ -1,6 +1,6 @@
 #include "mainwindow/princ.h"
 
-#include "analysis/frmcalcolo.h"
+#include "calculation/frmcalcolo.h"
 
 #include "mainwindow/avvio.h"
 #include "mainwindow/barrastato.h"
@@ -14,6 +14,7 @@
 #include "platform/messageboxes.h"
 #include "platform/qt/qtstatusbar.h"
 #include "platform/qt/qttext.h"
+#include "platform/separatoredecimale.h"
 #include "textio/numbers.h"
 #include "view3d/camera.h"
 #include "view3d/selezione.h"

@@ -1,15 +1,15 @@
 // Modal analysis of one direction, planar or torsion-coupled.
 #include "modal/analisimodale.h"
 
-#include "analysis/percorsorisultati.h"
 #include "modal/datimodali.h"
-#include "modal/filemodali.h"
 #include "modal/jacobi.h"
 #include "modal/prodottomatrici.h"
 #include "modal/spettrimodali.h"
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "resultfiles/filemodali.h"
+#include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
@@ -40,9 +40,9 @@ void RisolviAutoproblema(const TabellaD& K, const TabellaD& M, int16_t d, int16_
     case EsitoJacobi::Convergenza:
         return;
     case EsitoJacobi::NonConvergenza:
-        throw ErroreSismico(Rifiuto(direzione) + "il calcolo dei modi di vibrare non converge.");
+        throw PassoRifiutato(Rifiuto(direzione) + "il calcolo dei modi di vibrare non converge.");
     default:
-        throw ErroreSismico(Rifiuto(direzione) +
+        throw PassoRifiutato(Rifiuto(direzione) +
                             "le matrici di rigidezza e di massa non sono definite positive.");
     }
 }
@@ -189,14 +189,14 @@ void ControllaDirezioneX(const DimensioniModali& dim)
 {
     const int32_t contati = globals::Required(globals::RisultatiModali).Count();
     if (!DatiModaliDimensionati(dim) || contati != dim.m)
-        throw ErroreSismico(Rifiuto(1) + "manca l'analisi in direzione X.");
+        throw PassoRifiutato(Rifiuto(1) + "manca l'analisi in direzione X.");
 }
 
 // The stiffness and mass matrices of the model, built for this building.
 void ControllaMatrici(const TabellaD& K, const TabellaD& M, int32_t d, int16_t direzione)
 {
     if (d < 1 || K.Righe() != d || K.Colonne() != d || M.Righe() != d || M.Colonne() != d)
-        throw ErroreSismico(Rifiuto(direzione) + "mancano le matrici di rigidezza e di massa "
+        throw PassoRifiutato(Rifiuto(direzione) + "mancano le matrici di rigidezza e di massa "
                                                  "dell'edificio.");
 }
 
@@ -230,7 +230,7 @@ bool AnalisiModaleDirezione(int16_t direzione)
         ControllaMatrici(K, M, dim.d, direzione);
         if (direzione == 0) {
             if (globals::Required(globals::RisultatiModali).Count() != 0)
-                throw ErroreSismico(Rifiuto(0) + "i modi di un'analisi precedente non sono "
+                throw PassoRifiutato(Rifiuto(0) + "i modi di un'analisi precedente non sono "
                                                  "stati cancellati.");
             DimensionaDatiModali(dim);
         } else {

@@ -18,7 +18,7 @@ bool AnalisiModaleDirezione(int16_t direzione);
 
 // The planar model of d = n storey translations. `modi` (2n asked for) becomes the number of
 // modes computed; the outputs are the working arrays of the direction. Writes <base>.AutoVetX
-// or .AutoVetY and <base>.ParModalix or .ParModaliy. Failures throw ErroreSismico or
+// or .AutoVetY and <base>.ParModalix or .ParModaliy. Failures throw PassoRifiutato or
 // textio::FileError.
 void AnalisiModalePiana(const TabellaD& K, const TabellaD& M, int16_t d, int16_t& modi,
                         int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,

@@ -1,12 +1,12 @@
 // The step "Azioni Modali sui setti" for one direction.
 #include "modal/azionimodali.h"
 
-#include "analysis/percorsorisultati.h"
 #include "modal/combinazionemodale.h"
-#include "modal/filemodali.h"
 #include "modal/forzemodali.h"
 #include "modal/lineesetti.h"
 #include "modal/verifichemodali.h"
+#include "resultfiles/filemodali.h"
+#include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
 

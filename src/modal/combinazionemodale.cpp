@@ -12,7 +12,7 @@ namespace Analisi {
 void ControllaCombinazioneModale()
 {
     if (globals::Required(globals::ParametriSismici).Modale != 0)
-        throw ErroreSismico("Impossibile combinare i contributi dei modi di vibrare: il criterio "
+        throw PassoRifiutato("Impossibile combinare i contributi dei modi di vibrare: il criterio "
                             "di combinazione modale non è riconosciuto.");
 }
 

@@ -4,7 +4,7 @@
 
 namespace Analisi {
 
-// Refuses with ErroreSismico a combination switch other than 0.
+// Refuses with PassoRifiutato a combination switch other than 0.
 void ControllaCombinazioneModale();
 
 // Squares formed in double precision, their sum held in single precision after every term.

@@ -9,7 +9,7 @@ namespace Analisi {
 const CSismaStatico& RisultatoStatico(const Cquota& quota, int32_t piano)
 {
     if (quota.SismaStatico->Count() == 0)
-        throw ErroreSismico("Impossibile eseguire l'analisi modale: manca l'analisi statica "
+        throw PassoRifiutato("Impossibile eseguire l'analisi modale: manca l'analisi statica "
                             "equivalente della " + DescriviQuota(piano, quota) + ".");
     return *quota.SismaStatico->Item(1);
 }
@@ -18,7 +18,7 @@ void ControllaPositivo(double valore, const std::string& grandezza, int32_t pian
                        const Cquota& quota)
 {
     if (!(valore > 0))
-        throw ErroreSismico("Impossibile eseguire l'analisi modale: " + grandezza + " della " +
+        throw PassoRifiutato("Impossibile eseguire l'analisi modale: " + grandezza + " della " +
                             DescriviQuota(piano, quota) + " non è positiva.");
 }
 

@@ -10,11 +10,11 @@ struct CSismaStatico;
 
 namespace Analisi {
 
-// The storey's equivalent static result (position 1); refused with ErroreSismico when the
+// The storey's equivalent static result (position 1); refused with PassoRifiutato when the
 // storey at position `piano` has none.
 const CSismaStatico& RisultatoStatico(const Cquota& quota, int32_t piano);
 
-// Refuses with ErroreSismico, naming `grandezza` (feminine: "la massa") and the storey, a
+// Refuses with PassoRifiutato, naming `grandezza` (feminine: "la massa") and the storey, a
 // value that is not strictly positive.
 void ControllaPositivo(double valore, const std::string& grandezza, int32_t piano,
                        const Cquota& quota);

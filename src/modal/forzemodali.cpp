@@ -29,7 +29,7 @@ Classe ClasseLinea(float alfa)
 
 void RifiutaSenzaModi()
 {
-    throw ErroreSismico("Impossibile calcolare le azioni modali sui setti: manca l'analisi "
+    throw PassoRifiutato("Impossibile calcolare le azioni modali sui setti: manca l'analisi "
                         "modale dell'edificio.");
 }
 

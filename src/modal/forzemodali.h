@@ -30,7 +30,7 @@ using RisultatiLinea = std::vector<std::vector<ModoPiano>>;
 // What the actions of one direction read of the building and of the modes, taken once.
 class AzioniDirezione {
 public:
-    // Direction 0 (X) or 1 (Y), with the modes of the last modal analysis. Throws ErroreSismico
+    // Direction 0 (X) or 1 (Y), with the modes of the last modal analysis. Throws PassoRifiutato
     // when a storey lacks its equivalent static result or the modal analysis is missing.
     explicit AzioniDirezione(int16_t direzione);
 

@@ -1,9 +1,9 @@
 // Envelope of the modal wall checks.
 #include "modal/inviluppomodale.h"
 
-#include "analysis/percorsorisultati.h"
-#include "modal/filemodali.h"
-#include "seismic/filerisultati.h"
+#include "resultfiles/filemodali.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/passosismico.h"
 #include "textio/files.h"
 #include "textio/recordreader.h"
@@ -92,7 +92,7 @@ bool InviluppoRisultatiModali()
         const auto x = LeggiVerifiche(FileRisultati(SuffissoRisultatiModaliX));
         const auto y = LeggiVerifiche(FileRisultati(SuffissoRisultatiModaliY));
         if (!StessiSetti(x, y))
-            throw ErroreSismico("Impossibile eseguire l'inviluppo delle verifiche modali dei "
+            throw PassoRifiutato("Impossibile eseguire l'inviluppo delle verifiche modali dei "
                                 "setti: le verifiche in direzione X e in direzione Y non "
                                 "riguardano gli stessi setti.");
         textio::RecordWriter file;

@@ -1,13 +1,13 @@
 // Masses of the modal model.
 #include "modal/matricemassa.h"
 
-#include "analysis/percorsorisultati.h"
 #include "modal/datimodali.h"
 #include "modal/datipiano.h"
-#include "modal/filemodali.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "resultfiles/filemodali.h"
+#include "resultfiles/percorsorisultati.h"
 #include "seismic/accessomodello.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
@@ -30,7 +30,7 @@ MassaPiani SommaMaschi(const Cquota& q, int32_t piano)
         for (const auto& maschio : *pannello->MaschioPannello) {
             const CdcMaschio* verifica = PrimaVerifica(*maschio);
             if (!verifica)
-                throw ErroreSismico("Impossibile eseguire l'analisi modale: manca la verifica "
+                throw PassoRifiutato("Impossibile eseguire l'analisi modale: manca la verifica "
                                     "ai carichi verticali di un maschio del " +
                                     DescriviPannello(*pannello, piano, q) + ".");
             // WSismaSLU is negative downwards, daN·s²/m; the mass is positive, daN·s²/cm.
@@ -74,7 +74,7 @@ bool MatriceMassa()
     return EseguiPasso([] {
         const int32_t n = MassaPiano.Righe();
         if (n != globals::Required(globals::QuoteEdificio).Count())
-            throw ErroreSismico("Impossibile eseguire l'analisi modale: le masse di piano non "
+            throw PassoRifiutato("Impossibile eseguire l'analisi modale: le masse di piano non "
                                 "sono state calcolate per questo edificio.");
         TabellaD accoppiata = TabellaD::Matrice(2 * n, 2 * n), piana = TabellaD::Matrice(n, n);
         for (int32_t i = 1; i <= n; ++i) {

@@ -1,12 +1,12 @@
 // Stiffness matrices of the modal model.
 #include "modal/matricerigidezza.h"
 
-#include "analysis/percorsorisultati.h"
 #include "modal/datimodali.h"
 #include "modal/datipiano.h"
-#include "modal/filemodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "resultfiles/filemodali.h"
+#include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/files.h"
 #include "textio/numbers.h"

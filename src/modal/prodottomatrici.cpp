@@ -19,7 +19,7 @@ void ControllaIntervallo(const TabellaS& t)
 {
     const auto& v = t.Valori();
     if (!std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); }))
-        throw ErroreSismico("Impossibile eseguire l'analisi modale: un prodotto di matrici supera "
+        throw PassoRifiutato("Impossibile eseguire l'analisi modale: un prodotto di matrici supera "
                             "l'intervallo dei numeri in precisione singola.");
 }
 

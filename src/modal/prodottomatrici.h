@@ -20,7 +20,7 @@ FormaMatrice DimensioniMatrice(const TabellaS& a);
 // vector a vector (or a one-column matrix), two matrices their product. Products are formed
 // in single precision and summed in ascending index order, the running sum rounded to single
 // after every term. c may be a or b. Shapes that do not chain, or two vectors, throw
-// std::invalid_argument; a result beyond the single-precision range throws ErroreSismico.
+// std::invalid_argument; a result beyond the single-precision range throws PassoRifiutato.
 // Either way c is left as it was.
 void ProdottoMatrici(const TabellaS& a, const TabellaS& b, TabellaS& c);
 

@@ -33,7 +33,7 @@ void AccelerazioniSpettrali(int16_t tipo)
         const auto Sa = tipo == 0 ? SpettroSLU(s.ag, s.S, T, s.FattStruttura)
                                   : SpettroSLD(s.ag, s.S, T, s.FattStruttura);
         if (!Sa)
-            throw ErroreSismico("Impossibile eseguire l'analisi modale: lo spettro di risposta "
+            throw PassoRifiutato("Impossibile eseguire l'analisi modale: lo spettro di risposta "
                                 "non è definito per il periodo " + textio::SingleToText(T) +
                                 " s.");
         acc(k) = static_cast<float>(100 * *Sa);  // m/s² to cm/s²

@@ -8,7 +8,7 @@ namespace Analisi {
 
 // For every mode k of globals::RisultatiModali: 100 x the design spectrum at its period, cm/s²,
 // into AccSpettraliSLU(k) or AccSpettraliSLD(k). A spectrum without value at a period throws
-// ErroreSismico; another kind throws std::invalid_argument.
+// PassoRifiutato; another kind throws std::invalid_argument.
 void AccelerazioniSpettrali(int16_t tipo);
 
 // For every mode k: the acceleration of the kind divided by ω², cm, into SpostSpettraliSLU(k)

@@ -1,13 +1,13 @@
 // Modal storey displacements.
 #include "modal/spostamentimodali.h"
 
-#include "analysis/percorsorisultati.h"
 #include "modal/combinazionemodale.h"
 #include "modal/datimodali.h"
-#include "modal/filemodali.h"
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "resultfiles/filemodali.h"
+#include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
 
@@ -24,7 +24,7 @@ int32_t ModiPerDirezione(const TabellaS& x, const TabellaS& y, int32_t n)
     const int32_t K = contati / 2;
     for (const TabellaS* t : {&x, &y})
         if (K == 0 || contati % 2 != 0 || t->Righe() != 2 * n || t->Colonne() != K)
-            throw ErroreSismico("Impossibile calcolare gli spostamenti modali di piano: manca "
+            throw PassoRifiutato("Impossibile calcolare gli spostamenti modali di piano: manca "
                                 "l'analisi modale dell'edificio.");
     return K;
 }

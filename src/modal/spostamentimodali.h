@@ -21,7 +21,7 @@ bool SpostamentiModaliPiano();
 // displacements of SpostModPianSLDX and SpostModPianSLDY combined over the modes of each
 // direction, less those of the storey below (the first storey keeps its own). What the modal
 // drift check writes with ScriviVerificaSLD. A combination switch other than 0 or a missing
-// modal analysis throws ErroreSismico.
+// modal analysis throws PassoRifiutato.
 std::vector<SpostamentoInterpiano> SpostamentiInterpianoModaliSLD();
 
 }  // namespace Analisi

@@ -4,14 +4,14 @@
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/gestione.h"
+#include "model/layers.h"
 #include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/servizi.h"
 #include "model/setcarichi.h"
 #include "model/sisma.h"
-#include "plans/layers.h"
-#include "view3d/vista.h"
+#include "model/vista.h"
 
 namespace globals {
 

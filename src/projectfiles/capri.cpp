@@ -1,6 +1,5 @@
 #include "projectfiles/capri.h"
 
-#include "materials/archivi.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/fileattivi.h"
 #include "projectfiles/filecarichi.h"
@@ -13,11 +12,11 @@
 #include "projectfiles/filequote.h"
 #include "projectfiles/filesisma.h"
 #include "projectfiles/filevuoti.h"
-#include "projectfiles/finestraprincipale.h"
+#include "projectfiles/interfacciafinestra.h"
 
 namespace projectfiles {
 
-Capri::Capri(FinestraPrincipale& finestra) : finestra_(finestra)
+Capri::Capri(InterfacciaFinestra& finestra) : finestra_(finestra)
 {
     ImpostaPuntatore(platform::Pointer::Hourglass);
 }
@@ -48,9 +47,5 @@ bool Capri::Nome(const std::string& percorso)
     finestra_.AggiornaComboQuoteMateriali();
     return true;
 }
-
-void Capri::ControlloEsistenza() { materials::ControlloEsistenza(); }
-void Capri::OrdinaAlfabeto() { materials::OrdinaAlfabeto(); }
-void Capri::RipristinaArchivioMateriali() { materials::RipristinaArchivioMateriali(); }
 
 }  // namespace projectfiles

@@ -6,12 +6,12 @@
 
 namespace projectfiles {
 
-class FinestraPrincipale;
+class InterfacciaFinestra;
 
 class Capri {
 public:
     // Shows the hourglass until the reader is released.
-    explicit Capri(FinestraPrincipale& finestra);
+    explicit Capri(InterfacciaFinestra& finestra);
     ~Capri();
     Capri(const Capri&) = delete;
     Capri& operator=(const Capri&) = delete;
@@ -23,13 +23,8 @@ public:
     // in globals::FileAperto.
     [[nodiscard]] bool Nome(const std::string& percorso);
 
-    // The material archive upkeep run by the materials reader.
-    void ControlloEsistenza();
-    void OrdinaAlfabeto();
-    void RipristinaArchivioMateriali();
-
 private:
-    FinestraPrincipale& finestra_;
+    InterfacciaFinestra& finestra_;
 };
 
 }  // namespace projectfiles

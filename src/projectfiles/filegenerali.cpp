@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/sisma.h"
+#include "model/versione.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/righe.h"
 #include "textio/files.h"
@@ -58,8 +59,8 @@ std::optional<DatiGenerali> LeggiFile(const std::filesystem::path& principale)
 
 int16_t VersioneProgramma()
 {
-    return textio::TextToInt16(textio::IntegerToText(LAPIDARA_VERSION_MAJOR) +
-                               textio::IntegerToText(LAPIDARA_VERSION_MINOR));
+    return textio::TextToInt16(textio::IntegerToText(versione::Maggiore) +
+                               textio::IntegerToText(versione::Minore));
 }
 
 bool LeggiGenerali(const FileProgetto& file)

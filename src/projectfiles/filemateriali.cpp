@@ -1,10 +1,10 @@
 #include "projectfiles/filemateriali.h"
 
-#include "materials/archivi.h"
-#include "materials/recordmateriale.h"
 #include "model/globals.h"
+#include "projectfiles/archivi.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
+#include "projectfiles/recordmateriale.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
 

@@ -1,5 +1,5 @@
 // Look-ups of the model that the seismic steps share: the first check record of a pier, node
-// positions (materials by name: analysis/materialepannello.h).
+// positions (materials by name: verticalloads/materialepannello.h).
 #pragma once
 
 #include <string>

@@ -2,13 +2,13 @@
 // in closed form, storey by storey.
 #include "seismic/analisistaticaequivalente.h"
 
-#include "analysis/percorsorisultati.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/baricentripiano.h"
-#include "seismic/filerisultati.h"
 #include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
@@ -82,7 +82,7 @@ Forze ForzePiano(const std::vector<BaricentriPiano>& piani, const Edificio& e)
     for (const auto& p : piani)
         SZW += static_cast<double>(p.Zi) * p.Wi;
     if (!(SZW > 0))
-        throw ErroreSismico(
+        throw PassoRifiutato(
             "Impossibile eseguire l'analisi statica equivalente: le quote dei piani sono nulle.");
     const std::size_t n = piani.size();
     Forze f{std::vector<float>(n), std::vector<float>(n), std::vector<float>(n),
@@ -151,7 +151,7 @@ void Analizza()
 {
     CQuote& quote = globals::Required(globals::QuoteEdificio);
     if (quote.Count() == 0)
-        throw ErroreSismico("Impossibile eseguire l'analisi statica equivalente: l'edificio non ha piani.");
+        throw PassoRifiutato("Impossibile eseguire l'analisi statica equivalente: l'edificio non ha piani.");
     const std::filesystem::path percorsi[] = {
         FileRisultati(SuffissoBaricentri), FileRisultati(SuffissoForzeSismiche),
         FileRisultati(SuffissoSpostamentiSLU), FileRisultati(SuffissoDeformataSLU)};

@@ -30,7 +30,7 @@ void Masse(const Cquota& quota, int32_t posizione, BaricentriPiano& b)
             Sy += w * centro.Y;
         }
     if (!(Wi > 0))
-        throw ErroreSismico(Rifiuto + "peso sismico nullo alla " + DescriviQuota(posizione, quota) + ".");
+        throw PassoRifiutato(Rifiuto + "peso sismico nullo alla " + DescriviQuota(posizione, quota) + ".");
     b.Wi = static_cast<float>(Wi);
     b.Xg = static_cast<float>(Sx / Wi);
     b.Yg = static_cast<float>(Sy / Wi);
@@ -47,7 +47,7 @@ void Rigidezze(const Cquota& quota, int32_t posizione, BaricentriPiano& b)
         Skxy += static_cast<double>(setto->Kx) * centro.Y;
     }
     if (!(Kxi > 0) || !(Kyi > 0))
-        throw ErroreSismico(Rifiuto + "rigidezza laterale nulla in direzione " +
+        throw PassoRifiutato(Rifiuto + "rigidezza laterale nulla in direzione " +
                             (Kxi > 0 ? "Y" : "X") + " alla " + DescriviQuota(posizione, quota) + ".");
     const double XR = Skyx / Kyi, YR = Skxy / Kxi;
     // About the centre of stiffness, so that moving the plan changes nothing.
@@ -58,7 +58,7 @@ void Rigidezze(const Cquota& quota, int32_t posizione, BaricentriPiano& b)
                    setto->Kx * (centro.Y - YR) * (centro.Y - YR);
     }
     if (!(MPolare > 0))
-        throw ErroreSismico(Rifiuto + "rigidezza torsionale nulla alla " +
+        throw PassoRifiutato(Rifiuto + "rigidezza torsionale nulla alla " +
                             DescriviQuota(posizione, quota) + ".");
     b.Kxi = static_cast<float>(Kxi);
     b.Kyi = static_cast<float>(Kyi);

@@ -22,7 +22,7 @@ struct BaricentriPiano {
 };
 
 // Storey `posizione` (1-based). A pier without its vertical-load check, a storey without
-// seismic weight or without lateral or torsional stiffness is refused with ErroreSismico.
+// seismic weight or without lateral or torsional stiffness is refused with PassoRifiutato.
 BaricentriPiano CalcolaBaricentriPiano(const Cquota& quota, int32_t posizione);
 
 }  // namespace Analisi

@@ -2,22 +2,22 @@
 // replaces the walls, adds the helper nodes and writes the wall file.
 #include "seismic/creasetti.h"
 
-#include "analysis/altezzepiano.h"
-#include "analysis/geometriamaschi.h"
-#include "analysis/materialepannello.h"
-#include "analysis/percorsorisultati.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"
 #include "model/maschi.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
-#include "seismic/filerisultati.h"
 #include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/rigidezzasetto.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/altezzepiano.h"
+#include "verticalloads/geometriamaschi.h"
+#include "verticalloads/materialepannello.h"
 
 #include <algorithm>
 #include <set>

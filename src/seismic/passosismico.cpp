@@ -25,7 +25,7 @@ bool EseguiPasso(const std::function<void()>& corpo)
     try {
         corpo();
         return true;
-    } catch (const ErroreSismico& errore) {
+    } catch (const PassoRifiutato& errore) {
         return Rifiuta(errore.what(), "Verifica input");
     } catch (const textio::FileError& errore) {
         return Rifiuta(errore.what(), platform::ApplicationTitle);
@@ -47,7 +47,7 @@ std::string DescriviPannello(const Cpannello& pannello, int32_t posizioneQuota,
 void RifiutaPannello(const std::string& passo, const std::string& difetto,
                      const PannelloInQuota& dove)
 {
-    throw ErroreSismico(passo + difetto + " nel " +
+    throw PassoRifiutato(passo + difetto + " nel " +
                         DescriviPannello(dove.pannello, dove.posizione, dove.quota) + ".");
 }
 

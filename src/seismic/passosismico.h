@@ -2,9 +2,10 @@
 // it cannot write, is shown to the user and the step reports that it did not complete.
 #pragma once
 
+#include "resultfiles/passorifiutato.h"
+
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 struct Cquota;
@@ -12,13 +13,7 @@ struct Cpannello;
 
 namespace Analisi {
 
-// Input that would leave a seismic result undefined; what() is the user's Italian message.
-class ErroreSismico : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Runs `corpo`. An ErroreSismico or a textio::FileError it throws is shown in an exclamation
+// Runs `corpo`. A PassoRifiutato or a textio::FileError it throws is shown in an exclamation
 // box, the mouse pointer goes back to the default and the result is false; other exceptions
 // reach the caller.
 bool EseguiPasso(const std::function<void()>& corpo);
@@ -34,7 +29,7 @@ struct PannelloInQuota {
     const Cpannello& pannello;
 };
 
-// Throws ErroreSismico "<passo><difetto> nel pannello <key> alla quota n. <i> (<level> cm).",
+// Throws PassoRifiutato "<passo><difetto> nel pannello <key> alla quota n. <i> (<level> cm).",
 // `passo` naming the step ("Impossibile creare i setti: ").
 [[noreturn]] void RifiutaPannello(const std::string& passo, const std::string& difetto,
                                   const PannelloInQuota& dove);

@@ -2,17 +2,17 @@
 // triangular over the compressed length beyond it.
 #include "seismic/pressionifondazionesismica.h"
 
-#include "analysis/percorsorisultati.h"
-#include "analysis/pressionifondazione.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/sisma.h"
-#include "seismic/filerisultati.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/passosismico.h"
 #include "textio/files.h"
 #include "textio/recordreader.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/pressionifondazione.h"
 
 #include <cmath>
 #include <string>
@@ -25,7 +25,7 @@ const std::string Rifiuto = "Impossibile calcolare le pressioni sul terreno: ";
 const Cpannello& PannelloSetto(const Cquota& quota, int32_t muro)
 {
     if (muro < 1 || muro > quota.Muro->Count())
-        throw ErroreSismico(Rifiuto + "il pannello n. " + std::to_string(muro) +
+        throw PassoRifiutato(Rifiuto + "il pannello n. " + std::to_string(muro) +
                             " non esiste alla " + DescriviQuota(1, quota) + ".");
     return *quota.Muro->Item(muro);
 }
@@ -34,7 +34,7 @@ void DaSetti(const Cquota& quota, textio::RecordWriter& righe)
 {
     const CSetti& setti = *quota.Setto;
     if (quota.VerSetto->Count() != setti.Count())
-        throw ErroreSismico(Rifiuto + "mancano le verifiche dei setti allo SLU alla " +
+        throw PassoRifiutato(Rifiuto + "mancano le verifiche dei setti allo SLU alla " +
                             DescriviQuota(1, quota) + ".");
     for (int32_t j = 1; j <= setti.Count(); ++j) {
         const CSetto& s = *setti.Item(j);
@@ -65,7 +65,7 @@ void DaInviluppoModale(const Cquota& quota, textio::RecordWriter& righe)
             if (piano != 1)
                 continue;
             if (setto < 1 || setto > quota.Setto->Count())
-                throw ErroreSismico(Rifiuto + "il setto n. " + std::to_string(setto) +
+                throw PassoRifiutato(Rifiuto + "il setto n. " + std::to_string(setto) +
                                     " non esiste alla " + DescriviQuota(1, quota) + ".");
             const int16_t L = quota.Setto->Item(setto)->Lunghezza;
             const int16_t B = PannelloSetto(quota, muro).Magrone();

@@ -61,13 +61,13 @@ void Completa(Csisma& s)
         return;
     }
     if (s.Decreto != 0)
-        throw ErroreSismico(Rifiuto + "la normativa di riferimento non è riconosciuta.");
+        throw PassoRifiutato(Rifiuto + "la normativa di riferimento non è riconosciuta.");
     const auto ag = AccelerazioneZona(s.Zona);
     if (!ag)
-        throw ErroreSismico(Rifiuto + "la zona sismica non è valida.");
+        throw PassoRifiutato(Rifiuto + "la zona sismica non è valida.");
     const auto suolo = TabellaSuolo2005(s.Suolo);
     if (!suolo)
-        throw ErroreSismico(Rifiuto + "la categoria di suolo non è valida.");
+        throw PassoRifiutato(Rifiuto + "la categoria di suolo non è valida.");
     s.ag = *ag;
     s.S = suolo->S;
     s.TB = suolo->TB;
@@ -79,7 +79,7 @@ void ControllaStatoLimite(const char* stato, std::initializer_list<float> valori
 {
     for (float valore : valori)
         if (!(valore > 0))
-            throw ErroreSismico(Rifiuto + "alcuni parametri spettrali allo " + stato +
+            throw PassoRifiutato(Rifiuto + "alcuni parametri spettrali allo " + stato +
                                 " (ag, Fo, T*c, S, TB, TC, TD) sono nulli.\r\n"
                                 "Verificare i dati dalla finestra Parametri Sismici.");
 }
@@ -87,9 +87,9 @@ void ControllaStatoLimite(const char* stato, std::initializer_list<float> valori
 void ControllaAzione(const Csisma& s)
 {
     if (s.Importanza < 0 || s.Importanza > 2)
-        throw ErroreSismico(Rifiuto + "la categoria di importanza non è valida.");
+        throw PassoRifiutato(Rifiuto + "la categoria di importanza non è valida.");
     if (!(s.FattStruttura > 0))
-        throw ErroreSismico(Rifiuto + "il fattore di struttura è nullo.");
+        throw PassoRifiutato(Rifiuto + "il fattore di struttura è nullo.");
     ControllaStatoLimite("SLV", {s.ag, s.S, s.TB, s.TC, s.TD});
     if (s.Decreto == 1) {
         ControllaStatoLimite("SLV", {s.Fo, s.TcAsterisco});

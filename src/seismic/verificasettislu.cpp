@@ -2,17 +2,17 @@
 // stresses daN/cm² (fvk0 in N/mm² times 10).
 #include "seismic/verificasettislu.h"
 
-#include "analysis/materialepannello.h"
-#include "analysis/percorsorisultati.h"
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
-#include "seismic/filerisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/materialepannello.h"
 
 #include <cmath>
 #include <string>
@@ -41,7 +41,7 @@ struct Contesto {
         std::string dove = "alla " + DescriviQuota(i, quota);
         if (setto.Muro >= 1 && setto.Muro <= quota.Muro->Count())
             dove = "nel " + DescriviPannello(*quota.Muro->Item(setto.Muro), i, quota);
-        throw ErroreSismico("Impossibile eseguire la verifica dei setti allo SLU: " + difetto +
+        throw PassoRifiutato("Impossibile eseguire la verifica dei setti allo SLU: " + difetto +
                             " " + dove + ".");
     }
 };

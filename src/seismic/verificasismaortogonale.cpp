@@ -3,21 +3,21 @@
 // wall: daN/m² for Pa, daN·m for moments, daN for Nd.
 #include "seismic/verificasismaortogonale.h"
 
-#include "analysis/altezzepiano.h"
-#include "analysis/materialepannello.h"
-#include "analysis/percorsorisultati.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"
 #include "model/maschi.h"
 #include "model/materiali.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
-#include "seismic/filerisultati.h"
 #include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/altezzepiano.h"
+#include "verticalloads/materialepannello.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,15 @@
 // Drift check of the linear static analysis.
 #include "seismic/verificasld.h"
 
-#include "analysis/altezzepiano.h"
-#include "analysis/percorsorisultati.h"
-#include "modal/spostamentimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
-#include "seismic/filerisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/altezzepiano.h"
 
 #include <cmath>
 #include <string>
@@ -26,7 +25,7 @@ std::vector<SpostamentoInterpiano> SpostamentiStatici(const CQuote& quote)
     for (int32_t i = 1; i <= quote.Count(); ++i) {
         const Cquota& quota = *quote.Item(i);
         if (quota.SismaStatico->Count() == 0)
-            throw ErroreSismico(Rifiuto + "mancano gli spostamenti dell'analisi statica "
+            throw PassoRifiutato(Rifiuto + "mancano gli spostamenti dell'analisi statica "
                                           "equivalente alla " + DescriviQuota(i, quota) + ".");
         const CSismaStatico& r = *quota.SismaStatico->Item(1);
         spostamenti.push_back({static_cast<float>(Valore(r.UxRSLD)),
@@ -35,7 +34,7 @@ std::vector<SpostamentoInterpiano> SpostamentiStatici(const CQuote& quote)
     return spostamenti;
 }
 
-void Verifica()
+void Verifica(SpostamentiModali modali)
 {
     const int16_t tipo = globals::Required(globals::ParametriSismici).Verifica;
     if (tipo == 1) {
@@ -43,7 +42,7 @@ void Verifica()
         ScriviVerificaSLD(file, SpostamentiStatici(globals::Required(globals::QuoteEdificio)));
     } else if (tipo == 2) {
         const auto file = FileRisultati(SuffissoVerificaModaleSLD);
-        ScriviVerificaSLD(file, SpostamentiInterpianoModaliSLD());
+        ScriviVerificaSLD(file, modali());
     }
 }
 
@@ -65,6 +64,9 @@ void ScriviVerificaSLD(const std::filesystem::path& file,
     righe.SaveAs(file);
 }
 
-bool VerificaSLD() { return EseguiPasso(Verifica); }
+bool VerificaSLD(SpostamentiModali modali)
+{
+    return EseguiPasso([modali] { Verifica(modali); });
+}
 
 }  // namespace Analisi

@@ -17,11 +17,15 @@ struct SpostamentoInterpiano {
 void ScriviVerificaSLD(const std::filesystem::path& file,
                        const std::vector<SpostamentoInterpiano>& spostamenti);
 
+// The modal interstorey drifts, storey 1 first; throws PassoRifiutato when they are missing.
+// The modal engine, which runs above this one, provides them.
+using SpostamentiModali = std::vector<SpostamentoInterpiano> (*)();
+
 // By Csisma::Verifica: 1 takes UxRSLD and UyRSLD of each storey's equivalent static result
-// and writes <base>.VSisSLD; 2 takes the modal interstorey drifts and writes
+// and writes <base>.VSisSLD; 2 takes the modal interstorey drifts from `modali` and writes
 // <base>.VSisModSLD; 0 does nothing. Missing displacements (a storey without its result, no
 // modal analysis) or an unknown modal combination stop the step with a message: no storey is
 // declared safe without them. Returns whether the step completed.
-bool VerificaSLD();
+bool VerificaSLD(SpostamentiModali modali);
 
 }  // namespace Analisi

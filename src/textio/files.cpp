@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <system_error>
@@ -95,6 +96,20 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes)
     }
     fs::remove(temporary, ec);
     throw WriteError(path);
+}
+
+bool FileMancante(const std::filesystem::path& path) noexcept
+{
+    try {
+        // A folder opens as a stream on Linux, so it is refused first.
+        std::error_code error;
+        if (path.empty() || std::filesystem::is_directory(path, error))
+            return true;
+        std::ifstream file(path, std::ios::binary);
+        return !file.is_open();
+    } catch (...) {
+        return true;
+    }
 }
 
 }  // namespace textio

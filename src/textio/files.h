@@ -30,4 +30,8 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // writable, the target is a folder or a read-only file, or any step fails.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// True when the file cannot be opened for reading: missing, unreadable, a folder or an
+// empty path. False for a readable file, even an empty one. Never throws.
+bool FileMancante(const std::filesystem::path& path) noexcept;
+
 }  // namespace textio

@@ -3,7 +3,7 @@ target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/angoli.cpp
   ${CMAKE_CURRENT_LIST_DIR}/aspettonodi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/colori.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/comandivista.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comandigrafici.cpp
   ${CMAKE_CURRENT_LIST_DIR}/etichette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometriamuro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inquadratura.cpp

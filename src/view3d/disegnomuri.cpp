@@ -5,10 +5,10 @@
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "model/vista.h"
 #include "view3d/elementiscena.h"
 #include "view3d/murimodello.h"
 #include "view3d/opengl.h"
-#include "view3d/vista.h"
 
 #include <GL/gl.h>
 

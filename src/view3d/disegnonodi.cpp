@@ -2,11 +2,11 @@
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "model/vista.h"
 #include "view3d/aspettonodi.h"
 #include "view3d/camera.h"
 #include "view3d/elementiscena.h"
 #include "view3d/etichette.h"
-#include "view3d/vista.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,6 +1,6 @@
 // The drawing routines the frame calls for the model: walls, nodes, panel ends, reactions,
-// the selection box and the number labels. Their bodies come with the wall and node drawing;
-// until then they draw nothing.
+// the selection box and the number labels. The panel ends, the reactions and the beam labels
+// draw nothing yet.
 #pragma once
 
 #include <cstdint>

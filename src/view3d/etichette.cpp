@@ -2,9 +2,9 @@
 
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "model/vista.h"
 #include "view3d/colori.h"
 #include "view3d/murimodello.h"
-#include "view3d/vista.h"
 
 #include <cmath>
 

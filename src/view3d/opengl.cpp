@@ -2,12 +2,12 @@
 
 #include "model/globals.h"
 #include "model/nodi.h"
+#include "model/vista.h"
 #include "view3d/camera.h"
 #include "view3d/elementiscena.h"
 #include "view3d/luci.h"
 #include "view3d/schermovista.h"
 #include "view3d/statoselezione.h"
-#include "view3d/vista.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

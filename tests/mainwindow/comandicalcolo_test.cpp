@@ -1,15 +1,15 @@
 // The calculation command's gates, the commands on nodes and restraints, the result gates.
 #include "ambiente.h"
-#include "analysis/marcatoricalcolo.h"
+#include "resultfiles/marcatoricalcolo.h"
 
+#include "calculation/invalidacalcolo.h"
 #include "mainwindow/comandicalcolo.h"
 #include "mainwindow/comandirisultati.h"
-#include "mainwindow/invalidacalcolo.h"
 #include "model/condizioni.h"
 #include "model/gestione.h"
 #include "model/nodi.h"
 #include "model/sisma.h"
-#include "view3d/vista.h"
+#include "model/vista.h"
 
 #include <fstream>
 

@@ -6,6 +6,7 @@
 #include "mainwindow/comandifile.h"
 #include "model/gestione.h"
 #include "model/quote.h"
+#include "platform/separatoredecimale.h"
 
 #include <cstdlib>
 #include <fstream>

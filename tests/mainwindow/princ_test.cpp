@@ -11,9 +11,9 @@
 #include "model/materiali.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "model/vista.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "platform/qt/qtstatusbar.h"
-#include "view3d/vista.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,15 +4,15 @@
 
 #include "modal/analisimodale.h"
 #include "modal/datimodali.h"
-#include "modal/filemodali.h"
 #include "modal/matricemassa.h"
 #include "modal/matricerigidezza.h"
 #include "modal/spettrimodali.h"
-#include "seismic/spettri.h"
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "resultfiles/filemodali.h"
+#include "seismic/spettri.h"
 #include "textio/numbers.h"
 
 #include <gtest/gtest.h>

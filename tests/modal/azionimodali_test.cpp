@@ -4,11 +4,11 @@
 
 #include "modal/azionimodali.h"
 #include "modal/datimodali.h"
-#include "modal/filemodali.h"
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "resultfiles/filemodali.h"
 #include "textio/numbers.h"
 
 #include <gtest/gtest.h>

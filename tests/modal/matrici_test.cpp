@@ -2,12 +2,12 @@
 #include "edificiomodale.h"
 
 #include "modal/datimodali.h"
-#include "modal/filemodali.h"
 #include "modal/matricemassa.h"
 #include "modal/matricerigidezza.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "platform/messageboxes.h"
+#include "resultfiles/filemodali.h"
 
 #include <gtest/gtest.h>
 

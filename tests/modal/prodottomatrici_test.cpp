@@ -104,7 +104,7 @@ TEST(ProdottoMatrici, ResultBeyondSingleRangeIsRefused)
 {
     TabellaS c = Matrice(1, 1, {5});
     EXPECT_THROW(ProdottoMatrici(Matrice(1, 2, {3e38f, 3e38f}), Matrice(2, 1, {1, 1}), c),
-                 Analisi::ErroreSismico);
+                 Analisi::PassoRifiutato);
     EXPECT_EQ(c(1, 1), 5.0f);
 }
 

@@ -90,7 +90,7 @@ TEST_F(SpostamentiModali, UnknownCombinationOrMissingModesStop)
     EXPECT_FALSE(SpostamentiModaliPiano());
     EXPECT_EQ(UnicoMessaggio(), "Impossibile combinare i contributi dei modi di vibrare: il "
                                 "criterio di combinazione modale non è riconosciuto.");
-    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), ErroreSismico);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), PassoRifiutato);
     EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU1")));
 
     globals::ParametriSismici->Modale = 0;
@@ -99,14 +99,14 @@ TEST_F(SpostamentiModali, UnknownCombinationOrMissingModesStop)
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile calcolare gli spostamenti modali di piano: manca l'analisi modale "
               "dell'edificio.");
-    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), ErroreSismico);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), PassoRifiutato);
 }
 
 TEST_F(SpostamentiModali, ModesOfAnotherBuildingAreNotUsed)
 {
     Piano(1200);  // a fourth storey after the modal analysis of three
     EXPECT_FALSE(SpostamentiModaliPiano());
-    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), ErroreSismico);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), PassoRifiutato);
 }
 
 TEST_F(SpostamentiModali, DamageDriftsAreDifferencesOfTheCombinedDisplacements)

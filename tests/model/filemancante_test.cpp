@@ -1,5 +1,5 @@
 // The file test behind every marker check.
-#include "view3d/cadgl.h"
+#include "textio/files.h"
 #include "freshmodel.h"
 
 #include <filesystem>
@@ -28,17 +28,17 @@ protected:
 
 TEST_F(FileMancanteTest, MissingEmptyPathAndFolderCountAsMissing)
 {
-    EXPECT_TRUE(cadgl::FileMancante(""));
-    EXPECT_TRUE(cadgl::FileMancante(folder / "casa.cal"));
-    EXPECT_TRUE(cadgl::FileMancante(folder));
+    EXPECT_TRUE(textio::FileMancante(""));
+    EXPECT_TRUE(textio::FileMancante(folder / "casa.cal"));
+    EXPECT_TRUE(textio::FileMancante(folder));
 }
 
 TEST_F(FileMancanteTest, ReadableFileIsPresentEvenWhenEmpty)
 {
     std::ofstream(folder / "casa.cal").close();
     std::ofstream(folder / "casa.Tipocal") << "1,0,0\n";
-    EXPECT_FALSE(cadgl::FileMancante(folder / "casa.cal"));
-    EXPECT_FALSE(cadgl::FileMancante((folder / "casa.Tipocal").string()));
+    EXPECT_FALSE(textio::FileMancante(folder / "casa.cal"));
+    EXPECT_FALSE(textio::FileMancante((folder / "casa.Tipocal").string()));
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 // Model creation: every object new and empty, the start-up defaults, untouched module values.
 #include "model/analisimodali.h"
+#include "freshmodel.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/gestione.h"
+#include "model/layers.h"
 #include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/servizi.h"
 #include "model/setcarichi.h"
 #include "model/sisma.h"
-#include "plans/layers.h"
-#include "view3d/vista.h"
-#include "freshmodel.h"
+#include "model/vista.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/setcarichi.h"
-#include "view3d/vista.h"
+#include "model/vista.h"
 
 #include <gmock/gmock.h>
 

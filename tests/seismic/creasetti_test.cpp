@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
-#include "seismic/filerisultati.h"
+#include "resultfiles/suffissi.h"
 #include "textio/numbers.h"
 
 #include <numbers>

@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
-#include "seismic/filerisultati.h"
+#include "resultfiles/suffissi.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
 

@@ -6,9 +6,9 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "resultfiles/suffissi.h"
 #include "seismic/analisistaticaequivalente.h"
 #include "seismic/creasetti.h"
-#include "seismic/filerisultati.h"
 #include "seismic/spettri.h"
 #include "textio/numbers.h"
 

@@ -3,11 +3,12 @@
 
 #include "edificioprova.h"
 #include "modal/datimodali.h"
+#include "modal/spostamentimodali.h"
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
-#include "seismic/filerisultati.h"
+#include "resultfiles/suffissi.h"
 #include "textio/numbers.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(VerificaSLD, EachStoreyAgainstItsOwnHeight)
     Spostamenti(1, lim1, 0);                       // equal to the limit: not verified
     Spostamenti(2, -0.5f * lim2, 0.99f * lim2);    // within, with its sign
     Spostamenti(3, 0, -lim3 * 1.01f);
-    ASSERT_TRUE(Analisi::VerificaSLD());
+    ASSERT_TRUE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
     const auto f = [](float v) { return textio::SingleToText(v); };
     EXPECT_EQ(Righe(Analisi::SuffissoVerificaSLD),
               (std::vector<std::string>{
@@ -47,7 +48,7 @@ TEST_F(VerificaSLD, StaticProjectWritesNothing)
 {
     Piano(300);
     Spostamenti(1, 0, 0);
-    ASSERT_TRUE(Analisi::VerificaSLD());
+    ASSERT_TRUE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
 }
 
@@ -57,9 +58,9 @@ TEST_F(VerificaSLD, NoStoreyPassesWithoutItsDisplacements)
     Piano(600);
     Spostamenti(1, 0, 0);
     globals::ParametriSismici->Verifica = 1;
-    EXPECT_FALSE(Analisi::VerificaSLD());
+    EXPECT_FALSE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
     globals::ParametriSismici->Verifica = 2;
-    EXPECT_FALSE(Analisi::VerificaSLD());
+    EXPECT_FALSE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
     const auto& boxes = piattaforma.messageBoxes.Shown();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Impossibile eseguire la verifica agli SLD: mancano gli spostamenti "
@@ -84,7 +85,7 @@ TEST_F(VerificaSLD, ModalDriftsCombineTheModesOfEachDirection)
     Analisi::SpostModPianSLDY(2, 1) = 0.2f;                                          // 0.2
     for (int16_t k = 1; k <= 4; ++k)
         globals::RisultatiModali->Add(k, 1, 0.2, 1, 1, 1, 25, 25);
-    ASSERT_TRUE(Analisi::VerificaSLD());
+    ASSERT_TRUE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
     const float lim = static_cast<float>(300 * 0.003);
     // Storey 2 moves less in Y than storey 1: a negative drift, kept with its sign.
     EXPECT_EQ(Righe(Analisi::SuffissoVerificaModaleSLD),
@@ -95,7 +96,7 @@ TEST_F(VerificaSLD, ModalDriftsCombineTheModesOfEachDirection)
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
 
     globals::ParametriSismici->Modale = 1;
-    EXPECT_FALSE(Analisi::VerificaSLD());
+    EXPECT_FALSE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
     Analisi::SpostModPianSLDX = {};
     Analisi::SpostModPianSLDY = {};
 }

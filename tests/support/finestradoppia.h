@@ -1,9 +1,9 @@
 // Test double of the main window's services: counts every call.
 #pragma once
 
-#include "projectfiles/finestraprincipale.h"
+#include "projectfiles/interfacciafinestra.h"
 
-class FinestraDoppia : public projectfiles::FinestraPrincipale {
+class FinestraDoppia : public projectfiles::InterfacciaFinestra {
 public:
     void AggiornaComboQuoteMateriali() override { ++aggiornamenti; }
     void VerificaSeparatoreDecimale() override { ++verificheSeparatore; }

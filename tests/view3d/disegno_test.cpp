@@ -5,7 +5,7 @@
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "view3d/aspettonodi.h"
-#include "view3d/comandivista.h"
+#include "view3d/comandigrafici.h"
 #include "view3d/inquadratura.h"
 
 #include <QDir>
@@ -115,8 +115,8 @@ TEST_F(Esempio, StandardViewCentresTheModelWhereverItLies)
 
 TEST_F(Esempio, SelectAllShowsTheSelectionColour)
 {
-    PRINC::SubID_SELEZIONE_SELEZIONATUTTIINODI();
-    PRINC::SubID_SELEZIONE_SELEZIONATUTTELEASTE();
+    comandigrafici::SubID_SELEZIONE_SELEZIONATUTTIINODI();
+    comandigrafici::SubID_SELEZIONE_SELEZIONATUTTELEASTE();
     Disegna();
     const Cnodo& nodo = Nodo("3");
     EXPECT_TRUE(ColoreVicino(ColoreIn(nodo.X, nodo.Y, nodo.Z), QColor(255, 0, 0), 2));
@@ -124,7 +124,7 @@ TEST_F(Esempio, SelectAllShowsTheSelectionColour)
     EXPECT_GT(muro.red(), muro.green() + 60) << muro.name().toStdString();
     EXPECT_GT(muro.red(), muro.blue() + 60) << muro.name().toStdString();
 
-    PRINC::SubID_SELEZIONE_DESELEZIONATUTTO();
+    comandigrafici::SubID_SELEZIONE_DESELEZIONATUTTO();
     Disegna();
     EXPECT_GT(FacciaMuro().blue(), FacciaMuro().red());
 }

@@ -1,7 +1,7 @@
 // Node and panel key labels: anchors, shifts, texts, colours and pixel positions.
 #include "modelloprova.h"
+#include "model/vista.h"
 #include "view3d/etichette.h"
-#include "view3d/vista.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // read back from the framebuffer; and a view without width or height draws nothing.
 #include "vistaprova.h"
 #include "model/globals.h"
+#include "model/vista.h"
 #include "view3d/camera.h"
-#include "view3d/vista.h"
 
 #include <QImage>
 

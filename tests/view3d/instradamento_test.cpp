@@ -5,10 +5,10 @@
 
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "model/vista.h"
 #include "view3d/camera.h"
 #include "view3d/inquadratura.h"
 #include "view3d/statoselezione.h"
-#include "view3d/vista.h"
 
 #include <filesystem>
 

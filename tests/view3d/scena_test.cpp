@@ -3,15 +3,15 @@
 #include "modelloprova.h"
 #include "vistaprova.h"
 
+#include "model/vista.h"
 #include "view3d/camera.h"
-#include "view3d/comandivista.h"
+#include "view3d/comandigrafici.h"
 #include "view3d/disegnobox.h"
 #include "view3d/elementiscena.h"
 #include "view3d/inquadratura.h"
 #include "view3d/opengl.h"
 #include "view3d/schermovista.h"
 #include "view3d/statoselezione.h"
-#include "view3d/vista.h"
 
 #include <GL/gl.h>
 
@@ -32,7 +32,7 @@ protected:
         Nodo("3", 400, 400);
         Piano(300, 0x00C80000);
         muro = &Pannello(1, "1", "2", 30, 60);
-        PRINC::SubID_VISUALIZZA_VISTAXZ();
+        comandigrafici::SubID_VISUALIZZA_VISTAXZ();
         cad::CentraVista(1);
         globals::OpzioniVista->griglia = false;
     }
@@ -258,7 +258,7 @@ TEST_F(Scena, BoxSelectionDrawsItsBoxOnceBothCornersArePicked)
 {
     muro->Ved = false;
     globals::NodiEdificio->Item("3")->Z = 300;
-    PRINC::SubID_SELEZIONE_SELEZIONEBOX();
+    comandigrafici::SubID_SELEZIONE_SELEZIONEBOX();
     cad::PrimoNodo = "1";
     Disegna();
     EXPECT_FALSE(globals::NodiEdificio->Item("1")->Sel);

@@ -1,0 +1,286 @@
+#include "calculation/sequenzacalcolo.h"
+
+#include "modal/analisimodale.h"
+#include "modal/azionimodali.h"
+#include "modal/inviluppomodale.h"
+#include "modal/matricemassa.h"
+#include "modal/matricerigidezza.h"
+#include "modal/spostamentimodali.h"
+#include "model/analisimodali.h"
+#include "model/globals.h"
+#include "resultfiles/filemodali.h"
+#include "resultfiles/suffissi.h"
+#include "seismic/analisistaticaequivalente.h"
+#include "seismic/creasetti.h"
+#include "seismic/pressionifondazionesismica.h"
+#include "seismic/spettri.h"
+#include "seismic/verificasettislu.h"
+#include "seismic/verificasismaortogonale.h"
+#include "seismic/verificasld.h"
+#include "verticalloads/assegnacarichi.h"
+#include "verticalloads/creamaschi.h"
+#include "verticalloads/filestatici.h"
+#include "verticalloads/pressionifondazione.h"
+#include "verticalloads/risultatistatici.h"
+#include "verticalloads/verificacarico.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Analisi {
+namespace {
+
+using Esito = std::shared_ptr<bool>;
+
+// The vertical-load verification keeps its outcome for the test of the next row, so that a
+// stop leaves the bar at the value of the first row.
+Operazione VerificaVerticale(const Esito& esito)
+{
+    return {"verifica per carichi verticali", [esito] {
+                *esito = VerificaCaricoVerticale();
+                return true;
+            }};
+}
+
+Operazione EsitoVerificaVerticale(const Esito& esito)
+{
+    return {"verifica per carichi verticali", [esito] { return *esito; }, {},
+            "Presenza di pannelli con eccentricità eccessiva, o snellezza elevata."};
+}
+
+Riga ModelloStatico(const Esito& esito)
+{
+    return {"Modello Statico",
+            {{"creazione dei maschi murari", CreaMaschi},
+             {"assegnazione dei carichi ai maschi", AssegnaCarichiMaschi},
+             VerificaVerticale(esito)},
+            1};
+}
+
+Operazione RisultatiStatici()
+{
+    return {"scrittura dei risultati statici", ScriviRisultatiStatici,
+            {{SuffissoFTest}, {SuffissoFMez}, {SuffissoFPie}, {SuffissoVerFlex}, {SuffissoVerPFlex}}};
+}
+
+Riga PressioneStatica()
+{
+    return {"Pressione sul Terreno",
+            {{"pressioni statiche sul terreno", PressioniFondazioneStatica, {{SuffissoFonSta}}}},
+            3};
+}
+
+// The static run tests the outcome before it shows the next label, the sequence after.
+std::vector<Riga> ParteStatica(bool sequenza)
+{
+    const auto esito = std::make_shared<bool>(false);
+    if (sequenza)
+        return {ModelloStatico(esito),
+                {"Verifica Statica", {EsitoVerificaVerticale(esito), RisultatiStatici()}, 2},
+                PressioneStatica()};
+    return {ModelloStatico(esito),
+            {std::nullopt, {EsitoVerificaVerticale(esito)}, std::nullopt},
+            {"Verifica Statica", {RisultatiStatici()}, 2},
+            PressioneStatica()};
+}
+
+Operazione Spettro() { return {"creazione dello spettro di risposta", CreaSpettroRisposta}; }
+
+Operazione Setti() { return {"creazione spaziale dei setti", CreaSetti, {{SuffissoSetti}}}; }
+
+Operazione SismaOrtogonale()
+{
+    return {"verifica per sisma ortogonale", VerificaSismaOrtogonale,
+            {{SuffissoSismaOrtogonale}}};
+}
+
+Operazione StaticaEquivalente()
+{
+    return {"analisi sismica statica equivalente", AnalisiStaticaEquivalente,
+            {{SuffissoBaricentri}, {SuffissoForzeSismiche}, {SuffissoSpostamentiSLU},
+             {SuffissoDeformataSLU}}};
+}
+
+Operazione SettiSLU()
+{
+    return {"verifica dei setti agli SLU", VerificaSettiSLU,
+            {{SuffissoVerificaSettiSLU}, {SuffissoSpostamentiSetti}}};
+}
+
+Operazione DerivaSLD(int16_t verifica)
+{
+    return {"verifica agli SLD", [] { return VerificaSLD(SpostamentiInterpianoModaliSLD); },
+            {{verifica == 2 ? SuffissoVerificaModaleSLD : SuffissoVerificaSLD}}};
+}
+
+Operazione PressioneSismica()
+{
+    return {"pressioni sismiche sul terreno", PressioniFondazioneSismica,
+            {{SuffissoFondazioneSismica}}};
+}
+
+Riga PressioneTerrenoSismica(int32_t barra) { return {"Pressione sul Terreno", {PressioneSismica()}, barra}; }
+
+Riga MatriceDiRigidezza(int32_t barra)
+{
+    return {"Matrice di Rigidezza",
+            {{"matrice di rigidezza", MatriceRigidezza, {{SuffissoMatriceKx}, {SuffissoMatriceKy}}}},
+            barra};
+}
+
+Riga MatriceDiMassa(int32_t barra)
+{
+    return {"Matrice di Massa",
+            {{"masse di piano", MassePiano}, {"matrice di massa", MatriceMassa, {{SuffissoMassa}}}},
+            barra};
+}
+
+// The mode list is emptied first: X fills positions 1 to n, Y n + 1 to 2n.
+Riga AnalisiModale()
+{
+    return {"Analisi Modale",
+            {{"azzeramento dei modi",
+              [] {
+                  globals::Required(globals::RisultatiModali).Clear();
+                  return true;
+              }},
+             {"analisi modale in direzione X", [] { return AnalisiModaleDirezione(0); },
+              {{SuffissoAutovettoriX}, {SuffissoParametriModaliX}}},
+             {"analisi modale in direzione Y", [] { return AnalisiModaleDirezione(1); },
+              {{SuffissoAutovettoriY}, {SuffissoParametriModaliY}}}},
+            std::nullopt};
+}
+
+Riga AzioniModali()
+{
+    return {"Azioni Modali sui setti",
+            {{"azioni modali sui setti in direzione X", AzioniModaliSettiX,
+              {{SuffissoForzeSettiModoX, true}, {SuffissoRisultatiModaliX}}},
+             {"azioni modali sui setti in direzione Y", AzioniModaliSettiY,
+              {{SuffissoForzeSettiModoY, true}, {SuffissoRisultatiModaliY}}},
+             {"inviluppo dei risultati modali", InviluppoRisultatiModali,
+              {{SuffissoRisultatiModali}}}},
+            std::nullopt};
+}
+
+Operazione SpostamentiModali()
+{
+    return {"spostamenti modali di piano", SpostamentiModaliPiano,
+            {{SuffissoSpostamentiModaliSLU, true},
+             {SuffissoSpostamentiModaliSLU},
+             {SuffissoDeformataModaleSLU}}};
+}
+
+std::vector<Riga> SequenzaLineare()
+{
+    return {{"Creazione dello Spettro di Risposta", {Spettro()}, 3},
+            {"Creazione spaziale dei Setti", {Setti()}, 4},
+            {"Verifica per sisma Ortogonale", {SismaOrtogonale()}, 5},
+            {"Analisi Sismica Statica Equivalente", {StaticaEquivalente()}, 6},
+            {"Verifica agli SLD", {DerivaSLD(1)}, 7},
+            {"Verifica analisi Sismica Statico Lineare", {SettiSLU()}, 8},
+            PressioneTerrenoSismica(9)};
+}
+
+std::vector<Riga> SequenzaModale()
+{
+    return {{"Creazione dello Spettro di Risposta", {Spettro()}, 3},
+            {"Creazione spaziale dei setti", {Setti()}, 4},
+            {"Verifica per sisma ortogonale", {SismaOrtogonale()}, 5},
+            {std::nullopt, {StaticaEquivalente(), SettiSLU()}, 6},
+            MatriceDiRigidezza(7),
+            MatriceDiMassa(8),
+            AnalisiModale(),
+            AzioniModali(),
+            {"Verifica agli SLD", {DerivaSLD(2), SpostamentiModali()}, 9},
+            PressioneTerrenoSismica(10)};
+}
+
+std::vector<Riga> SLULineare()
+{
+    return {{"Creazione dello Spettro di Risposta", {Spettro()}, 1},
+            {"Creazione spaziale dei Setti", {Setti()}, 2},
+            {"Verifica per sisma Ortogonale", {SismaOrtogonale()}, 3},
+            {"Analisi Sismica Statica Lineare Equivalente", {StaticaEquivalente()}, 4},
+            {"Verifica analisi Sismica Statica Lineare", {SettiSLU()}, 5},
+            PressioneTerrenoSismica(6)};
+}
+
+std::vector<Riga> SLUModale()
+{
+    return {{"Creazione dello Spettro di Risposta", {Spettro()}, 1},
+            {"Creazione spaziale dei setti", {Setti()}, 2},
+            {"Verifica per sisma ortogonale", {SismaOrtogonale()}, 3},
+            {std::nullopt, {StaticaEquivalente(), SettiSLU()}, 4},
+            MatriceDiRigidezza(5),
+            MatriceDiMassa(6),
+            AnalisiModale(),
+            AzioniModali(),
+            PressioneTerrenoSismica(7)};
+}
+
+std::vector<Riga> SLD(int16_t verifica)
+{
+    Riga riga{"Verifica agli SLD", {DerivaSLD(verifica)}, 1};
+    if (verifica == 2)
+        riga.operazioni.push_back(SpostamentiModali());
+    return {riga};
+}
+
+std::vector<Riga> Sequenza(int16_t verifica)
+{
+    std::vector<Riga> righe = ParteStatica(true);
+    if (!ProgettoSismico(verifica))
+        return righe;
+    const std::vector<Riga> sismica = verifica == 1 ? SequenzaLineare() : SequenzaModale();
+    righe.insert(righe.end(), sismica.begin(), sismica.end());
+    return righe;
+}
+
+}  // namespace
+
+bool ProgettoSismico(int16_t verifica) { return verifica == 1 || verifica == 2; }
+
+std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, int16_t verifica)
+{
+    switch (esecuzione) {
+    case Esecuzione::Statica:
+        return ParteStatica(false);
+    case Esecuzione::Sequenza:
+        return Sequenza(verifica);
+    case Esecuzione::SLU:
+        if (!ProgettoSismico(verifica))
+            return {};
+        return verifica == 1 ? SLULineare() : SLUModale();
+    case Esecuzione::SLD:
+        if (!ProgettoSismico(verifica))
+            return {};
+        return SLD(verifica);
+    }
+    return {};
+}
+
+int32_t PuntiAvanzamento(const std::vector<Riga>& righe)
+{
+    int32_t massimo = 0;
+    for (const Riga& riga : righe)
+        massimo = std::max(massimo, riga.barra.value_or(0));
+    return massimo;
+}
+
+AnalisiEseguite AnalisiDi(Esecuzione esecuzione, int16_t verifica)
+{
+    switch (esecuzione) {
+    case Esecuzione::Statica:
+        return {1, 0, 0};
+    case Esecuzione::SLU:
+        return {1, 1, 0};
+    case Esecuzione::SLD:
+        return {1, 1, 1};
+    case Esecuzione::Sequenza:
+        return ProgettoSismico(verifica) ? AnalisiEseguite{1, 1, 1} : AnalisiEseguite{1, 0, 0};
+    }
+    return {};
+}
+
+}  // namespace Analisi

@@ -1,0 +1,53 @@
+// The runs of the calculation window: for each run and analysis kind, the steps of the
+// vertical-load, seismic and modal engines in their fixed order, the step label shown before
+// each row, the progress value after it, and the result files each step writes.
+#pragma once
+
+#include "resultfiles/marcatoricalcolo.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Analisi {
+
+// The four runs; Verifica is the project's analysis kind (0 static, 1 linear static seismic,
+// 2 modal).
+enum class Esecuzione { Statica, SLU, SLD, Sequenza };
+
+// Kinds 1 and 2; any other runs as a static project.
+bool ProgettoSismico(int16_t verifica);
+
+// A result file of a step: the base name and the suffix, or, per mode, the base name, the
+// suffix and a mode number.
+struct FileRisultato {
+    std::string_view suffisso;
+    bool perModo = false;
+};
+
+struct Operazione {
+    std::string descrizione;       // names the step when it does not complete
+    std::function<bool()> esegui;  // true when the step completed
+    std::vector<FileRisultato> file{};
+    std::string arresto{};  // the message of a step that does not complete; empty: the common one
+};
+
+struct Riga {
+    std::optional<std::string> etichetta;  // none: the previous label stays
+    std::vector<Operazione> operazioni;
+    std::optional<int32_t> barra;  // none: the bar stays
+};
+
+// The rows of a run. The ultimate- and damage-limit-state runs of a static project have none.
+std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, int16_t verifica);
+
+// The largest progress value of the rows: the bar's maximum.
+int32_t PuntiAvanzamento(const std::vector<Riga>& righe);
+
+// The line <base>.Tipocal takes after the run completes.
+AnalisiEseguite AnalisiDi(Esecuzione esecuzione, int16_t verifica);
+
+}  // namespace Analisi

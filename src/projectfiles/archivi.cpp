@@ -1,0 +1,132 @@
+#include "projectfiles/archivi.h"
+
+#include "model/globals.h"
+#include "platform/filecopy.h"
+#include "projectfiles/cartellaarchivi.h"
+#include "projectfiles/filearchivio.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace materials {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Descriptions compare exactly, character for character.
+bool Contiene(const std::vector<Cmateriale>& archivio, const std::string& descr)
+{
+    return std::any_of(archivio.begin(), archivio.end(),
+                       [&](const Cmateriale& m) { return m.descr == descr; });
+}
+
+// The project materials whose description the archive lacks, in project order.
+std::vector<Cmateriale> MancantiIn(const std::vector<Cmateriale>& archivio)
+{
+    std::vector<Cmateriale> mancanti;
+    for (const auto& m : globals::Required(globals::MaterialiEdificio))
+        if (!Contiene(archivio, m->descr))
+            mancanti.push_back(*m);
+    return mancanti;
+}
+
+// The first material of the list with the description, or null.
+const Cmateriale* PrimoConDescrizione(const Cmateriali& lista, const std::string& descr)
+{
+    for (const auto& m : lista)
+        if (m->descr == descr)
+            return m.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void RipristinaArchivioMateriali()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const CoppiaArchivi coppia = CoppiaInUso(*cartella);
+    std::error_code ec;
+    fs::remove(coppia.progetto, ec);  // a missing archive is nothing to delete
+    platform::CopyFileIfAbsent(coppia.generale, coppia.progetto);
+}
+
+void ControlloEsistenza()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const fs::path progetto = ArchivioVuoto(*cartella / NomeArchivioProgetto)
+                                  ? *cartella / NomeArchivioProgettoPrecedente
+                                  : *cartella / NomeArchivioProgetto;
+    // The general archive is tested on its own and gives the record of every read and write.
+    const bool generaleCorrente = !ArchivioVuoto(*cartella / NomeArchivioGenerale);
+    const fs::path generale =
+        *cartella / (generaleCorrente ? NomeArchivioGenerale : NomeArchivioGeneralePrecedente);
+    const Tracciato tracciato = generaleCorrente ? Tracciato::Corrente : Tracciato::Precedente;
+
+    const std::vector<Cmateriale> archivio = LeggiArchivio(progetto);
+    std::vector<Cmateriale> unione = MancantiIn(archivio);
+    unione.insert(unione.end(), archivio.begin(), archivio.end());
+
+    if (!ScriviAppoggio(*cartella, unione, tracciato))
+        return;
+    platform::CopyFileIfAbsent(progetto, generale);
+    SostituisciConAppoggio(*cartella, progetto);
+    RicaricaArchivio(progetto);
+    OrdinaAlfabeto();
+}
+
+void OrdinaAlfabeto()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const CoppiaArchivi coppia = CoppiaInUso(*cartella);
+    Cmateriali& lista = globals::Required(globals::ArchivioMateriali);
+
+    std::vector<Cmateriale> ordinati;
+    for (const auto& m : lista)
+        ordinati.push_back(*m);
+    std::stable_sort(ordinati.begin(), ordinati.end(),
+                     [](const Cmateriale& a, const Cmateriale& b) { return a.descr < b.descr; });
+
+    if (!ScriviAppoggio(*cartella, ordinati, coppia.tracciato))
+        return;
+    // The entries stay where they are: each takes the values of its new place.
+    std::size_t i = 0;
+    for (const auto& m : lista)
+        *m = ordinati[i++];
+    SostituisciConAppoggio(*cartella, coppia.progetto);
+    platform::CopyFileIfAbsent(coppia.progetto, coppia.generale);
+}
+
+void AggiornaArchivio()
+{
+    const auto cartella = CartellaArchivi();
+    if (!cartella)
+        return;
+    const fs::path archivio = *cartella / NomeArchivioProgetto;
+    const Cmateriali& progetto = globals::Required(globals::MaterialiEdificio);
+
+    const std::vector<Cmateriale> records = LeggiArchivio(archivio);
+    std::vector<Cmateriale> aggiornati;
+    for (const Cmateriale& record : records) {
+        const Cmateriale* trovato = PrimoConDescrizione(progetto, record.descr);
+        aggiornati.push_back(trovato ? *trovato : record);
+    }
+    if (!records.empty()) {
+        const std::vector<Cmateriale> mancanti = MancantiIn(records);
+        aggiornati.insert(aggiornati.end(), mancanti.begin(), mancanti.end());
+    }
+
+    if (!ScriviAppoggio(*cartella, aggiornati, Tracciato::Corrente))
+        return;
+    SostituisciConAppoggio(*cartella, archivio);
+    RicaricaArchivio(archivio);
+}
+
+}  // namespace materials

@@ -1,0 +1,55 @@
+#include "projectfiles/cartellaarchivi.h"
+
+#include "platform/filecopy.h"
+#include "platform/folders.h"
+#include "platform/platformerror.h"
+#include "platform/services.h"
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace materials {
+
+namespace fs = std::filesystem;
+
+bool CartellaScrivibile(const fs::path& cartella)
+{
+    std::error_code ec;
+    if (!fs::is_directory(cartella, ec))
+        return false;
+    const fs::path prova = cartella / (".prova-scrittura-" + std::to_string(std::random_device{}()));
+    // "x": never take over a file of that name.
+    std::FILE* file = std::fopen(prova.c_str(), "wbx");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    fs::remove(prova, ec);
+    return true;
+}
+
+void PreparaCartellaUtente(const fs::path& spedita, const fs::path& utente)
+{
+    std::error_code ec;
+    fs::create_directories(utente, ec);
+    for (const char* nome : {NomeArchivioProgetto, NomeArchivioGenerale, NomeArchivioProgettoPrecedente,
+                             NomeArchivioGeneralePrecedente})
+        platform::CopyFileIfAbsent(spedita / nome, utente / nome);
+}
+
+std::optional<fs::path> CartellaArchivi()
+{
+    try {
+        const fs::path spedita = platform::FilesFolder() / "Materiale";
+        if (CartellaScrivibile(spedita))
+            return spedita;
+        const fs::path utente = platform::FoldersService().UserDataFolder() / "Materiale";
+        PreparaCartellaUtente(spedita, utente);
+        return utente;
+    } catch (const platform::PlatformError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace materials

@@ -1,0 +1,40 @@
+// Reading, choosing and rewriting the material archive files.
+#pragma once
+
+#include "projectfiles/recordmateriale.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace materials {
+
+// The emptiness test: true when the archive is missing or 0 bytes long. A missing archive
+// is created empty, so every archive tested exists afterwards.
+bool ArchivioVuoto(const std::filesystem::path& archivio);
+
+// The pair in use: the current names and record while MatArch2008.txt is not empty, else
+// the older names and the 24-field record.
+struct CoppiaArchivi {
+    std::filesystem::path progetto;
+    std::filesystem::path generale;
+    Tracciato tracciato;
+};
+CoppiaArchivi CoppiaInUso(const std::filesystem::path& cartella);
+
+// The archive's records in file order, each line read in the layout it holds (27 fields, or
+// the older 24); a damaged line is left out. A missing archive has no records.
+std::vector<Cmateriale> LeggiArchivio(const std::filesystem::path& archivio);
+
+// Writes the records to the scratch file Temp.txt. When it cannot be written: the box
+// "Impossibile scrivere il File " with its path, the default pointer, and false.
+bool ScriviAppoggio(const std::filesystem::path& cartella, const std::vector<Cmateriale>& materiali,
+                    Tracciato tracciato);
+
+// The scratch file takes the archive's name in one step, so the archive is never left
+// half written or missing; when that fails the archive stays as it was.
+void SostituisciConAppoggio(const std::filesystem::path& cartella, const std::filesystem::path& archivio);
+
+// Empties globals::ArchivioMateriali and fills it again from the archive, in file order.
+void RicaricaArchivio(const std::filesystem::path& archivio);
+
+}  // namespace materials

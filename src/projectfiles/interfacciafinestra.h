@@ -1,0 +1,17 @@
+// What the project reader needs of the main window. The main window implements it; tests use
+// a double that records the calls.
+#pragma once
+
+namespace projectfiles {
+
+class InterfacciaFinestra {
+public:
+    virtual ~InterfacciaFinestra() = default;
+    // Refills the toolbar lists of storeys and materials from the model and selects the
+    // active storey and material.
+    virtual void AggiornaComboQuoteMateriali() = 0;
+    // Warns when the system writes numbers with a decimal comma.
+    virtual void VerificaSeparatoreDecimale() = 0;
+};
+
+}  // namespace projectfiles

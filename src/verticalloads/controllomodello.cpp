@@ -1,0 +1,73 @@
+#include "verticalloads/controllomodello.h"
+
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "textio/numbers.h"
+#include "verticalloads/altezzepiano.h"
+#include "verticalloads/arresto.h"
+#include "verticalloads/geometriamaschi.h"
+
+#include <cstdint>
+
+namespace Analisi {
+namespace {
+
+std::optional<std::string> ControllaQuota(int32_t i)
+{
+    const int32_t H = AltezzaPiano(i);
+    if (H < 1 || H > INT16_MAX)
+        return TestoArresto(
+            "Altezza di interpiano non valida: la quota deve superare quella sottostante.",
+            Posizione(i));
+    if (AltezzaNetta(i) <= 0)
+        return TestoArresto("Altezza netta di interpiano nulla o negativa: lo spessore del solaio "
+                            "non è minore dell'altezza di interpiano.",
+                            Posizione(i));
+    return std::nullopt;
+}
+
+// The end nodes, thickness, length and opening of the panel; then its piers' lengths.
+std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannello)
+{
+    const std::string posizione = Posizione(i, pannello.IDCHIAVE);
+    const Cnodi& nodi = globals::Required(globals::NodiEdificio);
+    for (const std::string* chiave : {&pannello.ini, &pannello.fin})
+        if (!nodi.ContainsKey(*chiave))
+            return TestoArresto("Nodo di estremità del pannello inesistente: " + *chiave,
+                                posizione);
+    if (pannello.spessore <= 0)
+        return TestoArresto("Spessore del pannello nullo o negativo.", posizione);
+    const float L = pannello.Lunghezza();
+    if (L == 0)
+        return TestoArresto("Pannello di lunghezza nulla: i nodi di estremità coincidono.",
+                            posizione);
+    if (pannello.BucoL != 0
+        && (pannello.BucoL < 0 || pannello.BucoB < 0
+            || double(pannello.BucoL) + pannello.BucoB > double(L)))
+        return TestoArresto("L'apertura non è interna al pannello.", posizione);
+
+    const GeometriaPannello geometria = CalcolaGeometria(pannello);
+    for (std::size_t k = 0; k < geometria.Maschi.size(); ++k)
+        if (textio::RoundToInt32(geometria.Maschi[k].Lunghezza) < 1)
+            return TestoArresto("Maschio di lunghezza nulla.",
+                                Posizione(i, pannello.IDCHIAVE, static_cast<int32_t>(k + 1)));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ControllaModello()
+{
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int32_t i = 1; i <= quote.Count(); ++i) {
+        if (auto anomalia = ControllaQuota(i))
+            return anomalia;
+        for (const auto& pannello : *quote.Item(i)->Muro)
+            if (auto anomalia = ControllaPannello(i, *pannello))
+                return anomalia;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Analisi

@@ -1,0 +1,91 @@
+#include "verticalloads/creamaschi.h"
+
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "textio/numbers.h"
+#include "verticalloads/altezzepiano.h"
+#include "verticalloads/arresto.h"
+#include "verticalloads/controllomodello.h"
+#include "verticalloads/geometriamaschi.h"
+#include "verticalloads/materialepannello.h"
+
+namespace Analisi {
+namespace {
+
+constexpr int16_t NodoAusiliario = 1;  // Temp of a helper node
+
+// Backwards, so that the positions still to visit do not move.
+void RimuoviNodiAusiliari()
+{
+    Cnodi& nodi = globals::Required(globals::NodiEdificio);
+    for (int32_t posizione = nodi.Count(); posizione >= 1; --posizione)
+        if (nodi.Item(posizione)->Temp == NodoAusiliario)
+            nodi.Remove(posizione);
+}
+
+void SvuotaMaschi()
+{
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        for (const auto& pannello : *quota->Muro)
+            pannello->MaschioPannello->Clear();
+}
+
+// A hidden node at a point of the axis, at the height of node I; returns its new key.
+std::string AggiungiNodoAusiliario(const PuntoAsse& punto, float Z)
+{
+    std::string chiave;
+    globals::Required(globals::NodiEdificio)
+        .Add(punto.X, punto.Y, Z, false, false, "", NodoAusiliario, chiave);
+    return chiave;
+}
+
+void AggiungiMaschio(Cpannello& pannello, const std::string& ini, const std::string& fin,
+                     const TrattoMaschio& tratto, int16_t materiale, float lambda)
+{
+    std::string chiave;  // empty: the pier list numbers the pier
+    pannello.MaschioPannello->Add(ini, fin, pannello.spessore, tratto.Lunghezza, tratto.Area,
+                                  materiale, lambda, false, false, chiave);
+}
+
+void DerivaPannello(Cpannello& pannello, float altezzaNetta)
+{
+    const GeometriaPannello geometria = CalcolaGeometria(pannello);
+    const int16_t materiale = IndiceMateriale(pannello.mat);
+    const float lambda = Snellezza(altezzaNetta, pannello.spessore);
+    if (!geometria.ConApertura) {
+        AggiungiMaschio(pannello, pannello.ini, pannello.fin, geometria.Maschi[0], materiale,
+                        lambda);
+        return;
+    }
+    const float Z = globals::Required(globals::NodiEdificio).Item(pannello.ini)->Z;
+    // The first pier goes in before the second helper node is made.
+    const std::string primo = AggiungiNodoAusiliario(geometria.Maschi[0].Fine, Z);
+    AggiungiMaschio(pannello, pannello.ini, primo, geometria.Maschi[0], materiale, lambda);
+    const std::string secondo = AggiungiNodoAusiliario(geometria.Maschi[1].Inizio, Z);
+    AggiungiMaschio(pannello, secondo, pannello.fin, geometria.Maschi[1], materiale, lambda);
+}
+
+}  // namespace
+
+bool CreaMaschi()
+{
+    if (const auto anomalia = ControllaModello()) {
+        MostraArresto(TitoloVerificaInput, *anomalia);
+        return false;
+    }
+    RimuoviNodiAusiliari();
+    SvuotaMaschi();
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    const int32_t numeroQuote = quote.Count();
+    for (int32_t i = 1; i <= numeroQuote; ++i) {
+        // The pier list numbers new piers within this storey.
+        globals::QuotaInCalcolo = textio::RoundToInt16(i);
+        const float altezzaNetta = AltezzaNetta(i);
+        for (const auto& pannello : *quote.Item(i)->Muro)
+            DerivaPannello(*pannello, altezzaNetta);
+    }
+    return true;
+}
+
+}  // namespace Analisi

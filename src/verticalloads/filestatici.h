@@ -1,0 +1,20 @@
+// How the writers of the static result files save them (suffixes in resultfiles/suffissi.h).
+#pragma once
+
+#include "resultfiles/suffissi.h"
+
+#include <string_view>
+
+namespace textio {
+class RecordWriter;
+}
+
+namespace Analisi {
+
+// Writes the records over <base><suffisso>. When it cannot (the project has no path, or the
+// file cannot be written) shows "Impossibile scrivere il File " and the path, or the suffix
+// alone without a project path (exclamation icon, application title), puts the mouse pointer
+// back to the default and returns false.
+bool SalvaRisultati(const textio::RecordWriter& righe, std::string_view suffisso);
+
+}  // namespace Analisi

@@ -1,0 +1,234 @@
+#include "verticalloads/verificacarico.h"
+
+#include "model/condizioni.h"
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/quote.h"
+#include "model/sisma.h"
+#include "platform/messageboxes.h"
+#include "textio/files.h"
+#include "textio/numbers.h"
+#include "verticalloads/altezzepiano.h"
+#include "verticalloads/arresto.h"
+#include "verticalloads/coefficientefi.h"
+#include "verticalloads/coefficienticasi.h"
+#include "verticalloads/materialepannello.h"
+#include "verticalloads/pesimaschio.h"
+#include "verticalloads/sezionimaschio.h"
+#include "verticalloads/sommecasi.h"
+
+#include <optional>
+#include <vector>
+
+namespace Analisi {
+namespace {
+
+// A panel of the storey above with its end-node keys as numbers.
+struct PannelloSopra {
+    int16_t ini = 0;
+    int16_t fin = 0;
+    const Cpannello* pannello = nullptr;
+};
+
+// The panels above that join the same two nodes as a panel, in either order, and the
+// offset between the walls, taken from the last of them (0 when none).
+struct Appoggio {
+    std::vector<const Cpannello*> pannelli;
+    float d1 = 0;
+};
+
+// What one pier keeps through the load conditions.
+struct DatiMaschio {
+    int16_t i = 0;  // storey position
+    int16_t j = 0;  // panel position
+    const Cpannello* pannello = nullptr;
+    CMaschio* maschio = nullptr;
+    int16_t k = 0;  // pier position
+    bool ultimoPiano = false;
+    const Appoggio* appoggio = nullptr;
+    float L = 0;       // pier length
+    float h0 = 0;      // clear height
+    float lambda = 0;  // slenderness
+    float fd = 0;      // design strength, N/mm²
+    PesiMaschio pesi;
+    SommeCasi casi;
+    PesiSismici sismici;  // the same in every condition
+};
+
+int16_t ChiaveNodo(const std::string& chiave)
+{
+    return textio::RoundToInt16(textio::TextToDouble(chiave));
+}
+
+void SvuotaVerifiche()
+{
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        for (const auto& pannello : *quota->Muro)
+            for (const auto& maschio : *pannello->MaschioPannello)
+                maschio->CdcMaschio->Clear();
+}
+
+std::optional<TabellaFi> CaricaTabellaFi()
+{
+    try {
+        return LeggiTabellaFi(PercorsoTabellaFi());
+    } catch (const textio::FileError& errore) {
+        platform::ShowMessage(errore.what(), platform::ButtonSet::Ok, platform::Icon::Exclamation);
+        return std::nullopt;
+    }
+}
+
+std::vector<PannelloSopra> PannelliDellaQuota(const Cquota& quota)
+{
+    std::vector<PannelloSopra> pannelli;
+    for (const auto& pannello : *quota.Muro)
+        pannelli.push_back({ChiaveNodo(pannello->ini), ChiaveNodo(pannello->fin), pannello.get()});
+    return pannelli;
+}
+
+Appoggio AppoggioSopra(const Cpannello& pannello, const std::vector<PannelloSopra>& sopra)
+{
+    const int16_t a = ChiaveNodo(pannello.ini);
+    const int16_t b = ChiaveNodo(pannello.fin);
+    Appoggio appoggio;
+    for (const PannelloSopra& p : sopra)
+        if ((p.ini == a || p.ini == b) && (p.fin == a || p.fin == b)) {
+            appoggio.pannelli.push_back(p.pannello);
+            appoggio.d1 = static_cast<float>(int32_t(p.pannello->dX) - int32_t(pannello.dX));
+        }
+    return appoggio;
+}
+
+// N1 + N2 of the foot records of condition c of every pier of the panels above, which the
+// top-down order has already verified.
+float CaricoDaSopra(const Appoggio& appoggio, int16_t c)
+{
+    float Nab = 0;
+    for (const Cpannello* sopra : appoggio.pannelli)
+        for (const auto& maschio : *sopra->MaschioPannello) {
+            const CdcMaschio& piede = *maschio->CdcMaschio->Item(3 * c);
+            Nab = static_cast<float>(double(Nab) + textio::TextToSingle(piede.N1)
+                                     + textio::TextToSingle(piede.N2));
+        }
+    return Nab;
+}
+
+AzioniMaschio Azioni(const DatiMaschio& d, int16_t c, const Ccdc& condizione)
+{
+    const SommeCondizione somme = Combina(d.casi, Coefficienti(condizione));
+    AzioniMaschio azioni;
+    azioni.UltimoPiano = d.ultimoPiano;
+    azioni.N2 = somme.N2;
+    azioni.NE = somme.NE;
+    azioni.MO = somme.MO;
+    azioni.Pesi = d.pesi.Per(condizione.CoeffA);
+    azioni.h0 = d.h0;
+    if (!d.ultimoPiano) {
+        // The pier's share of the load above: its length and half the opening, over the
+        // panel's length.
+        const double Lp = d.pannello->Lunghezza();
+        azioni.N1Sopra = static_cast<float>((double(d.pannello->BucoB) / 2 + d.L)
+                                            * CaricoDaSopra(*d.appoggio, c) / Lp);
+        azioni.d1 = d.appoggio->d1;
+    }
+    return azioni;
+}
+
+bool VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
+                        const TabellaFi& tabella)
+{
+    const AzioniMaschio azioni = Azioni(d, c, condizione);
+    const PesiSismici& w = d.sismici;
+    const int16_t t = d.pannello->spessore;
+    const float ea = EccentricitaAccidentale(d.h0);
+    const double A = d.maschio->Area();
+    for (const ValoriSezione& s : CalcolaSezioni(azioni, t)) {
+        if (const char* titolo = LimiteSuperato(s, t, d.lambda)) {
+            MostraArresto(titolo, Posizione(d.i, d.pannello->IDCHIAVE, d.k));
+            return false;
+        }
+        const float Phi = CalcolaCoefficienteFi(tabella, d.lambda, s.m);
+        const float Nrd = static_cast<float>(double(d.fd) * Phi * A * 10);  // N/mm² cm² 10 = daN
+        const float Nd = static_cast<float>(double(azioni.N2) + s.N1);
+        d.maschio->CdcMaschio->Add(c, s.Sezione, s.N1, azioni.d1, s.es1, azioni.N2, d.casi.d2,
+                                   s.es2, s.es, ea, 0, s.Mv, s.ev, s.e1, s.e2, 0, s.m, Phi, Nd, Nrd,
+                                   condizione.Spettro, w.WMaschio, w.WSismaSLU, w.WVertSismaSLU);
+    }
+    return true;
+}
+
+// Every condition for the pier; first sets the storey's register entry.
+bool VerificaMaschio(DatiMaschio d, std::vector<float>& registro, const TabellaFi& tabella)
+{
+    const Cmateriale* materiale = MaterialeDi(d.pannello->mat);
+    if (!materiale) {
+        MostraArresto(TitoloVerificaInput,
+                      TestoArresto("Materiale del pannello non presente nell'elenco dei materiali: "
+                                       + d.pannello->mat,
+                                   Posizione(d.i, d.pannello->IDCHIAVE, d.k)));
+        return false;
+    }
+    d.L = d.maschio->Lunghezza();
+    d.h0 = AltezzaNetta(d.i);
+    d.lambda = Snellezza(d.h0, d.pannello->spessore);
+    d.fd = materiale->fdSlu;
+    d.pesi = CalcolaPesiMaschio(d.i, d.j, d.k, *materiale);
+    d.casi = CalcolaSommeCasi(*d.maschio, d.h0);
+    const Csisma& sisma = globals::Required(globals::ParametriSismici);
+    registro[d.i] = VoceRegistro(d.pesi, sisma);
+    d.sismici = CalcolaPesiSismici(d.casi, d.pesi, sisma, registro[d.i], registro[d.i + 1]);
+    const Ccdchi& condizioni = globals::Required(globals::CondizioniCarico);
+    for (int16_t c = 1; c <= condizioni.Count(); ++c)
+        if (!VerificaCondizione(d, c, *condizioni.Item(c), tabella))
+            return false;
+    return true;
+}
+
+bool VerificaQuota(int16_t i, bool ultimoPiano, const std::vector<PannelloSopra>& sopra,
+                   std::vector<float>& registro, const TabellaFi& tabella)
+{
+    const Cpannelli& muro = *globals::Required(globals::QuoteEdificio).Item(i)->Muro;
+    for (int16_t j = 1; j <= muro.Count(); ++j) {
+        const Cpannello& pannello = *muro.Item(j);
+        const Appoggio appoggio = AppoggioSopra(pannello, sopra);
+        const CMaschi& maschi = *pannello.MaschioPannello;
+        for (int16_t k = 1; k <= maschi.Count(); ++k) {
+            DatiMaschio d;
+            d.i = i;
+            d.j = j;
+            d.k = k;
+            d.pannello = &pannello;
+            d.maschio = maschi.Item(k).get();
+            d.ultimoPiano = ultimoPiano;
+            d.appoggio = &appoggio;
+            if (!VerificaMaschio(d, registro, tabella))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool VerificaCaricoVerticale()
+{
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    const int16_t n = textio::RoundToInt16(quote.Count());
+    // Self-weight masses by storey 1..n; entry n + 1 stays 0 for the top storey.
+    std::vector<float> registro(static_cast<std::size_t>(n) + 2, 0.0f);
+    SvuotaVerifiche();
+    if (n == 0 || globals::Required(globals::CondizioniCarico).Count() == 0)
+        return true;
+    const auto tabella = CaricaTabellaFi();
+    if (!tabella)
+        return false;
+    for (int16_t i = n; i >= 1; --i) {
+        const auto sopra
+            = i < n ? PannelliDellaQuota(*quote.Item(i + 1)) : std::vector<PannelloSopra>{};
+        if (!VerificaQuota(i, i == n, sopra, registro, *tabella))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Analisi

@@ -1,0 +1,85 @@
+// The run of a list of rows, on rows made here: a step that throws ends the run like one that
+// reports a failure, and the removal of the old results of the run's steps.
+#include "ambientecalcolo.h"
+#include "edificiogenerato.h"
+
+#include "calculation/esecuzionecalcolo.h"
+#include "textio/files.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+namespace {
+
+using Analisi::Riga;
+using platform::ProgressEvent;
+using Kind = platform::ProgressEvent::Kind;
+
+namespace fs = std::filesystem;
+
+class Righe : public AmbienteCalcolo {
+protected:
+    void SetUp() override
+    {
+        AmbienteCalcolo::SetUp();
+        CostruisciEdificio({1, 1, 1}, 0, 1);
+        SalvaProgetto();
+    }
+};
+
+TEST_F(Righe, UnPassoCheLanciaFermaIlCalcoloConUnSoloMessaggio)
+{
+    bool terzo = false;
+    const std::vector<Riga> righe = {
+        {"Primo", {{"primo passo", [] { return true; }}}, 1},
+        {"Secondo", {{"passo del solutore", []() -> bool { throw std::runtime_error("matrice singolare"); }}}, 2},
+        {"Terzo", {{"terzo passo", [&terzo] { return terzo = true; }}}, 3},
+    };
+    EXPECT_FALSE(Analisi::EseguiCalcolo(righe, {1, 0, 0}));
+    EXPECT_FALSE(terzo);
+    EXPECT_THAT(NuoveFinestre(),
+                ::testing::ElementsAre(platform::MessageBox{
+                    "Il calcolo si è interrotto nella fase \"passo del solutore\".\r\nmatrice singolare",
+                    platform::ButtonSet::Ok, platform::Icon::Critical, "Elaborazione interrotta"}));
+    EXPECT_THAT(piattaforma.progress.Events(),
+                ::testing::ElementsAre(ProgressEvent{Kind::Start, 3, ""}, ProgressEvent{Kind::StepLabel, 0, "Primo"},
+                                       ProgressEvent{Kind::Value, 1, ""},
+                                       ProgressEvent{Kind::StepLabel, 0, "Secondo"}));
+    EXPECT_FALSE(Esiste(".cal"));
+    EXPECT_FALSE(Esiste(".Tipocal"));
+}
+
+TEST_F(Righe, UnaRigaSenzaEtichettaNeValoreLasciaIlPrecedente)
+{
+    const std::vector<Riga> righe = {
+        {"Primo", {{"primo passo", [] { return true; }}}, 2},
+        {std::nullopt, {{"secondo passo", [] { return true; }}}, std::nullopt},
+    };
+    EXPECT_TRUE(Analisi::EseguiCalcolo(righe, {1, 1, 0}));
+    EXPECT_EQ(piattaforma.progress.StepLabel(), "Primo");
+    EXPECT_EQ(piattaforma.progress.Value(), 2);
+    EXPECT_EQ(TipoCalcolo(), (Analisi::AnalisiEseguite{1, 1, 0}));
+    EXPECT_TRUE(Esiste(".cal"));
+}
+
+TEST_F(Righe, RimuoveIFileDeiPassiDiOgniModoELasciaLeCartelle)
+{
+    for (const char* suffisso : {".ForzSetModx1", ".ForzSetModx12", ".ForzSetModxA", ".RisulMod", ".RisulMody",
+                                 ".cal"})
+        FileVecchio(suffisso);
+    fs::create_directories(File(".Setti") / "dentro");
+    const std::vector<Riga> righe = {
+        {"Uno", {{"azioni", [] { return true; }, {{".ForzSetModx", true}, {".RisulMod"}, {".Setti"}}}}, 1},
+    };
+    Analisi::RimuoviRisultati(righe);
+    EXPECT_FALSE(Esiste(".ForzSetModx1"));
+    EXPECT_FALSE(Esiste(".ForzSetModx12"));
+    EXPECT_FALSE(Esiste(".RisulMod"));
+    EXPECT_FALSE(Esiste(".cal"));
+    EXPECT_TRUE(Esiste(".ForzSetModxA"));
+    EXPECT_TRUE(Esiste(".RisulMody"));
+    EXPECT_TRUE(fs::is_directory(File(".Setti") / "dentro"));
+}
+
+}  // namespace
