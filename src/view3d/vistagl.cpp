@@ -1,5 +1,6 @@
 #include "view3d/vistagl.h"
 
+#include "platform/qt/immagini.h"
 #include "platform/qt/qtcolourdialog.h"
 #include "platform/qt/qttext.h"
 #include "view3d/camera.h"
@@ -9,42 +10,24 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPixmap>
 #include <QSurfaceFormat>
 
 namespace OpenGL {
 
 namespace {
 
-// A pick pointer: a cross with the tool's mark beside it.
-QCursor CursoreConSegno(const QString& segno)
-{
-    QPixmap immagine(32, 32);
-    immagine.fill(Qt::transparent);
-    QPainter p(&immagine);
-    p.setPen(Qt::black);
-    p.drawLine(0, 8, 16, 8);
-    p.drawLine(8, 0, 8, 16);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRect(14, 14, 18, 18), Qt::AlignCenter, segno);
-    return QCursor(immagine, 8, 8);
-}
-
 QCursor Cursore(PuntatoreVista puntatore)
 {
     switch (puntatore) {
     case PuntatoreVista::Croce: return QCursor(Qt::CrossCursor);
-    case PuntatoreVista::Uno: return CursoreConSegno(QStringLiteral("1"));
-    case PuntatoreVista::Due: return CursoreConSegno(QStringLiteral("2"));
-    case PuntatoreVista::Tre: return CursoreConSegno(QStringLiteral("3"));
-    case PuntatoreVista::Mano: return QCursor(Qt::OpenHandCursor);
-    case PuntatoreVista::Zoom: return CursoreConSegno(QStringLiteral("Z"));
-    case PuntatoreVista::Ruota: return CursoreConSegno(QStringLiteral("R"));
-    case PuntatoreVista::DelSel: return CursoreConSegno(QStringLiteral("-"));
-    case PuntatoreVista::Scopa: return CursoreConSegno(QStringLiteral("~"));
+    case PuntatoreVista::Uno: return platform::qt::Puntatore("uno");
+    case PuntatoreVista::Due: return platform::qt::Puntatore("due");
+    case PuntatoreVista::Tre: return platform::qt::Puntatore("tre");
+    case PuntatoreVista::Mano: return platform::qt::Puntatore("mano");
+    case PuntatoreVista::Zoom: return platform::qt::Puntatore("zoom");
+    case PuntatoreVista::Ruota: return platform::qt::Puntatore("ruota");
+    case PuntatoreVista::DelSel: return platform::qt::Puntatore("delsel");
+    case PuntatoreVista::Scopa: return platform::qt::Puntatore("scopa");
     }
     return QCursor(Qt::CrossCursor);
 }
