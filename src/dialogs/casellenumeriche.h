@@ -1,0 +1,37 @@
+// The Qt side of the numeric text boxes: the key filters applied as the user types, Enter
+// moving to the next field, the whole text selected when a box gets the focus, and the red box
+// with the focus that a confirmation leaves on the first wrong value.
+#pragma once
+
+#include "dialogs/filtritasti.h"
+#include "dialogs/letturacaselle.h"
+
+#include <vector>
+
+class QLineEdit;
+class QString;
+class QWidget;
+
+namespace dialogs {
+
+// Applies `filtro` to every key typed in `casella` (Ctrl shortcuts and keys without a
+// character, such as the arrows, pass untouched).
+void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro);
+
+// Home, then Shift+End, when the box gets the focus.
+void SelezionaAlFuoco(QLineEdit* casella);
+
+// A numeric box with its initial text, its filter and, when asked, select on focus.
+QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezionaAlFuoco,
+                           QWidget* genitore);
+
+// Red (and the focus) for a wrong box, white for a right one.
+void SegnaErrata(QLineEdit* casella);
+void SegnaCorretta(QLineEdit* casella);
+bool Errata(const QLineEdit* casella);
+
+// `caselle[i]` is the box numbered i in the reading: the right ones turn white, the wrong one
+// red with the focus; the boxes not read keep their colour.
+void MostraEsito(const std::vector<QLineEdit*>& caselle, const EsitoCaselle& esito);
+
+}  // namespace dialogs

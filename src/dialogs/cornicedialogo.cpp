@@ -1,0 +1,39 @@
+#include "dialogs/cornicedialogo.h"
+
+#include "platform/services.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+namespace dialogs {
+
+void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsanti)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (pulsanti == Pulsanti::Chiusura)
+        flags |= Qt::WindowCloseButtonHint;
+    dialogo->setWindowFlags(flags);
+    if (QLayout* layout = dialogo->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    dialogo->adjustSize();
+    const QScreen* schermo = dialogo->screen() ? dialogo->screen() : QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    const QRect area = schermo->geometry();
+    const Angolo angolo = Colloca(collocazione, {area.width(), area.height()},
+                                  {dialogo->frameGeometry().width(), dialogo->frameGeometry().height()});
+    dialogo->move(area.left() + angolo.sinistra, area.top() + angolo.alto);
+}
+
+QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore)
+{
+    auto* pulsante = new QPushButton(QStringLiteral("?"), genitore);
+    pulsante->setAutoDefault(false);
+    QObject::connect(pulsante, &QPushButton::clicked, [contesto] { platform::HelpService().ShowContext(contesto); });
+    return pulsante;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,34 @@
+// The frame of the program's dialogs: where they open, which window buttons they keep, and the
+// "?" button that opens the help at the dialog's context number.
+#pragma once
+
+#include "dialogs/collocazione.h"
+
+#include <cstdint>
+
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace dialogs {
+
+// Help contexts of the dialogs.
+inline constexpr int32_t AiutoQuote = 16;
+inline constexpr int32_t AiutoMateriali = 17;
+inline constexpr int32_t AiutoNodi = 19;
+inline constexpr int32_t AiutoPannelli = 20;
+inline constexpr int32_t AiutoFondazione = 21;
+
+enum class Pulsanti {
+    Chiusura,  // only the close button: no minimise, no maximise, no resizing
+    Nessuno,   // not even the close button
+};
+
+// Fixes the dialog's size to its layout, keeps the window buttons asked for and places it.
+// Call it once the dialog's widgets are in place.
+void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsanti = Pulsanti::Chiusura);
+
+// A "?" button that shows the help at `contesto`.
+QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore);
+
+}  // namespace dialogs

@@ -1,0 +1,101 @@
+#include "dialogs/casellenumeriche.h"
+#include "dialogs/cornicedialogo.h"
+#include "platform/scriptedplatform.h"
+#include "applicazione.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace dialogs {
+namespace {
+
+class CaselleNumeriche : public testing::Test {
+protected:
+    CaselleNumeriche()
+    {
+        auto* layout = new QVBoxLayout(&dialogo);
+        prima = CasellaNumerica(QStringLiteral("0"), FiltroTasti::Intero, true, &dialogo);
+        seconda = CasellaNumerica(QStringLiteral("0"), FiltroTasti::Decimale, true, &dialogo);
+        layout->addWidget(prima);
+        layout->addWidget(seconda);
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        prima->clear();
+        seconda->clear();
+    }
+
+    QApplication& applicazione = ApplicazioneDiProva();
+    QDialog dialogo;
+    QLineEdit* prima = nullptr;
+    QLineEdit* seconda = nullptr;
+};
+
+TEST_F(CaselleNumeriche, KeysThatDoNotPassAreDropped)
+{
+    QTest::keyClicks(prima, QStringLiteral("-1a2.5,"));
+    EXPECT_EQ(prima->text(), QStringLiteral("-125"));
+    QTest::keyClicks(seconda, QStringLiteral("-1a2.5,"));
+    EXPECT_EQ(seconda->text(), QStringLiteral("-12.5"));
+    QTest::keyClick(seconda, Qt::Key_Backspace);
+    EXPECT_EQ(seconda->text(), QStringLiteral("-12."));
+}
+
+TEST_F(CaselleNumeriche, EnterMovesToTheNextField)
+{
+    prima->setFocus();
+    QTest::keyClick(prima, Qt::Key_Return);
+    EXPECT_TRUE(seconda->hasFocus());
+    EXPECT_TRUE(prima->text().isEmpty());
+}
+
+TEST_F(CaselleNumeriche, TheWholeTextIsSelectedOnFocus)
+{
+    seconda->setText(QStringLiteral("123.4"));
+    seconda->setCursorPosition(2);
+    prima->setFocus();
+    seconda->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(seconda->selectedText(), QStringLiteral("123.4"));
+}
+
+TEST_F(CaselleNumeriche, TheWrongBoxTurnsRedAndTakesTheFocusTheRightOnesWhite)
+{
+    SegnaErrata(prima);
+    LetturaCaselle lettura;
+    lettura.Numero(0, "1");
+    lettura.Numero(1, "x");
+    MostraEsito({prima, seconda}, lettura.Esito());
+    EXPECT_FALSE(Errata(prima));
+    EXPECT_TRUE(Errata(seconda));
+    EXPECT_TRUE(seconda->hasFocus());
+}
+
+TEST(CorniceDialogo, TheQuestionButtonOpensTheHelpAtItsContext)
+{
+    ApplicazioneDiProva();
+    platform::ScriptedPlatform piattaforma;
+    QDialog dialogo;
+    auto* aiuto = PulsanteAiuto(AiutoNodi, &dialogo);
+    QTest::mouseClick(aiuto, Qt::LeftButton);
+    EXPECT_EQ(piattaforma.help.Contexts(), std::vector<int32_t>{19});
+}
+
+TEST(CorniceDialogo, PlacesTheDialogAtAQuarterOfTheScreen)
+{
+    ApplicazioneDiProva();
+    QDialog dialogo;
+    auto* layout = new QVBoxLayout(&dialogo);
+    layout->addWidget(new QLineEdit(&dialogo));
+    PreparaCornice(&dialogo, Collocazione::AlQuarto);
+    const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(dialogo.frameGeometry().left(), (schermo.width() - dialogo.frameGeometry().width()) / 4);
+    EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+}  // namespace
+}  // namespace dialogs
