@@ -1,0 +1,71 @@
+#include "model/coincidenze.h"
+#include "model/modelerror.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+
+#include "freshmodel.h"
+
+namespace {
+
+struct Punto {
+    float x, y, z;
+    bool coincide;
+};
+
+class NodoCoincidente : public FreshModel, public testing::WithParamInterface<Punto> {
+protected:
+    void SetUp() override
+    {
+        FreshModel::SetUp();
+        globals::DistanzaMinimaNodi = 10;
+        globals::NodiEdificio->Add(500, 500, 0, true, false, "", 0);
+        globals::NodiEdificio->Add(0, 0, 0, true, false, "", 0);
+    }
+};
+
+TEST_P(NodoCoincidente, OpenCubeOfHalfWidthD)
+{
+    const Punto& p = GetParam();
+    EXPECT_EQ(cad::CercaNodoCoincidente(p.x, p.y, p.z), p.coincide ? 2 : 0)
+        << p.x << ", " << p.y << ", " << p.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(DieciCentimetri, NodoCoincidente,
+                         testing::Values(Punto{9.9f, 0, 0, true}, Punto{-9.9f, 0, 0, true},
+                                         Punto{5, 9, -9, true}, Punto{10, 0, 0, false},
+                                         Punto{-10, 0, 0, false}, Punto{0, 0, 10, false},
+                                         Punto{9.9f, 9.9f, 9.9f, true}, Punto{0, 10, 0, false}));
+
+TEST_F(FreshModel, WithDistanceZeroNoNodeEverCoincides)
+{
+    globals::DistanzaMinimaNodi = 0;
+    globals::NodiEdificio->Add(0, 0, 0, true, false, "", 0);
+    EXPECT_EQ(cad::CercaNodoCoincidente(0, 0, 0), 0);
+}
+
+TEST_F(FreshModel, TheEarlierOfTwoCoincidingNodesIsFound)
+{
+    globals::DistanzaMinimaNodi = 10;
+    globals::NodiEdificio->Add(3, 0, 0, true, false, "", 0);
+    globals::NodiEdificio->Add(-3, 0, 0, true, false, "", 0);
+    EXPECT_EQ(cad::CercaNodoCoincidente(0, 0, 0), 1);
+    globals::NodiEdificio->Remove(1);
+    EXPECT_EQ(cad::CercaNodoCoincidente(0, 0, 0), 1);  // a position, not the key "2"
+}
+
+TEST_F(FreshModel, APanelIsFoundInEitherDirectionOnItsOwnStoreyOnly)
+{
+    auto& quote = *globals::QuoteEdificio;
+    quote.Add(300, "SI", true, 0, "20", 20, 0);
+    quote.Add(600, "SI", true, 0, "20", 20, 0);
+    auto& muri = *quote.Item(2)->Muro;
+    muri.Add("1", "2", 30, "", false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+    muri.Add("4", "7", 30, "", false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "7", "4"), 2);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "4", "7"), 2);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(1, "4", "7"), 0);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "04", "7"), 0);
+    EXPECT_THROW(cad::CercaPannelloCoincidente(3, "4", "7"), ModelError);
+}
+
+}  // namespace
