@@ -1,5 +1,6 @@
 #include "calculation/invalidacalcolo.h"
 
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "platform/messageboxes.h"
@@ -13,13 +14,17 @@ namespace cad {
 
 void InvalidaCalcolo()
 {
+    globals::Required(globals::StatoModello).Variato = true;
     if (globals::FileAperto.empty())
         return;
     if (Analisi::ProgettoConPercorso()) {
         try {
             Analisi::RimuoviCalcoloValido();
-        } catch (const textio::FileError&) {
-            // The marker stays; invalidation reports no failure.
+        } catch (const textio::FileError& errore) {
+            // The old results stay valid on disk: say so, and leave the status as it was.
+            platform::ShowMessage("Impossibile cancellare il File " + errore.Path().string(), platform::ButtonSet::Ok,
+                                  platform::Icon::Exclamation);
+            return;
         }
     }
     platform::StatusBarService().SetText(steelgenerale::PannelloStatoFEM, "Calcolo Non Eseguito");

@@ -4,8 +4,10 @@
 
 namespace cad {
 
-// With a project path: deletes <base>.cal when present and writes "Calcolo Non Eseguito" in
-// panel 6 of the status bar. Without a path it does nothing. Reports no failure.
+// Called by every command and dialog that changes the model: marks the model changed since the
+// last save and, with a project path, deletes <base>.cal when present and writes "Calcolo Non
+// Eseguito" in panel 6 of the status bar. A marker that cannot be deleted is reported, and the
+// status bar keeps its text, since the results on disk still count as valid.
 void InvalidaCalcolo();
 
 // True when a node is selected; otherwise shows "Nessun nodo selezionato - Impossibile

@@ -53,7 +53,7 @@ bool ConfermaAbbandono(FinestraPrincipale& finestra)
 {
     if (!globals::Required(globals::StatoModello).Variato)
         return true;
-    switch (platform::ShowMessage("Vuoi salvare la Struttura ?", platform::ButtonSet::YesNoCancel,
+    switch (platform::ShowMessage("Registrare il disegno ?", platform::ButtonSet::YesNoCancel,
                                   platform::Icon::Question)) {
     case Button::Yes: return Salva(finestra);
     case Button::No: return true;

@@ -7,7 +7,7 @@ class FinestraPrincipale;
 
 namespace comandifile {
 
-// When the project has unsaved changes: "Vuoi salvare la Struttura ?". False when the user
+// New and Open, when the project has unsaved changes: "Registrare il disegno ?". False when the user
 // cancels, or answers Yes and then does not save.
 bool ConfermaAbbandono(FinestraPrincipale& finestra);
 

@@ -97,17 +97,24 @@ TEST_F(Calcolo, FreeingRestraintsClearsOnlyZeroAndOneAndInvalidatesResults)
     EXPECT_TRUE(globals::StatoModello->Variato);
 }
 
-TEST_F(Calcolo, InvalidationNeedsAPathAndReportsNoFailure)
+TEST_F(Calcolo, InvalidationWithoutAPathOnlyMarksTheModelChanged)
 {
-    cad::InvalidaCalcolo();  // no path: nothing at all
+    cad::InvalidaCalcolo();
     EXPECT_FALSE(piattaforma.statusBar.Text(6));
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(globals::StatoModello->Variato);
+}
 
+TEST_F(Calcolo, AMarkerThatCannotBeDeletedIsReportedAndTheStatusKeepsItsText)
+{
     globals::FileAperto = (Cartella() / "casa.mur").string();
     std::filesystem::create_directories(Cartella() / "casa.cal" / "dentro");  // cannot be deleted
     EXPECT_NO_THROW(cad::InvalidaCalcolo());
     EXPECT_TRUE(std::filesystem::exists(Cartella() / "casa.cal"));
-    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo Non Eseguito");
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE(piattaforma.statusBar.Text(6));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Impossibile cancellare il File " + (Cartella() / "casa.cal").string());
+    EXPECT_EQ(Boxes()[0].icon, platform::Icon::Exclamation);
 }
 
 TEST_F(Calcolo, NodalCommandsCheckConditionsAndSelection)

@@ -126,7 +126,7 @@ TEST_F(File, NewAsksBeforeLosingChanges)
     piattaforma.messageBoxes.Answer(Button::Cancel);
     comandifile::Nuovo(finestra);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Vuoi salvare la Struttura ?");
+    EXPECT_EQ(Boxes()[0].text, "Registrare il disegno ?");
     EXPECT_FALSE(globals::FileAperto.empty());  // cancelled
 
     piattaforma.messageBoxes.Answer(Button::Yes);
