@@ -1,5 +1,6 @@
 // Lapidara: the command line is the path of a project to open.
 #include "mainwindow/benvenuto.h"
+#include "platform/qt/immagini.h"
 #include "platform/qt/qtservices.h"
 #include "view3d/opengl.h"
 #include "view3d/vistagl.h"
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     OpenGL::VistaGL::ImpostaFormatoPredefinito();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lapidara"));
+    QApplication::setDesktopFileName(QStringLiteral("lapidara"));
+    QApplication::setWindowIcon(platform::qt::IconaProgramma());
     platform::qt::KeepNumbersInCLocale();
     platform::qt::LoadItalianTranslation(app);
     platform::qt::QtServices servizi;

@@ -3,6 +3,7 @@
 #include "mainwindow/avvio.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/princ.h"
+#include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "platform/services.h"
 
@@ -34,6 +35,16 @@ QFrame* Riga(QWidget* genitore)
     return riga;
 }
 
+// The program's picture above the titles.
+QLabel* Logo(QWidget* genitore)
+{
+    auto* logo = new QLabel(genitore);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setPixmap(platform::qt::IconaProgramma().pixmap(96, 96));
+    logo->setAlignment(Qt::AlignCenter);
+    return logo;
+}
+
 }  // namespace
 
 namespace mainwindow {
@@ -47,6 +58,7 @@ Benvenuto::Benvenuto(const std::string& rigaComando)
     setFixedSize(454, 479);  // 6810 x 7185 twips
 
     auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(Logo(this));
     colonna->addWidget(Riga(this));
     colonna->addWidget(Etichetta(QStringLiteral("VERIFICA  STRUTTURE IN MURATURA"), 12, true, this));
     colonna->addWidget(Etichetta(QStringLiteral("IN ZONA SISMICA"), 12, true, this));

@@ -8,10 +8,12 @@
 #include "mainwindow/chiusura.h"
 #include "mainwindow/comandivista.h"
 #include "mainwindow/frmhelp.h"
+#include "mainwindow/iconecomandi.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/serviziattesi.h"
 #include "model/globals.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/immagini.h"
 #include "platform/qt/qtstatusbar.h"
 #include "platform/qt/qttext.h"
 #include "platform/separatoredecimale.h"
@@ -21,17 +23,15 @@
 #include "view3d/vistagl.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -52,31 +52,11 @@ bool Spuntabile(int32_t id)
            id == ID_VISUALIZZA_VEDITERNA || (id >= ID_PANE_INFORMAZIONI && id <= ID_PANE_PARAMETRIVISUALIZZAZIONE);
 }
 
-// A picture for a command: the standard file pictures, or the initials of its caption.
+// A command's picture by its icon id; the table has one for every button of the bars.
 QIcon IconaComando(const barrecomandi::ControlloComando& controllo)
 {
-    QStyle* stile = QApplication::style();
-    switch (controllo.IconaMostrata()) {
-    case ID_FILE_NEW: return stile->standardIcon(QStyle::SP_FileIcon);
-    case ID_FILE_OPEN: return stile->standardIcon(QStyle::SP_DialogOpenButton);
-    case ID_FILE_SAVE: return stile->standardIcon(QStyle::SP_DialogSaveButton);
-    default: break;
-    }
-    QString sigla;
-    for (const QString& parola : ToQString(controllo.Caption).remove(QLatin1Char('&')).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (sigla.size() < 3)
-            sigla += parola.front();
-    QPixmap immagine(24, 24);
-    immagine.fill(QColor(214, 215, 222));
-    QPainter p(&immagine);
-    p.setPen(QColor(8, 36, 107));
-    p.drawRect(0, 0, 23, 23);
-    QFont font = p.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(immagine.rect(), Qt::AlignCenter, sigla);
-    return QIcon(immagine);
+    const iconecomandi::Icona* icona = iconecomandi::IconaDi(controllo.IconaMostrata());
+    return icona ? platform::qt::IconaComando(icona->Immagine, icona->Tema) : QIcon();
 }
 
 // Twips (1/1440 inch) of a length in pixels.
@@ -141,6 +121,11 @@ QAction* PRINC::CreaAzione(const barrecomandi::ControlloComando& controllo)
     azione->setData(controllo.Id);
     azione->setCheckable(Spuntabile(controllo.Id));
     const int32_t id = controllo.Id;
+    // The key goes on the first action of a command only (the menu's): two actions with one
+    // key would make it ambiguous and neither would run.
+    if (azioni_[id].empty())
+        azione->setShortcut(
+            QKeySequence(ToQString(std::string(iconecomandi::ScorciatoiaDi(id))), QKeySequence::PortableText));
     connect(azione, &QAction::triggered, this, [this, id] { Esegui(id); });
     azioni_[id].push_back(azione);
     return azione;

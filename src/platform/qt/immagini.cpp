@@ -30,7 +30,7 @@ QString Risorsa(std::string_view relativo)
 
 QIcon IconaComando(std::string_view immagine, std::string_view tema)
 {
-    QIcon nostra(Risorsa(std::string(immagine) + ".svg"));
+    QIcon nostra(Risorsa("comandi/" + std::string(immagine) + ".svg"));
     if (tema.empty())
         return nostra;
     return QIcon::fromTheme(QString::fromUtf8(tema.data(), static_cast<qsizetype>(tema.size())), nostra);

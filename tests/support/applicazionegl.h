@@ -1,4 +1,6 @@
-#include "applicazionegl.h"
+// The one QApplication of a test program or benchmark that needs the X server (Xvfb with
+// Mesa): the view's default OpenGL format set before it and freeglut initialised after.
+#pragma once
 
 #include "view3d/opengl.h"
 #include "view3d/vistagl.h"
@@ -7,7 +9,7 @@
 
 namespace provavista {
 
-void ApplicazioneGL()
+inline void ApplicazioneGL()
 {
     static int argc = 1;
     static char nome[] = "lapidara_view3d";

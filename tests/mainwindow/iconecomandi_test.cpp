@@ -1,0 +1,100 @@
+// The table from command to picture: every command of the bars has one, and commands that read
+// differently never look alike.
+#include "mainwindow/barrecomandi.h"
+#include "mainwindow/iconecomandi.h"
+#include "mainwindow/idcomandi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace idcomandi;
+using barrecomandi::ControlloComando;
+using iconecomandi::IconaDi;
+
+namespace {
+
+// Every button of the menus and toolbars; the two lists show their lines, not a picture.
+std::vector<ControlloComando> PulsantiDelleBarre()
+{
+    std::vector<ControlloComando> pulsanti;
+    for (const auto* barre : {&barrecomandi::Menu(), &barrecomandi::BarreStrumenti()})
+        for (const auto& barra : *barre)
+            for (const auto& controllo : barra.Controlli)
+                if (controllo.Tipo == barrecomandi::TipoControllo::Pulsante)
+                    pulsanti.push_back(controllo);
+    return pulsanti;
+}
+
+std::string SenzaTastoRapido(std::string caption)
+{
+    caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+    return caption;
+}
+
+}  // namespace
+
+TEST(IconeComandi, EveryButtonOfTheBarsHasAPicture)
+{
+    const auto pulsanti = PulsantiDelleBarre();
+    ASSERT_GT(pulsanti.size(), 100u);
+    for (const auto& pulsante : pulsanti) {
+        const iconecomandi::Icona* icona = IconaDi(pulsante.IconaMostrata());
+        ASSERT_NE(icona, nullptr) << pulsante.Id << " " << pulsante.Caption;
+        EXPECT_FALSE(icona->Immagine.empty()) << pulsante.Id;
+    }
+}
+
+TEST(IconeComandi, CommandsWithDifferentCaptionsNeverShareAPicture)
+{
+    // A picture (or a theme icon) belongs to the first command that shows it; another command may
+    // show it only under the same caption.
+    std::map<std::string, std::pair<int32_t, std::string>> proprietario;
+    const auto controlla = [&](std::string_view nome, const ControlloComando& pulsante) {
+        if (nome.empty())
+            return;
+        const std::string caption = SenzaTastoRapido(pulsante.Caption);
+        const auto [voce, nuova] = proprietario.try_emplace(std::string(nome), pulsante.Id, caption);
+        if (!nuova && voce->second.first != pulsante.Id) {
+            EXPECT_EQ(voce->second.second, caption)
+                << nome << " shown by " << voce->second.first << " and " << pulsante.Id;
+        }
+    };
+    for (const auto& pulsante : PulsantiDelleBarre()) {
+        const iconecomandi::Icona* icona = IconaDi(pulsante.IconaMostrata());
+        ASSERT_NE(icona, nullptr) << pulsante.Id;
+        controlla(icona->Immagine, pulsante);
+        controlla(icona->Tema, pulsante);
+    }
+    // The two "Help" buttons share the help picture: same caption, same picture.
+    EXPECT_EQ(IconaDi(ID_STANDARD_HELP)->Immagine, IconaDi(ID_SELEZIONE_HELP)->Immagine);
+}
+
+TEST(IconeComandi, TheStandardActionsTakeTheThemeIconFirst)
+{
+    const std::map<int32_t, std::string_view> attese{
+        {ID_FILE_NEW, "document-new"},   {ID_FILE_OPEN, "document-open"},       {ID_FILE_SAVE, "document-save"},
+        {ID_FILE_SAVE_AS, "document-save-as"}, {57607, "document-print"},       {ID_APP_EXIT, "application-exit"},
+        {ID_VISUALIZZA_ZOOMPIU, "zoom-in"}, {ID_VISUALIZZA_ZOOMMENO, "zoom-out"}, {ID_HELP_MANUALEPDF, "help-contents"},
+        {ID_HELP_INFORMAZIONI, "help-about"}};
+    for (const auto& [id, tema] : attese)
+        EXPECT_EQ(IconaDi(id)->Tema, tema) << id;
+    // The program's own commands show only our pictures.
+    EXPECT_TRUE(IconaDi(ID_NODI_INSERISCINODO)->Tema.empty());
+    EXPECT_TRUE(IconaDi(ID_PANNELLO_PANNELLOSINGOLO)->Tema.empty());
+}
+
+TEST(IconeComandi, StandardShortcutsOnlyOnTheStandardCommands)
+{
+    const std::map<int32_t, std::string_view> attese{{ID_FILE_NEW, "Ctrl+N"},  {ID_FILE_OPEN, "Ctrl+O"},
+                                                     {ID_FILE_SAVE, "Ctrl+S"}, {ID_FILE_SAVE_AS, "Ctrl+Shift+S"},
+                                                     {ID_FILE_STAMPA, "Ctrl+P"}, {ID_HELP_MANUALEPDF, "F1"}};
+    for (const auto& pulsante : PulsantiDelleBarre()) {
+        const auto attesa = attese.find(pulsante.Id);
+        EXPECT_EQ(iconecomandi::ScorciatoiaDi(pulsante.Id), attesa == attese.end() ? "" : attesa->second)
+            << pulsante.Id;
+    }
+}
