@@ -48,4 +48,7 @@ inline constexpr std::string_view SuffissoRisultatiModaliY = ".RisulMody";
 inline constexpr std::string_view SuffissoSpostamentiModaliSLU = ".SpostModPianSLU";
 inline constexpr std::string_view SuffissoDeformataModaleSLU = ".DefModSLU";
 
+// The mode the modal displacement tables show, 0 for the combination over the modes.
+inline constexpr std::string_view SuffissoNumeroModo = ".NumModo";
+
 }  // namespace Analisi

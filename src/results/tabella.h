@@ -1,0 +1,58 @@
+// What a result table shows, built without a window: its caption, the labels above its grids,
+// one or more grids of text cells with their own colours and bold flags, and the note of its
+// "?" button. The table window only draws it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace risultati {
+
+// 24-bit colour, red in the lowest byte.
+using Colore = uint32_t;
+constexpr Colore Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+inline constexpr Colore Rosso = Rgb(255, 0, 0);
+
+enum class Allineamento { Sinistra, Centro, Destra };
+
+struct Cella {
+    std::string testo;
+    std::optional<Colore> sfondo;  // none: the grid's own
+    bool grassetto = false;
+};
+
+using Riga = std::vector<Cella>;
+
+// Row 0 is the fixed header row, column 0 a fixed column; `righe` are the data rows 1 to n.
+struct Griglia {
+    // Columns from a header string: fields separated by "|"; a leading "<", "^" or ">" aligns
+    // the column left, centre or right and the rest, blanks included, is the header text.
+    static Griglia DaFormato(std::string_view formato);
+
+    // A new data row of empty cells, one a column.
+    Riga& NuovaRiga();
+    std::size_t Colonne() const { return intestazione.size(); }
+
+    std::vector<Allineamento> allineamenti;
+    Riga intestazione;
+    std::vector<Riga> righe;
+};
+
+// A grid with the heading above it (empty: none).
+struct Riquadro {
+    std::string titolo;
+    Griglia griglia;
+};
+
+struct Tabella {
+    std::string titolo;                  // the window's caption
+    std::vector<std::string> didascalie; // labels above the grids, top to bottom
+    std::vector<Riquadro> griglie;
+    std::optional<std::string> nota;     // the "?" note; none: no "?" button
+    int larghezza = 0, altezza = 0;      // client size, twips
+};
+
+}  // namespace risultati
