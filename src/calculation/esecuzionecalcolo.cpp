@@ -18,16 +18,6 @@ namespace {
 
 constexpr const char* TitoloInterruzione = "Elaborazione interrotta";
 
-void RimuoviFile(const std::filesystem::path& file)
-{
-    std::error_code errore;
-    if (std::filesystem::is_directory(file, errore))
-        return;
-    std::filesystem::remove(file, errore);
-    if (errore)
-        throw textio::FileError("Impossibile scrivere il File ", file);
-}
-
 void MostraInterruzione(const Operazione& operazione, const std::string& dettaglio)
 {
     std::string testo = operazione.arresto;
@@ -48,6 +38,8 @@ bool Completa(const Operazione& operazione)
     try {
         if (operazione.esegui())
             return true;
+        if (operazione.causaMostrata)
+            return false;
     } catch (const std::exception& errore) {
         dettaglio = errore.what();
     }
@@ -103,7 +95,7 @@ void RimuoviRisultati(const std::vector<Riga>& righe)
                 if (file.perModo)
                     EliminaFileModi(file.suffisso);
                 else
-                    RimuoviFile(FileRisultati(file.suffisso));
+                    textio::RemoveFile(FileRisultati(file.suffisso));
             }
 }
 

@@ -30,22 +30,34 @@
 namespace Analisi {
 namespace {
 
-using Esito = std::shared_ptr<bool>;
+using Esito = std::shared_ptr<ArrestoVerticale>;
 
 // The vertical-load verification keeps its outcome for the test of the next row, so that a
 // stop leaves the bar at the value of the first row.
 Operazione VerificaVerticale(const Esito& esito)
 {
     return {"verifica per carichi verticali", [esito] {
-                *esito = VerificaCaricoVerticale();
+                *esito = VerificaCaricoVerticale().arresto;
                 return true;
             }};
 }
 
-Operazione EsitoVerificaVerticale(const Esito& esito)
+// A stop at the limits is followed by its own message; a material or a table that is missing
+// has been named by the verification, and nothing more is shown.
+Operazione ArrestoPerLimiti(const Esito& esito)
 {
-    return {"verifica per carichi verticali", [esito] { return *esito; }, {},
+    return {"verifica per carichi verticali",
+            [esito] { return *esito != ArrestoVerticale::Limiti; },
+            {},
             "Presenza di pannelli con eccentricità eccessiva, o snellezza elevata."};
+}
+
+Operazione ArrestoPerDati(const Esito& esito)
+{
+    Operazione arresto{"verifica per carichi verticali",
+                       [esito] { return *esito != ArrestoVerticale::Dati; }};
+    arresto.causaMostrata = true;
+    return arresto;
 }
 
 Riga ModelloStatico(const Esito& esito)
@@ -73,13 +85,15 @@ Riga PressioneStatica()
 // The static run tests the outcome before it shows the next label, the sequence after.
 std::vector<Riga> ParteStatica(bool sequenza)
 {
-    const auto esito = std::make_shared<bool>(false);
+    const auto esito = std::make_shared<ArrestoVerticale>(ArrestoVerticale::Nessuno);
     if (sequenza)
         return {ModelloStatico(esito),
-                {"Verifica Statica", {EsitoVerificaVerticale(esito), RisultatiStatici()}, 2},
+                {"Verifica Statica",
+                 {ArrestoPerDati(esito), ArrestoPerLimiti(esito), RisultatiStatici()},
+                 2},
                 PressioneStatica()};
     return {ModelloStatico(esito),
-            {std::nullopt, {EsitoVerificaVerticale(esito)}, std::nullopt},
+            {std::nullopt, {ArrestoPerDati(esito), ArrestoPerLimiti(esito)}, std::nullopt},
             {"Verifica Statica", {RisultatiStatici()}, 2},
             PressioneStatica()};
 }

@@ -33,6 +33,7 @@ struct Operazione {
     std::function<bool()> esegui;  // true when the step completed
     std::vector<FileRisultato> file{};
     std::string arresto{};  // the message of a step that does not complete; empty: the common one
+    bool causaMostrata = false;  // the step has named why it did not complete: no further box
 };
 
 struct Riga {

@@ -11,6 +11,7 @@
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
+#include "textio/fileset.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
 
@@ -72,10 +73,10 @@ struct Modello {
     int32_t d;
 };
 
-void ScriviParametri(int16_t direzione)
+// The parameter lines of the modes from `primo` on.
+textio::RecordWriter Parametri(int32_t primo)
 {
     const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
-    const int32_t primo = direzione == 0 ? 1 : modi.Count() / 2 + 1;
     textio::RecordWriter file;
     for (int32_t k = primo; k <= modi.Count(); ++k) {
         const CAnalisiModale& modo = *modi.Item(k);
@@ -85,8 +86,7 @@ void ScriviParametri(int16_t direzione)
             file.Single(textio::TextToSingle(*v));
         file.EndRecord();
     }
-    file.SaveAs(FileRisultati(direzione == 0 ? SuffissoParametriModaliX
-                                             : SuffissoParametriModaliY));
+    return file;
 }
 
 // Γ × shape × spectral displacement of every mode of the direction and every row of the model.
@@ -114,18 +114,18 @@ void SpettriESpostamenti(int16_t direzione, int32_t d)
     }
 }
 
-// Periods, mode shapes and participation factors of modes 1..m, the eigenvector file; the
-// generalized mass φᵀ·Ms·φ of mode k at k - 1.
+// Periods, mode shapes and participation factors of modes 1..m, the eigenvector file's lines
+// in `vettori`; the generalized mass φᵀ·Ms·φ of mode k at k - 1.
 std::vector<float> FormeEFattori(const Modello& mod, int16_t modi, int16_t direzione,
                                  const TabellaS& Ms, const TabellaS& autovalori,
-                                 const TabellaS& autovettori, TabellaD& periodi, TabellaS& fattori)
+                                 const TabellaS& autovettori, TabellaD& periodi, TabellaS& fattori,
+                                 textio::RecordWriter& vettori)
 {
     TabellaS r = TabellaS::Matrice(mod.d, 1);
     for (int32_t i = 1; i <= mod.n; ++i)
         r(i, 1) = 1;  // the ground moves the storeys, it does not turn them
     TabellaS& forme = direzione == 0 ? FormeModaliX : FormeModaliY;
     std::vector<float> massaGeneralizzata;
-    textio::RecordWriter vettori;
     for (int32_t k = 1; k <= modi; ++k) {
         periodi(k) = 2 * PiGreco / std::sqrt(static_cast<double>(autovalori(k)));
         TabellaS phi = TabellaS::Matrice(mod.d, 1);
@@ -138,7 +138,6 @@ std::vector<float> FormeEFattori(const Modello& mod, int16_t modi, int16_t direz
         fattori(k) = p.numeratore / p.massaGeneralizzata;
         massaGeneralizzata.push_back(p.massaGeneralizzata);
     }
-    vettori.SaveAs(FileRisultati(direzione == 0 ? SuffissoAutovettoriX : SuffissoAutovettoriY));
     return massaGeneralizzata;
 }
 
@@ -177,10 +176,24 @@ void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, in
             Ms(i, j) = static_cast<float>(M(i, j));
     if (modi > d)
         modi = d;
+    textio::RecordWriter vettori;
     const std::vector<float> massaGeneralizzata =
-        FormeEFattori(mod, modi, direzione, Ms, autovalori, autovettori, periodi, fattori);
+        FormeEFattori(mod, modi, direzione, Ms, autovalori, autovettori, periodi, fattori, vettori);
+    CAnalisiModali& elenco = globals::Required(globals::RisultatiModali);
+    const int32_t precedenti = elenco.Count();
     AggiungiModi(mod, Ms, autovalori, periodi, fattori, massaGeneralizzata);
-    ScriviParametri(direzione);
+    try {
+        textio::FileSet file;
+        file.Add(FileRisultati(direzione == 0 ? SuffissoAutovettoriX : SuffissoAutovettoriY), vettori);
+        file.Add(FileRisultati(direzione == 0 ? SuffissoParametriModaliX : SuffissoParametriModaliY),
+                 Parametri(precedenti + 1));
+        file.Commit();
+    } catch (...) {
+        // The direction keeps no mode its files do not hold.
+        while (elenco.Count() > precedenti)
+            elenco.Remove(elenco.Count());
+        throw;
+    }
     SpettriESpostamenti(direzione, d);
 }
 

@@ -8,6 +8,7 @@
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
+#include "textio/fileset.h"
 #include "textio/recordwriter.h"
 
 #include <cstdint>
@@ -31,10 +32,12 @@ bool AzioniModaliSetti(int16_t direzione)
         const auto suffissoModi =
             direzione == 0 ? SuffissoForzeSettiModoX : SuffissoForzeSettiModoY;
         EliminaFileModi(suffissoModi);
+        textio::FileSet file;
         for (std::size_t k = 0; k < perModo.size(); ++k)
-            perModo[k].SaveAs(FileModo(suffissoModi, static_cast<int32_t>(k + 1)));
-        verifiche.SaveAs(FileRisultati(direzione == 0 ? SuffissoRisultatiModaliX
-                                                      : SuffissoRisultatiModaliY));
+            file.Add(FileModo(suffissoModi, static_cast<int32_t>(k + 1)), perModo[k]);
+        file.Add(FileRisultati(direzione == 0 ? SuffissoRisultatiModaliX : SuffissoRisultatiModaliY),
+                 verifiche);
+        file.Commit();
     });
 }
 

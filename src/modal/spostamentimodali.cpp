@@ -9,6 +9,7 @@
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
+#include "textio/fileset.h"
 #include "textio/recordwriter.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ void Rotazione(float valore, textio::RecordWriter& file)
     file.Single(valore >= 0 ? valore : 0).Single(valore < 0 ? valore : 0);
 }
 
-void ScriviModo(const CQuote& quote, int32_t k)
+void ScriviModo(const CQuote& quote, int32_t k, textio::FileSet& set)
 {
     const int32_t n = quote.Count();
     textio::RecordWriter file;
@@ -53,10 +54,10 @@ void ScriviModo(const CQuote& quote, int32_t k)
         Rotazione(SpostModPianSLUY(n + i, k), file);
         file.EndRecord();
     }
-    file.SaveAs(FileModo(SuffissoSpostamentiModaliSLU, k));
+    set.Add(FileModo(SuffissoSpostamentiModaliSLU, k), file);
 }
 
-void ScriviCombinati(const CQuote& quote, int32_t K)
+void ScriviCombinati(const CQuote& quote, int32_t K, textio::FileSet& set)
 {
     const int32_t n = quote.Count();
     textio::RecordWriter combinati, deformata;
@@ -69,8 +70,8 @@ void ScriviCombinati(const CQuote& quote, int32_t K)
         deformata.Integer(i).Integer(quote.Item(i)->Quota);
         deformata.Single(static_cast<float>(X)).Single(static_cast<float>(Y)).EndRecord();
     }
-    combinati.SaveAs(FileRisultati(SuffissoSpostamentiModaliSLU));
-    deformata.SaveAs(FileRisultati(SuffissoDeformataModaleSLU));
+    set.Add(FileRisultati(SuffissoSpostamentiModaliSLU), combinati);
+    set.Add(FileRisultati(SuffissoDeformataModaleSLU), deformata);
 }
 
 }  // namespace
@@ -82,9 +83,11 @@ bool SpostamentiModaliPiano()
         const CQuote& quote = globals::Required(globals::QuoteEdificio);
         const int32_t K = ModiPerDirezione(SpostModPianSLUX, SpostModPianSLUY, quote.Count());
         EliminaFileModi(SuffissoSpostamentiModaliSLU);
+        textio::FileSet file;
         for (int32_t k = 1; k <= K; ++k)
-            ScriviModo(quote, k);
-        ScriviCombinati(quote, K);
+            ScriviModo(quote, k, file);
+        ScriviCombinati(quote, K, file);
+        file.Commit();
     });
 }
 

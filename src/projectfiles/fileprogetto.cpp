@@ -61,8 +61,7 @@ bool ChiudiPrecedente(const std::filesystem::path& corrente, const std::filesyst
         return SalvaFile(textio::RecordWriter(), precedente);
     // Beside a current file with data the older one is never read: a failure to delete it
     // is harmless.
-    std::error_code ec;
-    std::filesystem::remove(precedente, ec);
+    textio::TryRemoveFile(precedente);
     return true;
 }
 

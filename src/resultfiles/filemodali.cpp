@@ -44,11 +44,8 @@ void EliminaFileModi(std::string_view suffisso)
     for (const auto& voce : std::filesystem::directory_iterator(cartella, errore))
         if (NomeDiModo(voce.path().filename().string(), prefisso))
             daEliminare.push_back(voce.path());
-    for (const auto& percorso : daEliminare) {
-        std::error_code rimozione;
-        if (!std::filesystem::remove(percorso, rimozione) && rimozione)
-            throw textio::FileError("Impossibile scrivere il File ", percorso);
-    }
+    for (const auto& percorso : daEliminare)
+        textio::RemoveFile(percorso);
 }
 
 }  // namespace Analisi

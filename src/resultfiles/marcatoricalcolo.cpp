@@ -3,6 +3,7 @@
 #include "projectfiles/fileprogetto.h"
 #include "resultfiles/percorsorisultati.h"
 #include "textio/files.h"
+#include "textio/fileset.h"
 #include "textio/recordreader.h"
 #include "textio/recordwriter.h"
 
@@ -15,17 +16,15 @@ void ScriviMarcatori(const AnalisiEseguite& eseguite)
 {
     textio::RecordWriter tipo;
     tipo.Integer(eseguite.Statica).Integer(eseguite.SLU).Integer(eseguite.SLD).EndRecord();
-    tipo.SaveAs(FileRisultati(SuffissoTipoCalcolo));
-    textio::WriteFileAtomic(FileRisultati(SuffissoCalcoloValido), "");  // not {}: fwrite needs a pointer
+    textio::FileSet marcatori;
+    marcatori.Add(FileRisultati(SuffissoTipoCalcolo), tipo);
+    marcatori.Add(FileRisultati(SuffissoCalcoloValido), std::string());
+    marcatori.Commit();
 }
 
 void RimuoviCalcoloValido()
 {
-    const auto file = FileRisultati(SuffissoCalcoloValido);
-    std::error_code errore;
-    std::filesystem::remove(file, errore);
-    if (errore)
-        throw textio::FileError("Impossibile scrivere il File ", file);
+    textio::RemoveFile(FileRisultati(SuffissoCalcoloValido));
 }
 
 bool CalcoloValido()

@@ -12,6 +12,7 @@
 #include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
+#include "textio/fileset.h"
 #include "textio/recordwriter.h"
 
 #include <algorithm>
@@ -171,10 +172,12 @@ void Analizza()
     for (int32_t i = 1; i <= quote.Count(); ++i)
         RisultatiPiano(quote, i, piani[static_cast<std::size_t>(i - 1)], e, f, SU, file);
     try {
-        file.Bar.SaveAs(percorsi[0]);
-        file.FSisSta.SaveAs(percorsi[1]);
-        file.SpoSLU.SaveAs(percorsi[2]);
-        file.DefSLU.SaveAs(percorsi[3]);
+        textio::FileSet insieme;
+        insieme.Add(percorsi[0], file.Bar);
+        insieme.Add(percorsi[1], file.FSisSta);
+        insieme.Add(percorsi[2], file.SpoSLU);
+        insieme.Add(percorsi[3], file.DefSLU);
+        insieme.Commit();
     } catch (...) {
         // A run without its files leaves no storey record for the later steps.
         for (const auto& quota : quote)

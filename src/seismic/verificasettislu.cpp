@@ -10,6 +10,7 @@
 #include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
 #include "seismic/passosismico.h"
+#include "textio/fileset.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
 #include "verticalloads/materialepannello.h"
@@ -175,8 +176,10 @@ void Verifica()
         }
     }
     try {
-        verifica.SaveAs(fileVerifica);
-        spostamenti.SaveAs(fileSpostamenti);
+        textio::FileSet file;
+        file.Add(fileVerifica, verifica);
+        file.Add(fileSpostamenti, spostamenti);
+        file.Commit();
     } catch (...) {
         // The soil pressures and the modal checks must not read checks without their files.
         for (const auto& quota : quote)

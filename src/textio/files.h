@@ -1,4 +1,4 @@
-// Whole-file reading and safe rewriting, shared by every reader and writer of the program.
+// Whole-file reading, safe rewriting and removal, shared by every reader and writer of the program.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +29,11 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // write leaves the old file whole. Throws FileError (writing) when the folder is not
 // writable, the target is a folder or a read-only file, or any step fails.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Deletes the file; a missing file or a folder is left as it is. False when the file stays.
+bool TryRemoveFile(const std::filesystem::path& path);
+// The same, throwing FileError (writing) when the file stays.
+void RemoveFile(const std::filesystem::path& path);
 
 // True when the file cannot be opened for reading: missing, unreadable, a folder or an
 // empty path. False for a readable file, even an empty one. Never throws.

@@ -134,8 +134,8 @@ AzioniMaschio Azioni(const DatiMaschio& d, int16_t c, const Ccdc& condizione)
     return azioni;
 }
 
-bool VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
-                        const TabellaFi& tabella)
+ArrestoVerticale VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
+                                    const TabellaFi& tabella)
 {
     const AzioniMaschio azioni = Azioni(d, c, condizione);
     const PesiSismici& w = d.sismici;
@@ -145,7 +145,7 @@ bool VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
     for (const ValoriSezione& s : CalcolaSezioni(azioni, t)) {
         if (const char* titolo = LimiteSuperato(s, t, d.lambda)) {
             MostraArresto(titolo, Posizione(d.i, d.pannello->IDCHIAVE, d.k));
-            return false;
+            return ArrestoVerticale::Limiti;
         }
         const float Phi = CalcolaCoefficienteFi(tabella, d.lambda, s.m);
         const float Nrd = static_cast<float>(double(d.fd) * Phi * A * 10);  // N/mm² cm² 10 = daN
@@ -154,11 +154,12 @@ bool VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc& condizione,
                                    s.es2, s.es, ea, 0, s.Mv, s.ev, s.e1, s.e2, 0, s.m, Phi, Nd, Nrd,
                                    condizione.Spettro, w.WMaschio, w.WSismaSLU, w.WVertSismaSLU);
     }
-    return true;
+    return ArrestoVerticale::Nessuno;
 }
 
 // Every condition for the pier; first sets the storey's register entry.
-bool VerificaMaschio(DatiMaschio d, std::vector<float>& registro, const TabellaFi& tabella)
+ArrestoVerticale VerificaMaschio(DatiMaschio d, std::vector<float>& registro,
+                                 const TabellaFi& tabella)
 {
     const Cmateriale* materiale = MaterialeDi(d.pannello->mat);
     if (!materiale) {
@@ -166,7 +167,7 @@ bool VerificaMaschio(DatiMaschio d, std::vector<float>& registro, const TabellaF
                       TestoArresto("Materiale del pannello non presente nell'elenco dei materiali: "
                                        + d.pannello->mat,
                                    Posizione(d.i, d.pannello->IDCHIAVE, d.k)));
-        return false;
+        return ArrestoVerticale::Dati;
     }
     d.L = d.maschio->Lunghezza();
     d.h0 = AltezzaNetta(d.i);
@@ -179,13 +180,14 @@ bool VerificaMaschio(DatiMaschio d, std::vector<float>& registro, const TabellaF
     d.sismici = CalcolaPesiSismici(d.casi, d.pesi, sisma, registro[d.i], registro[d.i + 1]);
     const Ccdchi& condizioni = globals::Required(globals::CondizioniCarico);
     for (int16_t c = 1; c <= condizioni.Count(); ++c)
-        if (!VerificaCondizione(d, c, *condizioni.Item(c), tabella))
-            return false;
-    return true;
+        if (const auto arresto = VerificaCondizione(d, c, *condizioni.Item(c), tabella);
+            arresto != ArrestoVerticale::Nessuno)
+            return arresto;
+    return ArrestoVerticale::Nessuno;
 }
 
-bool VerificaQuota(int16_t i, bool ultimoPiano, const std::vector<PannelloSopra>& sopra,
-                   std::vector<float>& registro, const TabellaFi& tabella)
+ArrestoVerticale VerificaQuota(int16_t i, bool ultimoPiano, const std::vector<PannelloSopra>& sopra,
+                               std::vector<float>& registro, const TabellaFi& tabella)
 {
     const Cpannelli& muro = *globals::Required(globals::QuoteEdificio).Item(i)->Muro;
     for (int16_t j = 1; j <= muro.Count(); ++j) {
@@ -201,16 +203,17 @@ bool VerificaQuota(int16_t i, bool ultimoPiano, const std::vector<PannelloSopra>
             d.maschio = maschi.Item(k).get();
             d.ultimoPiano = ultimoPiano;
             d.appoggio = &appoggio;
-            if (!VerificaMaschio(d, registro, tabella))
-                return false;
+            if (const auto arresto = VerificaMaschio(d, registro, tabella);
+                arresto != ArrestoVerticale::Nessuno)
+                return arresto;
         }
     }
-    return true;
+    return ArrestoVerticale::Nessuno;
 }
 
 }  // namespace
 
-bool VerificaCaricoVerticale()
+EsitoVerificaVerticale VerificaCaricoVerticale()
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     const int16_t n = textio::RoundToInt16(quote.Count());
@@ -218,17 +221,18 @@ bool VerificaCaricoVerticale()
     std::vector<float> registro(static_cast<std::size_t>(n) + 2, 0.0f);
     SvuotaVerifiche();
     if (n == 0 || globals::Required(globals::CondizioniCarico).Count() == 0)
-        return true;
+        return {};
     const auto tabella = CaricaTabellaFi();
     if (!tabella)
-        return false;
+        return {ArrestoVerticale::Dati};
     for (int16_t i = n; i >= 1; --i) {
         const auto sopra
             = i < n ? PannelliDellaQuota(*quote.Item(i + 1)) : std::vector<PannelloSopra>{};
-        if (!VerificaQuota(i, i == n, sopra, registro, *tabella))
-            return false;
+        if (const auto arresto = VerificaQuota(i, i == n, sopra, registro, *tabella);
+            arresto != ArrestoVerticale::Nessuno)
+            return {arresto};
     }
-    return true;
+    return {};
 }
 
 }  // namespace Analisi

@@ -302,6 +302,25 @@ TEST_F(Esecuzioni, ArrestoDellaVerificaVerticale)
     }
 }
 
+// A material the list lacks stops the run with its own box alone: not the message of the
+// eccentricity and slenderness limits.
+TEST_F(Esecuzioni, UnMaterialeMancanteSiNominaUnaVoltaSola)
+{
+    for (Esecuzione e : {Esecuzione::Statica, Esecuzione::Sequenza}) {
+        Prepara(1);
+        globals::QuoteEdificio->Item(2)->Muro->Item(1)->mat = "Tufo sconosciuto";
+        FinestraCalcolo f;
+        EXPECT_FALSE(f.Esegui(e));
+        const auto finestre = NuoveFinestre();
+        ASSERT_EQ(finestre.size(), 1u);
+        EXPECT_THAT(finestre[0].text, ::testing::HasSubstr("Tufo sconosciuto"));
+        EXPECT_EQ(finestre[0].title, "Verifica input");
+        EXPECT_FALSE(Esiste(".cal"));
+        fs::remove_all(progetto);
+        fs::create_directories(progetto);
+    }
+}
+
 TEST_F(Esecuzioni, UnPassoSismicoRifiutatoFermaLaSequenza)
 {
     Prepara(1);

@@ -1,0 +1,22 @@
+// Test seam of the file layer: every write, rename and removal of the program's files passes
+// here, is counted, and the one a test chose fails as a full disk or a read-only folder would.
+#pragma once
+
+#include <cstdint>
+
+namespace textio {
+
+enum class FileOperation { Write, Rename, Remove };
+
+// From now on the n-th operation of the kind (1-based) fails; the counts restart at 0 and
+// any earlier choice is dropped.
+void FailFileOperation(FileOperation operation, int32_t n);
+// No operation fails; the counts restart at 0.
+void ResetFileFaults();
+// Operations of the kind since the last choice or reset.
+int32_t FileOperationCount(FileOperation operation);
+
+// Called by the file layer before each operation: counts it; true when it must fail.
+bool FileOperationFails(FileOperation operation);
+
+}  // namespace textio

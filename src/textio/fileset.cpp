@@ -1,0 +1,137 @@
+// All-or-nothing writing of several files through temporaries beside their targets.
+#include "textio/fileset.h"
+
+#include "textio/filefaults.h"
+#include "textio/files.h"
+#include "textio/recordwriter.h"
+
+#include <atomic>
+#include <cstdio>
+#include <random>
+#include <system_error>
+
+namespace textio {
+namespace {
+
+namespace fs = std::filesystem;
+
+FileError WriteError(const fs::path& path) { return FileError("Impossibile scrivere il File ", path); }
+
+// A name beside the target ("x.mur.~1234.tmp"); the counter starts at random so that two
+// processes writing in one folder rarely meet.
+fs::path TemporaryName(const fs::path& target)
+{
+    static std::atomic<unsigned long long> counter{std::random_device{}()};
+    fs::path temporary = target;
+    temporary += ".~" + std::to_string(counter.fetch_add(1)) + ".tmp";
+    return temporary;
+}
+
+bool Exists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// An existing target must be a file this process may write, as rewriting it in place would
+// require; the rename alone would also replace a read-only file.
+bool TargetWritable(const fs::path& target)
+{
+    if (!Exists(target))
+        return true;
+    std::FILE* file = std::fopen(target.c_str(), "r+b");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+// The bytes in a new file; false (and no file left) when any step fails.
+bool WriteNew(const fs::path& path, const std::string& bytes)
+{
+    // "x": never take over a file that already exists under the temporary name.
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (file == nullptr)
+        return false;
+    // fwrite must not be handed the null data of an empty string.
+    const bool written = !FileOperationFails(FileOperation::Write)
+                         && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size())
+                         && std::fflush(file) == 0;
+    if (std::fclose(file) == 0 && written)
+        return true;
+    TryRemoveFile(path);
+    return false;
+}
+
+bool Rename(const fs::path& from, const fs::path& to)
+{
+    if (FileOperationFails(FileOperation::Rename))
+        return false;
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+// One file of the commit and how far it went.
+struct Step {
+    fs::path target;
+    fs::path temporary;
+    fs::path aside;  // the old file while the set is being placed; empty when there is none
+    bool placed = false;
+};
+
+// Puts back what the commit changed, newest first, and removes its temporaries.
+void Undo(std::vector<Step>& steps)
+{
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (!step->aside.empty())
+            Rename(step->aside, step->target);
+        else if (step->placed)
+            TryRemoveFile(step->target);
+        if (!step->placed)
+            TryRemoveFile(step->temporary);
+    }
+}
+
+}  // namespace
+
+void FileSet::Add(fs::path path, std::string bytes) { files_.push_back({std::move(path), std::move(bytes)}); }
+
+void FileSet::Add(fs::path path, const RecordWriter& records) { Add(std::move(path), records.Bytes()); }
+
+void FileSet::Commit()
+{
+    std::vector<Step> steps;
+    const auto fail = [&steps](const fs::path& target) {
+        Undo(steps);
+        throw WriteError(target);
+    };
+    for (const File& file : files_) {
+        const fs::path temporary = TemporaryName(file.target);
+        if (!TargetWritable(file.target) || !WriteNew(temporary, file.bytes))
+            fail(file.target);
+        std::error_code ec;
+        if (Exists(file.target))
+            fs::permissions(temporary, fs::status(file.target, ec).permissions(), ec);
+        steps.push_back({file.target, temporary, {}, false});
+    }
+    for (Step& step : steps) {
+        // The last rename replaces its target in one go: nothing after it can fail.
+        if (&step != &steps.back() && Exists(step.target)) {
+            const fs::path aside = TemporaryName(step.target);
+            if (!Rename(step.target, aside))
+                fail(step.target);
+            step.aside = aside;
+        }
+        if (!Rename(step.temporary, step.target))
+            fail(step.target);
+        step.placed = true;
+    }
+    // Every new file is in place: an old one that cannot be removed is only left over.
+    for (const Step& step : steps)
+        if (!step.aside.empty())
+            TryRemoveFile(step.aside);
+    files_.clear();
+}
+
+}  // namespace textio

@@ -1,0 +1,36 @@
+// Files written together, all or none: a save of the project set, the result files of one
+// analysis step.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace textio {
+
+class RecordWriter;
+
+//   FileSet set;
+//   set.Add(base + ".Bar", bar);
+//   set.Add(base + ".FSisSta", forze);
+//   set.Commit();
+class FileSet {
+public:
+    void Add(std::filesystem::path path, std::string bytes);
+    void Add(std::filesystem::path path, const RecordWriter& records);
+
+    // Writes every file to a temporary file beside it; once all are written, each takes its
+    // target's name (the old file kept aside until every rename went through). When any step
+    // fails, the temporaries are removed, every target holds its old content (or is absent
+    // as before), and FileError names the file that failed ("Impossibile scrivere il File ").
+    void Commit();
+
+private:
+    struct File {
+        std::filesystem::path target;
+        std::string bytes;
+    };
+    std::vector<File> files_;
+};
+
+}  // namespace textio

@@ -1,0 +1,118 @@
+// Files written together: a write, rename or removal that fails at any point of the commit
+// leaves every target as it was and no temporary behind.
+#include "tempfolder.h"
+#include "textio/filefaults.h"
+#include "textio/files.h"
+#include "textio/fileset.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using textio::FileOperation;
+
+// Every file of the folder and its bytes.
+std::map<std::string, std::string> Content(const fs::path& folder)
+{
+    std::map<std::string, std::string> content;
+    for (const auto& entry : fs::directory_iterator(folder))
+        content[entry.path().filename().string()] = textio::ReadFileBytes(entry.path());
+    return content;
+}
+
+class FileSetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        textio::ResetFileFaults();
+        std::ofstream(folder / "a.mur", std::ios::binary) << "old a";
+        std::ofstream(folder / "c.quo", std::ios::binary) << "old c";
+    }
+    void TearDown() override { textio::ResetFileFaults(); }
+
+    // Three files, the middle one new.
+    void Commit()
+    {
+        textio::FileSet set;
+        set.Add(folder / "a.mur", "new a");
+        set.Add(folder / "b.sis", "new b");
+        set.Add(folder / "c.quo", "new c");
+        set.Commit();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(FileSetTest, ACommitReplacesEveryFile)
+{
+    Commit();
+    EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
+                                          {"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new c"}}));
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 3);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 4);  // one old file set aside
+}
+
+TEST_F(FileSetTest, AFailureAtAnyStepLeavesTheOldSet)
+{
+    const auto before = Content(folder.Path());
+    Commit();
+    const int32_t counts[] = {textio::FileOperationCount(FileOperation::Write),
+                              textio::FileOperationCount(FileOperation::Rename)};
+    for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
+        for (int32_t n = 1; n <= counts[static_cast<int>(operation)]; ++n) {
+            for (const auto& [name, bytes] : before)
+                std::ofstream(folder / name, std::ios::binary) << bytes;
+            fs::remove(folder / "b.sis");
+            textio::FailFileOperation(operation, n);
+            try {
+                Commit();
+                ADD_FAILURE() << "no error at operation " << n;
+            } catch (const textio::FileError& e) {
+                const std::string name = e.Path().filename().string();
+                EXPECT_TRUE(name == "a.mur" || name == "b.sis" || name == "c.quo") << name;
+                EXPECT_EQ(std::string(e.what()), "Impossibile scrivere il File " + e.Path().string());
+            }
+            EXPECT_EQ(Content(folder.Path()), before) << "operation " << n;
+        }
+    }
+}
+
+TEST_F(FileSetTest, AnOldFileThatCannotBeRemovedLeavesTheNewSet)
+{
+    textio::FailFileOperation(FileOperation::Remove, 1);
+    Commit();
+    const auto content = Content(folder.Path());
+    EXPECT_EQ(content.at("a.mur"), "new a");
+    EXPECT_EQ(content.at("c.quo"), "new c");
+}
+
+TEST_F(FileSetTest, RemovalPassesTheSeam)
+{
+    textio::FailFileOperation(FileOperation::Remove, 1);
+    EXPECT_THROW(textio::RemoveFile(folder / "a.mur"), textio::FileError);
+    EXPECT_TRUE(fs::exists(folder / "a.mur"));
+    textio::RemoveFile(folder / "a.mur");
+    EXPECT_FALSE(fs::exists(folder / "a.mur"));
+    textio::RemoveFile(folder / "a.mur");  // missing: nothing to do
+}
+
+// What a read-only folder or a full disk does to a single rewrite, on any user.
+TEST_F(FileSetTest, ARewriteThatCannotWriteKeepsTheOldFile)
+{
+    for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
+        textio::FailFileOperation(operation, 1);
+        EXPECT_THROW(textio::WriteFileAtomic(folder / "a.mur", "new"), textio::FileError);
+        EXPECT_EQ(Content(folder.Path()),
+                  (std::map<std::string, std::string>{{"a.mur", "old a"}, {"c.quo", "old c"}}));
+    }
+}
+
+}  // namespace
