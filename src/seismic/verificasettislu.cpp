@@ -104,7 +104,9 @@ void Resistenza(const Contesto& c, Controllo& v)
     const double sigma = s.Sigmasetto(), A = s.Area, L = s.Lunghezza, t = s.spessore;
     if (sigma == 0 || A <= 0 || L <= 0 || t <= 0 || !(m->GammM > 0))
         c.Rifiuta("tensione media, area o coefficiente parziale nullo");
-    const double gamma = m->GammaRdSlu != 0 ? static_cast<double>(m->GammM) * m->GammaRdSlu : 1.0;
+    // γRd = 0 (the 2008 code stores no such factor) means no factor beyond γM.
+    const double gamma = m->GammaRdSlu != 0 ? static_cast<double>(m->GammM) * m->GammaRdSlu
+                                            : static_cast<double>(m->GammM);
     const double M = std::fabs(v.Mxi) >= std::fabs(v.Myi) ? std::fabs(v.Mxi) : std::fabs(v.Myi);
     const float e = static_cast<float>(M / (sigma * A * 1.2));
     const float x = static_cast<float>((L / 2 - e) * 3);

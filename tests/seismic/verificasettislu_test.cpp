@@ -101,10 +101,24 @@ TEST_F(VerificaSettiSLU, ShearStrengthCapAndZeroRdFactor)
     EXPECT_NEAR(Controllo(1, 1).Vu, 18000 * 15 / 2.0, 1e-3);
 
     globals::InizializzaModello();
-    Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 3.0f, 0.0f);  // γRd = 0: fvd = fvk
+    Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 3.0f, 0.0f);  // γRd = 0: fvd = fvk / γM
     Parete(43200);
     ASSERT_TRUE(Analisi::VerificaSettiSLU());
-    EXPECT_NEAR(Controllo(1, 1).Vu, 0.7 * 18000 * 1.0, 1e-2);
+    EXPECT_NEAR(Controllo(1, 1).Vu, 0.7 * 18000 * 1.0 / 3.0, 1e-2);
+}
+
+TEST_F(VerificaSettiSLU, WallOfThe2008CodeTakesItsPartialFactor)
+{
+    // The 2008 code stores γRd = 0; γM = 2.5, fvk0 = 0.15 N/mm².
+    globals::InizializzaModello();
+    Materiale("Muratura", 1500, 500, 2.0f, 0.15f, 2.5f, 0.0f);
+    Parete(1000);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    // Mxi = 1000 · 150 = 150000 daN·cm; e = 150000 / (1 · 18000 · 1.2) = 6.944 cm;
+    // x = (300 - 6.944) · 3 = 879.17 cm; σn = 18000 / (879.17 · 30) = 0.6825 daN/cm²;
+    // fvk = 1.5 + 0.4 · 0.6825 = 1.773 daN/cm²; fvd = 1.773 / 2.5 = 0.7092; r < 1: β = 1;
+    // Vu = 18000 · 0.7092 = 12765.5 daN (31914 daN without γM).
+    EXPECT_NEAR(Controllo(1, 1).Vu, 12765.5, 0.5);
 }
 
 TEST_F(VerificaSettiSLU, EqualityPassesAndNegativeResistanceFails)
