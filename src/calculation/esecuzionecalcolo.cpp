@@ -94,8 +94,9 @@ void RimuoviRisultati(const std::vector<Riga>& righe)
             for (const FileRisultato& file : operazione.file) {
                 if (file.perModo)
                     EliminaFileModi(file.suffisso);
-                else
-                    textio::RemoveFile(FileRisultati(file.suffisso));
+                else if (const auto percorso = FileRisultati(file.suffisso);
+                         !std::filesystem::is_directory(percorso))
+                    textio::RemoveFile(percorso);
             }
 }
 

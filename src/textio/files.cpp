@@ -59,7 +59,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes)
 bool TryRemoveFile(const fs::path& path)
 {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec)) || fs::is_directory(path, ec))
+    if (!fs::exists(fs::symlink_status(path, ec)))
         return true;
     if (FileOperationFails(FileOperation::Remove))
         return false;

@@ -30,7 +30,8 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // writable, the target is a folder or a read-only file, or any step fails.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
-// Deletes the file; a missing file or a folder is left as it is. False when the file stays.
+// Deletes the file (or an empty folder); a missing one is nothing to delete. False when it
+// stays.
 bool TryRemoveFile(const std::filesystem::path& path);
 // The same, throwing FileError (writing) when the file stays.
 void RemoveFile(const std::filesystem::path& path);
