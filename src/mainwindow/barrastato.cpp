@@ -32,7 +32,7 @@ void AggiornaBarraStato()
                               ? TestoQuota(attiva, globals::QuoteEdificio->Item(attiva)->Quota)
                               : "Nessuna Quota attiva");
     Scrivi(PannelloMateriale,
-           globals::MaterialeAttivo.empty() ? "Nessun materiale Attivo" : globals::MaterialeAttivo);
+           globals::MaterialeAttivo.empty() ? TestoNessunMateriale : globals::MaterialeAttivo);
     Scrivi(PannelloSpessore, globals::SpessoreAttivo != 0
                                  ? "Spessore attivo=" + std::to_string(globals::SpessoreAttivo) + " cm"
                                  : "Nessuno Spessore attivo");

@@ -9,4 +9,7 @@ inline constexpr int PannelloSpessore = 3;
 inline constexpr int PannelloCalcolo = 4;
 inline constexpr int PannelloStatoFEM = 6;
 
+// The material panel while no material is active.
+inline constexpr const char* TestoNessunMateriale = "Nessun materiale Attivo";
+
 }  // namespace steelgenerale

@@ -76,12 +76,17 @@ bool ScriviAppoggio(const fs::path& cartella, const std::vector<Cmateriale>& mat
     }
 }
 
-void SostituisciConAppoggio(const fs::path& cartella, const fs::path& archivio)
+bool SostituisciConAppoggio(const fs::path& cartella, const fs::path& archivio)
 {
     std::error_code ec;
     fs::rename(cartella / NomeFileAppoggio, archivio, ec);
-    if (ec)
-        fs::remove(cartella / NomeFileAppoggio, ec);
+    if (!ec)
+        return true;
+    fs::remove(cartella / NomeFileAppoggio, ec);
+    platform::ShowMessage(textio::FileError("Impossibile scrivere il File ", archivio).what(), platform::ButtonSet::Ok,
+                          platform::Icon::Exclamation);
+    projectfiles::ImpostaPuntatore(platform::Pointer::Default);
+    return false;
 }
 
 void RicaricaArchivio(const fs::path& archivio)

@@ -31,8 +31,9 @@ bool ScriviAppoggio(const std::filesystem::path& cartella, const std::vector<Cma
                     Tracciato tracciato);
 
 // The scratch file takes the archive's name in one step, so the archive is never left
-// half written or missing; when that fails the archive stays as it was.
-void SostituisciConAppoggio(const std::filesystem::path& cartella, const std::filesystem::path& archivio);
+// half written or missing. When that fails the archive stays as it was, the scratch file is
+// deleted, and the box "Impossibile scrivere il File " with the archive's path says so: false.
+bool SostituisciConAppoggio(const std::filesystem::path& cartella, const std::filesystem::path& archivio);
 
 // Empties globals::ArchivioMateriali and fills it again from the archive, in file order.
 void RicaricaArchivio(const std::filesystem::path& archivio);

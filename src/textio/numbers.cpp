@@ -81,6 +81,17 @@ Int RoundTo(double value)
 std::string SingleToText(float value) { return ToText(value, 7); }
 std::string DoubleToText(double value) { return ToText(value, 15); }
 
+std::string FixedToText(double value, int decimals)
+{
+    std::array<char, 400> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                   decimals);
+    std::string text(buffer.data(), end);
+    if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 std::string IntegerToText(int32_t value)
 {
     std::array<char, 16> buffer{};

@@ -1,0 +1,97 @@
+// The pick of an archived material into the editor, the editing of a project material and
+// the editor's archive commands.
+#include "materials/editormateriale.h"
+
+#include "materials/archivieditore.h"
+#include "model/globals.h"
+#include "textio/numbers.h"
+#include "textio/trim.h"
+
+namespace materials {
+
+namespace {
+
+std::string Cifre(float valore) { return textio::SingleToText(valore); }
+
+}  // namespace
+
+// Every field of the archive entry at `posizione` (0-based), for the kind its Normativa
+// gives (1 new, 2 existing masonry) or, for another value, the kind its Categoria tells.
+void EditorMateriale::Preleva(int posizione, int normativa)
+{
+    const Cmateriali& archivio = globals::Required(globals::ArchivioMateriali);
+    if (posizione < 0 || posizione >= archivio.Count())
+        return;
+    const Cmateriale m = *archivio.Item(posizione + 1);
+    Indice = static_cast<int16_t>(posizione + 1);
+    prelievo_ = true;
+    const bool nuova = normativa == 1 || (normativa != 2 && !m.Categoria.empty());
+    if (nuova)
+        PrelevaNuova(m);
+    else
+        PrelevaEsistente(m);
+    ImpostaTesto(Casella::TxtM8, Cifre(m.fk));
+    ImpostaTesto(Casella::TxtM9, Cifre(m.fkvo));
+    ImpostaTesto(Casella::TxtM10, Cifre(m.PesoSpecifico));
+    ImpostaTesto(Casella::TxtM11, Cifre(m.ModuloE));
+    ImpostaTesto(Casella::TxtM12, Cifre(m.ModuloG));
+    ImpostaTesto(Casella::TxtM13, Cifre(m.GammM));
+    prelievo_ = false;
+}
+
+void EditorMateriale::PrelevaNuova(const Cmateriale& m)
+{
+    ImpostaMuratura(true);
+    ScegliVoce(Elenco::CmbM1, m.TipoComponente);
+    ScegliVoce(Elenco::CmbCategoria, m.TipoCategoria);
+    // Under the 2005 code mortar kind and execution class stay at their first entries.
+    for (Elenco e : {Elenco::CmbMalta, Elenco::CmbEsecuzione})
+        if (Stato(e).abilitato)
+            ScegliVoce(e, e == Elenco::CmbMalta ? m.Malta : m.Esecuzione);
+    ScegliVoce(Elenco::CmbM2, m.Categoria);
+    ScegliVoce(Elenco::CmbM3, m.DirezioneForatura);
+    ImpostaTesto(Casella::TxtM2, textio::IntegerToText(m.PercFori));
+    ImpostaTesto(Casella::TxtM3, Cifre(m.AreaBlocco));
+    ImpostaTesto(Casella::TxtM4, Cifre(m.AreaFori));
+    ImpostaTesto(Casella::TxtM5, Cifre(m.fbk));
+    ImpostaTesto(Casella::TxtM6, Cifre(m.f1bk));
+    ScegliVoce(Elenco::CmbM4, m.TipoMalta);
+    ImpostaTesto(Casella::TxtM14, Cifre(m.GammaRdTensioni));
+    ImpostaTesto(Casella::TxtM15, Cifre(m.fdTensioni));
+    ImpostaTesto(Casella::TxtM16, Cifre(m.GammaRdSlu));
+    ImpostaTesto(Casella::TxtM17, Cifre(m.fdSlu));
+}
+
+void EditorMateriale::PrelevaEsistente(const Cmateriale& m)
+{
+    ImpostaMuratura(false);
+    ScegliVoce(Elenco::CmbM1, m.TipoComponente);
+    ImpostaScelta(Elenco::CmbM4, 0);
+    ScegliVoce(Elenco::CmbCategoria, m.TipoCategoria);
+    if (m.LivelloConoscenza >= 1 && m.LivelloConoscenza <= 3)
+        ImpostaScelta(Elenco::CmbM5, m.LivelloConoscenza - 1);
+    ImpostaTesto(Casella::TxtM7, Cifre(m.FattoreConfidenza));
+    ImpostaTesto(Casella::TxtM18, Cifre(m.CoeffCorr));
+    for (Casella c : {Casella::TxtM14, Casella::TxtM15, Casella::TxtM16})
+        ImpostaTesto(c, "");
+    ImpostaTesto(Casella::TxtM17, Cifre(m.fdSlu));
+}
+
+void EditorMateriale::InserisciInArchivio()
+{
+    fuoco_.reset();
+    SbiancaCaselle();
+    if (!ControlloDati())
+        return;
+    InserisciNegliArchivi(Record());
+    RiempiNomi();
+}
+
+void EditorMateriale::EliminaDaArchivio()
+{
+    fuoco_.reset();
+    EliminaDagliArchivi(std::string(textio::TrimBlanks(Testo(Elenco::CmbM6))));
+    RiempiNomi();
+}
+
+}  // namespace materials

@@ -1,0 +1,225 @@
+// The editor's strengths: fk and fvk0 from the code tables, E and G from fk, the partial
+// factors and the two design strengths.
+#include "materials/editormateriale.h"
+
+#include "materials/numerieditor.h"
+#include "materials/tabelleresistenze.h"
+#include "platform/messageboxes.h"
+#include "textio/files.h"
+#include "textio/numbers.h"
+
+namespace materials {
+
+namespace {
+
+constexpr int ClasseForato = 2;
+
+void MostraErroreTabella(const textio::FileError& e)
+{
+    platform::ShowMessage(e.what(), platform::ButtonSet::Ok, platform::Icon::Exclamation);
+}
+
+}  // namespace
+
+bool EditorMateriale::ClasseRifiutata() const
+{
+    const int tipo = P(Elenco::CmbM1);
+    return (tipo == 0 || tipo == 1) && P(Elenco::CmbM2) == ClasseForato;
+}
+
+// A block with holes has no fk in the tables: fk and fvk0 are emptied, E and G follow.
+void EditorMateriale::RifiutaForato()
+{
+    if (!prelievo_)
+        platform::ShowMessage("Blocco forato impossibile calcolare la resistenza caratteristica del muro",
+                              platform::ButtonSet::Ok, platform::Icon::Exclamation, "Materiali");
+    SvuotaResistenze();
+}
+
+void EditorMateriale::SvuotaResistenze()
+{
+    ImpostaTesto(Casella::TxtM8, "");
+    ImpostaTesto(Casella::TxtM9, "");
+}
+
+// fk and fvk0 of new masonry from the tables; where the tables give no fk both boxes stay empty.
+void EditorMateriale::CalcolaDaTabelle(int tipo)
+{
+    const auto elemento = static_cast<TipoElemento>(tipo);
+    const auto malta = P(Elenco::CmbMalta) == 1 ? TipoMalta::Prescritta : TipoMalta::Garantita;
+    const int posizioneMalta = P(Elenco::CmbM4);
+    const float fbk = static_cast<float>(NumeroIniziale(T(Casella::TxtM5)));
+    if (P(Elenco::CmbMalta) < 0 || tipo < 0 || tipo > 2) {
+        SvuotaResistenze();
+        return;
+    }
+    try {
+        const auto fk = ResistenzaCaratteristica(CartellaTabelle(), elemento, malta, posizioneMalta, fbk);
+        if (!fk) {  // a block the table refuses has neither strength
+            SvuotaResistenze();
+            return;
+        }
+        ImpostaTesto(Casella::TxtM8, FormatoDueDecimali(*fk));
+        const auto fvk0 = TaglioCaratteristico(CartellaTabelle(), DecretoProgetto(), elemento, malta, posizioneMalta, fbk);
+        ImpostaTesto(Casella::TxtM9, fvk0 ? FormatoDueDecimali(*fvk0) : "");
+    } catch (const textio::FileError& e) {
+        MostraErroreTabella(e);
+        SvuotaResistenze();
+    }
+}
+
+void EditorMateriale::AggiornaModuli()
+{
+    ImpostaTesto(Casella::TxtM11, FormatoIntero(NumeroIniziale(T(Casella::TxtM8)) * 1000));
+    ImpostaTesto(Casella::TxtM12, FormatoIntero(NumeroIniziale(T(Casella::TxtM11)) * 0.4));
+}
+
+void EditorMateriale::AlSceltaTipo()
+{
+    const int tipo = P(Elenco::CmbM1);
+    if (!muraturaNuova_) {
+        try {
+            const RigaEsistente riga = MuraturaEsistente(CartellaTabelle(), tipo);
+            ImpostaTesto(Casella::TxtM8, textio::SingleToText(riga.fk));
+            ImpostaTesto(Casella::TxtM9, textio::SingleToText(riga.fvk0));
+            ImpostaTesto(Casella::TxtM11, textio::SingleToText(riga.E));
+            ImpostaTesto(Casella::TxtM12, textio::SingleToText(riga.G));
+            ImpostaTesto(Casella::TxtM10, textio::SingleToText(riga.peso));
+        } catch (const textio::FileError& e) {
+            MostraErroreTabella(e);
+        }
+        AggiornaResistenzeCalcolo();
+        return;
+    }
+    const bool conFbk = !T(Casella::TxtM5).empty();
+    if (tipo == 0 || tipo == 1) {
+        E(Elenco::CmbM2).abilitato = true;
+        E(Elenco::CmbM3).abilitato = P(Elenco::CmbM2) != 0;
+        for (Casella c : {Casella::TxtM2, Casella::TxtM3, Casella::TxtM4})
+            C(c).abilitata = true;
+    } else if (tipo == 2) {
+        E(Elenco::CmbM2).abilitato = false;
+        E(Elenco::CmbM3).abilitato = false;
+        C(Casella::TxtM2).abilitata = false;
+        C(Casella::TxtM4).abilitata = false;
+        C(Casella::TxtM3).abilitata = true;
+    }
+    if (conFbk && tipo >= 0 && tipo <= 2) {
+        ImpostaGammaM();
+        if (ClasseRifiutata())
+            RifiutaForato();
+        else
+            CalcolaDaTabelle(tipo);
+    }
+    if (conFbk) {
+        AggiornaModuli();
+    } else {
+        ImpostaTesto(Casella::TxtM9, "");
+        ImpostaTesto(Casella::TxtM11, "");
+        ImpostaTesto(Casella::TxtM12, "");
+    }
+    AggiornaResistenzeCalcolo();
+}
+
+void EditorMateriale::AlSceltaClasseMalta()
+{
+    const int posizione = P(Elenco::CmbM4);
+    if (!T(Casella::TxtM5).empty() && posizione >= 0 && posizione <= 3) {
+        if (ClasseRifiutata())
+            SvuotaResistenze();
+        else
+            CalcolaDaTabelle(P(Elenco::CmbM1));
+    }
+    if (muraturaNuova_)
+        AggiornaModuli();
+    AggiornaResistenzeCalcolo();
+}
+
+void EditorMateriale::AlCambioFbk()
+{
+    const int tipo = P(Elenco::CmbM1);
+    if (muraturaNuova_ && tipo >= 0 && tipo <= 2) {
+        ImpostaGammaM();
+        if (!T(Casella::TxtM5).empty()) {
+            if (ClasseRifiutata())
+                RifiutaForato();
+            else
+                CalcolaDaTabelle(tipo);
+        }
+    }
+    if (muraturaNuova_)
+        AggiornaModuli();
+    const bool impostata = T(Casella::TxtM13) != "TxtM13" && T(Casella::TxtM14) != "TxtM14" &&
+                           T(Casella::TxtM16) != "TxtM16";
+    if (impostata)
+        AggiornaResistenzeCalcolo();
+}
+
+void EditorMateriale::ImpostaGammaM()
+{
+    const int categoria = P(Elenco::CmbCategoria);
+    const int decreto = DecretoProgetto();
+    if (decreto == 0) {
+        if (categoria == 0 || categoria == 1) {
+            const char* gamma = categoria == 0 ? "2" : "2.5";
+            ImpostaTesto(Casella::TxtM13, gamma);
+            ImpostaTesto(Casella::TxtGammaTens, gamma);
+        }
+        return;
+    }
+    if (decreto != 1)
+        return;
+    ImpostaTesto(Casella::TxtGammaTens, "4.2");
+    const int malta = P(Elenco::CmbMalta);
+    const int esecuzione = P(Elenco::CmbEsecuzione);
+    if (esecuzione < 0 || esecuzione > 1)
+        return;
+    if (categoria == 1) {
+        ImpostaTesto(Casella::TxtM13, esecuzione == 0 ? "2.5" : "3");
+    } else if (categoria == 0 && (malta == 0 || malta == 1)) {
+        static const char* const gamma[2][2] = {{"2", "2.5"}, {"2.2", "2.7"}};
+        ImpostaTesto(Casella::TxtM13, gamma[malta][esecuzione]);
+    }
+}
+
+void EditorMateriale::AggiornaResistenzeCalcolo()
+{
+    if (muraturaNuova_)
+        ResistenzeNuova(DecretoProgetto());
+    else
+        ResistenzeEsistente();
+}
+
+void EditorMateriale::ResistenzeNuova(int decreto)
+{
+    const bool dm2005 = decreto == 0;
+    if (decreto != 0 && decreto != 1)
+        return;
+    for (Casella c : {Casella::TxtM8, Casella::TxtM13, Casella::TxtGammaTens})
+        if (T(c).empty())
+            return;
+    if (dm2005 && (T(Casella::TxtM14).empty() || T(Casella::TxtM16).empty()))
+        return;
+    const double fk = DueDecimali(NumeroIniziale(T(Casella::TxtM8)));
+    const double gammaM = DueDecimali(NumeroIniziale(T(Casella::TxtM13)));
+    const double gammaT = DueDecimali(NumeroIniziale(T(Casella::TxtGammaTens)));
+    // Under the 2005 code each strength is divided by its resistance factor too; 0 gives 0.
+    const double rdT = dm2005 ? NumeroIniziale(T(Casella::TxtM14)) : 1;
+    const double rdSlu = dm2005 ? NumeroIniziale(T(Casella::TxtM16)) : 1;
+    ImpostaTesto(Casella::TxtM15, rdT == 0 ? "0.00" : FormatoQuoziente(fk, gammaT * rdT));
+    ImpostaTesto(Casella::TxtM17, rdSlu == 0 ? "0.00" : FormatoQuoziente(fk, gammaM * rdSlu));
+}
+
+void EditorMateriale::ResistenzeEsistente()
+{
+    for (Casella c : {Casella::TxtM13, Casella::TxtM18, Casella::TxtM7, Casella::TxtM8})
+        if (T(c).empty())
+            return;
+    const double fk = NumeroIniziale(T(Casella::TxtM8));
+    const double fc = NumeroIniziale(T(Casella::TxtM7));
+    const double coefficiente = NumeroIniziale(T(Casella::TxtM18));
+    const double gammaM = NumeroIniziale(T(Casella::TxtM13));
+    ImpostaTesto(Casella::TxtM17, FormatoQuoziente(fk * coefficiente, fc * gammaM));
+}
+
+}  // namespace materials
