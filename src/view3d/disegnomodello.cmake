@@ -8,7 +8,10 @@ target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/geometriamuro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inquadratura.cpp
   ${CMAKE_CURRENT_LIST_DIR}/murimodello.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/retemuri.cpp
   ${CMAKE_CURRENT_LIST_DIR}/selezione.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sfera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/strati.cpp
 )
 if(LAPIDARA_WITH_UI)
   target_sources(lapidara_ui PRIVATE

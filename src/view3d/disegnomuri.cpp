@@ -1,34 +1,42 @@
 // The walls of the model view (filled pass, blinding strips, outline pass) and of the results
-// view, in immediate mode at every frame.
-#include "view3d/disegnomuri.h"
-
+// view, drawn from vertex buffers that are built again only when the scene of the walls
+// changes.
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/vista.h"
+#include "view3d/buffergl.h"
 #include "view3d/elementiscena.h"
-#include "view3d/murimodello.h"
 #include "view3d/opengl.h"
+#include "view3d/retemuri.h"
 
 #include <GL/gl.h>
+
+#include <cstddef>
 
 namespace GestioneMuri {
 
 namespace {
 
-template <class Quads>
-void Emetti(const Quads& quads)
+struct RetiInMemoria {
+    uint64_t versione = 0;  // 0: nothing built yet
+    ScenaMuri scena;
+    RetiMuri reti;
+    OpenGL::BufferVertici facce, contorni;
+};
+
+// The arrays of the scene to draw, tessellated again when it differs from the last one.
+RetiInMemoria& Reti(bool risultati)
 {
-    glDisable(GL_CULL_FACE);
-    glBegin(GL_QUADS);
-    for (const QuadMuro& q : quads) {
-        glColor4ub(q.colore.r, q.colore.g, q.colore.b, q.colore.a);
-        glNormal3f(q.normale.x, q.normale.y, q.normale.z);
-        for (const Punto3& v : q.vertici)
-            glVertex3f(v.x, v.y, v.z);
+    static RetiInMemoria memoria;
+    ScenaMuri scena = DescriviScena(globals::Required(globals::QuoteEdificio), globals::Required(globals::NodiEdificio),
+                                    globals::Required(globals::OpzioniVista).Solido, risultati, globals::TipoOperazione);
+    if (memoria.versione == 0 || scena != memoria.scena) {
+        memoria.reti = Tessella(scena);
+        memoria.scena = std::move(scena);
+        ++memoria.versione;
     }
-    glEnd();
-    glEnable(GL_CULL_FACE);
+    return memoria;
 }
 
 // Lighting and offset for the filled pass; false when the building has no storey, which
@@ -42,59 +50,67 @@ bool IniziaPassate()
     return globals::Required(globals::QuoteEdificio).Count() > 0;
 }
 
+// With a buffer bound, array pointers are offsets into it.
+const void* Scarto(std::size_t byte) { return reinterpret_cast<const void*>(byte); }
+
+void DisegnaFacce(const std::vector<VerticeFaccia>& facce, OpenGL::BufferVertici& buffer, uint64_t versione)
+{
+    if (facce.empty())
+        return;
+    constexpr GLsizei passo = sizeof(VerticeFaccia);
+    buffer.Lega(facce.data(), facce.size() * passo, versione);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, passo, Scarto(offsetof(VerticeFaccia, x)));
+    glNormalPointer(GL_FLOAT, passo, Scarto(offsetof(VerticeFaccia, nx)));
+    glColorPointer(4, GL_UNSIGNED_BYTE, passo, Scarto(offsetof(VerticeFaccia, r)));
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(facce.size()));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    buffer.Scioglie();
+}
+
 // The outlines lie on the faces, which the offset of the filled pass keeps behind them.
-void IniziaContorniMuri()
+void DisegnaContorni(const std::vector<VerticeLinea>& contorni, OpenGL::BufferVertici& buffer, uint64_t versione)
 {
     OpenGL::IniziaContorni();
     glLineWidth(0.5f);
+    if (!contorni.empty()) {
+        constexpr GLsizei passo = sizeof(VerticeLinea);
+        buffer.Lega(contorni.data(), contorni.size() * passo, versione);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, passo, Scarto(offsetof(VerticeLinea, x)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, passo, Scarto(offsetof(VerticeLinea, r)));
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(contorni.size()));
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        buffer.Scioglie();
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
-std::vector<MuroPannello> Muri(bool solido)
+void DisegnaMuri(bool risultati)
 {
-    return MuriVisibili(globals::Required(globals::QuoteEdificio), globals::Required(globals::NodiEdificio), solido);
+    if (!IniziaPassate())
+        return;
+    RetiInMemoria& memoria = Reti(risultati);
+    // Culling stays off while the walls are drawn and on after them, as after any wall.
+    const bool alcunMuro = !memoria.scena.muri.empty();
+    if (alcunMuro)
+        glDisable(GL_CULL_FACE);
+    DisegnaFacce(memoria.reti.facce, memoria.facce, memoria.versione);
+    DisegnaContorni(memoria.reti.contorni, memoria.contorni, memoria.versione);
+    if (alcunMuro)
+        glEnable(GL_CULL_FACE);
 }
 
 }  // namespace
 
-void DisegnaMuroSolido(const TelaioMuro& muro, int32_t colore, uint8_t alpha)
-{
-    Emetti(QuadMuroSolido(muro, colore, alpha));
-}
+void DisegnaPannelli() { DisegnaMuri(false); }
 
-void DisegnaMuroPiano(const TelaioMuro& muro, int32_t colore, uint8_t alpha)
-{
-    Emetti(QuadMuroPiano(muro, colore, alpha));
-}
-
-void DisegnaPannelli()
-{
-    if (!IniziaPassate())
-        return;
-    const bool solido = globals::Required(globals::OpzioniVista).Solido;
-    const uint8_t alpha = AlphaMuri(globals::TipoOperazione);
-    const auto muri = Muri(solido);
-    for (const MuroPannello& muro : muri) {
-        DisegnaMuroSolido(muro.telaio, ColoreMuro(muro), alpha);
-        if (muro.primoPiano)
-            DisegnaMuroSolido(StrisciaMagrone(muro, solido), cadgl::ColoreVerde, alpha);
-    }
-    IniziaContorniMuri();
-    for (const MuroPannello& muro : muri)
-        DisegnaMuroSolido(muro.telaio, cadgl::ColoreNero, alpha);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-}
-
-void DisegnaPannelliRisultati()
-{
-    if (!IniziaPassate())
-        return;
-    const auto muri = Muri(globals::Required(globals::OpzioniVista).Solido);
-    for (const MuroPannello& muro : muri)
-        DisegnaMuroPiano(muro.telaio, muro.pannello->Col, 255);
-    IniziaContorniMuri();
-    for (const MuroPannello& muro : muri)
-        DisegnaMuroPiano(muro.telaio, cadgl::ColoreNero, 255);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-}
+void DisegnaPannelliRisultati() { DisegnaMuri(true); }
 
 }  // namespace GestioneMuri

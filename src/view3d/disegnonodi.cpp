@@ -4,13 +4,17 @@
 #include "model/quote.h"
 #include "model/vista.h"
 #include "view3d/aspettonodi.h"
+#include "view3d/buffergl.h"
 #include "view3d/camera.h"
 #include "view3d/elementiscena.h"
 #include "view3d/etichette.h"
+#include "view3d/sfera.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <GL/freeglut.h>
+
+#include <cstddef>
 
 namespace cadgl {
 
@@ -52,6 +56,26 @@ Proiettore ProiezioneFrame(int& altezza)
     };
 }
 
+// The sphere of the radius asked, bound as the vertex and normal arrays; tessellated and
+// uploaded again only when the radius changes. Gives its vertex count.
+GLsizei LegaSfera(float raggio)
+{
+    static float ultimo = -1;
+    static uint64_t versione = 0;
+    static std::vector<VerticeSfera> triangoli;
+    static OpenGL::BufferVertici buffer;
+    if (raggio != ultimo) {
+        triangoli = TriangoliSfera(raggio, 5, 5);
+        ultimo = raggio;
+        ++versione;
+    }
+    buffer.Lega(triangoli.data(), triangoli.size() * sizeof(VerticeSfera), versione);
+    glVertexPointer(3, GL_FLOAT, sizeof(VerticeSfera), reinterpret_cast<const void*>(offsetof(VerticeSfera, x)));
+    glNormalPointer(GL_FLOAT, sizeof(VerticeSfera), reinterpret_cast<const void*>(offsetof(VerticeSfera, nx)));
+    buffer.Scioglie();
+    return static_cast<GLsizei>(triangoli.size());
+}
+
 void Scrivi(const std::vector<OpenGL::TestoVista>& testi)
 {
     for (const auto& testo : testi)
@@ -63,10 +87,10 @@ void Scrivi(const std::vector<OpenGL::TestoVista>& testi)
 void DisegnaNodi()
 {
     Cnodi& nodi = globals::Required(globals::NodiEdificio);
-    GLUquadric* q = gluNewQuadric();
-    gluQuadricNormals(q, GLU_SMOOTH);
     glDisable(GL_CULL_FACE);
-    const float r = Raggio(true);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    const GLsizei vertici = LegaSfera(Raggio(true));
     NascondiNodiAusiliari(nodi);
     for (const auto& nodo : nodi) {
         if (!nodo->Ved)
@@ -74,10 +98,11 @@ void DisegnaNodi()
         Colore(*nodo);
         glPushMatrix();
         glTranslatef(nodo->X, nodo->Y, nodo->Z);
-        gluSphere(q, r, 5, 5);
+        glDrawArrays(GL_TRIANGLES, 0, vertici);
         glPopMatrix();
     }
-    gluDeleteQuadric(q);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void DisegnaNodiDeformata()
