@@ -1,0 +1,161 @@
+#include "editing/operazioninodi.h"
+
+#include "model/coincidenze.h"
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "platform/messageboxes.h"
+
+#include <cmath>
+
+namespace editing {
+
+namespace {
+
+Cnodi& Nodi() { return globals::Required(globals::NodiEdificio); }
+
+// A generated node: visible, not selected, no tag, its new key; skipped when it coincides.
+void AggiungiSeLibero(float x, float y, float z)
+{
+    if (cad::CercaNodoCoincidente(x, y, z) > 0)
+        return;
+    Nodi().Add(x, y, z, true, false, "", 0);
+}
+
+float DistanzaNelloSpazio(const Cnodo& a, const Cnodo& b)
+{
+    const double dx = static_cast<double>(b.X) - a.X;
+    const double dy = static_cast<double>(b.Y) - a.Y;
+    const double dz = static_cast<double>(b.Z) - a.Z;
+    return static_cast<float>(std::sqrt(dy * dy + dx * dx + dz * dz));
+}
+
+}  // namespace
+
+int32_t PosizioneNodo(const std::string& chiave)
+{
+    const Cnodi& nodi = Nodi();
+    for (int32_t i = 1; i <= nodi.Count(); ++i)
+        if (nodi.Item(i)->IDCHIAVE == chiave)
+            return i;
+    return 0;
+}
+
+void RimuoviNodiAusiliari()
+{
+    Cnodi& nodi = Nodi();
+    for (int32_t i = nodi.Count(); i >= 1; --i)
+        if (nodi.Item(i)->Temp == 1)
+            nodi.Remove(i);
+}
+
+bool InserisciNodo(float x, float y)
+{
+    RimuoviNodiAusiliari();
+    if (cad::CercaNodoCoincidente(x, y, 0) > 0) {
+        platform::ShowMessage("Nodo coincidente!", platform::ButtonSet::Ok, platform::Icon::Exclamation,
+                              "Verifica input");
+        return false;
+    }
+    Nodi().Add(x, y, 0, true, false, "1", 0);
+    return true;
+}
+
+void SpostaNodi(double dx, double dy)
+{
+    for (const auto& nodo : Nodi())
+        if (nodo->Sel) {
+            nodo->X = static_cast<float>(nodo->X + dx);
+            nodo->Y = static_cast<float>(nodo->Y + dy);
+        }
+}
+
+void CopiaNodi(int16_t n, double dx, double dy)
+{
+    const int32_t esistenti = Nodi().Count();
+    for (int32_t p = 1; p <= esistenti; ++p) {
+        const Cnodo sorgente = *Nodi().Item(p);
+        if (!sorgente.Sel)
+            continue;
+        for (int k = 1; k <= n; ++k)
+            AggiungiSeLibero(static_cast<float>(k * dx + sorgente.X), static_cast<float>(k * dy + sorgente.Y), 0);
+    }
+}
+
+std::optional<PuntoPiano> RuotaPunto(float x, float y, double xr, double yr, double gradi)
+{
+    const auto r = static_cast<float>(std::sqrt((x - xr) * (x - xr) + (y - yr) * (y - yr)));
+    if (r == 0)
+        return std::nullopt;
+    const auto c = static_cast<float>((x - xr) / r);
+    const double s = (y - yr) / r;
+    const double u = gradi * 3.141592654 / 180;
+    const double seno = c * std::sin(u) + s * std::cos(u);
+    const auto coseno = static_cast<float>(c * std::cos(u) - s * std::sin(u));
+    return PuntoPiano{static_cast<float>(xr + r * coseno), static_cast<float>(yr + r * seno)};
+}
+
+void RuotaNodi(double gradi, double xr, double yr)
+{
+    for (const auto& nodo : Nodi())
+        if (nodo->Sel)
+            if (const auto punto = RuotaPunto(nodo->X, nodo->Y, xr, yr, gradi)) {
+                nodo->X = punto->x;
+                nodo->Y = punto->y;
+            }
+}
+
+void CopieRuotate(int16_t n, double gradi, double xr, double yr)
+{
+    const int32_t esistenti = Nodi().Count();
+    for (int32_t p = 1; p <= esistenti; ++p) {
+        const Cnodo sorgente = *Nodi().Item(p);
+        if (!sorgente.Sel)
+            continue;
+        for (int k = 1; k <= n; ++k)
+            if (const auto punto = RuotaPunto(sorgente.X, sorgente.Y, xr, yr, gradi * k))
+                AggiungiSeLibero(punto->x, punto->y, sorgente.Z);
+    }
+}
+
+bool StessaPosizione(const Cnodo& a, const Cnodo& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
+
+void GeneraNodiTra(const Cnodo& a, const Cnodo& b, double v, int16_t n)
+{
+    const auto tra = [v](float da, float verso, int i) {
+        return static_cast<float>((static_cast<double>(verso) - da) / (v + 1) * i + da);
+    };
+    for (int i = 1; i <= n; ++i)
+        AggiungiSeLibero(tra(a.X, b.X, i), tra(a.Y, b.Y, i), tra(a.Z, b.Z, i));
+}
+
+void GeneraNodoADistanza(const Cnodo& a, const Cnodo& b, double d)
+{
+    const float l = DistanzaNelloSpazio(a, b);
+    const auto lungo = [l, d](float da, float verso) {
+        const auto u = static_cast<float>((static_cast<double>(verso) - da) / l);
+        return static_cast<float>(da + u * d);
+    };
+    AggiungiSeLibero(lungo(a.X, b.X), lungo(a.Y, b.Y), lungo(a.Z, b.Z));
+}
+
+float DistanzaInPianta(const Cnodo& a, const Cnodo& b)
+{
+    const double dx = static_cast<double>(b.X) - a.X;
+    const double dy = static_cast<double>(b.Y) - a.Y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+std::vector<CoppiaVicina> NodiVicini(int16_t raggio)
+{
+    std::vector<CoppiaVicina> vicini;
+    const Cnodi& nodi = Nodi();
+    for (int32_t i = 1; i <= nodi.Count(); ++i)
+        for (int32_t j = i + 1; j <= nodi.Count(); ++j) {
+            const float d = DistanzaNelloSpazio(*nodi.Item(i), *nodi.Item(j));
+            if (d < static_cast<float>(raggio))
+                vicini.push_back({nodi.Item(i)->IDCHIAVE, nodi.Item(j)->IDCHIAVE, d});
+        }
+    return vicini;
+}
+
+}  // namespace editing

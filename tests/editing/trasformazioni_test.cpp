@@ -1,0 +1,159 @@
+#include "ambienteediting.h"
+#include "editing/confermetrasformazioni.h"
+#include "model/globals.h"
+#include "model/quote.h"
+
+namespace editing {
+namespace {
+
+using Trasformazioni = AmbienteEditing;
+
+TEST_F(Trasformazioni, AMoveByNothingStillInvalidates)
+{
+    Nodo(100, 0, 0, true);
+    Nodo(0, 0);
+    globals::TipoOperazione = 9;
+    EXPECT_TRUE(ConfermaSpostamento("0", "0").chiudi);
+    EXPECT_FALSE(CalcoloValido());
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_TRUE(ConfermaSpostamento("-100", "0.5").chiudi);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 0, 0.5f, 0}, {"2", 0, 0, 0}}));
+    EXPECT_TRUE(globals::NodiEdificio->Item(1)->Sel);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(Trasformazioni, CopiesAtMultiplesOfTheStep)
+{
+    Nodo(100, 50, 50, true);
+    const Conferma conferma = ConfermaCopia("3", "200", "0");
+    EXPECT_TRUE(conferma.chiudi);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 100, 50, 50}, {"2", 300, 50, 0}, {"3", 500, 50, 0}, {"4", 700, 50, 0}}));
+    EXPECT_TRUE(globals::NodiEdificio->Item(1)->Sel);
+    EXPECT_FALSE(globals::NodiEdificio->Item(2)->Sel);
+    EXPECT_FALSE(CalcoloValido());
+}
+
+TEST_F(Trasformazioni, CopiesThatWouldCoincideAreSkipped)
+{
+    Nodo(0, 0, 0, true);
+    Nodo(100, 0, 0, true);
+    ConfermaCopia("2", "100", "0");
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 0, 0, 0}, {"2", 100, 0, 0}, {"3", 200, 0, 0}, {"4", 300, 0, 0}}));
+}
+
+struct Passo {
+    const char* dx;
+    const char* dy;
+    bool rifiutato;
+};
+
+class PassoCopia : public AmbienteEditing, public testing::WithParamInterface<Passo> {};
+
+TEST_P(PassoCopia, AStepShorterThanTheDistanceOnBothAxesIsRefused)
+{
+    Nodo(0, 0, 0, true);
+    EXPECT_TRUE(ConfermaCopia("1", GetParam().dx, GetParam().dy).chiudi);
+    EXPECT_EQ(Nodi().size(), GetParam().rifiutato ? 1u : 2u);
+    EXPECT_EQ(CalcoloValido(), GetParam().rifiutato);
+    if (GetParam().rifiutato) {
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].title, "Errore");
+        EXPECT_EQ(Boxes()[0].icon, platform::Icon::Critical);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DistanzaDieci, PassoCopia,
+                         testing::Values(Passo{"5", "5", true}, Passo{"9", "-9", true}, Passo{"10", "0", false},
+                                         Passo{"0", "-10", false}, Passo{"-10", "3", false}));
+
+TEST_F(Trasformazioni, TheNumberOfCopiesMustBeAWholeCountFromOne)
+{
+    Nodo(0, 0, 0, true);
+    for (const char* copie : {"0", "-2", "", "40000"})
+        EXPECT_EQ(ConfermaCopia(copie, "100", "0").caselle.errata, 0) << copie;
+    EXPECT_EQ(ConfermaCopia("1", "100", "x").caselle.errata, 2);
+    EXPECT_EQ(Nodi().size(), 1u);
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(Trasformazioni, RotatedCopiesSkipTheOneThatComesBackOnTheSource)
+{
+    Nodo(100, 0, 0, true);
+    EXPECT_TRUE(ConfermaRotazione(true, "4", "90", "0", "0").chiudi);
+    const auto nodi = Nodi();
+    ASSERT_EQ(nodi.size(), 4u);
+    const float attesi[][2] = {{0, 100}, {-100, 0}, {0, -100}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(nodi[i + 1].x, attesi[i][0], 1e-3) << i;
+        EXPECT_NEAR(nodi[i + 1].y, attesi[i][1], 1e-3) << i;
+    }
+    EXPECT_FALSE(globals::NodiEdificio->Item(1)->Sel);
+    EXPECT_FALSE(CalcoloValido());
+}
+
+TEST_F(Trasformazioni, RotationInPlaceLeavesANodeOnTheAxisAndClearsTheSelection)
+{
+    Nodo(100, 0, 0, true);
+    Nodo(0, 0, 0, true);
+    Piano();
+    Pannello(1, "1", "2", true);
+    EXPECT_TRUE(ConfermaRotazione(false, "", "90", "0", "0").chiudi);
+    EXPECT_NEAR(Nodi()[0].x, 0, 1e-3);
+    EXPECT_NEAR(Nodi()[0].y, 100, 1e-3);
+    EXPECT_EQ(Nodi()[1], (RigaNodo{"2", 0, 0, 0}));
+    EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel);
+}
+
+TEST_F(Trasformazioni, AZeroAngleIsRefusedWithoutInvalidating)
+{
+    Nodo(100, 0, 0, true);
+    for (const char* angolo : {"0", "-0"})
+        EXPECT_TRUE(ConfermaRotazione(false, "1", angolo, "0", "0").chiudi);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, "Rotazione impossibile per angolo=0 - Impossibile proseguire.");
+    EXPECT_TRUE(CalcoloValido());
+    EXPECT_EQ(ConfermaRotazione(false, "1", "30", "x", "0").caselle.errata, 2);
+}
+
+TEST_F(Trasformazioni, NodesBetweenTwoDivideTheSegment)
+{
+    Nodo(0, 0);
+    Nodo(400, 0);
+    EXPECT_TRUE(ConfermaGeneraNodi("3", "1", "2").chiudi);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 0, 0, 0}, {"2", 400, 0, 0}, {"3", 100, 0, 0}, {"4", 200, 0, 0},
+                                         {"5", 300, 0, 0}}));
+    EXPECT_EQ(ConfermaGeneraNodi("10001", "1", "2").caselle.errata, 0);
+    EXPECT_TRUE(ConfermaGeneraNodi("-5", "1", "2").chiudi);
+    EXPECT_EQ(Nodi().size(), 5u);
+}
+
+TEST_F(Trasformazioni, ANodeAtADistanceAlongTheLine)
+{
+    Nodo(0, 0);
+    Nodo(300, 400);
+    ConfermaNodoADistanza("100", "1", "2");
+    ConfermaNodoADistanza("-100", "1", "2");
+    ConfermaNodoADistanza("0", "1", "2");
+    const auto nodi = Nodi();
+    ASSERT_EQ(nodi.size(), 4u);
+    EXPECT_NEAR(nodi[2].x, 60, 1e-4);
+    EXPECT_NEAR(nodi[2].y, 80, 1e-4);
+    EXPECT_NEAR(nodi[3].x, -60, 1e-4);
+    EXPECT_NEAR(nodi[3].y, -80, 1e-4);
+    EXPECT_FALSE(CalcoloValido());
+}
+
+TEST_F(Trasformazioni, TwoNodesAtTheSamePlaceGenerateNothing)
+{
+    Nodo(50, 50);
+    Nodo(50, 50);
+    EXPECT_TRUE(ConfermaNodoADistanza("100", "1", "2").chiudi);
+    EXPECT_TRUE(ConfermaGeneraNodi("3", "1", "2").chiudi);
+    EXPECT_EQ(Nodi().size(), 2u);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, "I due nodi scelti occupano la stessa posizione - Impossibile generare nodi.");
+    EXPECT_TRUE(CalcoloValido());
+}
+
+}  // namespace
+}  // namespace editing
