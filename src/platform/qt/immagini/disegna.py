@@ -6,8 +6,8 @@ the commands of the menus and toolbars, the pointers of the 3-D view and the pro
                                    and the resource list immagini.qrc
 """
 import math
-import re
 import os
+import re
 import sys
 
 # The palette.
@@ -47,10 +47,6 @@ def rect(x, y, w, h, fill=PAPER, stroke=INK, width=W, dash=None, rx=None):
 def circle(cx, cy, r, fill=PAPER, stroke=INK, width=W):
     return (f'<circle cx="{cx}" cy="{cy}" r="{r}"'
             + attrs(fill=fill, stroke=stroke, stroke_width=width if stroke != 'none' else None) + '/>')
-
-
-def group(parts, transform):
-    return f'<g transform="{transform}">' + ''.join(parts) + '</g>'
 
 
 def arrowhead(x, y, angle_deg, size=3.0, colour=INK):
@@ -221,11 +217,6 @@ def sign_check():
     return halo_disc(GREEN) + path('M15.25 18.25 L17.25 20.25 L21 16', stroke=PAPER)
 
 
-def sign_question():
-    return halo_disc(NODE) + path('M16 16.5 C16 14.5 20 14.5 20 16.5 C20 18 18 18 18 19.25', stroke=PAPER) + \
-        circle(18, 21.3, 0.85, fill=PAPER, stroke='none')
-
-
 def sign_info():
     return halo_disc(NODE) + line(18, 17.5, 18, 21, PAPER) + circle(18, 15, 0.9, fill=PAPER, stroke='none')
 
@@ -290,11 +281,6 @@ def sign_run():
     return halo_disc(GREEN) + path('M16.5 15 L21.5 18 L16.5 21 Z', stroke=PAPER, fill=PAPER, width=1)
 
 
-def sign_generate():
-    """Generate: a green disc with three new nodes in a row."""
-    return halo_disc(GREEN) + ''.join(circle(x, 18, 1.1, fill=PAPER, stroke='none') for x in (15.5, 18, 20.5))
-
-
 # ---------------------------------------------------------------------------------------------
 # The pictures of the commands.
 
@@ -309,10 +295,6 @@ def big_node():
 
 def node_pair(y=9):
     return line(4, y, 20, y, GREY) + node(4, y, 2.5) + node(20, y, 2.5)
-
-
-def nodes_three():
-    return node(5, 6, 2.5) + node(15, 4, 2.5) + node(8, 15, 2.5)
 
 
 def dimension(x1, x2, y):
@@ -411,6 +393,15 @@ def cube_view(**faces):
     return cube(3.5, 3.5, 1.06, **faces)
 
 
+def section_plane(plane):
+    """A section of the view's box: the plane halfway through it, parallel to the face XZ (front)
+    or YZ (side)."""
+    corners = {'xz': [(2.5, 2.5), (13.5, 2.5), (13.5, 13.5), (2.5, 13.5)],
+               'yz': [(5.5, 5), (10.5, 0), (10.5, 11), (5.5, 16)]}[plane]
+    d = ' '.join(f'{"M" if i == 0 else "L"}{3.5 + a * 1.06:.2f} {3.5 + b * 1.06:.2f}' for i, (a, b) in enumerate(corners))
+    return path(d + ' Z', stroke=RED, fill=RED).replace('/>', ' fill-opacity="0.45"/>')
+
+
 SOLID = dict(top=BRICK_LIGHT, front=BRICK, side=BRICK)
 
 COMMANDS = {
@@ -441,8 +432,7 @@ COMMANDS = {
     'dati-generali': (rect(4, 3, 16, 19, fill=PAPER, rx=1) + rect(8, 1.5, 8, 3.5, fill=GREY, rx=1)
                       + text_lines(7.5, 16.5, [9, 12.5, 16, 19.5])),
     'parametri-sismici': ground(2, 22, 18) + seismic_wave(2, 22, 10, 4.5, RED, 4),
-    'quote': (line(2, 8, 22, 8, GREY) + storey_mark(6, 7.25) + line(2, 15, 22, 15, GREY) + storey_mark(6, 14.25)
-              + line(2, 22, 22, 22, INK) + storey_mark(6, 21.25)),
+    'quote': storey(8) + storey(15) + storey(22, colour=INK),
     'materiali': brick(3, 6, 1.15),
     'parametri-fondazione': footing(),
 
@@ -518,8 +508,7 @@ COMMANDS = {
     'seleziona-pannelli': selection_box(1.5, 3, 21, 18) + wall(4, 7, 16, 10),
     'seleziona-nodo-numerico': selection_box(2, 2, 13, 13) + node(8.5, 8.5, 3) + sign_numeric(),
     'seleziona-pannello-numerico': selection_box(1.5, 1.5, 16, 14) + wall(4, 5, 11, 7) + sign_numeric(),
-    'seleziona-per-quota': (selection_box(1.5, 1.5, 21, 21) + line(4, 15, 20, 15, GREY) + storey_mark(12, 14.25)
-                            + wall(4, 5, 16, 5)),
+    'seleziona-per-quota': selection_box(1.5, 1.5, 21, 21) + storey(15, 4, 20) + wall(4, 5, 16, 5),
     'seleziona-per-materiale': selection_box(1.5, 1.5, 21, 21) + brick(4, 6, 0.95),
     'seleziona-per-spessore': selection_box(1.5, 1.5, 21, 21) + thickness(2.5, 6),
     'deselezione-puntuale': selection_box(2, 2, 14, 12) + pointer_arrow(6, 5) + sign_minus(),
@@ -538,8 +527,8 @@ COMMANDS = {
     'vista-xy': cube_view(top=NODE),
     'vista-xz': cube_view(front=NODE),
     'vista-yz': cube_view(side=NODE),
-    'sezione-xz': cube_view() + path('M6.5 17 L6.5 6.5 L12 1.5 L12 12 Z', fill=RED),
-    'sezione-yz': cube_view() + path('M3.5 12 L15.2 12 L20.5 6.8 L8.8 6.8 Z', fill=RED),
+    'sezione-xz': cube_view(wire=True) + section_plane('xz'),
+    'sezione-yz': cube_view(wire=True) + section_plane('yz'),
     'vista-wireframe': cube_view(wire=True),
     'vista-solida': cube_view(top=BRICK_LIGHT, front=BRICK, side='#a9552f'),
 
