@@ -17,6 +17,7 @@
 #include "platform/qt/qtstatusbar.h"
 #include "platform/qt/qttext.h"
 #include "platform/separatoredecimale.h"
+#include "results/frmvisualizzarisultati.h"
 #include "textio/numbers.h"
 #include "view3d/camera.h"
 #include "view3d/selezione.h"
@@ -262,9 +263,15 @@ void PRINC::ApriFinestraCalcolo()
     steelgenerale::ScriviStatoCalcoloFEM();
 }
 
-// The colour maps and the results chooser come with their subsystems.
+// The colour maps come with their subsystem.
 void PRINC::ApriMappaColori(const std::string&) {}
-void PRINC::ApriSceltaRisultati() {}
+
+void PRINC::ApriSceltaRisultati()
+{
+    risultati::FrmVisualizzaRisultati(
+        [this](const std::string& testo) { MostraNota(testo); }, this)
+        .exec();
+}
 
 void PRINC::MostraNota(const std::string& testo)
 {

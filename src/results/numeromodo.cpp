@@ -1,5 +1,6 @@
 #include "results/numeromodo.h"
 
+#include "platform/messageboxes.h"
 #include "projectfiles/esito.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/letturarecord.h"
@@ -57,6 +58,16 @@ std::optional<int16_t> ModoAccettato(std::string_view testo, int32_t modi)
     if (v != std::floor(v) || v < 1 || v > modi)
         return std::nullopt;
     return static_cast<int16_t>(v);
+}
+
+EsitoModo ScegliModo(std::string_view testo, int32_t modi)
+{
+    const auto modo = ModoAccettato(testo, modi);
+    if (!modo) {
+        platform::ShowMessage("Modo di pulsazione inesistente.", platform::ButtonSet::Ok, platform::Icon::Exclamation);
+        return EsitoModo::Rifiutato;
+    }
+    return ScriviNumModo(*modo) ? EsitoModo::Scritto : EsitoModo::NonScritto;
 }
 
 }  // namespace risultati

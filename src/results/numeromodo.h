@@ -25,4 +25,10 @@ int32_t ModiConFile(MarcaModo marca);
 // The whole number the text begins with (blanks skipped) when it lies in 1 to `modi`.
 std::optional<int16_t> ModoAccettato(std::string_view testo, int32_t modi);
 
+// "Visualizza" of the mode picker with the text typed: a mode outside 1 to `modi` is refused
+// with "Modo di pulsazione inesistente." and nothing written; an accepted one is written into
+// <base>.NumModo (Scritto), or reported when it cannot be (NonScritto).
+enum class EsitoModo { Rifiutato, NonScritto, Scritto };
+EsitoModo ScegliModo(std::string_view testo, int32_t modi);
+
 }  // namespace risultati

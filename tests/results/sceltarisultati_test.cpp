@@ -162,3 +162,21 @@ TEST(ModoAccettato, InteriDaUnoAlNumeroDeiModi)
 }
 
 }  // namespace
+
+namespace {
+
+class SceltaModoTest : public CartellaRisultati {};
+
+TEST_F(SceltaModoTest, RifiutaOScrive)
+{
+    Apri("modale");
+    ASSERT_TRUE(risultati::ScriviNumModo(1));
+    for (const char* testo : {"0", "-1", "3", "abc"})
+        EXPECT_EQ(risultati::ScegliModo(testo, 2), risultati::EsitoModo::Rifiutato) << testo;
+    EXPECT_THAT(NuoviMessaggi(), ::testing::Each(std::string("Modo di pulsazione inesistente.")));
+    EXPECT_EQ(risultati::LeggiNumModo(), 1);
+    EXPECT_EQ(risultati::ScegliModo("2", 2), risultati::EsitoModo::Scritto);
+    EXPECT_EQ(risultati::LeggiNumModo(), 2);
+}
+
+}  // namespace

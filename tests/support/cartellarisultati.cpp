@@ -1,7 +1,10 @@
 #include "cartellarisultati.h"
 
+#include "calculation/finestracalcolo.h"
 #include "model/globals.h"
+#include "model/sisma.h"
 #include "projectfiles/capri.h"
+#include "projectfiles/csalva.h"
 #include "resultfiles/percorsorisultati.h"
 
 #include <unistd.h>
@@ -28,6 +31,28 @@ void Riscrivi(const fs::path& file, const std::string& testo)
 
 }  // namespace
 
+bool CalcolaEsempio(const fs::path& cartella, int16_t verifica)
+{
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    const fs::path esempi = fs::path(LAPIDARA_SOURCE_DIR) / "examples";
+    for (const auto& voce : fs::directory_iterator(esempi))
+        if (voce.path().stem() == "casa-due-piani")
+            fs::copy_file(voce.path(), cartella / ("casa" + voce.path().extension().string()));
+    const std::string progetto = (cartella / "casa.mur").string();
+    globals::InizializzaModello();
+    FinestraDoppia finestra;
+    if (!projectfiles::Capri(finestra).Nome(progetto))
+        return false;
+    globals::FileAperto = progetto;
+    globals::ParametriSismici->Verifica = verifica;
+    if (!projectfiles::Csalva().Nome(progetto))
+        return false;
+    Analisi::FinestraCalcolo calcolo;
+    calcolo.Apertura();
+    return calcolo.Esegui(Analisi::Esecuzione::Sequenza);
+}
+
 void CartellaRisultati::SetUp()
 {
     globals::InizializzaModello();
@@ -36,8 +61,8 @@ void CartellaRisultati::SetUp()
     cartella = fs::temp_directory_path() /
                ("lapidara-risultati-" + std::to_string(::getpid()) + "-" + test->name());
     fs::remove_all(cartella);
-    fs::create_directories(cartella / "programma" / "Files");
-    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Materiale", cartella / "programma" / "Files" / "Materiale");
+    fs::create_directories(cartella / "programma");
+    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files", cartella / "programma" / "Files", fs::copy_options::recursive);
     piattaforma.folders.programFolder = cartella / "programma";
     piattaforma.folders.userDataFolder = cartella / "utente";
 }
@@ -57,6 +82,12 @@ void CartellaRisultati::Apri(const std::string& tipo)
     globals::InizializzaModello();
     ASSERT_TRUE(projectfiles::Capri(finestra_).Nome(percorso));
     globals::FileAperto = percorso;
+    NuoviMessaggi();
+}
+
+void CartellaRisultati::ApriEsempioCalcolato(int16_t verifica)
+{
+    ASSERT_TRUE(CalcolaEsempio(cartella / "esempio", verifica));
     NuoviMessaggi();
 }
 

@@ -13,6 +13,11 @@
 #include <string_view>
 #include <vector>
 
+// The sample house of examples/ copied into `cartella` as casa.mur, opened, given the analysis
+// kind, saved and calculated in full (every run in sequence) as the calculation window does;
+// false when a step fails. Needs the program folder's Files.
+bool CalcolaEsempio(const std::filesystem::path& cartella, int16_t verifica);
+
 class CartellaRisultati : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -20,6 +25,8 @@ protected:
 
     // Copies dati/<tipo> ("lineare" or "modale") and opens its casa.mur.
     void Apri(const std::string& tipo);
+    // The sample house calculated now in <cartella>/esempio, left open.
+    void ApriEsempioCalcolato(int16_t verifica);
 
     // <base><suffisso> of the copy.
     std::filesystem::path File(std::string_view suffisso) const;

@@ -1,0 +1,59 @@
+#include "results/frmnummodo.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace risultati {
+
+FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent)
+    : QDialog(parent), marca_(marca), apriTabella_(std::move(apriTabella)), modi_(ModiConFile(marca))
+{
+    setWindowTitle(QStringLiteral("Insesrisci il Modo di vibrazione"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    auto* griglia = new QGridLayout(this);
+    auto* calcolati = new QLabel(QStringLiteral("Numero di modi di pulsazione calcolati  ="), this);
+    auto* lbl1 = new QLabel(QString::number(modi_), this);
+    lbl1->setObjectName(QStringLiteral("Lbl1"));
+    for (QLabel* l : {calcolati, lbl1})
+        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+    auto* etichetta = new QLabel(QStringLiteral("Modo n°"), this);
+    etichetta->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    txt1_ = new QLineEdit(QStringLiteral("1"), this);
+    txt1_->setObjectName(QStringLiteral("Txt1"));
+    txt1_->setAlignment(Qt::AlignCenter);
+    txt1_->setToolTip(QStringLiteral("Inserisci il modo di vibrazione da visualizzare"));
+    txt1_->setFixedWidth(495 / 15);
+    auto* visualizza = new QPushButton(QStringLiteral("Visualizza"), this);
+    auto* esci = new QPushButton(QStringLiteral("Esci"), this);
+    visualizza->setObjectName(QStringLiteral("Visualizza"));
+    esci->setObjectName(QStringLiteral("Esci"));
+    griglia->addWidget(calcolati, 0, 0);
+    griglia->addWidget(lbl1, 0, 1);
+    griglia->addWidget(etichetta, 1, 0);
+    griglia->addWidget(txt1_, 1, 1);
+    griglia->addWidget(visualizza, 2, 0);
+    griglia->addWidget(esci, 2, 1);
+    connect(visualizza, &QPushButton::clicked, this, &FrmNumModo::Visualizza);
+    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(4230 / 15, 2040 / 15);
+}
+
+void FrmNumModo::Visualizza()
+{
+    switch (ScegliModo(txt1_->text().toStdString(), modi_)) {
+    case EsitoModo::Rifiutato:
+        txt1_->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+        txt1_->setFocus();
+        break;
+    case EsitoModo::NonScritto:
+        break;
+    case EsitoModo::Scritto:
+        txt1_->setStyleSheet({});
+        apriTabella_(marca_ == MarcaModo::Piani ? FinestraTabella::SpostSLU : FinestraTabella::SpostSettiSLU);
+        break;
+    }
+}
+
+}  // namespace risultati

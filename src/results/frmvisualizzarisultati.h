@@ -1,0 +1,34 @@
+// The results chooser "Risultati": four tabs of options, each with "OK", which opens the chosen
+// table over the chooser, and "Annulla", which closes it.
+#pragma once
+
+#include "results/frmtabella.h"
+#include "results/sceltarisultati.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QButtonGroup;
+class QTabWidget;
+
+namespace risultati {
+
+class FrmVisualizzaRisultati : public QDialog {
+public:
+    explicit FrmVisualizzaRisultati(MostraNota mostraNota, QWidget* parent = nullptr);
+
+    QTabWidget& Schede() const { return *schede_; }
+
+private:
+    QWidget* Scheda(const SchedaRisultati& scheda, int indice);
+    void Ok(int indice);
+    void ApriTabella(FinestraTabella finestra);
+    void ApriSceltaModo(MarcaModo marca);
+
+    MostraNota mostraNota_;
+    QTabWidget* schede_;
+    std::vector<QButtonGroup*> gruppi_;
+};
+
+}  // namespace risultati
