@@ -10,6 +10,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev freeglut3-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   xvfb xauth fonts-dejavu-core locales
+  libreoffice-writer-nogui poppler-utils
 )
 
 missing=()

@@ -2,6 +2,25 @@
 
 namespace Analisi {
 
+FileLetto<RecordSetto> LeggiSetti(const std::filesystem::path& file)
+{
+    return LeggiRecord<RecordSetto>(file, [](textio::RecordReader& c) {
+        RecordSetto r;
+        r.piano = c.ReadInt16();
+        r.setto = c.ReadInt16();
+        r.ini = c.ReadText();
+        r.fin = c.ReadText();
+        r.pannello = c.ReadInt16();
+        LeggiSingoli(c, {&r.spessore, &r.lunghezza, &r.area, &r.altezza});
+        r.materiale = c.ReadText();
+        LeggiSingoli(c, {&r.ModulE, &r.ModulG, &r.MomentoI, &r.k, &r.Kx, &r.Ky});
+        r.cdc = c.ReadInt16();
+        r.Sigmasetto = c.ReadDouble();
+        LeggiSingoli(c, {&r.Mu, &r.Vu, &r.alfa});
+        return r;
+    });
+}
+
 FileLetto<RecordForzeSismiche> LeggiForzeSismiche(const std::filesystem::path& file)
 {
     return LeggiRecord<RecordForzeSismiche>(file, [](textio::RecordReader& c) {

@@ -10,6 +10,21 @@
 
 namespace Analisi {
 
+// <base>.Setti: one record per seismic wall, storeys from the first up.
+struct RecordSetto {
+    int16_t piano = 0;
+    int16_t setto = 0;             // wall number in the storey
+    std::string ini, fin;          // node keys
+    int16_t pannello = 0;          // panel position in the storey
+    float spessore = 0, lunghezza = 0, area = 0, altezza = 0;  // cm, cm²
+    std::string materiale;         // descr
+    float ModulE = 0, ModulG = 0, MomentoI = 0, k = 0, Kx = 0, Ky = 0;
+    int16_t cdc = 0;               // seismic load condition
+    double Sigmasetto = 0;
+    float Mu = 0, Vu = 0, alfa = 0;
+};
+FileLetto<RecordSetto> LeggiSetti(const std::filesystem::path& file);
+
 // <base>.FSisSta: one record per storey; T, Wtot, Sd and Fh repeat on every record.
 struct RecordForzeSismiche {
     float T = 0, Wtot = 0, Sd = 0, Fh = 0;  // s, daN, m/s², daN

@@ -88,6 +88,13 @@ TEST_F(Letture, FileSismiciInteri)
     ASSERT_EQ(setti.record.size(), spostamenti.record.size());
     EXPECT_EQ(setti.record.front().posizione.piano, static_cast<int16_t>(piani));  // from the top down
     EXPECT_EQ(setti.record.front().voce5, spostamenti.record.front().ini);
+    const auto muri = LeggiSetti(File(SuffissoSetti));
+    ASSERT_TRUE(muri.completo);
+    EXPECT_EQ(muri.record.size(), setti.record.size());
+    EXPECT_EQ(muri.record.front().piano, 1);  // from the first storey up
+    EXPECT_EQ(muri.record.front().setto, 1);
+    EXPECT_GT(muri.record.front().lunghezza, 0);
+    EXPECT_FALSE(muri.record.front().materiale.empty());
     const auto fonsis = LeggiFonSis(File(SuffissoFondazioneSismica));
     EXPECT_TRUE(fonsis.completo);
     EXPECT_EQ(fonsis.record.front().voce5, "0");
