@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   xvfb xauth fonts-dejavu-core locales
   libreoffice-writer-nogui poppler-utils
+  python3-ezdxf
 )
 
 missing=()

@@ -95,6 +95,18 @@ TEST(NumberText, IntegersAsPlainDigits)
     EXPECT_THROW(textio::TextToInt32("3E+09"), textio::OverflowError);
 }
 
+TEST(NumberText, FixedMaskWithAPointAndNoMinusZero)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.000"},         {100, "100.000"},       {-150, "-150.000"},  {2.5, "2.500"},
+        {-50000, "-50000.000"}, {353.55339, "353.553"}, {0.0004, "0.000"},   {-0.0004, "0.000"},
+        {-3e-9, "0.000"},     {0.0006, "0.001"},      {-0.0006, "-0.001"}, {1234567.25, "1234567.250"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(textio::FixedToText(value, 3), text) << value;
+    EXPECT_EQ(textio::FixedToText(-1.5, 0), "-2");
+}
+
 TEST(LeadingNumber, TakesTheNumberAtTheStart)
 {
     const std::pair<const char*, double> cases[] = {
