@@ -9,10 +9,9 @@ using namespace idcomandi;
 const std::vector<Rotta>& Rotte()
 {
     static const std::vector<Rotta> rotte = {
-        // File: reports, BMP image, DXF writer
+        // File: reports, BMP image
         {ID_FILE_STAMPA, "SubID_FILE_STAMPA"},
         {ID_FILE_SALVAIMMAGINEBMP, "SubID_FILE_SALVAIMMAGINEBMP"},
-        {ID_FILE_CREADXF, "SubID_FILE_CREADXF"},
         // Dialogs of the general data, materials, editing and loads
         {ID_DATI_DATIGENERALI, "frmgenerali"},
         {ID_DATI_PARAMETRISISMICI, "SubID_DATI_PARAMETRISISMICI"},

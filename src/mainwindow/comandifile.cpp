@@ -4,10 +4,12 @@
 #include "mainwindow/finestraprincipale.h"
 #include "model/gestione.h"
 #include "model/globals.h"
+#include "plans/clsfiledxf.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
+#include "textio/files.h"
 #include "view3d/inquadratura.h"
 #include "view3d/schermovista.h"
 
@@ -17,9 +19,35 @@ namespace {
 
 using platform::Button;
 
-bool FiniscePerMur(const std::string& percorso)
+bool FiniscePer(const std::string& percorso, std::string_view estensione)
 {
-    return percorso.size() >= 4 && percorso.compare(percorso.size() - 4, 4, ".mur") == 0;
+    return percorso.size() >= estensione.size()
+        && percorso.compare(percorso.size() - estensione.size(), estensione.size(), estensione) == 0;
+}
+
+// The project path followed by ".dxf"; none for a path that already ends so.
+std::string NomeDxfProposto()
+{
+    if (globals::FileAperto.empty())
+        return "*.dxf";
+    return FiniscePer(globals::FileAperto, ".dxf") ? std::string() : globals::FileAperto + ".dxf";
+}
+
+// The drawing's header and tables with no entity; false, after the box, when it cannot be written.
+bool ScriviDxfVuoto(const std::string& percorso)
+{
+    plans::clsfiledxf dxf;
+    dxf.Nome = percorso;
+    try {
+        if (!dxf.Apri())
+            return false;
+        dxf.Chiudi();
+        return true;
+    } catch (const textio::FileError& errore) {
+        platform::MousePointerService().Set(platform::Pointer::Default);
+        platform::ShowMessage(errore.what(), platform::ButtonSet::Ok, platform::Icon::Critical);
+        return false;
+    }
 }
 
 // Reads the project at `percorso`. When its main file cannot be read nothing changes:
@@ -123,7 +151,7 @@ bool SalvaConNome(FinestraPrincipale& finestra)
     bool scritto = false;
     if (scelto) {
         std::string percorso = scelto->string();
-        if (!FiniscePerMur(percorso))
+        if (!FiniscePer(percorso, ".mur"))
             percorso += ".mur";
         globals::FileAperto = percorso;
         scritto = Scrivi(percorso);
@@ -131,6 +159,25 @@ bool SalvaConNome(FinestraPrincipale& finestra)
     platform::MousePointerService().Set(platform::Pointer::Default);
     finestra.ImpostaTitolo(TitoloProgetto(globals::FileAperto));
     return scritto;
+}
+
+void CreaDxf()
+{
+    platform::FileDialogRequest richiesta;
+    richiesta.filter = "File di interscambio DXF (*.dxf)|*.dxf";
+    richiesta.initialFile = NomeDxfProposto();
+    richiesta.defaultExtension = "dxf";
+    const auto scelto = platform::FileDialogService().Save(richiesta);
+    if (!scelto)
+        return;
+    platform::MousePointerService().Set(platform::Pointer::Hourglass);
+    if (!ScriviDxfVuoto(scelto->string()))
+        return;
+    if (platform::ShowMessage("Vuoi far partire il disegno in formato DXF da Autocad?", platform::ButtonSet::YesNo,
+                              platform::Icon::Question)
+        == Button::Yes)
+        platform::ShellService().OpenDocument(scelto->string());
+    platform::MousePointerService().Set(platform::Pointer::Default);
 }
 
 }  // namespace comandifile

@@ -29,4 +29,8 @@ bool Salva(FinestraPrincipale& finestra);
 // name does not end in it). True when written; a cancelled dialog changes nothing.
 bool SalvaConNome(FinestraPrincipale& finestra);
 
+// 1021: a drawing without entities (the DXF header and tables) under a path chosen in the
+// save dialog, then the offer to open it. A file that cannot be written is named in a box.
+void CreaDxf();
+
 }  // namespace comandifile

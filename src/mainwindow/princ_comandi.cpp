@@ -27,6 +27,7 @@ void PRINC::RegistraComandi()
     d.Registra(ID_FILE_SAVE, [this] { comandifile::Salva(*this); });
     d.Registra(ID_FILE_SAVE_AS, [this] { comandifile::SalvaConNome(*this); });
     d.Registra(ID_APP_EXIT, [this] { close(); });
+    d.Registra(ID_FILE_CREADXF, comandifile::CreaDxf);
 
     // Results
     const struct {
