@@ -99,17 +99,6 @@ std::string IntegerToText(int32_t value)
     return std::string(buffer.data(), end);
 }
 
-std::string FixedToText(double value, int decimals)
-{
-    std::array<char, 400> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed, decimals);
-    std::string text(buffer.data(), end);
-    if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
-        text.erase(0, 1);  // -0.000
-    return text;
-}
-
 std::optional<double> ParseNumber(std::string_view text)
 {
     text = TrimBlanks(text);

@@ -30,9 +30,6 @@ std::string IntegerToText(int32_t value);
 // A fixed number of decimals, rounded, at least one integer digit ("2.30" for 2.3 with 2);
 // no minus sign for a value that rounds to 0.
 std::string FixedToText(double value, int decimals);
-// A mask such as "###0.000": at least one integer digit, exactly `decimals` decimals to the
-// nearest, no grouping, a minus only when the written value is not zero.
-std::string FixedToText(double value, int decimals);
 
 // The whole text, blanks around it ignored, read as a number; nullopt when it is not one.
 std::optional<double> ParseNumber(std::string_view text);
