@@ -16,7 +16,8 @@ bool AmmessoDa(FiltroTasti filtro, char32_t tasto)
     case FiltroTasti::Intero:
     case FiltroTasti::InteroSenzaInvio: return meno;
     case FiltroTasti::Decimale: return meno || punto;
-    case FiltroTasti::DecimaleSenzaSegno: return punto;
+    case FiltroTasti::DecimaleSenzaSegno:
+    case FiltroTasti::DecimaleSenzaSegnoConInvio: return punto;
     case FiltroTasti::Conteggio: return false;
     }
     return false;
@@ -28,7 +29,8 @@ EsitoTasto FiltraTasto(FiltroTasti filtro, char32_t tasto)
 {
     EsitoTasto esito;
     esito.passa = AmmessoDa(filtro, tasto);
-    const bool invioAvanza = filtro == FiltroTasti::Intero || filtro == FiltroTasti::Decimale;
+    const bool invioAvanza = filtro == FiltroTasti::Intero || filtro == FiltroTasti::Decimale ||
+                             filtro == FiltroTasti::DecimaleSenzaSegnoConInvio;
     esito.campoSuccessivo = invioAvanza && tasto == TastoInvio;
     esito.segnaleAcustico = filtro == FiltroTasti::Conteggio && !esito.passa;
     return esito;

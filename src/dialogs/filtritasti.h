@@ -12,6 +12,7 @@ enum class FiltroTasti {
     Decimale,            // Backspace, "-", ".", digits; Enter moves to the next field
     InteroSenzaInvio,    // Backspace, "-", digits
     DecimaleSenzaSegno,  // Backspace, ".", digits
+    DecimaleSenzaSegnoConInvio,  // Backspace, ".", digits; Enter moves to the next field
     Conteggio,           // digits, Backspace; any other key beeps
 };
 

@@ -16,7 +16,6 @@ const std::vector<Rotta>& Rotte()
         {ID_DATI_DATIGENERALI, "frmgenerali"},
         {ID_DATI_PARAMETRISISMICI, "SubID_DATI_PARAMETRISISMICI"},
         {ID_DATI_PARAMETRIFONDAZIONE, "SubID_DATI_PARAMETRIFONDAZIONE"},
-        {ID_DATI_MATERIALI, "frmmateriali"},
         {ID_DATI_QUOTE, "FrmQuote"},
         {ID_NODI_RIEPILOGONODI, "frmlistanodi"},
         {ID_PANNELLO_RIEPILOGOPANNELLI, "frmListaMuri"},

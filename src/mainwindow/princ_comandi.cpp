@@ -8,6 +8,7 @@
 #include "mainwindow/comandivista.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "materials/frmmateriali.h"
 #include "platform/qt/qttext.h"
 #include "view3d/comandigrafici.h"
 
@@ -71,6 +72,12 @@ void PRINC::RegistraComandi()
     d.Registra(ID_VISUALIZZA_VEDIIJ, [this] {
         if (comandivista::VediIJ())
             dispatcher_.SaltaRidisegno();
+    });
+
+    // Materials
+    d.Registra(ID_DATI_MATERIALI, [this] {
+        materials::FrmMateriali(
+            [this] { AggiornaComboQuoteMateriali(); }, this).exec();
     });
 
     // The two toolbar lists

@@ -56,4 +56,6 @@ QCursor Puntatore(std::string_view nome)
 
 QIcon IconaProgramma() { return QIcon(Risorsa("lapidara.svg")); }
 
+QIcon ImmagineModulo(std::string_view nome) { return QIcon(Risorsa("moduli/" + std::string(nome) + ".svg")); }
+
 }  // namespace platform::qt

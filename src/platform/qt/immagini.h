@@ -19,4 +19,7 @@ QCursor Puntatore(std::string_view nome);
 // The program's own picture.
 QIcon IconaProgramma();
 
+// A picture of a form ("elemento-pieno", ...), from immagini/moduli.
+QIcon ImmagineModulo(std::string_view nome);
+
 }  // namespace platform::qt

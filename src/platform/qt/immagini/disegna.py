@@ -636,6 +636,28 @@ POINTERS = {
 }
 
 
+# ---------------------------------------------------------------------------------------------
+# The element classes of the material editor: the face of a block, solid, with a few holes,
+# with many holes, on a 48 x 32 grid.
+
+def form_svg(body, width, height):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n' + body.replace('/>', '/>\n') + '</svg>\n')
+
+
+def block_face(holes):
+    return rect(4, 6, 40, 20, fill=BRICK, width=3) + ''.join(
+        rect(x, y, w, h, fill=PAPER, width=W, rx=0.5) for x, y, w, h in holes)
+
+
+ELEMENTS = {
+    'elemento-pieno': block_face([]),
+    'elemento-semipieno': block_face([(11, 11, 6, 10), (21, 11, 6, 10), (31, 11, 6, 10)]),
+    'elemento-forato': block_face([(x, y, 5, 3.5) for x in (8.5, 15.5, 22.5, 29.5, 36.5)
+                                   for y in (9.5, 14.25, 19)]),
+}
+
+
 def write(path, text):
     with open(path, 'w') as f:
         f.write(text)
@@ -646,7 +668,8 @@ def main():
     files = ['lapidara.svg']
     write(os.path.join(out, 'lapidara.svg'), svg(PROGRAM, 48))
     for folder, pictures in (('comandi', {n: svg(b) for n, b in COMMANDS.items()}),
-                             ('puntatori', {n: pointer_svg(*p) for n, p in POINTERS.items()})):
+                             ('puntatori', {n: pointer_svg(*p) for n, p in POINTERS.items()}),
+                             ('moduli', {n: form_svg(b, 48, 32) for n, b in ELEMENTS.items()})):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
         for name, text in pictures.items():
             write(os.path.join(out, folder, name + '.svg'), text)

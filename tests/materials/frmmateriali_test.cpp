@@ -1,0 +1,183 @@
+// The material windows offscreen, driven with real key and mouse events: the editor's boxes
+// mirror its model, the list opens the editor and writes the project's materials back.
+#include "ambientemateriali.h"
+#include "applicazione.h"
+#include "finestremodali.h"
+#include "nomeeditor.h"
+
+#include "materials/finestreinformative.h"
+#include "materials/frmmateriali.h"
+#include "materials/frmmaterialinuovo.h"
+#include "model/globals.h"
+#include "model/sisma.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using materials::Casella;
+using materials::Elenco;
+
+namespace {
+
+class Finestre : public AmbienteMateriali {
+protected:
+    Finestre() { ApplicazioneDiProva(); }
+
+    template <class T>
+    static T* Figlio(QWidget* finestra, const char* nome)
+    {
+        T* figlio = finestra->findChild<T*>(nome);
+        EXPECT_NE(figlio, nullptr) << nome;
+        return figlio;
+    }
+
+    static void Mostra(QWidget& finestra)
+    {
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+    }
+
+    static void Clic(QWidget* finestra, const char* nome) { QTest::mouseClick(Figlio<QPushButton>(finestra, nome), Qt::LeftButton); }
+
+    static void Scrivi(QWidget* finestra, const char* nome, const char* testo)
+    {
+        QLineEdit* casella = Figlio<QLineEdit>(finestra, nome);
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, testo);
+    }
+
+    // A new material's editor under the 2008 code, its window shown.
+    void ApriEditore()
+    {
+        globals::ParametriSismici->Decreto = 1;
+        editor = std::make_unique<materials::EditorMateriale>(lista);
+        finestra = std::make_unique<materials::FrmMaterialiNuovo>(*editor);
+        ASSERT_TRUE(finestra->Prepara());
+        Mostra(*finestra);
+    }
+
+    std::unique_ptr<materials::EditorMateriale> editor;
+    std::unique_ptr<materials::FrmMaterialiNuovo> finestra;
+
+    // Moves a closed list down by `passi` entries with the arrow key, as the user can.
+    static void Scendi(QWidget* finestra, const char* nome, int passi)
+    {
+        QComboBox* elenco = Figlio<QComboBox>(finestra, nome);
+        for (int i = 0; i < passi; ++i)
+            QTest::keyClick(elenco, Qt::Key_Down);
+    }
+};
+
+TEST_F(Finestre, IlFiltroLasciaSoloCifreEPunto)
+{
+    ApriEditore();
+    Scrivi(finestra.get(), "TxtM5", "-1a,2.5");
+    EXPECT_EQ(finestra->Casella(Casella::TxtM5)->text(), "12.5");
+    EXPECT_EQ(editor->Stato(Casella::TxtM5).testo, "12.5");
+    EXPECT_EQ(finestra->Casella(Casella::TxtM8)->text(), "4.60");  // M2,5 between 10 and 15
+    QTest::keyClick(finestra->Casella(Casella::TxtM5), Qt::Key_Return);
+    EXPECT_TRUE(finestra->Casella(Casella::TxtM6)->hasFocus());
+}
+
+TEST_F(Finestre, LaFinestraRispecchiaIlModello)
+{
+    ApriEditore();
+    Scendi(finestra.get(), "CmbMalta", 1);
+    EXPECT_EQ(editor->Stato(Elenco::CmbMalta).scelta, 1);
+    EXPECT_EQ(finestra->Elenco(Elenco::CmbM4)->itemText(2), "M8");
+    auto* esistente = Figlio<QRadioButton>(finestra.get(), "Opt2");
+    QTest::mouseClick(esistente, Qt::LeftButton, {}, QPoint(8, esistente->height() / 2));  // on the button
+    EXPECT_FALSE(editor->MuraturaNuova());
+    EXPECT_EQ(finestra->Elenco(Elenco::CmbM1)->count(), 11);
+    EXPECT_FALSE(finestra->Casella(Casella::TxtM5)->isEnabled());
+    EXPECT_EQ(finestra->Casella(Casella::TxtM17)->text(), "0.74");
+    EXPECT_TRUE(Figlio<QPushButton>(finestra.get(), "xpCmd5")->isEnabled());
+    EXPECT_FALSE(Figlio<QPushButton>(finestra.get(), "xpCmd8")->isEnabled());
+    EXPECT_FALSE(Figlio<QLabel>(finestra.get(), "Image1")->pixmap().isNull());
+}
+
+TEST_F(Finestre, UnErroreColoraDiRossoLaCasellaEDaIlFuoco)
+{
+    ApriEditore();
+    ScriviNome(finestra.get(), "Muro");
+    Clic(finestra.get(), "xpCmd3");
+    EXPECT_EQ(finestra->Casella(Casella::TxtM2)->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_TRUE(finestra->Casella(Casella::TxtM2)->hasFocus());
+    EXPECT_EQ(lista.NumeroRighe(), 0);
+}
+
+TEST_F(Finestre, LeVerificheSiLeggonoNellaFinestraDellElenco)
+{
+    ApriEditore();
+    for (const auto& [nome, testo] : {std::pair{"TxtM2", "10"}, {"TxtM3", "300"}, {"TxtM4", "6"}, {"TxtM5", "10"},
+                                      {"TxtM6", "2"}})
+        Scrivi(finestra.get(), nome, testo);
+    QStringList righe;
+    AllaProssimaModale([&](QWidget* verifica) {
+        const auto* elenco = Figlio<QListWidget>(verifica, "Lst1");
+        for (int i = 0; i < elenco->count(); ++i)
+            righe << elenco->item(i)->text();
+        Clic(verifica, "xpCmd1");
+    });
+    Clic(finestra.get(), "xpCmd8");
+    ASSERT_EQ(righe.size(), 22);
+    EXPECT_EQ(righe[19], "Malta M2,5 non accettabile in ambiente sismico");
+    EXPECT_EQ(righe[17], "Percentuale di foratura soddisfatta");
+    EXPECT_EQ(righe.last(), "Verifica terminata");
+}
+
+TEST_F(Finestre, LaTabellaDeiCoefficientiCorrettivi)
+{
+    materials::FrmCoefCorretiviMateriali finestra;
+    EXPECT_EQ(finestra.windowTitle(), "Coefficienti correttivi");
+    const auto* tabella = finestra.findChild<QTableWidget*>("Picture1");
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_EQ(tabella->rowCount(), 10);
+    EXPECT_EQ(tabella->item(0, 5)->text(), "2.5");
+    EXPECT_EQ(tabella->item(9, 2)->text(), "-");
+}
+
+TEST_F(Finestre, NuovoNellElencoEPoiAnnulla)
+{
+    globals::ParametriSismici->Decreto = 1;
+    globals::MaterialeAttivo = "Altro";
+    int aggiornamenti = 0;
+    materials::FrmMateriali finestra([&] { ++aggiornamenti; });
+    Mostra(finestra);
+    EXPECT_EQ(Figlio<QLabel>(&finestra, "Label2")->text(), "Altro");
+    AllaProssimaModale([&](QWidget* editor) {
+        ScriviNome(editor, "Muro A");
+        Scendi(editor, "CmbM4", 2);
+        for (const auto& [nome, testo] : {std::pair{"TxtM2", "10"}, {"TxtM3", "300"}, {"TxtM4", "6"}, {"TxtM5", "10"},
+                                          {"TxtM6", "2"}, {"TxtM10", "18"}})
+            Scrivi(editor, nome, testo);
+        Clic(editor, "xpCmd3");
+        if (editor->isVisible()) {  // refused: say why and let the test go on
+            ADD_FAILURE() << "the editor stayed open";
+            static_cast<QDialog*>(editor)->reject();
+        }
+    });
+    Clic(&finestra, "xpCmdNuovo");
+    ASSERT_EQ(finestra.Lista()->topLevelItemCount(), 1);
+    EXPECT_EQ(finestra.Lista()->topLevelItem(0)->text(13), "5.30");
+    finestra.Lista()->setCurrentItem(finestra.Lista()->topLevelItem(0));
+    Clic(&finestra, "xpCmdAttiva");
+    EXPECT_EQ(globals::MaterialeAttivo, "Muro A");
+    Clic(&finestra, "xpCmdAnnulla");
+    EXPECT_EQ(globals::MaterialeAttivo, "Altro");
+    EXPECT_EQ(globals::MaterialiEdificio->Count(), 0);
+    EXPECT_EQ(aggiornamenti, 0);
+}
+
+}  // namespace
