@@ -56,11 +56,13 @@ bool Carica(FinestraPrincipale& finestra, const std::string& percorso)
 {
     const std::string precedente = globals::FileAperto;
     globals::FileAperto = percorso;
-    if (!projectfiles::Capri(finestra).Nome(percorso)) {
+    projectfiles::Capri apertura(finestra);
+    if (!apertura.Nome(percorso)) {
         globals::FileAperto = precedente;
         return false;
     }
-    globals::Required(globals::StatoModello).Variato = false;
+    // A damaged project read in part differs from its files: no save without a question.
+    globals::Required(globals::StatoModello).Variato = apertura.Danneggiato();
     finestra.ImpostaTitolo(TitoloProgetto(percorso));
     cad::VistaStandard();
     return true;

@@ -13,6 +13,7 @@
 #include "projectfiles/filesisma.h"
 #include "projectfiles/filevuoti.h"
 #include "projectfiles/interfacciafinestra.h"
+#include "projectfiles/rapportolettura.h"
 
 namespace projectfiles {
 
@@ -30,6 +31,7 @@ bool Capri::Nome(const std::string& percorso)
         SegnalaFile(MessaggioLettura, percorso);
         return false;
     }
+    IniziaRapporto();
     if (!LeggiGenerali(*file))
         return false;
     // The order matters: panels go into the storeys just read, in the layout of the version
@@ -45,6 +47,7 @@ bool Capri::Nome(const std::string& percorso)
     LeggiSezioni(*file);
     LeggiCombinazioni(*file);
     finestra_.AggiornaComboQuoteMateriali();
+    danneggiato_ = MostraRapporto();
     return true;
 }
 

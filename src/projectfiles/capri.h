@@ -21,10 +21,17 @@ public:
     // empty, with its box. When the main file cannot be read (or the path has no base name)
     // its box is shown, nothing changes and the result is false. The caller keeps the path
     // in globals::FileAperto.
+    // A file of the set cut short or with records left out is named, with how many, in one
+    // box "Verifica input" at the end of the reading.
     [[nodiscard]] bool Nome(const std::string& percorso);
+
+    // True when the last reading left something out: the project in memory is not the one on
+    // disk.
+    bool Danneggiato() const { return danneggiato_; }
 
 private:
     InterfacciaFinestra& finestra_;
+    bool danneggiato_ = false;
 };
 
 }  // namespace projectfiles

@@ -48,15 +48,20 @@ void LeggiCarico(textio::RecordReader& r, CCarichi& carichi, bool precedente)
         SetCarico = r.ReadInt16();
         CasoCarico = r.ReadInt16();
     }
-    AggiungiRecord(
-        [&] { carichi.Add(descr, Tipo, p1, p2, p3, p4, p5, Categoria, SetCarico, CasoCarico, chiave); });
+    AggiungiRecord([&] {
+        chiave = ChiaveIntera(chiave);
+        carichi.Add(descr, Tipo, p1, p2, p3, p4, p5, Categoria, SetCarico, CasoCarico, chiave);
+    });
 }
 
 void LeggiSet(textio::RecordReader& r, SetCarichi& sets)
 {
     std::string chiave = r.ReadText();
     const std::string descr = r.ReadText();
-    AggiungiRecord([&] { sets.Add(descr, chiave); });
+    AggiungiRecord([&] {
+        chiave = ChiaveIntera(chiave);
+        sets.Add(descr, chiave);
+    });
 }
 
 void ScriviCarico(textio::RecordWriter& w, const Ccarico& c)

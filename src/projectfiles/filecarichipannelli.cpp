@@ -6,6 +6,7 @@
 #include "projectfiles/aggiunta.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
+#include "projectfiles/rapportolettura.h"
 #include "projectfiles/posizioni.h"
 #include "projectfiles/suffissi.h"
 #include "textio/numbers.h"
@@ -43,10 +44,10 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
     const std::string IncidenzaSolaio = precedente ? "1" : r.ReadText();
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     if (numeroQuota < 1 || numeroQuota > quote.Count())
-        return;
+        throw textio::RecordError("Quota inesistente");
     const Cpannelli& muro = *quote.Item(numeroQuota)->Muro;
     if (numeroPannello < 1 || numeroPannello > muro.Count())
-        return;
+        throw textio::RecordError("Pannello inesistente");
     Cpannello& pannello = *muro.Item(numeroPannello);
     AggiungiRecord([&] {
         pannello.Carico(caso)->Add(chiave, 0, NumeroDaTesto(Ecc), 0, 0, NumeroDaTesto(IncidenzaSolaio));
@@ -63,19 +64,23 @@ bool LeggiGruppo(Righe& righe, bool precedente)
         nome = intestazione.ReadText();
         numero = intestazione.ReadInt16();
     } catch (const textio::RecordError&) {
+        RecordScartati(righe.File());
         return false;
     }
     const std::optional<int16_t> caso = CasoDelGruppo(nome);
-    for (int16_t i = 0; i < numero && !righe.Finite(); ++i) {
+    int16_t i = 0;
+    for (; i < numero && !righe.Finite(); ++i) {
         textio::RecordReader r = righe.Prossima();
-        if (!caso)
-            continue;
         try {
+            if (!caso)
+                throw textio::RecordError("Caso di carico sconosciuto");
             LeggiApplicazione(r, *caso, precedente);
         } catch (const textio::RecordError&) {
-            // A damaged or cut application is left out.
+            RecordScartati(righe.File());
         }
     }
+    if (i < numero)
+        RecordScartati(righe.File(), numero - i);  // the file ends before the group does
     return true;
 }
 
@@ -104,6 +109,7 @@ void LeggiCarichiPannelli(const FileProgetto& file)
     while (!righe->Finite())
         if (!LeggiGruppo(*righe, precedente))
             break;
+    ScartaResto(*righe);
 }
 
 bool ScriviCarichiPannelli(const FileProgetto& file)

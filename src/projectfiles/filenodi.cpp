@@ -22,8 +22,8 @@ void LeggiRecord(textio::RecordReader& r, Cnodi& nodi)
     const std::string Tag = r.ReadText();
     const int16_t Temp = r.ReadInt16();
     const bool Ved = r.ReadBoolean();
-    if (ChiaveAccettabile(chiave))
-        AggiungiRecord([&] { nodi.Add(X, Y, Z, Ved, false, Tag, Temp, chiave); });
+    ControllaChiave(chiave);
+    AggiungiRecord([&] { nodi.Add(X, Y, Z, Ved, false, Tag, Temp, chiave); });
 }
 
 void TogliNodiDiServizio(Cnodi& nodi)

@@ -5,6 +5,7 @@
 #include "projectfiles/aggiunta.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
+#include "projectfiles/rapportolettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
 
@@ -38,11 +39,11 @@ void LeggiPannello(textio::RecordReader& r, Cpannelli& muro, int32_t posizione)
         Magrone = spessore;
     if (BucoB == 0)
         Buco = false;
-    if (ChiaveAccettabile(chiave))
-        AggiungiRecord([&] {
-            muro.Add(ini, fin, spessore, mat, Buco, BucoL, BucoHv, BucoB, BucoH, false, true, dX, dXi,
-                     dYi, dXj, dYj, Magrone, chiave);
-        });
+    ControllaChiave(chiave);
+    AggiungiRecord([&] {
+        muro.Add(ini, fin, spessore, mat, Buco, BucoL, BucoHv, BucoB, BucoH, false, true, dX, dXi,
+                 dYi, dXj, dYj, Magrone, chiave);
+    });
 }
 
 // One storey's group; false when its count line cannot be read, which ends the file.
@@ -53,16 +54,20 @@ bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
     try {
         numero = conta.ReadInt16();
     } catch (const textio::RecordError&) {
+        RecordScartati(righe.File());
         return false;
     }
-    for (int16_t i = 0; i < numero && !righe.Finite(); ++i) {
+    int16_t i = 0;
+    for (; i < numero && !righe.Finite(); ++i) {
         textio::RecordReader r = righe.Prossima();
         try {
             LeggiPannello(r, muro, posizione);
         } catch (const textio::RecordError&) {
-            // A damaged or cut record is left out.
+            RecordScartati(righe.File());
         }
     }
+    if (i < numero)
+        RecordScartati(righe.File(), numero - i);  // the file ends before the group does
     return true;
 }
 
@@ -88,6 +93,7 @@ void LeggiPannelli(const FileProgetto& file)
     for (int32_t posizione = 1; posizione <= quote.Count() && !righe->Finite(); ++posizione)
         if (!LeggiGruppo(*righe, *quote.Item(posizione)->Muro, posizione))
             break;
+    ScartaResto(*righe);
 }
 
 bool ScriviPannelli(const FileProgetto& file)

@@ -14,4 +14,13 @@ std::optional<Righe> ApriFile(const std::filesystem::path& file, const char* mes
     }
 }
 
+void ScartaResto(Righe& righe)
+{
+    int32_t resto = 0;
+    for (; !righe.Finite(); ++resto)
+        righe.Prossima();
+    if (resto > 0)
+        RecordScartati(righe.File(), resto);
+}
+
 }  // namespace projectfiles

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "projectfiles/esito.h"
+#include "projectfiles/rapportolettura.h"
 #include "projectfiles/righe.h"
 
 #include <filesystem>
@@ -14,7 +15,8 @@ namespace projectfiles {
 std::optional<Righe> ApriFile(const std::filesystem::path& file, const char* messaggio = MessaggioLettura);
 
 // Calls `record` with a reader over each remaining line. A record damaged or cut short by
-// the end of the file (textio::RecordError) is left out, and the next line follows.
+// the end of the file, or refused by its list (textio::RecordError), is left out and
+// counted in the reading report, and the next line follows.
 template <class Record>
 void PerOgniRecord(Righe& righe, Record&& record)
 {
@@ -23,8 +25,12 @@ void PerOgniRecord(Righe& righe, Record&& record)
         try {
             record(r);
         } catch (const textio::RecordError&) {
+            RecordScartati(righe.File());
         }
     }
 }
+
+// Counts the lines left after a reading that had to stop as records left out.
+void ScartaResto(Righe& righe);
 
 }  // namespace projectfiles

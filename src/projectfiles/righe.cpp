@@ -1,5 +1,6 @@
 #include "projectfiles/righe.h"
 
+#include "projectfiles/rapportolettura.h"
 #include "textio/files.h"
 
 #include <string_view>
@@ -36,9 +37,9 @@ std::string_view SenzaCampoTroncato(std::string_view line)
 
 }  // namespace
 
-Righe::Righe(std::string bytes) : bytes_(std::move(bytes)) {}
+Righe::Righe(std::string bytes, std::filesystem::path file) : bytes_(std::move(bytes)), file_(std::move(file)) {}
 
-Righe Righe::DaFile(const std::filesystem::path& path) { return Righe(textio::ReadFileBytes(path)); }
+Righe Righe::DaFile(const std::filesystem::path& path) { return Righe(textio::ReadFileBytes(path), path); }
 
 void Righe::SaltaRigheVuote()
 {
@@ -63,8 +64,11 @@ textio::RecordReader Righe::Prossima()
     SaltaRigheVuote();
     const std::size_t end = std::min(bytes_.find_first_of("\r\n", pos_), bytes_.size());
     std::string_view line = std::string_view(bytes_).substr(pos_, end - pos_);
-    if (end == bytes_.size())
+    if (end == bytes_.size() && !line.empty()) {
         line = SenzaCampoTroncato(line);
+        if (!file_.empty())
+            FileTroncato(file_);
+    }
     pos_ = end;
     if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
         ++pos_;

@@ -12,21 +12,25 @@ namespace projectfiles {
 
 class Righe {
 public:
-    // Over the Windows-1252 bytes of a whole file.
-    explicit Righe(std::string bytes);
+    // Over the Windows-1252 bytes of a whole file; `file` names it in the reading report.
+    explicit Righe(std::string bytes, std::filesystem::path file = {});
     // Throws textio::FileError when the file cannot be read.
     static Righe DaFile(const std::filesystem::path& path);
 
     // True when only blank lines are left.
     bool Finite();
     // A reader over the next line that is not blank; at the end, over an empty line. A last
-    // line without line end has been cut short: its last field is left out.
+    // line without line end has been cut short: its last field is left out, and the file is
+    // reported cut.
     textio::RecordReader Prossima();
+
+    const std::filesystem::path& File() const { return file_; }
 
 private:
     void SaltaRigheVuote();
 
     std::string bytes_;
+    std::filesystem::path file_;
     std::size_t pos_ = 0;
 };
 

@@ -55,6 +55,27 @@ TEST_F(File, OpenOfAnUnreadableProjectKeepsThePathAndCaption)
     EXPECT_FALSE(Boxes().empty());  // the reader names the file it could not read
 }
 
+// A project cut in the middle of storey 2's panels: the box names the file and what was left
+// out, and the project counts as changed, so no save follows without the question.
+TEST_F(File, ADamagedProjectIsNamedAndCountsAsChanged)
+{
+    const std::string percorso = Esempio();
+    const std::filesystem::path muq = percorso.substr(0, percorso.size() - 4) + ".muq";
+    std::string byte;
+    {
+        std::ifstream in(muq, std::ios::binary);
+        byte.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::size_t taglio = byte.find("\r\n", byte.find("\r\n", byte.rfind("\r\n7\r\n") + 3) + 2);
+    std::ofstream(muq, std::ios::binary | std::ios::trunc) << byte.substr(0, taglio + 20);
+    piattaforma.fileDialogs.Answer(percorso);
+    comandifile::Apri(finestra);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].title, "Verifica input");
+    EXPECT_NE(Boxes()[0].text.find(muq.string() + ": file troncato; "), std::string::npos) << Boxes()[0].text;
+    EXPECT_TRUE(globals::StatoModello->Variato);
+}
+
 TEST_F(File, CommandLinePathLosesItsQuotesAndShowsTheCalculationState)
 {
     const std::string percorso = Esempio();

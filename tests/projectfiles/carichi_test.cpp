@@ -156,6 +156,36 @@ TEST_F(FileCarichi, UnaChiaveRipetutaOFuoriIntervalloLasciaFuoriIlCarico)
     EXPECT_EQ(globals::CarichiBase->Item(2)->descr, "Ultimo");
 }
 
+// Keys that are no whole number take the form a save writes; one that then meets a key
+// already taken is left out and named, so what is read is what is saved.
+TEST_F(FileCarichi, LeChiaviPrendonoLaFormaCheIlSalvataggioScrive)
+{
+    ASSERT_TRUE(Salva(Percorso()));
+    Scrivi(".cc2008",
+           "\"Primo\",0,1,0,1,1,0,2,0,1,0\r\n"
+           "\"Mezzo\",0,2,0,2,1,0,2.5,0,1,0\r\n"
+           "\"Sette\",0,3,0,3,1,0,7.0,0,1,0\r\n");
+    Scrivi(".SetCarico", "2,\"Solai\"\r\n2.5,\"Doppio\"\r\n3.2,\"Terzo\"\r\n");
+    NuoviMessaggi();
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(),
+                ElementsAre(::testing::AllOf(
+                    ::testing::HasSubstr(Compagno(".cc2008").string() + ": 1 record escluso"),
+                    ::testing::HasSubstr(Compagno(".SetCarico").string() + ": 1 record escluso"))));
+    EXPECT_THAT(Set(), ElementsAre("2 Solai", "3 Terzo"));
+    ASSERT_EQ(globals::CarichiBase->Count(), 2);
+    EXPECT_EQ(globals::CarichiBase->Item("7")->descr, "Sette");
+
+    ASSERT_TRUE(Salva(Percorso()));
+    const std::string carichi = Leggi(".cc2008"), set = Leggi(".SetCarico");
+    globals::InizializzaModello();
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_EQ(Leggi(".cc2008"), carichi);
+    EXPECT_EQ(Leggi(".SetCarico"), set);
+}
+
 TEST_F(FileCarichi, SeCc1NonSiScriveICarichiCorrentiRestanoComeErano)
 {
     TreSet();

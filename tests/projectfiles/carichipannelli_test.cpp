@@ -120,7 +120,8 @@ TEST_F(CarichiPannelli, UnGruppoTroncatoDaSoloLeApplicazioniPresenti)
     Scrivi(".muc2008", "\"Carico1\",3\r\n1,1,\"1\",\"1\",\"100\"\r\n1,1,\"2\",\"1\",\"1");
     ASSERT_TRUE(Apri(Percorso()));
     EXPECT_THAT(Carichi(*Pannello(1, 1).Carico1), ElementsAre("1 1 100 000"));
-    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre(::testing::HasSubstr(Compagno(".muc2008").string() +
+                                                                  ": file troncato; 2 record esclusi")));
 }
 
 TEST_F(CarichiPannelli, SenzaNessunFileIlMessaggioNominaMuc)

@@ -199,7 +199,11 @@ TEST_F(Geometria, SenzaFileDelleQuoteNonCiSonoQuoteNePannelli)
     ASSERT_TRUE(Salva(Percorso()));
     std::filesystem::remove(Compagno(".quo"));
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile aprire il File " + Compagno(".quo").string()));
+    // Without storeys the panels and their loads have nowhere to go: the report counts them.
+    EXPECT_THAT(NuoviMessaggi(),
+                ElementsAre("Impossibile aprire il File " + Compagno(".quo").string(),
+                            ::testing::AllOf(::testing::HasSubstr(Compagno(".muq").string() + ": 16 record esclusi"),
+                                             ::testing::HasSubstr(Compagno(".muc2008").string()))));
     EXPECT_EQ(globals::QuoteEdificio->Count(), 0);
     EXPECT_EQ(globals::QuoteBak->Count(), 0);
     EXPECT_EQ(globals::NodiEdificio->Count(), 6);

@@ -17,12 +17,20 @@
 #include <functional>
 #include <random>
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::Each;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The box that names the damaged files of a reading.
+const std::string Rapporto = "Il progetto non è stato letto per intero: i file seguenti sono danneggiati.";
 
 struct FileCompagno {
     std::string suffisso;
@@ -134,7 +142,12 @@ TEST_P(Guasti, FileMancante)
     const FileCompagno& c = GetParam();
     fs::remove(Compagno(c.suffisso));
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), ElementsAre(c.messaggio + Compagno(c.mancante).string()));
+    const auto messaggi = NuoviMessaggi();
+    ASSERT_FALSE(messaggi.empty());
+    EXPECT_EQ(messaggi[0], c.messaggio + Compagno(c.mancante).string());
+    // What had nowhere to go (panels without storeys, loads without panels) is reported.
+    EXPECT_THAT(std::vector<std::string>(messaggi.begin() + 1, messaggi.end()),
+                AllOf(SizeIs(::testing::Le(1u)), Each(StartsWith(Rapporto))));
     EXPECT_EQ(c.record(), 0);
     NienteDelProgettoPrecedente();
     EXPECT_EQ(finestra.aggiornamenti, 1);
@@ -145,7 +158,8 @@ TEST_P(Guasti, FileTroncatoDentroLUltimoRecord)
     const FileCompagno& c = GetParam();
     Scrivi(c.suffisso, TroncatoNellUltimoRecord(Leggi(c.suffisso)));
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre(AllOf(StartsWith(Rapporto),
+                                                   HasSubstr(Compagno(c.suffisso).string() + ": file troncato"))));
     // The record cut short is left out (for .sis and .att, its last field); the others are read.
     EXPECT_EQ(c.record(), c.completo - 1);
     NienteDelProgettoPrecedente();
@@ -163,7 +177,7 @@ TEST_P(Guasti, ByteSenzaSenso)
         Scrivi(c.suffisso, byte);
         CostruisciProgettoGenerato(3, 40, 8);
         ASSERT_TRUE(Apri(Percorso()));
-        EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+        EXPECT_THAT(NuoviMessaggi(), AllOf(SizeIs(::testing::Le(1u)), Each(StartsWith(Rapporto))));
         NienteDelProgettoPrecedente();
     }
 }
@@ -173,7 +187,7 @@ TEST_P(Guasti, ByteSenzaSensoInCodaAUnFileBuono)
     const FileCompagno& c = GetParam();
     Scrivi(c.suffisso, Leggi(c.suffisso) + "\x8f\"\",#FALSE,,9e9999\r\n\xff\xfe,\"\r\n");
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+    EXPECT_THAT(NuoviMessaggi(), AllOf(SizeIs(::testing::Le(1u)), Each(StartsWith(Rapporto))));
     EXPECT_EQ(c.record(), c.completo);
 }
 

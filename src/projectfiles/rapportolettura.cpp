@@ -1,0 +1,51 @@
+#include "projectfiles/rapportolettura.h"
+
+#include "platform/messageboxes.h"
+
+#include <map>
+#include <string>
+
+namespace projectfiles {
+namespace {
+
+struct DannoFile {
+    bool troncato = false;
+    int32_t scartati = 0;
+};
+
+std::map<std::filesystem::path, DannoFile>& Danni()
+{
+    static std::map<std::filesystem::path, DannoFile> danni;
+    return danni;
+}
+
+std::string Riga(const std::filesystem::path& file, const DannoFile& danno)
+{
+    std::string riga = file.string();
+    riga.append(danno.troncato ? ": file troncato; " : ": ");
+    riga.append(std::to_string(danno.scartati));
+    riga.append(danno.scartati == 1 ? " record escluso" : " record esclusi");
+    return riga;
+}
+
+}  // namespace
+
+void IniziaRapporto() { Danni().clear(); }
+
+void RecordScartati(const std::filesystem::path& file, int32_t quanti) { Danni()[file].scartati += quanti; }
+
+void FileTroncato(const std::filesystem::path& file) { Danni()[file].troncato = true; }
+
+bool MostraRapporto()
+{
+    if (Danni().empty())
+        return false;
+    std::string testo = "Il progetto non è stato letto per intero: i file seguenti sono danneggiati.";
+    for (const auto& [file, danno] : Danni())
+        testo += "\r\n" + Riga(file, danno);
+    platform::ShowMessage(testo, platform::ButtonSet::Ok, platform::Icon::Exclamation, "Verifica input");
+    Danni().clear();
+    return true;
+}
+
+}  // namespace projectfiles

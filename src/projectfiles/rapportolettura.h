@@ -1,0 +1,19 @@
+// What one reading of the project set left out, file by file: a file cut short, records
+// that could not be read or that their list refused. The reading ends with one box that
+// names them all.
+#pragma once
+
+#include <filesystem>
+
+namespace projectfiles {
+
+// Starts the report of a new reading, empty.
+void IniziaRapporto();
+void RecordScartati(const std::filesystem::path& file, int32_t quanti = 1);
+void FileTroncato(const std::filesystem::path& file);
+
+// One box "Verifica input" (exclamation icon) naming every file cut or with records left
+// out, with how many; nothing when the reading lost nothing. True when it was shown.
+bool MostraRapporto();
+
+}  // namespace projectfiles
