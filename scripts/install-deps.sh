@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core locales
   libreoffice-writer-nogui poppler-utils
   python3-ezdxf
+  clang libclang-rt-dev
 )
 
 missing=()
