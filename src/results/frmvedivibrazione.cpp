@@ -1,0 +1,105 @@
+#include "results/frmvedivibrazione.h"
+
+#include "model/globals.h"
+#include "model/vista.h"
+#include "results/vibrazione.h"
+#include "view3d/schermovista.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace risultati {
+
+FrmVediVibrazione::FrmVediVibrazione(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), anima_(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("Vedi Deformate Modali - Spettro Stato Limite di Danno"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    modo_ = new QPushButton(QStringLiteral("Vedi modo di vibrare"), this);
+    animazione_ = new QPushButton(QStringLiteral("Vedi Animazione"), this);
+    auto* opzioni = new QButtonGroup(this);
+    for (QPushButton* p : {modo_, animazione_}) {
+        p->setCheckable(true);
+        opzioni->addButton(p);
+    }
+    cmbcdc_ = new QComboBox(this);
+    cmbcdc_->setObjectName(QStringLiteral("cmbcdc"));
+    for (const auto& voce : ModiVibrazione())
+        cmbcdc_->addItem(QString::fromStdString(voce));
+    cmbcdc_->setEditable(true);
+    cmbcdc_->setEditText(QStringLiteral("Modo di vibrare n° 1"));
+    txtsc_ = new QLineEdit(QStringLiteral("20"), this);
+    txtsc_->setObjectName(QStringLiteral("Txtsc"));
+    txtsc_->setValidator(new QDoubleValidator(txtsc_));
+    auto* ripeti = new QPushButton(QStringLiteral("↻"), this);
+    auto* zoom = new QPushButton(QStringLiteral("✓"), this);
+    auto* piu = new QPushButton(QStringLiteral("+"), this);
+    auto* meno = new QPushButton(QStringLiteral("-"), this);
+    piu->setToolTip(QStringLiteral("Ingrandisce Dimensioni Reazioni"));
+    meno->setToolTip(QStringLiteral("Riduce dimensione Reazioni"));
+    auto* esci = new QPushButton(QStringLiteral("Esci"), this);
+    auto* riga = new QHBoxLayout(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{modo_, animazione_,
+                                                      new QLabel(QStringLiteral("Scegli il modo di vibrazione ----->"), this),
+                                                      cmbcdc_, ripeti, new QLabel(QStringLiteral("fattore di scala:"), this),
+                                                      txtsc_, zoom, piu, meno, esci})
+        riga->addWidget(w);
+    connect(modo_, &QPushButton::clicked, this, [this] { Mostra(false); });
+    connect(animazione_, &QPushButton::clicked, this, [this] { Mostra(true); });
+    connect(ripeti, &QPushButton::clicked, this, &FrmVediVibrazione::Ripeti);
+    connect(zoom, &QPushButton::clicked, this, &FrmVediVibrazione::Applica);
+    connect(piu, &QPushButton::clicked, this, [this] { CambiaScala(true); });
+    connect(meno, &QPushButton::clicked, this, [this] { CambiaScala(false); });
+    connect(esci, &QPushButton::clicked, this, &FrmVediVibrazione::Esci);
+    anima_->setInterval(500);
+    connect(anima_, &QTimer::timeout, this, [] {
+        Cvista& vista = globals::Required(globals::OpzioniVista);
+        vista.deformata = !vista.deformata;
+        OpenGL::DisegnaScena();
+    });
+}
+
+void FrmVediVibrazione::Mostra(bool animazione)
+{
+    anima_->stop();
+    const int scelto = cmbcdc_->currentIndex();
+    if (!MostraModo(scelto < 0 ? 1 : scelto + 1, txtsc_->text().toStdString()))
+        return;
+    if (animazione)
+        anima_->start();
+}
+
+void FrmVediVibrazione::Ripeti()
+{
+    if (modo_->isChecked() || animazione_->isChecked())
+        Mostra(animazione_->isChecked());
+    txtsc_->setText(QString::number(globals::Required(globals::OpzioniVista).ScDiagrammi));
+}
+
+void FrmVediVibrazione::Applica()
+{
+    globals::Required(globals::OpzioniVista).ScDiagrammi = Scala(txtsc_->text().toStdString());
+    OpenGL::DisegnaScena();
+}
+
+void FrmVediVibrazione::CambiaScala(bool ingrandisci)
+{
+    const std::string testo = txtsc_->text().toStdString();
+    txtsc_->setText(QString::fromStdString(ingrandisci ? ScalaIngrandita(testo) : ScalaRidotta(testo)));
+    Applica();
+}
+
+void FrmVediVibrazione::Esci()
+{
+    ChiudiDeformata();
+    anima_->stop();
+    close();
+}
+
+}  // namespace risultati
