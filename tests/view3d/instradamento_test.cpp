@@ -6,6 +6,7 @@
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "model/vista.h"
+#include "platform/qt/immagini.h"
 #include "view3d/camera.h"
 #include "view3d/inquadratura.h"
 #include "view3d/statoselezione.h"
@@ -83,6 +84,10 @@ TEST_F(Instradamento, ToolCommandsArmTheirModeAndPointer)
     principale->Esegui(ID_VISUALIZZA_PAN);
     EXPECT_EQ(globals::TipoOperazione, 10001);
     EXPECT_EQ(principale->Vista().Puntatore(), OpenGL::PuntatoreVista::Mano);
+    // The view shows our picture of the hand, clicking at its hot spot.
+    const QCursor mano = platform::qt::Puntatore("mano");
+    EXPECT_EQ(principale->Vista().cursor().hotSpot(), mano.hotSpot());
+    EXPECT_EQ(principale->Vista().cursor().pixmap().toImage(), mano.pixmap().toImage());
     principale->Esegui(ID_SELEZIONE_SELEZIONEBOX);
     EXPECT_EQ(globals::TipoOperazione, 10000);
     EXPECT_EQ(cad::TipoOperazionePrecedente, 10001);
