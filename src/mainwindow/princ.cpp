@@ -11,6 +11,7 @@
 #include "mainwindow/iconecomandi.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/serviziattesi.h"
+#include "materials/frmmateriali.h"
 #include "model/globals.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/immagini.h"
@@ -271,6 +272,12 @@ void PRINC::ApriSceltaRisultati()
     risultati::FrmVisualizzaRisultati(
         [this](const std::string& testo) { MostraNota(testo); }, this)
         .exec();
+}
+
+void PRINC::ApriMateriali()
+{
+    materials::FrmMateriali(
+        [this] { AggiornaComboQuoteMateriali(); }, this).exec();
 }
 
 void PRINC::MostraNota(const std::string& testo)

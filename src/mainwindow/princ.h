@@ -43,6 +43,10 @@ public:
     // The full redraw of the 3-D view.
     void Graph3DPct_Paint();
 
+    // The project material list "Gestione materiali del progetto", modal; also for the panel
+    // tools that find no active material.
+    void ApriMateriali();
+
     // FinestraPrincipale
     void ImpostaTitolo(const std::string& titolo) override;
     void AggiornaComboQuoteMateriali() override;

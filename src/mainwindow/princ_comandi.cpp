@@ -8,7 +8,6 @@
 #include "mainwindow/comandivista.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
-#include "materials/frmmateriali.h"
 #include "platform/qt/qttext.h"
 #include "view3d/comandigrafici.h"
 
@@ -75,10 +74,7 @@ void PRINC::RegistraComandi()
     });
 
     // Materials
-    d.Registra(ID_DATI_MATERIALI, [this] {
-        materials::FrmMateriali(
-            [this] { AggiornaComboQuoteMateriali(); }, this).exec();
-    });
+    d.Registra(ID_DATI_MATERIALI, [this] { ApriMateriali(); });
 
     // The two toolbar lists
     d.Registra(ID_LISTA_MATERIALEATTIVO, [this] {

@@ -91,14 +91,8 @@ QWidget* FrmMaterialiNuovo::CreaRiga()
     inserisci->setObjectName("xpCmd1");
     auto* elimina = new QPushButton(U("Elimina dall'archivio generale"));
     elimina->setObjectName("xpCmd2");
-    connect(inserisci, &QPushButton::clicked, this, [this] {
-        editor_.InserisciInArchivio();
-        Aggiorna();
-    });
-    connect(elimina, &QPushButton::clicked, this, [this] {
-        editor_.EliminaDaArchivio();
-        Aggiorna();
-    });
+    Collega(inserisci, &EditorMateriale::InserisciInArchivio);
+    Collega(elimina, &EditorMateriale::EliminaDaArchivio);
     griglia->addWidget(inserisci, 1, 1);
     griglia->addWidget(elimina, 1, 2);
     auto* riferimento = Cornice("Riferimento normativo per la scelta delle caratteristiche meccaniche");
@@ -259,12 +253,14 @@ void FrmMaterialiNuovo::Collega()
             connect(elenco->lineEdit(), &QLineEdit::textEdited, this,
                     [this, e](const QString& testo) { editor_.DigitaElenco(e, ToStdString(testo)); });
     }
-    connect(opt1_, &QRadioButton::clicked, this, [this] {
-        editor_.ScegliMuraturaNuova();
-        Aggiorna();
-    });
-    connect(opt2_, &QRadioButton::clicked, this, [this] {
-        editor_.ScegliMuraturaEsistente();
+    Collega(opt1_, &EditorMateriale::ScegliMuraturaNuova);
+    Collega(opt2_, &EditorMateriale::ScegliMuraturaEsistente);
+}
+
+void FrmMaterialiNuovo::Collega(QAbstractButton* pulsante, void (EditorMateriale::*azione)())
+{
+    connect(pulsante, &QAbstractButton::clicked, this, [this, azione] {
+        (editor_.*azione)();
         Aggiorna();
     });
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,8 @@ private:
     QLineEdit* NuovaCasella(materials::Casella c, const char* suggerimento);
     QComboBox* NuovoElenco(materials::Elenco e, const char* suggerimento, bool modificabile = false);
     void Collega();
+    // A click of the button runs the model's action, then the widgets follow the model.
+    void Collega(QAbstractButton* pulsante, void (EditorMateriale::*azione)());
     void Inserisci();
     void Verifiche();
     void Aggiorna();
