@@ -8,6 +8,7 @@
 #include "model/vista.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
+#include "view3d/schermovista.h"
 #include "view3d/selezione.h"
 #include "view3d/statoselezione.h"
 
@@ -131,6 +132,7 @@ void ArmaDueNodi(int16_t modo)
         vista.Solido = false;
     }
     cadgl::AnnullaSelezione();
+    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Uno);
 }
 
 bool ArmaPannelli(int16_t modo, const DialoghiMancanti& dialoghi)
@@ -146,6 +148,7 @@ bool ArmaPannelli(int16_t modo, const DialoghiMancanti& dialoghi)
     cad::FaseSelezione = 0;
     globals::TipoOperazione = modo;
     cad::SequenzaAvviata = false;
+    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Uno);
     cadgl::AnnullaSelezione();
     return true;
 }

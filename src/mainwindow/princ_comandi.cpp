@@ -4,6 +4,7 @@
 #include "mainwindow/comandiattesi.h"
 #include "mainwindow/comandicalcolo.h"
 #include "mainwindow/comandifile.h"
+#include "mainwindow/comandimodellazione.h"
 #include "mainwindow/comandirisultati.h"
 #include "mainwindow/comandivista.h"
 #include "mainwindow/idcomandi.h"
@@ -116,6 +117,8 @@ void PRINC::RegistraComandi()
     };
     for (const auto& v : vista)
         d.Registra(v.id, v.gestore);
+
+    comandimodellazione::Registra(d, this);
 
     for (const comandiattesi::Rotta& rotta : comandiattesi::Rotte())
         d.Registra(rotta.Id, [] {});

@@ -1,0 +1,59 @@
+#include "editing/dialogonodi.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "dialogs/cornicedialogo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editing {
+
+DialogoNodi::DialogoNodi(const QString& titolo, QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(titolo);
+    auto* colonna = new QVBoxLayout(this);
+    griglia_ = new QGridLayout;
+    pulsanti_ = new QHBoxLayout;
+    colonna->addLayout(griglia_);
+    colonna->addLayout(pulsanti_);
+}
+
+QLineEdit* DialogoNodi::Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
+                                bool selezionaAlFuoco, const QString& unita)
+{
+    const int riga = griglia_->rowCount();
+    griglia_->addWidget(new QLabel(etichetta, this), riga, 0);
+    auto* casella = dialogs::CasellaNumerica(testo, filtro, selezionaAlFuoco, this);
+    griglia_->addWidget(casella, riga, 1);
+    if (!unita.isEmpty())
+        griglia_->addWidget(new QLabel(unita, this), riga, 2);
+    caselle_.push_back(casella);
+    return casella;
+}
+
+QPushButton* DialogoNodi::Pulsante(const QString& testo)
+{
+    auto* pulsante = new QPushButton(testo, this);
+    pulsante->setAutoDefault(false);
+    pulsanti_->addWidget(pulsante);
+    return pulsante;
+}
+
+void DialogoNodi::Completa(dialogs::Collocazione collocazione, bool aiuto)
+{
+    if (aiuto)
+        pulsanti_->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoNodi, this));
+    dialogs::PreparaCornice(this, collocazione, cornice_);
+}
+
+bool DialogoNodi::Mostra(const dialogs::EsitoCaselle& esito) const
+{
+    dialogs::MostraEsito(caselle_, esito);
+    return esito.Valide();
+}
+
+}  // namespace editing

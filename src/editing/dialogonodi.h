@@ -1,0 +1,41 @@
+// The frame the node dialogs share: boxes with their captions on a grid, a row of buttons
+// (the last one "?", help context 19), placed at a quarter of the screen or centred.
+#pragma once
+
+#include "dialogs/collocazione.h"
+#include "dialogs/cornicedialogo.h"
+#include "dialogs/filtritasti.h"
+#include "dialogs/letturacaselle.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace editing {
+
+class DialogoNodi : public QDialog {
+public:
+    DialogoNodi(const QString& titolo, QWidget* genitore);
+
+protected:
+    // A caption and its numeric box on the next row; `unita` after the box when not empty.
+    QLineEdit* Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
+                       bool selezionaAlFuoco = true, const QString& unita = {});
+    QPushButton* Pulsante(const QString& testo);
+    // The "?" button, the frame and the placement: call last.
+    void Completa(dialogs::Collocazione collocazione = dialogs::Collocazione::AlQuarto, bool aiuto = true);
+    // Colours the boxes as the reading found them; true when all were right.
+    bool Mostra(const dialogs::EsitoCaselle& esito) const;
+
+    dialogs::Pulsanti cornice_ = dialogs::Pulsanti::Chiusura;  // window buttons
+    QGridLayout* griglia_ = nullptr;
+    QHBoxLayout* pulsanti_ = nullptr;
+    std::vector<QLineEdit*> caselle_;  // in reading order
+};
+
+}  // namespace editing

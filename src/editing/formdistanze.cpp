@@ -1,0 +1,110 @@
+#include "editing/formdistanze.h"
+
+#include "editing/confermenodi.h"
+#include "model/globals.h"
+#include "platform/qt/qttext.h"
+#include "view3d/schermovista.h"
+#include "view3d/selezione.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace editing {
+
+namespace {
+
+using platform::qt::ToQString;
+
+QLineEdit* Sola(QLineEdit* casella, const std::string& testo)
+{
+    casella->setText(ToQString(testo));
+    casella->setReadOnly(true);
+    return casella;
+}
+
+}  // namespace
+
+distanzatranodi::distanzatranodi(const std::string& Primo, const std::string& secondo, QWidget* genitore)
+    : DialogoNodi(QStringLiteral("Distanza tra due nodi"), genitore)
+{
+    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
+    const DistanzaNodi d = MisuraDistanza(Primo, secondo);
+    const auto casella = [this](const char* etichetta, const std::string& testo, bool cm) {
+        return Sola(Casella(QString::fromUtf8(etichetta), {}, dialogs::FiltroTasti::Decimale, false,
+                            cm ? QStringLiteral("cm") : QString()),
+                    testo);
+    };
+    Txta = casella("ID Nodo iniziale  =", d.primo, false);
+    Txtb = casella("Coordinata x      =", d.x1, true);
+    Txtc = casella("Coordinata y      =", d.y1, true);
+    Txte = casella("ID Nodo finale    =", d.secondo, false);
+    Txtf = casella("Coordinata x      = ", d.x2, true);
+    Txtg = casella("Coordinata y      =", d.y2, true);
+    TxtDistanza = Sola(new QLineEdit(this), d.distanza);
+    QPalette giallo = TxtDistanza->palette();
+    giallo.setColor(QPalette::Base, QColor(255, 255, 192));
+    TxtDistanza->setPalette(giallo);
+    griglia_->addWidget(TxtDistanza, griglia_->rowCount(), 0, 1, 3);
+    CmdEsci = Pulsante(QStringLiteral("Esci"));
+    connect(CmdEsci, &QPushButton::clicked, this, [this] {
+        globals::TipoOperazione = 0;
+        cadgl::AnnullaSelezione();
+        accept();
+    });
+    Completa();
+}
+
+frmraggionodo::frmraggionodo(QWidget* genitore) : DialogoNodi(QStringLiteral("Verifica vicinanza nodi"), genitore)
+{
+    griglia_->addWidget(new QLabel(QStringLiteral("La procedura cerca, fra tutti i nodi, quelli che hanno una "
+                                                  "distanza \nreciproca minore del raggio di ricerca."),
+                                   this),
+                        0, 0, 1, 2);
+    Text1 = Casella(QStringLiteral("Introduci la distanza reciproca di ricerca:"), QStringLiteral("100"),
+                    dialogs::FiltroTasti::Intero);
+    CmdOk = Pulsante(QStringLiteral("Ok"));
+    CmdAnnulla = Pulsante(QStringLiteral("Annulla"));
+    connect(CmdOk, &QPushButton::clicked, this, [this] {
+        const Raggio raggio = LeggiRaggio(platform::qt::ToStdString(Text1->text()));
+        if (!Mostra(raggio.caselle))
+            return;
+        raggionodo = raggio.valore;
+        accept();
+    });
+    connect(CmdAnnulla, &QPushButton::clicked, this, [this] {
+        globals::TipoOperazione = 0;
+        reject();
+    });
+    Completa();
+}
+
+frmnodivicini::frmnodivicini(const std::vector<std::string>& righe, QWidget* genitore)
+    : DialogoNodi(QStringLiteral("Nodi a distanza minore del raggio di ricerca"), genitore)
+{
+    lstvicini = new QListWidget(this);
+    lstvicini->setMinimumSize(420, 240);
+    for (const std::string& riga : righe)
+        lstvicini->addItem(ToQString(riga));
+    griglia_->addWidget(lstvicini, 0, 0);
+    CmdEsci = Pulsante(QStringLiteral("Esci"));
+    connect(CmdEsci, &QPushButton::clicked, this, &QDialog::accept);
+    Completa(dialogs::Collocazione::AlCentro, false);
+}
+
+void VerificaVicinanzaNodi(QWidget* genitore)
+{
+    int16_t raggio = 0;
+    {
+        frmraggionodo dialogo(genitore);
+        dialogo.exec();
+        raggio = dialogo.raggionodo;
+    }
+    if (const auto righe = RigheNodiVicini(raggio); !righe.empty())
+        frmnodivicini(righe, genitore).exec();
+    ChiudiVerificaVicinanza();
+}
+
+}  // namespace editing

@@ -1,0 +1,96 @@
+#include "editing/formtrasformazioni.h"
+
+#include "model/globals.h"
+#include "platform/qt/qttext.h"
+#include "view3d/schermovista.h"
+#include "view3d/statoselezione.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace editing {
+
+namespace {
+
+using dialogs::FiltroTasti;
+
+std::string Testo(const QLineEdit* casella) { return platform::qt::ToStdString(casella->text()); }
+
+}  // namespace
+
+void DialogoConferma::Pulsanti(std::function<Conferma()> conferma, bool annullaAzzeraModo)
+{
+    CmdOk = Pulsante(QStringLiteral("Ok"));
+    CmdAnnulla = Pulsante(QStringLiteral("Annulla"));
+    connect(CmdOk, &QPushButton::clicked, this, [this, conferma] {
+        const Conferma esito = conferma();
+        Mostra(esito.caselle);
+        if (esito.chiudi)
+            accept();
+    });
+    connect(CmdAnnulla, &QPushButton::clicked, this, [this, annullaAzzeraModo] {
+        if (annullaAzzeraModo)
+            globals::TipoOperazione = 0;
+        reject();
+    });
+    Completa();
+}
+
+frmspostanodi::frmspostanodi(QWidget* genitore) : DialogoConferma(QStringLiteral("Sposta Nodi"), genitore)
+{
+    Text1 = Casella(QStringLiteral("Spostamento secondo X (cm) = "), QStringLiteral("0"), FiltroTasti::Intero);
+    Text2 = Casella(QStringLiteral("Spostamento secondo Y (cm)= "), QStringLiteral("0"), FiltroTasti::Intero);
+    Pulsanti([this] { return ConfermaSpostamento(Testo(Text1), Testo(Text2)); });
+}
+
+frmcopianodi::frmcopianodi(QWidget* genitore) : DialogoConferma(QStringLiteral("Copia Nodi"), genitore)
+{
+    b = Casella(QStringLiteral("n° copie = "), QStringLiteral("1"), FiltroTasti::Intero);
+    Text1 = Casella(QStringLiteral("Spostamento secondo X (cm) = "), QStringLiteral("0"), FiltroTasti::Intero);
+    Text2 = Casella(QStringLiteral("Spostamento secondo Y (cm) = "), QStringLiteral("0"), FiltroTasti::Intero);
+    Pulsanti([this] { return ConfermaCopia(Testo(b), Testo(Text1), Testo(Text2)); });
+}
+
+frmruotanodi::frmruotanodi(QWidget* genitore) : DialogoConferma(QStringLiteral("Ruota Nodi"), genitore)
+{
+    chkcopia = new QCheckBox(QStringLiteral("Copia ruotando"), this);
+    griglia_->addWidget(chkcopia, 0, 0, 1, 2);
+    b = Casella(QStringLiteral("numero copie = "), QStringLiteral("1"), FiltroTasti::Intero);
+    b->setEnabled(false);
+    connect(chkcopia, &QCheckBox::toggled, b, &QWidget::setEnabled);
+    alfa = Casella(QStringLiteral("angolo di rotazione="), QStringLiteral("30"), FiltroTasti::Decimale);
+    xrot = Casella(QStringLiteral("Punto sull'asse di rotazione - Coordinate punto (cm): X = "), QStringLiteral("0"),
+                   FiltroTasti::Intero);
+    yrot = Casella(QStringLiteral("Y = "), QStringLiteral("0"), FiltroTasti::Intero);
+    xpCmd3 = new QPushButton(QStringLiteral("Seleziona nodo>"), this);
+    xpCmd3->setToolTip(QStringLiteral("Se il punto è un nodo esistente selezionalo:"));
+    griglia_->addWidget(xpCmd3, griglia_->rowCount(), 1);
+    connect(xpCmd3, &QPushButton::clicked, this, [] {
+        cad::TipoOperazionePrecedente = globals::TipoOperazione;
+        globals::TipoOperazione = 10000;
+    });
+    cornice_ = dialogs::Pulsanti::Nessuno;
+    Pulsanti([this] {
+        return ConfermaRotazione(chkcopia->isChecked(), Testo(b), Testo(alfa), Testo(xrot), Testo(yrot));
+    });
+}
+
+frmgenerannodi::frmgenerannodi(std::string Primo, std::string secondo, QWidget* genitore)
+    : DialogoConferma(QStringLiteral("Genera n nodi tra due"), genitore)
+{
+    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
+    Text1 = Casella(QStringLiteral("Tra i due nodi selezionati inserisci n°"), QStringLiteral("1"), FiltroTasti::Intero);
+    Pulsanti([this, Primo, secondo] { return ConfermaGeneraNodi(Testo(Text1), Primo, secondo); }, true);
+}
+
+frmgenerannodo::frmgenerannodo(std::string Primo, std::string secondo, QWidget* genitore)
+    : DialogoConferma(QStringLiteral("Genera un nodo a distanza definita"), genitore)
+{
+    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
+    Text1 = Casella(QStringLiteral("Introduci la distanza dal primo nodo:"), QStringLiteral("100"), FiltroTasti::Intero);
+    Pulsanti([this, Primo, secondo] { return ConfermaNodoADistanza(Testo(Text1), Primo, secondo); }, true);
+}
+
+}  // namespace editing

@@ -1,0 +1,68 @@
+#include "mainwindow/comandimodellazione.h"
+
+#include "calculation/invalidacalcolo.h"
+#include "editing/comandimodello.h"
+#include "editing/formdistanze.h"
+#include "editing/formnodi.h"
+#include "editing/formtrasformazioni.h"
+#include "mainwindow/idcomandi.h"
+
+namespace comandimodellazione {
+
+namespace {
+
+using namespace idcomandi;
+
+// A new instance of the dialog, shown modally over the window.
+template <class Dialogo>
+void Mostra(QWidget* finestra)
+{
+    Dialogo(finestra).exec();
+}
+
+// The same, only when a node is selected.
+template <class Dialogo>
+void MostraSuNodi(QWidget* finestra)
+{
+    if (cad::VerificaSelezioneNodi())
+        Mostra<Dialogo>(finestra);
+}
+
+// The storey, thickness, material and foundation dialogs the panel tools would open are not
+// built yet: the gates refuse with their message and open nothing.
+const editing::DialoghiMancanti dialoghiPannelli{};
+
+}  // namespace
+
+void Registra(Dispatcher& d, QWidget* finestra)
+{
+    using namespace editing;
+    // Nodi
+    d.Registra(ID_NODI_INSERISCINODO, [finestra] { Mostra<frminseriscinodi>(finestra); });
+    d.Registra(ID_NODI_MODIFICACOORDINATENODO, [finestra] {
+        if (const int32_t posizione = NodoDaModificare())
+            frmmodificanodo(posizione, finestra).exec();
+    });
+    d.Registra(ID_NODI_CANCELLANODI, CancellaNodi);
+    d.Registra(ID_NODI_SPOSTANODI, [finestra] { MostraSuNodi<frmspostanodi>(finestra); });
+    d.Registra(ID_NODI_COPIANODI, [finestra] { MostraSuNodi<frmcopianodi>(finestra); });
+    d.Registra(ID_NODI_RUOTANODI, [finestra] { MostraSuNodi<frmruotanodi>(finestra); });
+    d.Registra(ID_NODI_GENERANNODIFRADUE, [] { ArmaDueNodi(ModoNodiTraDue); });
+    d.Registra(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI, [] { ArmaDueNodi(ModoNodoADistanza); });
+    d.Registra(ID_NODI_INTERROGADISTANZATRANODI, [] { ArmaDueNodi(ModoDistanzaNodi); });
+    d.Registra(ID_NODI_MODIFICACOORDINATENODOSCELTANUMERICA, [finestra] { Mostra<frmmodificanodotxt>(finestra); });
+    d.Registra(ID_NODI_VERIFICADUPLICATINODI, [finestra] { VerificaVicinanzaNodi(finestra); });
+    d.Registra(ID_NODI_RIEPILOGONODI, [finestra] { Mostra<frmlistanodi>(finestra); });
+    d.Registra(ID_SELEZIONE_SELEZIONASINGOLONODONUMERICAMENTE, [finestra] { Mostra<FrmSelezioneNodoTxt>(finestra); });
+
+    // Pannelli
+    d.Registra(ID_PANNELLO_PANNELLOSINGOLO, [] { ArmaPannelli(ModoPannelloSingolo, dialoghiPannelli); });
+    d.Registra(ID_PANNELLO_PANNELLOCONSECUTIVO, [] { ArmaPannelli(ModoPannelloConsecutivo, dialoghiPannelli); });
+    d.Registra(ID_PANNELLO_CANCELLAPANNELLI, CancellaPannelli);
+    d.Registra(ID_PANNELLO_INVERTIIJ, InvertiIJ);
+
+    // Carichi: the load editor of a single panel is not built yet
+    d.Registra(ID_CARICHI_AZZERACARICHISUIPANNELLI, [] { ModificaCarichiPannelli({}); });
+}
+
+}  // namespace comandimodellazione

@@ -1,0 +1,178 @@
+#include "ambienteediting.h"
+#include "applicazione.h"
+#include "dialogs/casellenumeriche.h"
+#include "editing/formdistanze.h"
+#include "editing/formnodi.h"
+#include "editing/formtrasformazioni.h"
+#include "model/globals.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace editing {
+namespace {
+
+class FormNodi : public AmbienteEditing {
+protected:
+    void SetUp() override
+    {
+        ApplicazioneDiProva();
+        AmbienteEditing::SetUp();
+    }
+
+    // Replaces the box's text as a user would: select all, then type.
+    static void Scrivi(QLineEdit* casella, const QString& testo)
+    {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Backspace);
+        QTest::keyClicks(casella, testo);
+    }
+};
+
+TEST_F(FormNodi, InsertionKeepsTheDialogOpenAndTheTexts)
+{
+    frminseriscinodi dialogo;
+    dialogo.show();
+    Scrivi(dialogo.Text1, QStringLiteral("12,5"));  // the comma is dropped as typed
+    Scrivi(dialogo.Text2, QStringLiteral("-40"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 125, -40, 0}}));
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.Text1->text(), QStringLiteral("125"));
+    EXPECT_FALSE(CalcoloValido());
+}
+
+TEST_F(FormNodi, AnEmptyBoxTurnsRedAndTakesTheFocus)
+{
+    frminseriscinodi dialogo;
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    Scrivi(dialogo.Text2, {});
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.Text2));
+    EXPECT_FALSE(dialogs::Errata(dialogo.Text1));
+    EXPECT_TRUE(dialogo.Text2->hasFocus());
+    EXPECT_TRUE(Nodi().empty());
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(FormNodi, EditingANodeUnchangedKeepsItsDecimals)
+{
+    Nodo(33.33f, 7.77f);
+    frmmodificanodo dialogo(1);
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Modifica nodo n° 1"));
+    dialogo.show();
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 33.33f, 7.77f, 0}}));
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+
+    frmmodificanodo modifica(1);
+    modifica.show();
+    Scrivi(modifica.Text1, QStringLiteral("10.5"));
+    QTest::mouseClick(modifica.CmdOk, Qt::LeftButton);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 10.5f, 7.77f, 0}}));
+}
+
+TEST_F(FormNodi, ANodeIsSelectedByItsKey)
+{
+    Nodo(0, 0);
+    FrmSelezioneNodoTxt dialogo;
+    dialogo.show();
+    Scrivi(dialogo.nnodo, QStringLiteral("2"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.nnodo));
+    Scrivi(dialogo.nnodo, QStringLiteral("1"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_FALSE(dialogs::Errata(dialogo.nnodo));
+    EXPECT_TRUE(globals::NodiEdificio->Item(1)->Sel);
+}
+
+TEST_F(FormNodi, TheListShowsKeysAndCoordinates)
+{
+    Nodo(0, 0);
+    Nodo(300, 400.5f);
+    frmlistanodi dialogo;
+    ASSERT_EQ(dialogo.lstnodi->topLevelItemCount(), 2);
+    EXPECT_EQ(dialogo.lstnodi->topLevelItem(1)->text(2), QStringLiteral("400.5"));
+}
+
+TEST_F(FormNodi, TheCopyRefusesACountBelowOne)
+{
+    Nodo(0, 0, 0, true);
+    frmcopianodi dialogo;
+    dialogo.show();
+    Scrivi(dialogo.b, QStringLiteral("0"));
+    Scrivi(dialogo.Text1, QStringLiteral("100"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.b));
+    EXPECT_TRUE(dialogo.isVisible());
+    Scrivi(dialogo.b, QStringLiteral("2"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_EQ(Nodi().size(), 3u);
+    EXPECT_FALSE(dialogo.isVisible());
+}
+
+TEST_F(FormNodi, RotationCopiesOnlyWhenTicked)
+{
+    Nodo(100, 0, 0, true);
+    frmruotanodi dialogo;
+    EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialogo.b->isEnabled());
+    dialogo.show();
+    QTest::keyClick(dialogo.chkcopia, Qt::Key_Space);
+    EXPECT_TRUE(dialogo.b->isEnabled());
+    Scrivi(dialogo.b, QStringLiteral("3"));
+    Scrivi(dialogo.alfa, QStringLiteral("90"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_EQ(Nodi().size(), 4u);
+}
+
+TEST_F(FormNodi, CancellingAGenerationEndsTheTool)
+{
+    Nodo(0, 0);
+    Nodo(400, 0);
+    globals::TipoOperazione = 5;
+    frmgenerannodi dialogo("1", "2");
+    dialogo.show();
+    Scrivi(dialogo.Text1, QStringLiteral("10001"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
+    QTest::mouseClick(dialogo.CmdAnnulla, Qt::LeftButton);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(Nodi().size(), 2u);
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(FormNodi, TheDistanceDialogShowsTheTwoNodes)
+{
+    Nodo(0, 0);
+    Nodo(300, 400);
+    globals::TipoOperazione = 9;
+    distanzatranodi dialogo("1", "2");
+    EXPECT_EQ(dialogo.TxtDistanza->text(), QStringLiteral("Distanza tra i nodi = 500.0 cm"));
+    EXPECT_EQ(dialogo.Txtf->text(), QStringLiteral("300.0"));
+    EXPECT_TRUE(dialogo.Txtb->isReadOnly());
+    dialogo.show();
+    QTest::mouseClick(dialogo.CmdEsci, Qt::LeftButton);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+}
+
+TEST_F(FormNodi, TheRadiusMustFitSixteenBits)
+{
+    frmraggionodo dialogo;
+    dialogo.show();
+    Scrivi(dialogo.Text1, QStringLiteral("40000"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
+    Scrivi(dialogo.Text1, QStringLiteral("150"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_EQ(dialogo.raggionodo, 150);
+}
+
+}  // namespace
+}  // namespace editing

@@ -1,0 +1,79 @@
+#include "applicazione.h"
+#include "mainwindow/comandimodellazione.h"
+#include "mainwindow/idcomandi.h"
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "platform/scriptedplatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace idcomandi;
+
+class Modellazione : public testing::Test {
+protected:
+    Modellazione() : dispatcher([this] { ++ridisegni; })
+    {
+        ApplicazioneDiProva();
+        globals::InizializzaModello();
+        globals::TipoOperazione = 0;
+        globals::QuotaAttiva = 0;
+        comandimodellazione::Registra(dispatcher, nullptr);
+    }
+
+    std::vector<std::string> Testi() const
+    {
+        std::vector<std::string> testi;
+        for (const auto& box : piattaforma.messageBoxes.Shown())
+            testi.push_back(box.text);
+        return testi;
+    }
+
+    platform::ScriptedPlatform piattaforma;
+    int ridisegni = 0;
+    Dispatcher dispatcher;
+};
+
+TEST_F(Modellazione, NodeCommandsWithoutASelectionRefuseAndOpenNothing)
+{
+    globals::NodiEdificio->Add(0, 0, 0, true, false, "", 0);
+    for (const int32_t id : {ID_NODI_SPOSTANODI, ID_NODI_COPIANODI, ID_NODI_RUOTANODI, ID_NODI_CANCELLANODI,
+                             ID_NODI_MODIFICACOORDINATENODO})
+        dispatcher.Esegui(id);
+    EXPECT_EQ(Testi(), std::vector<std::string>(5, "Nessun nodo selezionato - Impossibile proseguire."));
+    EXPECT_EQ(globals::TipoOperazione, 1);
+    EXPECT_EQ(ridisegni, 5);
+}
+
+TEST_F(Modellazione, PanelCommandsWithoutASelectionRefuse)
+{
+    globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 0);
+    for (const int32_t id : {ID_PANNELLO_CANCELLAPANNELLI, ID_PANNELLO_INVERTIIJ, ID_CARICHI_AZZERACARICHISUIPANNELLI})
+        dispatcher.Esegui(id);
+    EXPECT_EQ(Testi(), std::vector<std::string>(3, "Nessun Pannello selezionato - Impossibile proseguire."));
+}
+
+TEST_F(Modellazione, PanelToolsWithoutAnActiveStoreyWarn)
+{
+    dispatcher.Esegui(ID_PANNELLO_PANNELLOSINGOLO);
+    dispatcher.Esegui(ID_PANNELLO_PANNELLOCONSECUTIVO);
+    EXPECT_EQ(Testi(), std::vector<std::string>(
+                           2, "Attenzione, non hai definito una quota attiva su cui generare i pannelli."));
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+}
+
+TEST_F(Modellazione, PickToolsArmTheirModes)
+{
+    dispatcher.Esegui(ID_NODI_GENERANNODIFRADUE);
+    EXPECT_EQ(globals::TipoOperazione, 5);
+    dispatcher.Esegui(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI);
+    EXPECT_EQ(globals::TipoOperazione, 6);
+    dispatcher.Esegui(ID_NODI_INTERROGADISTANZATRANODI);
+    EXPECT_EQ(globals::TipoOperazione, 9);
+    EXPECT_TRUE(Testi().empty());
+}
+
+}  // namespace
