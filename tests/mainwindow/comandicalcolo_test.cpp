@@ -208,3 +208,22 @@ TEST_F(Calcolo, SeismicMapsNeedASeismicRun)
     comandirisultati::MappaColori(finestra, "VERSISMASLU", Mappa::Sismica);
     EXPECT_EQ(finestra.mappe, std::vector<std::string>{"VERSISMASLU"});
 }
+
+TEST_F(Calcolo, ResultsChooserNeedsAPathAndValidResultsAndLeavesResultsMode)
+{
+    comandirisultati::VerificaMuratura(finestra);
+    EXPECT_TRUE(Boxes().empty());  // no path: silent
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    globals::OpzioniVista->Risultati = true;
+    comandirisultati::VerificaMuratura(finestra);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Impossibile leggere i risultati.\r\nNon è stato eseguito il calcolo od è stato variato "
+                               "qualche valore di input.\r\nE' necessario eseguire il calcolo.  ");
+    EXPECT_EQ(Boxes()[0].icon, Icon::Information);
+    EXPECT_EQ(finestra.scelteRisultati, 0);
+    EXPECT_TRUE(globals::OpzioniVista->Risultati);
+    Tocca(Cartella() / "casa.cal");
+    comandirisultati::VerificaMuratura(finestra);
+    EXPECT_EQ(finestra.scelteRisultati, 1);
+    EXPECT_EQ(Boxes().size(), 1u);
+}

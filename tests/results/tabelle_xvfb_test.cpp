@@ -1,7 +1,8 @@
 // The result tables on the X server as the user reaches them: the sample house calculated,
 // "Verifica Pannelli Muratura" run from the main window, every option of every available tab
 // chosen and opened with "OK" (the mode picker answered with mode 1), every table closed with its
-// "OK". The static and modal check tables are saved under the build's screenshots/ for review.
+// "OK". The chooser and the static and modal check tables are saved under the build's
+// screenshots/ for review.
 #include "applicazionegl.h"
 #include "cartellarisultati.h"
 
@@ -79,6 +80,8 @@ protected:
     void Scelta(risultati::FrmVisualizzaRisultati& scelta)
     {
         QTabWidget& schede = scelta.Schede();
+        if (scheda_ == 0 && opzione_ == 0)
+            EXPECT_TRUE(scelta.grab().save(QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/Risultati.png")));
         while (scheda_ < schede.count()) {
             QWidget* pagina = schede.widget(scheda_);
             const auto opzioni = pagina->findChildren<QRadioButton*>();
