@@ -1,0 +1,16 @@
+# Renders the program's picture as a BMP of a form, 40 x 20 px, and reads back its header.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${TOOL} ${SVG} 40x20 ${OUT} RESULT_VARIABLE esito OUTPUT_QUIET ERROR_QUIET)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "rendiicona failed: ${esito}")
+endif()
+file(READ ${OUT} firma LIMIT 2 HEX)
+file(READ ${OUT} misure OFFSET 18 LIMIT 8 HEX)
+# "BM", then width and height little-endian.
+if(NOT firma STREQUAL "424d" OR NOT misure STREQUAL "2800000014000000")
+  message(FATAL_ERROR "not a 40 x 20 BMP: ${firma} ${misure}")
+endif()
+execute_process(COMMAND ${TOOL} ${SVG} 0 ${OUT} RESULT_VARIABLE esito OUTPUT_QUIET ERROR_QUIET)
+if(esito EQUAL 0)
+  message(FATAL_ERROR "a size of 0 was accepted")
+endif()
