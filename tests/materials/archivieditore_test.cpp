@@ -237,6 +237,18 @@ TEST_F(ArchiviEditore, LaConversioneNonSovrascriveUnaLibreriaPiena)
     EXPECT_TRUE(fs::exists(cartellaArchivi / "MatArch.txt"));
 }
 
+TEST_F(ArchiviEditore, LEditoreConverteGliArchiviPrecedentiQuandoIlProgettoEVuoto)
+{
+    ScriviByte(cartellaArchivi / "MatArch2008.txt", "");
+    textio::RecordWriter w;
+    materials::ScriviMateriale(w, MaterialeNuovo("Vecchio", 3), materials::Tracciato::Precedente);
+    ScriviByte(cartellaArchivi / "MatArch.txt", w.Bytes());
+    auto editor = Editor(1);
+    EXPECT_EQ(editor->Stato(Elenco::CmbM6).voci, std::vector<std::string>{"Vecchio"});
+    EXPECT_EQ(globals::ArchivioMateriali->Item(1)->Esecuzione, "1 - Personale qualificato");
+    EXPECT_EQ(NomiInArchivio("MatArchGen2008.txt"), (std::vector<std::string>{"D", "B"}));  // kept
+}
+
 TEST_F(ArchiviEditore, LaConversioneSaltaGliArchiviMancanti)
 {
     fs::remove(cartellaArchivi / "MatArch2008.txt");

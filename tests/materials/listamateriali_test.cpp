@@ -64,6 +64,19 @@ TEST_F(Lista, LaScritturaRiportaIValoriDelleRighe)
     EXPECT_EQ(dopo.fdSlu, prima.fdSlu);
 }
 
+TEST_F(Lista, LaScritturaArrotondaGliInteriAlPari)
+{
+    auto riga = lista.Riga(Riga(Blocchi));
+    riga[4] = "12.5";
+    riga[10] = "13.5";
+    lista.RiscriviRiga(Riga(Blocchi), riga);
+    lista.Seleziona(0);
+    lista.PreparaModifica();
+    const Cmateriale& scritto = *globals::MaterialiEdificio->Item(Riga(Blocchi) + 1);
+    EXPECT_EQ(scritto.PercFori, 12);
+    EXPECT_EQ(scritto.LivelloConoscenza, 14);
+}
+
 TEST_F(Lista, UnMaterialeUsatoNonSiElimina)
 {
     lista.Seleziona(Riga(Blocchi));
