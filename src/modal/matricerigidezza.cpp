@@ -9,6 +9,7 @@
 #include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
 #include "textio/files.h"
+#include "textio/fileset.h"
 #include "textio/numbers.h"
 
 #include <vector>
@@ -57,7 +58,7 @@ void Accoppia(const TabellaS& trasl, const TabellaS& mista, const TabellaS& rota
         }
 }
 
-void ScriviMatrice(const TabellaD& a, std::string_view suffisso)
+void ScriviMatrice(const TabellaD& a, std::string_view suffisso, textio::FileSet& file)
 {
     std::string testo;
     for (int32_t i = 1; i <= a.Righe(); ++i) {
@@ -65,7 +66,7 @@ void ScriviMatrice(const TabellaD& a, std::string_view suffisso)
             testo += textio::DoubleToText(a(i, j)) + ",";
         testo += "\r\n";
     }
-    textio::WriteFileAtomic(FileRisultati(suffisso), testo);
+    file.Add(FileRisultati(suffisso), testo);
 }
 
 }  // namespace
@@ -92,11 +93,13 @@ bool MatriceRigidezza()
         KTraslX = MatricePiano(v.Kxi);
         KMistaX = MatricePiano(v.MStaticoY);
         Accoppia(KTraslX, KMistaX, KRotazione, KAccoppiataX, KPianaX);
-        ScriviMatrice(KAccoppiataX, SuffissoMatriceKx);
+        textio::FileSet file;
+        ScriviMatrice(KAccoppiataX, SuffissoMatriceKx, file);
         KTraslY = MatricePiano(v.Kyi);
         KMistaY = MatricePiano(v.MStaticoX);
         Accoppia(KTraslY, KMistaY, KRotazione, KAccoppiataY, KPianaY);
-        ScriviMatrice(KAccoppiataY, SuffissoMatriceKy);
+        ScriviMatrice(KAccoppiataY, SuffissoMatriceKy, file);
+        file.Commit();
     });
 }
 

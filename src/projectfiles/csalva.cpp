@@ -1,5 +1,6 @@
 #include "projectfiles/csalva.h"
 
+#include "model/globals.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/fileattivi.h"
 #include "projectfiles/filecarichi.h"
@@ -13,6 +14,8 @@
 #include "projectfiles/filequote.h"
 #include "projectfiles/filesisma.h"
 #include "projectfiles/filevuoti.h"
+#include "textio/files.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 
@@ -27,16 +30,23 @@ bool Csalva::Nome(const std::string& percorso)
         SegnalaFile(MessaggioScrittura, percorso);
         return false;
     }
-    using Scrittore = bool (*)(const FileProgetto&);
+    using Scrittore = void (*)(const FileProgetto&, textio::FileSet&);
     const Scrittore scrittori[] = {
         ScriviGenerali,        ScriviSisma,    ScriviQuote,        ScriviMateriali, ScriviAttivi,
         ScriviNodi,            ScriviPannelli, ScriviCarichi,      ScriviCarichiPannelli,
         ScriviSezioni,         ScriviCombinazioni, ScriviTravi,    ScriviParMaschi, ScriviCdcMaschi,
     };
-    bool riuscito = true;
+    textio::FileSet insieme;
     for (Scrittore scrivi : scrittori)
-        riuscito = scrivi(*file) && riuscito;
-    return riuscito;
+        scrivi(*file, insieme);
+    try {
+        insieme.Commit();
+    } catch (const textio::FileError& errore) {
+        SegnalaFile(MessaggioScrittura, errore.Path());
+        return false;
+    }
+    globals::VersioneFile = VersioneProgramma();
+    return true;
 }
 
 }  // namespace projectfiles

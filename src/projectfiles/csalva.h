@@ -14,9 +14,10 @@ public:
     Csalva(const Csalva&) = delete;
     Csalva& operator=(const Csalva&) = delete;
 
-    // Writes the set of the main file at `percorso` (UTF-8). Each file is replaced only once
-    // its new content is complete; a file that cannot be written keeps its old content, is
-    // named in a box, and the others are still written. True when every file was written.
+    // Writes the set of the main file at `percorso` (UTF-8), all or nothing: every file goes
+    // to a temporary file first and replaces the old one only once all are written. When any
+    // fails, every old file stays as it was and the box "Impossibile scrivere il File " names
+    // the one that failed; the result is then false.
     [[nodiscard]] bool Nome(const std::string& percorso);
 };
 

@@ -6,6 +6,7 @@
 #include "projectfiles/lettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 
@@ -28,13 +29,13 @@ void LeggiAttivi(const FileProgetto& file)
     LeggiCampo(r, globals::LarghezzaMagrone);
 }
 
-bool ScriviAttivi(const FileProgetto& file)
+void ScriviAttivi(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     textio::RecordWriter w;
     w.Text(globals::MaterialeAttivo).Integer(globals::SpessoreAttivo).Single(globals::WinklerAttivo);
     w.Integer(globals::QuotaAttiva).Single(globals::LarghezzaMagrone).EndRecord();
-    return SalvaFile(w, file.Compagno(SuffissoAttivi));
+    insieme.Add(file.Compagno(SuffissoAttivi), w);
 }
 
 }  // namespace projectfiles

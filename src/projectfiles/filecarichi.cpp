@@ -8,6 +8,7 @@
 #include "projectfiles/lettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 #include <system_error>
 
@@ -94,26 +95,20 @@ void LeggiCarichi(const FileProgetto& file)
         PerOgniRecord(*righeSet, [&](textio::RecordReader& r) { LeggiSet(r, sets); });
 }
 
-bool ScriviCarichi(const FileProgetto& file)
+void ScriviCarichi(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore(true);
-    const fs::path precedente = file.Compagno(SuffissoCarichiPrecedente);
-    if (!ProvaPrecedente(precedente))
-        return false;
-
     textio::RecordWriter carichi;
     for (const auto& c : globals::Required(globals::CarichiBase))
         ScriviCarico(carichi, *c);
-    if (!SalvaFile(carichi, file.Compagno(SuffissoCarichi)))
-        return false;
+    insieme.Add(file.Compagno(SuffissoCarichi), carichi);
 
     textio::RecordWriter sets;
     for (const auto& s : globals::Required(globals::ElencoSetCarico))
         sets.Integer(s->IDCHIAVE).Text(s->descr).EndRecord();
-    if (!SalvaFile(sets, file.Compagno(SuffissoSetCarico)))
-        return false;
+    insieme.Add(file.Compagno(SuffissoSetCarico), sets);
 
-    return ChiudiPrecedente(file.Compagno(SuffissoCarichi), precedente);
+    ChiudiPrecedente(carichi, file.Compagno(SuffissoCarichiPrecedente), insieme);
 }
 
 }  // namespace projectfiles

@@ -4,6 +4,10 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // The text of the one load set given to the base loads of the older layout.
@@ -18,6 +22,6 @@ void LeggiCarichi(const FileProgetto& file);
 // Writes <base>.cc2008 and <base>.SetCarico, then deletes <base>.cc1 when <base>.cc2008
 // holds loads and empties it when not. Stops at the first file it cannot write, <base>.cc1
 // being tried first, so <base>.cc1 keeps its loads until the current files are written.
-bool ScriviCarichi(const FileProgetto& file);
+void ScriviCarichi(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

@@ -11,6 +11,7 @@
 #include "projectfiles/suffissi.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 #include <optional>
 #include <string>
@@ -112,18 +113,15 @@ void LeggiCarichiPannelli(const FileProgetto& file)
     ScartaResto(*righe);
 }
 
-bool ScriviCarichiPannelli(const FileProgetto& file)
+void ScriviCarichiPannelli(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore(true);
-    const fs::path precedente = file.Compagno(SuffissoCarichiPannelliPrecedente);
-    if (!ProvaPrecedente(precedente))
-        return false;
     textio::RecordWriter w;
     PerOgniPannello([&](int32_t i, int32_t j, const Cquota&, Cpannello& pannello) {
         ScriviPannello(w, pannello, i, j);
     });
-    const fs::path corrente = file.Compagno(SuffissoCarichiPannelli);
-    return SalvaFile(w, corrente) && ChiudiPrecedente(corrente, precedente);
+    insieme.Add(file.Compagno(SuffissoCarichiPannelli), w);
+    ChiudiPrecedente(w, file.Compagno(SuffissoCarichiPannelliPrecedente), insieme);
 }
 
 }  // namespace projectfiles

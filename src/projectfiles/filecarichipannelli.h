@@ -6,6 +6,10 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // Appends every application to its panel's list Carico<k> (the storeys and panels have just
@@ -17,6 +21,6 @@ void LeggiCarichiPannelli(const FileProgetto& file);
 // Writes <base>.muc2008, then deletes <base>.muc when any application exists and empties
 // it when none does. Stops at the first file it cannot write, <base>.muc being tried first,
 // so <base>.muc keeps its applications until <base>.muc2008 is written.
-bool ScriviCarichiPannelli(const FileProgetto& file);
+void ScriviCarichiPannelli(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

@@ -6,6 +6,7 @@
 #include "projectfiles/lettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 namespace {
@@ -33,7 +34,7 @@ void LeggiCombinazioni(const FileProgetto& file)
         PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiRecord(r, condizioni); });
 }
 
-bool ScriviCombinazioni(const FileProgetto& file)
+void ScriviCombinazioni(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore(true);
     textio::RecordWriter w;
@@ -42,7 +43,7 @@ bool ScriviCombinazioni(const FileProgetto& file)
         w.Single(c->CoeffE).Single(c->CoeffF).Single(c->CoeffG).Single(c->CoeffH);
         w.Text(c->Spettro).Text(c->Tag).EndRecord();
     }
-    return SalvaFile(w, file.Compagno(SuffissoCombinazioni));
+    insieme.Add(file.Compagno(SuffissoCombinazioni), w);
 }
 
 }  // namespace projectfiles

@@ -4,10 +4,14 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // Empties globals::CondizioniCarico and adds every condition read, in file order.
 void LeggiCombinazioni(const FileProgetto& file);
-bool ScriviCombinazioni(const FileProgetto& file);
+void ScriviCombinazioni(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

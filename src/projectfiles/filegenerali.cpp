@@ -8,6 +8,7 @@
 #include "textio/files.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 #include <optional>
 #include <string>
@@ -82,7 +83,7 @@ bool LeggiGenerali(const FileProgetto& file)
     return true;
 }
 
-bool ScriviGenerali(const FileProgetto& file)
+void ScriviGenerali(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     const int16_t versione = VersioneProgramma();
@@ -90,10 +91,7 @@ bool ScriviGenerali(const FileProgetto& file)
     w.Text(globals::ComuneOpera).Text(globals::ProvinciaOpera).Text(globals::TitoloOpera);
     w.Text(globals::Committente).Text(globals::Progettista);
     w.Integer(versione).Integer(globals::DecretoRiferimento).EndRecord();
-    if (!SalvaFile(w, file.principale))
-        return false;
-    globals::VersioneFile = versione;
-    return true;
+    insieme.Add(file.principale, w);
 }
 
 }  // namespace projectfiles

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // The program's version as the main file records it: major and minor digits read as one
@@ -18,7 +22,8 @@ int16_t VersioneProgramma();
 // "Impossibile leggere il File " with its path, nothing changed, and false.
 bool LeggiGenerali(const FileProgetto& file);
 
-// Writes the main file; on success globals::VersioneFile becomes the program's version.
-bool ScriviGenerali(const FileProgetto& file);
+// Adds the main file to the set; once the set is written, globals::VersioneFile is to become
+// VersioneProgramma().
+void ScriviGenerali(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

@@ -6,6 +6,7 @@
 #include "projectfiles/posizioni.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 namespace {
@@ -46,25 +47,25 @@ void ScriviVerifica(textio::RecordWriter& w, const CdcMaschio& c)
 
 }  // namespace
 
-bool ScriviParMaschi(const FileProgetto& file)
+void ScriviParMaschi(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     if (!CiSonoMaschi())
-        return true;
+        return;
     textio::RecordWriter w;
     PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
         ScriviPosizione(w, i, j, p, quota);
         w.Integer(m.spessore()).Integer(m.Lunghezza()).Text(m.mat()).Text(m.Snellezza());
         w.Text(m.ini).Text(m.fin).EndRecord();
     });
-    return SalvaFile(w, file.Compagno(SuffissoParMaschi));
+    insieme.Add(file.Compagno(SuffissoParMaschi), w);
 }
 
-bool ScriviCdcMaschi(const FileProgetto& file)
+void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     if (!CiSonoMaschi())
-        return true;
+        return;
     textio::RecordWriter w;
     PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
         for (const auto& verifica : *m.CdcMaschio) {
@@ -73,7 +74,7 @@ bool ScriviCdcMaschi(const FileProgetto& file)
             w.EndRecord();
         }
     });
-    return SalvaFile(w, file.Compagno(SuffissoCdcMaschi));
+    insieme.Add(file.Compagno(SuffissoCdcMaschi), w);
 }
 
 }  // namespace projectfiles

@@ -5,11 +5,15 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // With no pier in memory (no derivation since the project was opened) both files are left
 // as they are: they still hold the piers of the results that <base>.cal vouches for.
-bool ScriviParMaschi(const FileProgetto& file);
-bool ScriviCdcMaschi(const FileProgetto& file);
+void ScriviParMaschi(const FileProgetto& file, textio::FileSet& insieme);
+void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

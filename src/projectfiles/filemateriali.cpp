@@ -7,6 +7,7 @@
 #include "projectfiles/recordmateriale.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 namespace {
@@ -39,13 +40,13 @@ void LeggiMateriali(const FileProgetto& file)
     materials::ControlloEsistenza();
 }
 
-bool ScriviMateriali(const FileProgetto& file)
+void ScriviMateriali(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     textio::RecordWriter w;
     for (const auto& m : globals::Required(globals::MaterialiEdificio))
         materials::ScriviMateriale(w, *m, materials::Tracciato::Corrente);
-    return SalvaFile(w, file.Compagno(SuffissoMateriali));
+    insieme.Add(file.Compagno(SuffissoMateriali), w);
 }
 
 }  // namespace projectfiles

@@ -4,6 +4,10 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // Renews the project material archive, empties globals::MaterialiEdificio and adds every
@@ -12,6 +16,6 @@ namespace projectfiles {
 // was read, the project's materials are merged into the archive.
 void LeggiMateriali(const FileProgetto& file);
 // Always the 27-field layout.
-bool ScriviMateriali(const FileProgetto& file);
+void ScriviMateriali(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

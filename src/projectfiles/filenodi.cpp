@@ -7,6 +7,7 @@
 #include "projectfiles/lettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 namespace {
@@ -45,7 +46,7 @@ void LeggiNodi(const FileProgetto& file)
     TogliNodiDiServizio(nodi);
 }
 
-bool ScriviNodi(const FileProgetto& file)
+void ScriviNodi(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     textio::RecordWriter w;
@@ -53,7 +54,7 @@ bool ScriviNodi(const FileProgetto& file)
         w.Single(n->X).Single(n->Y).Single(n->Z).Text(n->IDCHIAVE).Text(n->Tag);
         w.Integer(n->Temp).Boolean(n->Ved).EndRecord();
     }
-    return SalvaFile(w, file.Compagno(SuffissoNodi));
+    insieme.Add(file.Compagno(SuffissoNodi), w);
 }
 
 }  // namespace projectfiles

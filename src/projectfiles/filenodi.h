@@ -3,6 +3,10 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // Empties globals::NodiEdificio and adds every node read under its key; a key already
@@ -10,6 +14,6 @@ namespace projectfiles {
 // derivation (Temp 1) are dropped at the end.
 void LeggiNodi(const FileProgetto& file);
 // Every node, helper nodes included.
-bool ScriviNodi(const FileProgetto& file);
+void ScriviNodi(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

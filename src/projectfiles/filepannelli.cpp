@@ -8,6 +8,7 @@
 #include "projectfiles/rapportolettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 namespace {
@@ -96,7 +97,7 @@ void LeggiPannelli(const FileProgetto& file)
     ScartaResto(*righe);
 }
 
-bool ScriviPannelli(const FileProgetto& file)
+void ScriviPannelli(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     textio::RecordWriter w;
@@ -105,7 +106,7 @@ bool ScriviPannelli(const FileProgetto& file)
         for (const auto& pannello : *quota->Muro)
             ScriviPannello(w, *pannello);
     }
-    return SalvaFile(w, file.Compagno(SuffissoPannelli));
+    insieme.Add(file.Compagno(SuffissoPannelli), w);
 }
 
 }  // namespace projectfiles

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // The first format version whose panel file holds the foundation blinding width.
@@ -17,6 +21,6 @@ inline constexpr int16_t VersioneConMagrone = 14;
 // or after a count line that cannot be read, keep no panels.
 void LeggiPannelli(const FileProgetto& file);
 // Always the 18-field layout.
-bool ScriviPannelli(const FileProgetto& file);
+void ScriviPannelli(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

@@ -2,6 +2,7 @@
 
 #include "projectfiles/esito.h"
 #include "textio/files.h"
+#include "textio/fileset.h"
 #include "textio/recordwriter.h"
 
 #include <system_error>
@@ -38,31 +39,13 @@ bool FileVuotoOMancante(const std::filesystem::path& file)
     return !ec && size == 0;
 }
 
-bool ProvaPrecedente(const std::filesystem::path& precedente)
+void ChiudiPrecedente(const textio::RecordWriter& corrente, const std::filesystem::path& precedente,
+                      textio::FileSet& insieme)
 {
-    std::string byte;
-    try {
-        byte = textio::ReadFileBytes(precedente);
-    } catch (const textio::FileError&) {
-        // Missing (or unreadable): it becomes empty, as the writer leaves it.
-    }
-    try {
-        textio::WriteFileAtomic(precedente, byte);
-        return true;
-    } catch (const textio::FileError&) {
-        SegnalaFile(MessaggioScrittura, precedente);
-        return false;
-    }
-}
-
-bool ChiudiPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente)
-{
-    if (FileVuotoOMancante(corrente))
-        return SalvaFile(textio::RecordWriter(), precedente);
-    // Beside a current file with data the older one is never read: a failure to delete it
-    // is harmless.
-    textio::TryRemoveFile(precedente);
-    return true;
+    if (corrente.Utf8().empty())
+        insieme.Add(precedente, std::string());
+    else
+        insieme.RemoveOnCommit(precedente);
 }
 
 }  // namespace projectfiles

@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+namespace textio {
+class FileSet;
+class RecordWriter;
+}  // namespace textio
+
 namespace projectfiles {
 
 struct FileProgetto {
@@ -22,12 +27,10 @@ struct FileProgetto {
 // True when the file is missing or 0 bytes long.
 bool FileVuotoOMancante(const std::filesystem::path& file);
 
-// The older file of a pair (.cc1, .muc) keeps its data until the current file is written,
-// so a save that fails half way loses nothing. Before: it is proved writable by rewriting
-// it as it stands (created empty when missing); false, after the box, when it cannot be.
-bool ProvaPrecedente(const std::filesystem::path& precedente);
-// After: deleted once the current file holds data, else emptied; false, after the box, when
-// it cannot be emptied.
-bool ChiudiPrecedente(const std::filesystem::path& corrente, const std::filesystem::path& precedente);
+// The older file of a pair (.cc1, .muc) beside the current one just written: once the save
+// is complete it is deleted when the current file holds data (a failure to delete is
+// harmless, as it is then never read), else it is written empty with the set.
+void ChiudiPrecedente(const textio::RecordWriter& corrente, const std::filesystem::path& precedente,
+                      textio::FileSet& insieme);
 
 }  // namespace projectfiles

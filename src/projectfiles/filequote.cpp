@@ -7,6 +7,7 @@
 #include "projectfiles/lettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 namespace {
@@ -70,7 +71,7 @@ void LeggiQuote(const FileProgetto& file)
     }
 }
 
-bool ScriviQuote(const FileProgetto& file)
+void ScriviQuote(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     textio::RecordWriter w;
@@ -78,7 +79,7 @@ bool ScriviQuote(const FileProgetto& file)
         w.Integer(q->Quota).Integer(q->colore).Text(q->Sismico).Text(q->Tag);
         w.Integer(q->QuotaIni).Single(q->GammaCord).EndRecord();
     }
-    return SalvaFile(w, file.Compagno(SuffissoQuote));
+    insieme.Add(file.Compagno(SuffissoQuote), w);
 }
 
 }  // namespace projectfiles

@@ -3,11 +3,15 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // Empties globals::QuoteEdificio and globals::QuoteBak, then adds every storey read to
 // both, as separate objects; SpesSolaio comes from the text Tag.
 void LeggiQuote(const FileProgetto& file);
-bool ScriviQuote(const FileProgetto& file);
+void ScriviQuote(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

@@ -8,6 +8,7 @@
 #include "projectfiles/suffissi.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 #include <variant>
 #include <vector>
@@ -118,7 +119,7 @@ void LeggiSisma(const FileProgetto& file)
     }
 }
 
-bool ScriviSisma(const FileProgetto& file)
+void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
     const Csisma& sisma = globals::Required(globals::ParametriSismici);
@@ -128,7 +129,7 @@ bool ScriviSisma(const FileProgetto& file)
             std::visit(Scrittore{w, sisma}, campo);
         w.EndRecord();
     }
-    return SalvaFile(w, file.Compagno(SuffissoSisma));
+    insieme.Add(file.Compagno(SuffissoSisma), w);
 }
 
 }  // namespace projectfiles

@@ -4,6 +4,10 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // Every property the file keeps is set: from its field, or 0 (Comune empty) when the field
@@ -11,6 +15,6 @@ namespace projectfiles {
 // seventh line gives the topographic category 0. The life-safety copies agSLV ... TDSLV
 // become 0. Decreto and the properties the analyses set are not touched.
 void LeggiSisma(const FileProgetto& file);
-bool ScriviSisma(const FileProgetto& file);
+void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

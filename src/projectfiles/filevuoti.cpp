@@ -4,6 +4,7 @@
 #include "projectfiles/lettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
+#include "textio/fileset.h"
 
 namespace projectfiles {
 
@@ -13,16 +14,16 @@ void LeggiSezioni(const FileProgetto& file)
     ApriFile(file.Compagno(SuffissoSezioni));
 }
 
-bool ScriviSezioni(const FileProgetto& file)
+void ScriviSezioni(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore(true);
-    return SalvaFile(textio::RecordWriter(), file.Compagno(SuffissoSezioni));
+    insieme.Add(file.Compagno(SuffissoSezioni), std::string());
 }
 
-bool ScriviTravi(const FileProgetto& file)
+void ScriviTravi(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore(true);
-    return SalvaFile(textio::RecordWriter(), file.Compagno(SuffissoTravi));
+    insieme.Add(file.Compagno(SuffissoTravi), std::string());
 }
 
 }  // namespace projectfiles

@@ -3,12 +3,16 @@
 
 #include "projectfiles/fileprogetto.h"
 
+namespace textio {
+class FileSet;
+}
+
 namespace projectfiles {
 
 // Opens <base>.sez and keeps nothing of it; only its absence is reported.
 void LeggiSezioni(const FileProgetto& file);
 // Each leaves its file empty.
-bool ScriviSezioni(const FileProgetto& file);
-bool ScriviTravi(const FileProgetto& file);
+void ScriviSezioni(const FileProgetto& file, textio::FileSet& insieme);
+void ScriviTravi(const FileProgetto& file, textio::FileSet& insieme);
 
 }  // namespace projectfiles

@@ -99,6 +99,8 @@ void FileSet::Add(fs::path path, std::string bytes) { files_.push_back({std::mov
 
 void FileSet::Add(fs::path path, const RecordWriter& records) { Add(std::move(path), records.Bytes()); }
 
+void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
+
 void FileSet::Commit()
 {
     std::vector<Step> steps;
@@ -131,7 +133,10 @@ void FileSet::Commit()
     for (const Step& step : steps)
         if (!step.aside.empty())
             TryRemoveFile(step.aside);
+    for (const fs::path& path : removals_)
+        TryRemoveFile(path);
     files_.clear();
+    removals_.clear();
 }
 
 }  // namespace textio

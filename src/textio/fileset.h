@@ -18,6 +18,8 @@ class FileSet {
 public:
     void Add(std::filesystem::path path, std::string bytes);
     void Add(std::filesystem::path path, const RecordWriter& records);
+    // A file to delete once every file is in place; one that stays is left over, no failure.
+    void RemoveOnCommit(std::filesystem::path path);
 
     // Writes every file to a temporary file beside it; once all are written, each takes its
     // target's name (the old file kept aside until every rename went through). When any step
@@ -31,6 +33,7 @@ private:
         std::string bytes;
     };
     std::vector<File> files_;
+    std::vector<std::filesystem::path> removals_;
 };
 
 }  // namespace textio

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "resultfiles/percorsorisultati.h"
 #include "textio/files.h"
+#include "textio/fileset.h"
 #include "textio/recordwriter.h"
 
 #include <string>
@@ -22,13 +23,21 @@ void MostraErroreScrittura(const std::string& testo)
 
 bool SalvaRisultati(const textio::RecordWriter& righe, std::string_view suffisso)
 {
+    return SalvaRisultati(std::span(&righe, 1), std::span(&suffisso, 1));
+}
+
+bool SalvaRisultati(std::span<const textio::RecordWriter> righe, std::span<const std::string_view> suffissi)
+{
     // Without a project path the name would fall in the working folder.
     if (!ProgettoConPercorso()) {
-        MostraErroreScrittura("Impossibile scrivere il File " + std::string(suffisso));
+        MostraErroreScrittura("Impossibile scrivere il File " + std::string(suffissi.front()));
         return false;
     }
     try {
-        righe.SaveAs(FileRisultati(suffisso));
+        textio::FileSet file;
+        for (std::size_t f = 0; f < righe.size(); ++f)
+            file.Add(FileRisultati(suffissi[f]), righe[f]);
+        file.Commit();
         return true;
     } catch (const textio::FileError& errore) {
         MostraErroreScrittura(errore.what());

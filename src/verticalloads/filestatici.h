@@ -3,6 +3,7 @@
 
 #include "resultfiles/suffissi.h"
 
+#include <span>
 #include <string_view>
 
 namespace textio {
@@ -16,5 +17,9 @@ namespace Analisi {
 // alone without a project path (exclamation icon, application title), puts the mouse pointer
 // back to the default and returns false.
 bool SalvaRisultati(const textio::RecordWriter& righe, std::string_view suffisso);
+
+// The same for several files, all or none: righe[f] over <base><suffissi[f]>; when one cannot
+// be written, every file keeps what it held.
+bool SalvaRisultati(std::span<const textio::RecordWriter> righe, std::span<const std::string_view> suffissi);
 
 }  // namespace Analisi

@@ -47,11 +47,6 @@ void VerificaPiede(textio::RecordWriter& riga, const SezioneGovernante& P)
 
 bool ScriviRisultatiStatici()
 {
-    // Every file is opened (emptied) in order before any is written: one that cannot be
-    // opened ends the step with the earlier ones empty and the later ones as they were.
-    for (std::string_view suffisso : Suffissi)
-        if (!SalvaRisultati(textio::RecordWriter(), suffisso))
-            return false;
     std::array<textio::RecordWriter, 5> righe;
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (int16_t i = 1; i <= quote.Count(); ++i) {
@@ -72,10 +67,7 @@ bool ScriviRisultatiStatici()
             }
         }
     }
-    for (std::size_t f = 0; f < righe.size(); ++f)
-        if (!SalvaRisultati(righe[f], Suffissi[f]))
-            return false;
-    return true;
+    return SalvaRisultati(righe, Suffissi);
 }
 
 }  // namespace Analisi

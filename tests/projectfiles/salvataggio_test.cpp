@@ -65,28 +65,24 @@ TEST_F(Salvataggio, LaLetturaNonToccaCioCheIlSetNonContiene)
     EXPECT_TRUE(globals::StatoModello->Variato);
 }
 
-TEST_F(Salvataggio, UnFileCheNonSiScriveESegnalatoEGliAltriSonoScritti)
+// A save is all or nothing: a file that cannot be written is named, and no file of the set
+// is written.
+TEST_F(Salvataggio, UnFileCheNonSiScriveESegnalatoENessunAltroEScritto)
 {
     CostruisciCasaDuePiani();
     fs::create_directory(Compagno(".nod"));  // a folder of that name cannot be written
     EXPECT_FALSE(Salva(Percorso()));
     EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile scrivere il File " + Compagno(".nod").string()));
-    for (const char* suffisso : {".mur", ".sis", ".quo", ".ma1", ".att", ".muq", ".cc2008", ".SetCarico", ".muc2008",
-                                 ".sez", ".cdc", ".trv"})
-        EXPECT_TRUE(fs::is_regular_file(Compagno(suffisso))) << suffisso;
+    for (const auto& voce : fs::directory_iterator(cartella / "progetto"))
+        EXPECT_EQ(voce.path(), Compagno(".nod"));
 }
 
-TEST_F(Salvataggio, SenzaCartellaOgniFileESegnalatoENonRestaNulla)
+TEST_F(Salvataggio, SenzaCartellaIlPrimoFileESegnalatoENonRestaNulla)
 {
     CostruisciCasaDuePiani();
     const fs::path altrove = cartella / "altrove" / "casa.mur";
     EXPECT_FALSE(Salva(altrove.string()));
-    // Twelve boxes: the base loads stop at .cc1, the applied loads at .muc, and without piers
-    // the pier files are not written.
-    const auto messaggi = NuoviMessaggi();
-    ASSERT_EQ(messaggi.size(), 12u);
-    EXPECT_EQ(messaggi.front(), "Impossibile scrivere il File " + altrove.string());
-    EXPECT_EQ(messaggi[7], "Impossibile scrivere il File " + (cartella / "altrove" / "casa.cc1").string());
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile scrivere il File " + altrove.string()));
     EXPECT_FALSE(fs::exists(cartella / "altrove"));
 }
 

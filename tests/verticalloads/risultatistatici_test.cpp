@@ -167,14 +167,13 @@ TEST_F(Risultati, FileNonScrivibileFermaIlPasso)
     EXPECT_EQ(box.title, platform::ApplicationTitle);
     EXPECT_EQ(piattaforma.mousePointer.Current(), platform::Pointer::Default);
     EXPECT_FALSE(piattaforma.mousePointer.History().empty());
-    EXPECT_TRUE(fs::exists(FileRisultato(".FTest")));
+    // All five or none: the one before is not written either.
+    EXPECT_FALSE(fs::exists(FileRisultato(".FTest")));
     EXPECT_FALSE(fs::exists(FileRisultato(".FPie")));
-    // The files are opened in order before any is written: the one before is left empty.
-    EXPECT_EQ(fs::file_size(FileRisultato(".FTest")), 0u);
 }
 
-// A file after the one that cannot be opened keeps what the previous run wrote.
-TEST_F(Risultati, FileNonScrivibileLasciaIFileSeguenti)
+// Every file of the step keeps what the previous run wrote.
+TEST_F(Risultati, FileNonScrivibileLasciaIFileDelPassoComeErano)
 {
     DueQuote();
     textio::WriteFileAtomic(FileRisultato(".FTest"), "vecchio\r\n");
@@ -183,8 +182,8 @@ TEST_F(Risultati, FileNonScrivibileLasciaIFileSeguenti)
 
     EXPECT_FALSE(Analisi::ScriviRisultatiStatici());
 
-    EXPECT_EQ(fs::file_size(FileRisultato(".FTest")), 0u);
-    EXPECT_EQ(fs::file_size(FileRisultato(".FMez")), 0u);
+    EXPECT_EQ(textio::ReadFileBytes(FileRisultato(".FTest")), "vecchio\r\n");
+    EXPECT_FALSE(fs::exists(FileRisultato(".FMez")));
     EXPECT_EQ(textio::ReadFileBytes(FileRisultato(".VerFlex")), "vecchio\r\n");
     EXPECT_FALSE(fs::exists(FileRisultato(".VerPFlex")));
 }
