@@ -28,13 +28,9 @@ void MostraSuNodi(QWidget* finestra)
         Mostra<Dialogo>(finestra);
 }
 
-// The storey, thickness, material and foundation dialogs the panel tools would open are not
-// built yet: the gates refuse with their message and open nothing.
-const editing::DialoghiMancanti dialoghiPannelli{};
-
 }  // namespace
 
-void Registra(Dispatcher& d, QWidget* finestra)
+void Registra(Dispatcher& d, QWidget* finestra, const editing::DialoghiMancanti& mancanti)
 {
     using namespace editing;
     // Nodi
@@ -56,8 +52,8 @@ void Registra(Dispatcher& d, QWidget* finestra)
     d.Registra(ID_SELEZIONE_SELEZIONASINGOLONODONUMERICAMENTE, [finestra] { Mostra<FrmSelezioneNodoTxt>(finestra); });
 
     // Pannelli
-    d.Registra(ID_PANNELLO_PANNELLOSINGOLO, [] { ArmaPannelli(ModoPannelloSingolo, dialoghiPannelli); });
-    d.Registra(ID_PANNELLO_PANNELLOCONSECUTIVO, [] { ArmaPannelli(ModoPannelloConsecutivo, dialoghiPannelli); });
+    d.Registra(ID_PANNELLO_PANNELLOSINGOLO, [mancanti] { ArmaPannelli(ModoPannelloSingolo, mancanti); });
+    d.Registra(ID_PANNELLO_PANNELLOCONSECUTIVO, [mancanti] { ArmaPannelli(ModoPannelloConsecutivo, mancanti); });
     d.Registra(ID_PANNELLO_CANCELLAPANNELLI, CancellaPannelli);
     d.Registra(ID_PANNELLO_INVERTIIJ, InvertiIJ);
 

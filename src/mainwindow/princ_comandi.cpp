@@ -118,7 +118,10 @@ void PRINC::RegistraComandi()
     for (const auto& v : vista)
         d.Registra(v.id, v.gestore);
 
-    comandimodellazione::Registra(d, this);
+    // The storey, thickness and foundation dialogs are not built yet.
+    editing::DialoghiMancanti mancanti;
+    mancanti.materiali = [this] { ApriMateriali(); };
+    comandimodellazione::Registra(d, this, mancanti);
 
     for (const comandiattesi::Rotta& rotta : comandiattesi::Rotte())
         d.Registra(rotta.Id, [] {});

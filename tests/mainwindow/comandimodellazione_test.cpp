@@ -20,7 +20,7 @@ protected:
         globals::InizializzaModello();
         globals::TipoOperazione = 0;
         globals::QuotaAttiva = 0;
-        comandimodellazione::Registra(dispatcher, nullptr);
+        comandimodellazione::Registra(dispatcher, nullptr, {});
     }
 
     std::vector<std::string> Testi() const
