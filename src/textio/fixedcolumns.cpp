@@ -32,4 +32,18 @@ std::string FixedField(std::string_view line, int start, int width)
     return std::string(TrimBlanks(line.substr(begin, end - begin)));
 }
 
+std::vector<std::string_view> FirstLines(std::string_view text, std::size_t count)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty() && lines.size() < count) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
+}
+
 }  // namespace textio

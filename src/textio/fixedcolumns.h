@@ -1,8 +1,9 @@
-// Fields of the shipped tables, which stand in fixed columns of each line.
+// Lines and fields of the shipped tables, which stand in fixed columns of each line.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace textio {
 
@@ -11,5 +12,9 @@ namespace textio {
 // characters, not UTF-8 bytes, as the file holds one byte per character.
 // Throws std::out_of_range when start < 1 or width < 0.
 std::string FixedField(std::string_view line, int start, int width);
+
+// The first `count` lines of a decoded table, without their line ends (CR LF or LF); fewer
+// when the text ends first.
+std::vector<std::string_view> FirstLines(std::string_view text, std::size_t count);
 
 }  // namespace textio

@@ -19,21 +19,6 @@ constexpr std::array<int, 5> ColonneFi{4, 10, 16, 22, 28};
 constexpr int LarghezzaCampo = 4;
 constexpr std::size_t RigheFile = 6;  // heading and five rows
 
-// The first `quante` lines, without their line ends (CRLF or LF).
-std::vector<std::string_view> PrimeRighe(std::string_view testo, std::size_t quante)
-{
-    std::vector<std::string_view> righe;
-    while (!testo.empty() && righe.size() < quante) {
-        const std::size_t fine = testo.find('\n');
-        std::string_view riga = testo.substr(0, fine);
-        if (!riga.empty() && riga.back() == '\r')
-            riga.remove_suffix(1);
-        righe.push_back(riga);
-        testo = fine == std::string_view::npos ? std::string_view() : testo.substr(fine + 1);
-    }
-    return righe;
-}
-
 // The step of the table below x and how far x lies towards the next step (0 to 1).
 struct Banda {
     std::size_t inferiore;
@@ -67,7 +52,7 @@ std::filesystem::path PercorsoTabellaFi()
 TabellaFi LeggiTabellaFi(const std::filesystem::path& percorso)
 {
     const std::string testo = textio::Cp1252ToUtf8(textio::ReadFileBytes(percorso));
-    const auto righe = PrimeRighe(testo, RigheFile);
+    const auto righe = textio::FirstLines(testo, RigheFile);
     if (righe.size() < RigheFile)
         throw textio::FileError("Impossibile leggere il File ", percorso);
     TabellaFi tabella;

@@ -137,3 +137,14 @@ TEST(LeadingNumber, IgnoresTheItalianLocale)
 }
 
 }  // namespace
+
+TEST(FixedToText, TwoDecimalsWithAPointAndNoNegativeZero)
+{
+    struct Caso {
+        double valore;
+        const char* atteso;
+    };
+    for (const auto& c : {Caso{1.5, "1.50"}, Caso{0, "0.00"}, Caso{1.05f, "1.05"}, Caso{-0.001, "0.00"},
+                          Caso{-2.346, "-2.35"}, Caso{1234567.891, "1234567.89"}})
+        EXPECT_EQ(textio::FixedToText(c.valore, 2), c.atteso) << c.valore;
+}
