@@ -99,19 +99,6 @@ std::string IntegerToText(int32_t value)
     return std::string(buffer.data(), end);
 }
 
-std::string FixedToText(double value, int decimals)
-{
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, decimals);
-    if (error != std::errc())
-        throw OverflowError("Numero fuori dell'intervallo");
-    std::string text(buffer.data(), end);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);  // no "-0.00"
-    return text;
-}
-
 std::optional<double> ParseNumber(std::string_view text)
 {
     text = TrimBlanks(text);

@@ -30,8 +30,6 @@ std::string IntegerToText(int32_t value);
 // A fixed number of decimals, rounded, at least one integer digit ("2.30" for 2.3 with 2);
 // no minus sign for a value that rounds to 0.
 std::string FixedToText(double value, int decimals);
-// A fixed number of decimals with a point, as the mask "0.00" writes them (1.5 -> "1.50").
-std::string FixedToText(double value, int decimals);
 
 // The whole text, blanks around it ignored, read as a number; nullopt when it is not one.
 std::optional<double> ParseNumber(std::string_view text);
