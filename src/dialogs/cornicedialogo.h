@@ -18,6 +18,7 @@ inline constexpr int32_t AiutoMateriali = 17;
 inline constexpr int32_t AiutoNodi = 19;
 inline constexpr int32_t AiutoPannelli = 20;
 inline constexpr int32_t AiutoFondazione = 21;
+inline constexpr int32_t AiutoCarichi = 22;
 
 enum class Pulsanti {
     Chiusura,  // only the close button: no minimise, no maximise, no resizing

@@ -40,13 +40,6 @@ float Segno(const std::string& testo) { return testo == "Positiva" ? 1.f : testo
 
 }  // namespace
 
-int32_t ContaPannelliSelezionati()
-{
-    int32_t n = 0;
-    PerOgniSelezionato([&](const Cpannello&) { ++n; }, false);
-    return n;
-}
-
 std::vector<RigaCaricoPannello> RighePannelliSelezionati()
 {
     std::vector<RigaCaricoPannello> righe;
@@ -112,16 +105,6 @@ std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannell
         },
         false);
     return std::nullopt;
-}
-
-void AzzeraCarichiPannelliSelezionati()
-{
-    PerOgniSelezionato(
-        [](Cpannello& pannello) {
-            for (int16_t k = 1; k <= NumeroCasi; ++k)
-                pannello.Carico(k) = std::make_shared<CaricoAste>();
-        },
-        false);
 }
 
 ListaCarichi ListaCarichiPannelli()

@@ -1,6 +1,6 @@
-// The loads applied to the selected panels: the rows of "Modifica o Elimina Carico", what its
-// "Chiudi" writes back, the reset of several panels, and the rows of "Lista Pannelli
-// Caricati".
+// The loads applied to the selected panels: the rows of "Modifica o Elimina Carico" and what
+// its "Chiudi" writes back, and the rows of "Lista Pannelli Caricati". (The reset of several
+// panels is editing::ModificaCarichiPannelli.)
 #pragma once
 
 #include <array>
@@ -24,8 +24,6 @@ struct RigaCaricoPannello {
     bool baseEsiste = true;
 };
 
-int32_t ContaPannelliSelezionati();
-
 // Rows of every selected panel: storeys in order, panels from the last to the first, the
 // lists A..H, each in its order.
 std::vector<RigaCaricoPannello> RighePannelliSelezionati();
@@ -39,8 +37,6 @@ bool LarghezzaModificabile(const RigaCaricoPannello& riga);
 // leaves every panel as it was and answers the position of its row.
 std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannello>& righe);
 
-// Eight new empty lists for every selected panel.
-void AzzeraCarichiPannelliSelezionati();
 
 // One applied load of the building, as the list of loaded panels shows it.
 struct RigaListaCarichi {

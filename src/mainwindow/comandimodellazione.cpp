@@ -5,6 +5,7 @@
 #include "editing/formdistanze.h"
 #include "editing/formnodi.h"
 #include "editing/formtrasformazioni.h"
+#include "loads/frmeditaassegnacarichi.h"
 #include "mainwindow/idcomandi.h"
 
 namespace comandimodellazione {
@@ -57,8 +58,9 @@ void Registra(Dispatcher& d, QWidget* finestra, const editing::DialoghiMancanti&
     d.Registra(ID_PANNELLO_CANCELLAPANNELLI, CancellaPannelli);
     d.Registra(ID_PANNELLO_INVERTIIJ, InvertiIJ);
 
-    // Carichi: the load editor of a single panel is not built yet
-    d.Registra(ID_CARICHI_AZZERACARICHISUIPANNELLI, [] { ModificaCarichiPannelli({}); });
+    // Carichi: the loads of one selected panel in their editor, or the reset of several
+    d.Registra(ID_CARICHI_AZZERACARICHISUIPANNELLI,
+               [finestra] { ModificaCarichiPannelli([finestra] { Mostra<FrmEditaAssegnaCarichi>(finestra); }); });
 }
 
 }  // namespace comandimodellazione

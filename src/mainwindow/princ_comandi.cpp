@@ -3,6 +3,7 @@
 #include "mainwindow/barrastato.h"
 #include "mainwindow/comandiattesi.h"
 #include "mainwindow/comandicalcolo.h"
+#include "mainwindow/comandicarichi.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/comandimodellazione.h"
 #include "mainwindow/comandirisultati.h"
@@ -76,6 +77,13 @@ void PRINC::RegistraComandi()
 
     // Materials
     d.Registra(ID_DATI_MATERIALI, [this] { ApriMateriali(); });
+
+    // Loads
+    d.Registra(ID_CARICHI_DEFINISCICARICHIBASE, [this] { comandicarichi::DefinisciCarichiBase(this); });
+    d.Registra(ID_CARICHI_COMBINAZIONIDICARICO, [this] { comandicarichi::CombinazioniDiCarico(this); });
+    d.Registra(ID_CARICHI_ASSEGNACARICHIALLETRAVI, [this] { comandicarichi::AssegnaCarichiAiPannelli(this); });
+    d.Registra(ID_CARICHI_VEDICARICHISULLETRAVI, [this] { comandicarichi::VediCarichiSuiPannelli(this); });
+    d.Registra(ID_CARICHI_LISTACARICHIALLEASTE, [this] { comandicarichi::ListaCarichiSuiPannelli(this); });
 
     // The two toolbar lists
     d.Registra(ID_LISTA_MATERIALEATTIVO, [this] {

@@ -78,17 +78,6 @@ TEST_F(CarichiPannelli, BadWidthLosesNoLoad)
     EXPECT_THAT(Applicati(Pannello(2), 6), ElementsAre("2"));
 }
 
-TEST_F(CarichiPannelli, ResetEmptiesOnlyTheSelectedPanels)
-{
-    Applica(Pannello(1), 2, solaio);
-    Applica(Pannello(3), 2, solaio);
-    Pannello(1).Sel = true;
-    EXPECT_EQ(carichi::ContaPannelliSelezionati(), 1);
-    carichi::AzzeraCarichiPannelliSelezionati();
-    EXPECT_TRUE(Applicati(Pannello(1), 2).empty());
-    EXPECT_THAT(Applicati(Pannello(3), 2), ElementsAre("1"));
-}
-
 TEST_F(CarichiPannelli, ListShowsEveryLoadAndCountsEachPanelOnce)
 {
     Applica(Pannello(1), 1, solaio);

@@ -1,0 +1,60 @@
+#include "dialogs/elencoreport.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace dialogs {
+namespace {
+
+constexpr int TwipPerPixel = 15;
+
+}  // namespace
+
+QTreeWidget* ElencoReport(const std::vector<ColonnaElenco>& colonne, QWidget* genitore)
+{
+    auto* elenco = new QTreeWidget(genitore);
+    elenco->setRootIsDecorated(false);
+    elenco->setUniformRowHeights(true);
+    elenco->setSelectionBehavior(QAbstractItemView::SelectRows);
+    elenco->setSelectionMode(QAbstractItemView::SingleSelection);
+    elenco->setColumnCount(static_cast<int>(colonne.size()));
+    QStringList intestazioni;
+    for (const auto& c : colonne)
+        intestazioni << c.intestazione;
+    elenco->setHeaderLabels(intestazioni);
+    for (int i = 0; i < static_cast<int>(colonne.size()); ++i) {
+        elenco->setColumnWidth(i, colonne[static_cast<std::size_t>(i)].larghezzaTwip / TwipPerPixel);
+        elenco->headerItem()->setTextAlignment(i, colonne[static_cast<std::size_t>(i)].allineamento);
+    }
+    elenco->header()->setStretchLastSection(false);
+    return elenco;
+}
+
+QTreeWidgetItem* AggiungiRiga(QTreeWidget* elenco, const std::vector<std::string>& testi, bool grassetto)
+{
+    auto* riga = new QTreeWidgetItem(elenco);
+    ScriviRiga(riga, testi);
+    for (int i = 0; i < elenco->columnCount(); ++i) {
+        riga->setTextAlignment(i, elenco->headerItem()->textAlignment(i));
+        if (grassetto && i == 0) {
+            QFont carattere = riga->font(0);
+            carattere.setBold(true);
+            riga->setFont(0, carattere);
+        }
+    }
+    return riga;
+}
+
+void ScriviRiga(QTreeWidgetItem* riga, const std::vector<std::string>& testi)
+{
+    for (int i = 0; i < static_cast<int>(testi.size()); ++i)
+        riga->setText(i, QString::fromStdString(testi[static_cast<std::size_t>(i)]));
+}
+
+int RigaScelta(QTreeWidget* elenco)
+{
+    QTreeWidgetItem* riga = elenco->currentItem();
+    return riga && riga->isSelected() ? elenco->indexOfTopLevelItem(riga) : -1;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,32 @@
+// A list view in report view, as the program's list windows show their rows: fixed columns
+// with a header, width (twips, as the forms are laid out) and alignment, whole-row selection.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace dialogs {
+
+struct ColonnaElenco {
+    QString intestazione;
+    int larghezzaTwip = 1000;
+    Qt::Alignment allineamento = Qt::AlignLeft;
+};
+
+QTreeWidget* ElencoReport(const std::vector<ColonnaElenco>& colonne, QWidget* genitore);
+
+// Appends a row of texts (column 0 first); bold when asked.
+QTreeWidgetItem* AggiungiRiga(QTreeWidget* elenco, const std::vector<std::string>& testi, bool grassetto = false);
+// Rewrites the texts of a row.
+void ScriviRiga(QTreeWidgetItem* riga, const std::vector<std::string>& testi);
+
+// The 0-based position of the selected row; -1 when none.
+int RigaScelta(QTreeWidget* elenco);
+
+}  // namespace dialogs

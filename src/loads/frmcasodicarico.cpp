@@ -1,0 +1,42 @@
+#include "loads/frmcasodicarico.h"
+
+#include "dialogs/cornicedialogo.h"
+#include "loads/catalogo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+FrmCasoDiCarico::FrmCasoDiCarico(const std::string& tipoCarico, const std::string& casoCarico, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Modifica Caso di Carico"));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Tipo di Carico"), this), 0, 0);
+    auto* tipo = new QLineEdit(QString::fromStdString(tipoCarico), this);
+    tipo->setEnabled(false);
+    layout->addWidget(tipo, 0, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Scegli il caso di carico da assegnare altipoo selezionato"), this), 1, 0);
+    Cmb1_ = new QComboBox(this);
+    for (int c = 0; c < carichi::NumeroCasi; ++c)
+        Cmb1_->addItem(QString::fromStdString(carichi::LetteraCaso(c)), c);
+    layout->addWidget(Cmb1_, 1, 1);
+    auto* attuale = new QLineEdit(QString::fromStdString(casoCarico), this);
+    attuale->setReadOnly(true);
+    attuale->setFixedWidth(25);
+    layout->addWidget(attuale, 1, 2);
+    const int scelto = Cmb1_->findText(QString::fromStdString(casoCarico), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Cmb1_->setCurrentIndex(scelto < 0 ? 0 : scelto);
+    auto* pulsanti = new QHBoxLayout;
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    pulsanti->addWidget(annulla);
+    pulsanti->addWidget(ok);
+    layout->addLayout(pulsanti, 2, 0, 1, 3);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}

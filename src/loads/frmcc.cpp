@@ -1,0 +1,123 @@
+#include "loads/frmcc.h"
+
+#include "dialogs/cornicedialogo.h"
+#include "dialogs/elencoreport.h"
+#include "loads/frmcaricononuovo.h"
+#include "platform/messageboxes.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+std::vector<dialogs::ColonnaElenco> Colonne()
+{
+    const auto centro = Qt::AlignHCenter;
+    return {{"n° Carico", 1200}, {"Descrizione", 3000}, {"Tipo", 600}, {"qa/mfa/mv", 1000},
+            {"alfa(a)", 800}, {"qb/mfb", 800}, {"alfa(b)", 800}, {"Ecc. (cm)", 1000}, {"Cod", 1440},
+            {"Categoria d'uso", 1400}, {"Azione Variabile", 5000}, {"N. Set Carico", 1440, centro},
+            {"Descr. Set Carico", 4000}, {"Caso di Carico", 1440, centro}, {"Tipo Caso di carico", 2500}};
+}
+
+QPushButton* Pulsante(const QString& testo, QWidget* genitore, bool grassetto = false)
+{
+    auto* pulsante = new QPushButton(testo, genitore);
+    pulsante->setAutoDefault(false);
+    QFont carattere = pulsante->font();
+    carattere.setBold(grassetto);
+    pulsante->setFont(carattere);
+    return pulsante;
+}
+
+}  // namespace
+
+FrmCC::FrmCC(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCarichiBase::DaModello())
+{
+    setWindowTitle(QStringLiteral("Gestione Carichi base da applicare ai pannelli"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("In questa lista dovranno essere inseriti tutti i carichi base presenti nel progetto."), this));
+    lstcc_ = dialogs::ElencoReport(Colonne(), this);
+    lstcc_->setToolTip(QStringLiteral("Gestione Carichi Base"));
+    lstcc_->setMinimumSize(625, 213);
+    layout->addWidget(lstcc_);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
+    auto* chiudi = Pulsante(QStringLiteral("Chiudi"), this, true);
+    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
+    auto* nuovo = Pulsante(QStringLiteral("Nuovo"), this);
+    auto* modifica = Pulsante(QStringLiteral("Modifica "), this);
+    auto* elimina = Pulsante(QStringLiteral("Elimina"), this);
+    pulsanti->addWidget(chiudi);
+    pulsanti->addWidget(annulla);
+    pulsanti->addStretch();
+    pulsanti->addWidget(nuovo);
+    pulsanti->addWidget(modifica);
+    pulsanti->addWidget(elimina);
+    layout->addLayout(pulsanti);
+
+    connect(chiudi, &QPushButton::clicked, this, &FrmCC::Chiudi);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(nuovo, &QPushButton::clicked, this, &FrmCC::Nuovo);
+    connect(modifica, &QPushButton::clicked, this, &FrmCC::Modifica);
+    connect(elimina, &QPushButton::clicked, this, &FrmCC::Elimina);
+    connect(lstcc_, &QTreeWidget::itemDoubleClicked, this, &FrmCC::Modifica);
+    Riempi();
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+void FrmCC::Riempi()
+{
+    const int scelta = dialogs::RigaScelta(lstcc_);
+    lstcc_->clear();
+    for (const auto& riga : elenco_.Righe()) {
+        const auto colonne = elenco_.Colonne(riga);
+        dialogs::AggiungiRiga(lstcc_, {colonne.begin(), colonne.end()}, true);
+    }
+    if (scelta >= 0 && scelta < lstcc_->topLevelItemCount())
+        lstcc_->setCurrentItem(lstcc_->topLevelItem(scelta));
+}
+
+void FrmCC::Nuovo()
+{
+    FrmCaricoNuovo editor(elenco_, std::nullopt, this);
+    editor.exec();
+    Riempi();
+}
+
+void FrmCC::Modifica()
+{
+    const int riga = dialogs::RigaScelta(lstcc_);
+    if (riga < 0)
+        return;
+    FrmCaricoNuovo editor(elenco_, elenco_.Righe()[static_cast<std::size_t>(riga)].id, this);
+    editor.exec();
+    Riempi();
+}
+
+void FrmCC::Elimina()
+{
+    const int riga = dialogs::RigaScelta(lstcc_);
+    if (riga < 0)
+        return;
+    if (platform::ShowMessage(elenco_.DomandaElimina(riga), platform::ButtonSet::YesNo, platform::Icon::Question) !=
+        platform::Button::Yes)
+        return;
+    elenco_.Elimina(riga);
+    Riempi();
+}
+
+void FrmCC::Chiudi()
+{
+    if (elenco_.SvuotaApplicazioni() &&
+        platform::ShowMessage("Non resta alcun carico base: tutti i carichi assegnati ai pannelli saranno "
+                              "eliminati. Vuoi continuare ?",
+                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
+        return;
+    elenco_.Chiudi();
+    accept();
+}

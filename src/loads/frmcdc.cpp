@@ -1,0 +1,222 @@
+#include "loads/frmcdc.h"
+
+#include "calculation/invalidacalcolo.h"
+#include "dialogs/casellenumeriche.h"
+#include "dialogs/cornicedialogo.h"
+#include "dialogs/elencoreport.h"
+#include "loads/catalogo.h"
+#include "platform/messageboxes.h"
+#include "projectfiles/esito.h"
+#include "textio/files.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const std::string& testo) { return QString::fromStdString(testo); }
+
+QPushButton* Pulsante(const QString& testo, QWidget* genitore, bool grassetto = false)
+{
+    auto* pulsante = new QPushButton(testo, genitore);
+    pulsante->setAutoDefault(false);
+    QFont carattere = pulsante->font();
+    carattere.setBold(grassetto);
+    pulsante->setFont(carattere);
+    return pulsante;
+}
+
+std::vector<dialogs::ColonnaElenco> Colonne()
+{
+    std::vector<dialogs::ColonnaElenco> colonne = {{"n° C: di C.", 1500}, {"Descrizione", 3500}};
+    for (int c = 0; c < carichi::NumeroCasi; ++c)
+        colonne.push_back({Q(carichi::LetteraCaso(c)), 500, Qt::AlignHCenter});
+    colonne.push_back({"Spettro", 1000, Qt::AlignHCenter});
+    return colonne;
+}
+
+}  // namespace
+
+FrmCdc::FrmCdc(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCondizioni::DaModello())
+{
+    setWindowTitle(QStringLiteral("Gestione Condizioni di Carico"));
+    auto* layout = new QVBoxLayout(this);
+    lstcc_ = dialogs::ElencoReport(Colonne(), this);
+    lstcc_->setMinimumSize(673, 220);
+    layout->addWidget(lstcc_);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
+    auto* chiudi = Pulsante(QStringLiteral("Chiudi"), this, true);
+    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
+    auto* nuova = Pulsante(QStringLiteral("Nuova"), this);
+    auto* modifica = Pulsante(QStringLiteral("Modifica "), this);
+    auto* elimina = Pulsante(QStringLiteral("Elimina"), this);
+    auto* consigli = Pulsante(QStringLiteral("Combinazioni consigliate"), this);
+    for (auto* p : {chiudi, annulla, nuova, modifica, elimina, consigli})
+        pulsanti->addWidget(p);
+    layout->addLayout(pulsanti);
+    connect(chiudi, &QPushButton::clicked, this, &FrmCdc::Chiudi);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(nuova, &QPushButton::clicked, this, &FrmCdc::Nuova);
+    connect(modifica, &QPushButton::clicked, this, [this] { Modifica(true); });
+    connect(lstcc_, &QTreeWidget::itemDoubleClicked, this, [this] { Modifica(false); });
+    connect(elimina, &QPushButton::clicked, this, &FrmCdc::Elimina);
+    connect(consigli, &QPushButton::clicked, this, &FrmCdc::Consigliate);
+    Riempi();
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+void FrmCdc::Riempi()
+{
+    const int scelta = dialogs::RigaScelta(lstcc_);
+    lstcc_->clear();
+    for (const auto& r : elenco_.Righe()) {
+        std::vector<std::string> testi = {r.etichetta, r.descr};
+        testi.insert(testi.end(), r.coeff.begin(), r.coeff.end());
+        testi.push_back(r.spettro);
+        dialogs::AggiungiRiga(lstcc_, testi, true);
+    }
+    if (scelta >= 0 && scelta < lstcc_->topLevelItemCount())
+        lstcc_->setCurrentItem(lstcc_->topLevelItem(scelta));
+}
+
+void FrmCdc::Nuova()
+{
+    FrmCdcNuova editor(elenco_, std::nullopt, this);
+    editor.exec();
+    cad::InvalidaCalcolo();
+    Riempi();
+}
+
+// "Modifica " invalidates whether the editor was confirmed or not; a double-click only when
+// the editor itself did.
+void FrmCdc::Modifica(bool invalida)
+{
+    const int riga = dialogs::RigaScelta(lstcc_);
+    if (riga < 0)
+        return;
+    FrmCdcNuova editor(elenco_, riga, this);
+    editor.exec();
+    if (invalida)
+        cad::InvalidaCalcolo();
+    Riempi();
+}
+
+void FrmCdc::Elimina()
+{
+    const int riga = dialogs::RigaScelta(lstcc_);
+    if (riga < 0)
+        return;
+    if (platform::ShowMessage(elenco_.DomandaElimina(riga), platform::ButtonSet::YesNo, platform::Icon::Question) !=
+        platform::Button::Yes)
+        return;
+    elenco_.Elimina(riga);
+    Riempi();
+}
+
+void FrmCdc::Consigliate()
+{
+    if (platform::ShowMessage("Sei sicuro di voler generare le combinazioni di carico consigliate ?",
+                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
+        return;
+    try {
+        elenco_.AggiungiConsigliate(carichi::LeggiCombinazioniConsigliate(carichi::TabellaCombinazioniConsigliate()));
+    } catch (const textio::FileError& errore) {
+        projectfiles::SegnalaFile("Impossibile leggere il File ", errore.Path());
+        return;
+    }
+    Riempi();
+    platform::ShowMessage(carichi::AvvertenzaCombinazioni(), platform::ButtonSet::Ok, platform::Icon::Information,
+                          "Avvertenza");
+}
+
+void FrmCdc::Chiudi()
+{
+    elenco_.Chiudi();
+    accept();
+}
+
+FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_t> posizione, QWidget* parent)
+    : QDialog(parent), editor_(elenco, posizione)
+{
+    setWindowTitle(Q(editor_.Titolo()));
+    auto* layout = new QVBoxLayout(this);
+    auto* titolo = new QLabel(QStringLiteral("COMBINAZIONI STATICHE"), this);
+    QFont grassetto = titolo->font();
+    grassetto.setBold(true);
+    titolo->setFont(grassetto);
+    layout->addWidget(titolo);
+    auto* descrizione = new QHBoxLayout;
+    descrizione->addWidget(new QLabel(QStringLiteral("Descrizione C. di C.:"), this));
+    txtcc_ = new QLineEdit(Q(editor_.descrizione), this);
+    descrizione->addWidget(txtcc_);
+    layout->addLayout(descrizione);
+    auto* griglia = new QGridLayout;
+    for (int c = 0; c < carichi::NumeroCasi; ++c) {
+        auto* lettera = new QLabel(Q(carichi::LetteraCaso(c)), this);
+        lettera->setFont(grassetto);
+        lettera->setAlignment(Qt::AlignCenter);
+        griglia->addWidget(lettera, 0, c);
+        auto* casella = dialogs::CasellaNumerica(Q(editor_.valori[static_cast<std::size_t>(c)]),
+                                                 dialogs::FiltroTasti::Decimale, true, this);
+        casella->setMaximumWidth(60);
+        casella->setAlignment(Qt::AlignCenter);
+        txtval_[static_cast<std::size_t>(c)] = casella;
+        griglia->addWidget(casella, 1, c);
+    }
+    layout->addLayout(griglia);
+    auto* linea = new QFrame(this);
+    linea->setFrameShape(QFrame::HLine);
+    layout->addWidget(linea);
+    QString legenda = QStringLiteral("LEGENDA:\nA - Azioni permanenti (peso p.)- a sfavore di sicurezza\nB - Azioni variabili di base ");
+    for (char c = 'C'; c <= 'G'; ++c)
+        legenda += QStringLiteral("\n") + QChar(c) + QStringLiteral("- Azioni variabili tra loro indipendenti");
+    legenda += QStringLiteral("\nH - Azioni permanenti - a favore di sicurezza");
+    layout->addWidget(new QLabel(legenda, this));
+    auto* nota = new QLabel(QStringLiteral("Per la modfica delle Combinazioni Sismiche vai in Parametri Sismici"), this);
+    nota->setAlignment(Qt::AlignCenter);
+    nota->setFrameShape(QFrame::Box);
+    nota->setStyleSheet(QStringLiteral("color: #800000"));
+    layout->addWidget(nota);
+    auto* pulsanti = new QHBoxLayout;
+    auto* aiuto = dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this);
+    auto* ok = Pulsante(QStringLiteral("Ok"), this, true);
+    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
+    pulsanti->addWidget(aiuto);
+    pulsanti->addStretch();
+    pulsanti->addWidget(ok);
+    pulsanti->addWidget(annulla);
+    layout->addLayout(pulsanti);
+    connect(ok, &QPushButton::clicked, this, &FrmCdcNuova::Ok);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+void FrmCdcNuova::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (avvisato_)
+        return;
+    avvisato_ = true;
+    editor_.AvvisoAllApertura();
+}
+
+void FrmCdcNuova::Ok()
+{
+    editor_.descrizione = txtcc_->text().toStdString();
+    for (std::size_t c = 0; c < txtval_.size(); ++c)
+        editor_.valori[c] = txtval_[c]->text().toStdString();
+    const auto esito = editor_.Ok();
+    for (auto* casella : txtval_)
+        dialogs::SegnaCorretta(casella);
+    if (esito.casellaErrata)
+        dialogs::SegnaErrata(Valore(*esito.casellaErrata));
+    if (esito.accettato)
+        accept();
+}

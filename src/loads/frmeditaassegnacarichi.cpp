@@ -1,0 +1,148 @@
+#include "loads/frmeditaassegnacarichi.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "dialogs/cornicedialogo.h"
+#include "dialogs/elencoreport.h"
+#include "platform/messageboxes.h"
+#include "textio/numbers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Pulsante(const QString& testo, QWidget* genitore, bool grassetto = false)
+{
+    auto* pulsante = new QPushButton(testo, genitore);
+    pulsante->setAutoDefault(false);
+    QFont carattere = pulsante->font();
+    carattere.setBold(grassetto);
+    pulsante->setFont(carattere);
+    return pulsante;
+}
+
+}  // namespace
+
+FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
+    : QDialog(parent), righe_(carichi::RighePannelliSelezionati())
+{
+    setWindowTitle(QStringLiteral("Modifica o Elimina Carico"));
+    auto* layout = new QVBoxLayout(this);
+    const auto centro = Qt::AlignHCenter;
+    LstEdita_ = dialogs::ElencoReport(
+        {{"Descrizione", 4000}, {"Cod.", 700, centro}, {"Eccentricità", 1400, centro}, {"Incidenza solaio (cm)", 2000, centro}},
+        this);
+    LstEdita_->setToolTip(QStringLiteral("Gestione Carichi Assegnati"));
+    LstEdita_->setMinimumSize(545, 213);
+    layout->addWidget(LstEdita_);
+    auto* riquadro = new QGroupBox(this);
+    auto* interno = new QVBoxLayout(riquadro);
+    auto* rigaLarghezza = new QHBoxLayout;
+    rigaLarghezza->addWidget(new QLabel(QStringLiteral("Incidenza Carico (cm) ----------> Attivo solo per carico solaio:"), riquadro));
+    TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::DecimaleSenzaSegno, true, riquadro);
+    TxtIncidenza_->setAlignment(Qt::AlignCenter);
+    rigaLarghezza->addWidget(TxtIncidenza_);
+    interno->addLayout(rigaLarghezza);
+    auto* opzioni = new QHBoxLayout;
+    xpOpt1_ = new QRadioButton(QStringLiteral("Eccentricità positiva"), riquadro);
+    xpOpt2_ = new QRadioButton(QStringLiteral("Eccentricità negativa"), riquadro);
+    xpOpt1_->setChecked(true);
+    opzioni->addWidget(xpOpt1_);
+    opzioni->addWidget(xpOpt2_);
+    interno->addLayout(opzioni);
+    layout->addWidget(riquadro);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
+    auto* chiudi = Pulsante(QStringLiteral("Chiudi"), this, true);
+    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
+    CmdModifica_ = Pulsante(QStringLiteral("Modifica "), this);
+    CmdElimina_ = Pulsante(QStringLiteral("Elimina"), this);
+    pulsanti->addWidget(chiudi);
+    pulsanti->addWidget(annulla);
+    pulsanti->addStretch();
+    pulsanti->addWidget(CmdModifica_);
+    pulsanti->addWidget(CmdElimina_);
+    layout->addLayout(pulsanti);
+    connect(LstEdita_, &QTreeWidget::itemClicked, this, &FrmEditaAssegnaCarichi::ScegliRiga);
+    connect(chiudi, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Chiudi);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CmdModifica_, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Modifica);
+    connect(CmdElimina_, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Elimina);
+    Riempi();
+    AbilitaModifica(false);
+    CmdElimina_->setEnabled(false);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+void FrmEditaAssegnaCarichi::Riempi()
+{
+    LstEdita_->clear();
+    for (const auto& r : righe_)
+        dialogs::AggiungiRiga(LstEdita_, {r.descr, textio::IntegerToText(r.chiave), r.segno, r.larghezza});
+}
+
+void FrmEditaAssegnaCarichi::AbilitaModifica(bool abilita)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtIncidenza_, xpOpt1_, xpOpt2_, CmdModifica_})
+        w->setEnabled(abilita);
+}
+
+void FrmEditaAssegnaCarichi::ScegliRiga()
+{
+    const int riga = dialogs::RigaScelta(LstEdita_);
+    if (riga < 0)
+        return;
+    const auto& r = righe_[static_cast<std::size_t>(riga)];
+    CmdElimina_->setEnabled(true);
+    TxtIncidenza_->setText(QString::fromStdString(r.larghezza));
+    AbilitaModifica(carichi::LarghezzaModificabile(r));
+    (r.segno == "Negativa" ? xpOpt2_ : xpOpt1_)->setChecked(true);
+}
+
+void FrmEditaAssegnaCarichi::Modifica()
+{
+    const int riga = dialogs::RigaScelta(LstEdita_);
+    if (riga < 0)
+        return;
+    auto& r = righe_[static_cast<std::size_t>(riga)];
+    const std::string testo = TxtIncidenza_->text().toStdString();
+    if (!testo.empty() && !textio::ParseNumber(testo)) {
+        dialogs::SegnaErrata(TxtIncidenza_);
+        return;
+    }
+    dialogs::SegnaCorretta(TxtIncidenza_);
+    r.larghezza = testo;
+    r.segno = xpOpt2_->isChecked() ? "Negativa" : "Positiva";
+    dialogs::ScriviRiga(LstEdita_->topLevelItem(riga), {r.descr, textio::IntegerToText(r.chiave), r.segno, r.larghezza});
+}
+
+void FrmEditaAssegnaCarichi::Elimina()
+{
+    const int riga = dialogs::RigaScelta(LstEdita_);
+    if (riga < 0)
+        return;
+    if (platform::ShowMessage("Sei sicuro di voler cancellare il carico " + righe_[static_cast<std::size_t>(riga)].descr + " ?",
+                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
+        return;
+    righe_.erase(righe_.begin() + riga);
+    Riempi();
+    AbilitaModifica(false);
+    CmdElimina_->setEnabled(false);
+}
+
+void FrmEditaAssegnaCarichi::Chiudi()
+{
+    if (const auto errata = carichi::ScriviCarichiPannelli(righe_)) {
+        LstEdita_->setCurrentItem(LstEdita_->topLevelItem(*errata));
+        platform::ShowMessage("Incidenza solaio non valida: " + righe_[static_cast<std::size_t>(*errata)].larghezza,
+                              platform::ButtonSet::Ok, platform::Icon::Exclamation);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,41 @@
+#include "loads/frmsetcarico.h"
+
+#include "dialogs/cornicedialogo.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmSetCarico::FrmSetCarico(const std::string& descrizione, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Descrizione Set carico"));
+    auto* layout = new QVBoxLayout(this);
+    Txtdescr_ = new QLineEdit(QString::fromStdString(descrizione), this);
+    Txtdescr_->setMinimumWidth(425);
+    layout->addWidget(Txtdescr_);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
+    pulsanti->addStretch();
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    QFont grassetto = ok->font();
+    grassetto.setBold(true);
+    ok->setFont(grassetto);
+    ok->setDefault(true);
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    annulla->setAutoDefault(false);
+    pulsanti->addWidget(ok);
+    pulsanti->addWidget(annulla);
+    layout->addLayout(pulsanti);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+std::optional<std::string> FrmSetCarico::Chiedi(const std::string& descrizione, QWidget* parent)
+{
+    FrmSetCarico dialogo(descrizione, parent);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.Descrizione()->text().toStdString();
+}

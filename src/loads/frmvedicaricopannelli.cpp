@@ -1,0 +1,49 @@
+#include "loads/frmvedicaricopannelli.h"
+
+#include "dialogs/cornicedialogo.h"
+#include "loads/alberocarichi.h"
+#include "loads/assegnazione.h"
+#include "view3d/schermovista.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+FrmVediCaricoPannelli::FrmVediCaricoPannelli(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Scelta carico da visualizzare"));
+    auto* layout = new QVBoxLayout(this);
+    TreeCarichi_ = carichi::AlberoCarichiQt(this);
+    layout->addWidget(TreeCarichi_);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
+    riga->addStretch();
+    auto* esci = new QPushButton(QStringLiteral("Esci"), this);
+    esci->setAutoDefault(false);
+    riga->addWidget(esci);
+    layout->addLayout(riga);
+    auto* visualizza = new QPushButton(QStringLiteral("Visualizza (di rosso le caricate)"), this);
+    visualizza->setAutoDefault(false);
+    QFont grassetto = visualizza->font();
+    grassetto.setBold(true);
+    visualizza->setFont(grassetto);
+    layout->addWidget(visualizza);
+    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
+    connect(visualizza, &QPushButton::clicked, this, &FrmVediCaricoPannelli::Visualizza);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+    // Near the top left corner, so the building stays in sight.
+    if (const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->geometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 30,
+             area.top() + (area.height() - frameGeometry().height()) / 10);
+    }
+}
+
+void FrmVediCaricoPannelli::Visualizza()
+{
+    carichi::SelezionaPannelliCaricati(carichi::ChiaveNodo(TreeCarichi_->currentItem()).value_or(0));
+    OpenGL::DisegnaScena();
+}
