@@ -3,6 +3,7 @@
 #include "applicazione.h"
 
 #include "mainwindow/barrecomandi.h"
+#include "mainwindow/benvenuto.h"
 #include "mainwindow/iconecomandi.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -119,4 +121,16 @@ TEST_F(IconeBarre, StandardKeysOnTheMenuCommandsOnly)
     }
     EXPECT_TRUE(principale->Azioni(ID_APP_EXIT).front()->shortcut().isEmpty());
     EXPECT_TRUE(principale->Azioni(ID_NODI_INSERISCINODO).front()->shortcut().isEmpty());
+}
+
+TEST_F(IconeBarre, TheWelcomeFormShowsTheProgramsPicture)
+{
+    principale.reset();
+    mainwindow::Benvenuto benvenuto("");
+    const auto* logo = benvenuto.findChild<QLabel*>(QStringLiteral("Logo"));
+    ASSERT_NE(logo, nullptr);
+    const QImage mostrata = logo->pixmap().toImage();
+    EXPECT_EQ(mostrata.size(), QSize(96, 96));
+    EXPECT_EQ(mostrata, platform::qt::IconaProgramma().pixmap(96, 96).toImage());
+    EXPECT_TRUE(Disegna(platform::qt::IconaProgramma(), 48));
 }
