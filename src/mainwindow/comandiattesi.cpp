@@ -9,8 +9,7 @@ using namespace idcomandi;
 const std::vector<Rotta>& Rotte()
 {
     static const std::vector<Rotta> rotte = {
-        // File: reports, BMP image
-        {ID_FILE_STAMPA, "SubID_FILE_STAMPA"},
+        // File: BMP image
         {ID_FILE_SALVAIMMAGINEBMP, "SubID_FILE_SALVAIMMAGINEBMP"},
         // Dialogs of the general data, materials, editing and loads
         {ID_DATI_DATIGENERALI, "frmgenerali"},

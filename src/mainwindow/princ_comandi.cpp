@@ -11,6 +11,7 @@
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "platform/qt/qttext.h"
+#include "reports/frmstampa.h"
 #include "view3d/comandigrafici.h"
 
 #include <QComboBox>
@@ -30,6 +31,7 @@ void PRINC::RegistraComandi()
     d.Registra(ID_FILE_SAVE_AS, [this] { comandifile::SalvaConNome(*this); });
     d.Registra(ID_APP_EXIT, [this] { close(); });
     d.Registra(ID_FILE_CREADXF, comandifile::CreaDxf);
+    d.Registra(ID_FILE_STAMPA, [this] { FrmStampa(this).exec(); });
 
     // Results
     const struct {

@@ -15,15 +15,15 @@ constexpr std::string_view RigaIntestazione =
     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 Symbol;}"
     "{\\f2\\fswiss Arial;}}";
 
-// Black, green and red, then white up to index 47: the shading and banner switches name the
-// indices 16, 17, 20 and 47, which must exist or a reader paints them solid black.
+// Black, green and red, then a light grey up to index 47: the shading and banner switches name
+// the indices 16, 17, 20 and 47, which must exist or a reader paints them solid black.
 constexpr int UltimoColore = 47;
 
 std::string TabellaColori()
 {
     std::string riga = "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green120\\blue0;\\red255\\green0\\blue0;";
     for (int indice = 4; indice <= UltimoColore; ++indice)
-        riga += "\\red255\\green255\\blue255;";
+        riga += "\\red230\\green230\\blue230;";
     return riga + "}";
 }
 

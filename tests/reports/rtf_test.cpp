@@ -54,7 +54,7 @@ TEST_F(MarcaturaRtf, IntestazioneEColoriConOgniIndiceUsato)
     for (char c : colori)
         voci += c == ';';
     EXPECT_EQ(voci, 48u);
-    EXPECT_EQ(colori.substr(colori.size() - 26), "\\red255\\green255\\blue255;}");
+    EXPECT_EQ(colori.substr(colori.size() - 26), "\\red230\\green230\\blue230;}");
 }
 
 TEST_F(MarcaturaRtf, CopertinaRigaPerRiga)
