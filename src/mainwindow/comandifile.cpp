@@ -4,6 +4,7 @@
 #include "mainwindow/finestraprincipale.h"
 #include "model/gestione.h"
 #include "model/globals.h"
+#include "model/sisma.h"
 #include "plans/clsfiledxf.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
@@ -101,7 +102,14 @@ void Nuovo(FinestraPrincipale& finestra)
     // The new model has no storey: an active storey would name none.
     globals::QuotaAttiva = 0;
     globals::InizializzaModello();
+    // Nothing of the project closed stays: a save of the new one must not carry its data.
+    for (std::string* dato : {&globals::ComuneOpera, &globals::ProvinciaOpera, &globals::TitoloOpera,
+                              &globals::Committente, &globals::Progettista})
+        dato->clear();
+    globals::DecretoRiferimento = static_cast<int16_t>(globals::Required(globals::ParametriSismici).Decreto);
+    finestra.ImpostaTitolo(platform::ApplicationTitle);
     auto& barra = platform::StatusBarService();
+    barra.SetText(steelgenerale::PannelloCalcolo, "");
     barra.SetText(steelgenerale::PannelloQuota, "Nessuna Layer Attivo");
     barra.SetText(steelgenerale::PannelloMateriale, "Nessuna Materiale attivo");
     barra.SetText(steelgenerale::PannelloSpessore, "Nessuna Quota attiva");

@@ -67,7 +67,7 @@ extern int16_t DistanzaMinimaNodi; // coincidence distance of nodes, cm
 extern int16_t QuotaInCalcolo;     // position of the storey whose piers are being derived
 extern int16_t VersioneFile;       // format version of the open project; 10 before a read
 extern int16_t DecretoRiferimento; // integer copy of Csisma::Decreto kept in the main file
-extern std::string ComuneOpera;    // general project data, kept across File/New
+extern std::string ComuneOpera;    // general project data, emptied by File/New
 extern std::string ProvinciaOpera;
 extern std::string TitoloOpera;
 extern std::string Committente;

@@ -140,6 +140,30 @@ TEST_F(File, NewEmptiesTheModelAndTheActiveValues)
     EXPECT_TRUE(Boxes().empty());  // nothing changed: no question
 }
 
+// After File/New nothing of the project closed shows or is saved: not its path in the
+// caption, not its calculation state, not its general data.
+TEST_F(File, NewIsANewProject)
+{
+    comandifile::ApriFile(finestra, Esempio());
+    globals::ComuneOpera = "Spoleto";
+    globals::ProvinciaOpera = "PG";
+    globals::TitoloOpera = "Casa vecchia";
+    globals::Committente = "Rossi";
+    globals::Progettista = "Bianchi";
+    piattaforma.statusBar.SetText(4, "Calcolo eseguito");
+    finestra.ImpostaTitolo("Lapidara - vecchio.mur");
+    comandifile::Nuovo(finestra);
+    EXPECT_EQ(finestra.titolo, "Lapidara");
+    EXPECT_EQ(piattaforma.statusBar.Text(4), "");
+    const auto nuovo = Cartella() / "nuovo.mur";
+    piattaforma.fileDialogs.Answer(nuovo);
+    ASSERT_TRUE(comandifile::SalvaConNome(finestra));
+    std::ifstream in(nuovo, std::ios::binary);
+    const std::string mur((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(mur.substr(0, mur.find(',', mur.find(',', mur.find(',', mur.find(',', mur.find(',') + 1) + 1) + 1) + 1)),
+              "\"\",\"\",\"\",\"\",\"\"");
+}
+
 TEST_F(File, NewAsksBeforeLosingChanges)
 {
     globals::FileAperto = (Cartella() / "casa.mur").string();
