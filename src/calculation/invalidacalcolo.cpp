@@ -3,6 +3,7 @@
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/nodi.h"
+#include "model/vista.h"
 #include "platform/messageboxes.h"
 #include "platform/pannellistato.h"
 #include "platform/services.h"
@@ -15,6 +16,8 @@ namespace cad {
 void InvalidaCalcolo()
 {
     globals::Required(globals::StatoModello).Variato = true;
+    // The map colours in the panels no longer belong to the model.
+    globals::Required(globals::OpzioniVista).Risultati = false;
     if (globals::FileAperto.empty())
         return;
     if (Analisi::ProgettoConPercorso()) {

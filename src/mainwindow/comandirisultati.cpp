@@ -2,6 +2,7 @@
 
 #include "mainwindow/finestraprincipale.h"
 #include "model/globals.h"
+#include "model/sisma.h"
 #include "model/vista.h"
 #include "platform/messageboxes.h"
 #include "resultfiles/marcatoricalcolo.h"
@@ -30,6 +31,12 @@ bool RisultatiDisponibili()
     return false;
 }
 
+bool RichiedeSisma(Mappa mappa)
+{
+    return mappa == Mappa::Sismica ||
+           (mappa == Mappa::Fondazione && globals::Required(globals::ParametriSismici).Verifica != 0);
+}
+
 bool AnalisiSismicaEseguita()
 {
     const auto tipo = Analisi::LeggiAnalisiEseguite(globals::FileAperto);
@@ -48,7 +55,7 @@ void MappaColori(FinestraPrincipale& finestra, const std::string& tipoRes, Mappa
             vista.Risultati = false;
         return;
     }
-    if (mappa == Mappa::Sismica && !AnalisiSismicaEseguita()) {
+    if (RichiedeSisma(mappa) && !AnalisiSismicaEseguita()) {
         vista.Risultati = false;
         OpenGL::DisegnaScena();
         platform::ShowMessage("Analisi Sismica non effettuata..", ButtonSet::Ok, Icon::Information,

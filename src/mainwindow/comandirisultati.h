@@ -8,12 +8,14 @@ class FinestraPrincipale;
 
 namespace comandirisultati {
 
-enum class Mappa { Normale, Snellezza, Sismica };
+// Fondazione: the soil pressures, seismic after a seismic analysis kind.
+enum class Mappa { Normale, Snellezza, Sismica, Fondazione };
 
 // A colour map of kind `tipoRes` ("SPESSORE", "VERSISMASLU", ...): nothing without a project
 // path; the refusal box while <base>.cal is missing (results mode off, but for "Snellezza");
-// for the seismic kinds, "Analisi Sismica non effettuata.." unless <base>.Tipocal records an
-// ultimate- or damage-limit-state run. Otherwise results mode on and the map opened.
+// for the seismic kinds (and the soil pressures of a seismic project, whose file only a seismic
+// run writes), "Analisi Sismica non effettuata.." unless <base>.Tipocal records an ultimate- or
+// damage-limit-state run. Otherwise results mode on and the map opened.
 void MappaColori(FinestraPrincipale& finestra, const std::string& tipoRes, Mappa mappa);
 
 // 1232: the same gate without touching results mode, then the results chooser.

@@ -49,7 +49,7 @@ void PRINC::RegistraComandi()
         {ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, "VERPRESSOFLESSIONE", Mappa::Normale},
         {ID_RISULTATI_VERIFICASISMAORTOGONALE, "VERSISMAORTO", Mappa::Sismica},
         {ID_RISULTATI_VERIFICASISMASLU, "VERSISMASLU", Mappa::Sismica},
-        {ID_RISULTATI_PRESSIONEFONDAZIONE, "FONDAZIONE", Mappa::Normale},
+        {ID_RISULTATI_PRESSIONEFONDAZIONE, "FONDAZIONE", Mappa::Fondazione},
     };
     for (const auto& m : mappe) {
         const std::string tipoRes = m.tipoRes;

@@ -97,6 +97,16 @@ TEST_F(Calcolo, FreeingRestraintsClearsOnlyZeroAndOneAndInvalidatesResults)
     EXPECT_TRUE(globals::StatoModello->Variato);
 }
 
+TEST_F(Calcolo, InvalidationEndsResultsMode)
+{
+    for (bool conPercorso : {false, true}) {
+        globals::FileAperto = conPercorso ? (Cartella() / "casa.mur").string() : std::string();
+        globals::OpzioniVista->Risultati = true;
+        cad::InvalidaCalcolo();
+        EXPECT_FALSE(globals::OpzioniVista->Risultati) << conPercorso;
+    }
+}
+
 TEST_F(Calcolo, InvalidationWithoutAPathOnlyMarksTheModelChanged)
 {
     cad::InvalidaCalcolo();
@@ -207,6 +217,30 @@ TEST_F(Calcolo, SeismicMapsNeedASeismicRun)
     std::ofstream(Cartella() / "casa.Tipocal") << "1,1,0";
     comandirisultati::MappaColori(finestra, "VERSISMASLU", Mappa::Sismica);
     EXPECT_EQ(finestra.mappe, std::vector<std::string>{"VERSISMASLU"});
+}
+
+TEST_F(Calcolo, SeismicSoilPressureMapNeedsASeismicRun)
+{
+    using comandirisultati::Mappa;
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    Tocca(Cartella() / "casa.cal");
+    std::ofstream(Cartella() / "casa.Tipocal") << "1,0,0";
+    globals::ParametriSismici->Verifica = 0;  // static: .FonSta, written by every run
+    comandirisultati::MappaColori(finestra, "FONDAZIONE", Mappa::Fondazione);
+    EXPECT_EQ(finestra.mappe, std::vector<std::string>{"FONDAZIONE"});
+    EXPECT_TRUE(Boxes().empty());
+
+    for (int16_t verifica : {1, 2}) {
+        globals::ParametriSismici->Verifica = verifica;  // .FonSis: only a seismic run writes it
+        comandirisultati::MappaColori(finestra, "FONDAZIONE", Mappa::Fondazione);
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(Boxes().back().text, "Analisi Sismica non effettuata..");
+        EXPECT_FALSE(globals::OpzioniVista->Risultati);
+    }
+    EXPECT_EQ(finestra.mappe.size(), 1u);
+    std::ofstream(Cartella() / "casa.Tipocal") << "1,1,1";
+    comandirisultati::MappaColori(finestra, "FONDAZIONE", Mappa::Fondazione);
+    EXPECT_EQ(finestra.mappe.size(), 2u);
 }
 
 TEST_F(Calcolo, ResultsChooserNeedsAPathAndValidResultsAndLeavesResultsMode)
