@@ -1,0 +1,62 @@
+// The seismic-parameters dialog without its window: what it shows of the seismic record, the
+// reference period it derives as the user types, the nominal-life check, and the confirmation
+// that validates every box, compares, stores in order, derives and warns.
+#pragma once
+
+#include "dialogs/letturacaselle.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Csisma;
+
+namespace Analisi {
+
+// The dialog's own copy of the seismic data: list positions (never -1) and box texts.
+struct ValoriDialogoSismico {
+    int16_t vitaNominale = 0, classeUso = 0, tipologia = 0, destinazione = 0, importanza = 0;
+    int16_t regolarePianta = 0, regolareAltezza = 0, alfa = 0, suolo = 0, topografia = 0;
+    int16_t zona = 0, verifica = 0;
+    std::string VN, comune, latitudine, longitudine;
+    std::string ag, Fo, TcAsterisco, agSLD, FoSLD, TcAsteriscoSLD;
+    std::array<std::string, 8> sld, slu;  // load cases A..H
+};
+
+// The values shown at opening; the municipality is the one of the general project data. A
+// stored position outside its list shows the first item.
+ValoriDialogoSismico ValoriDaRecord(const Csisma& sisma, const std::string& comuneOpera);
+
+// The text TxtVN takes when a kind of work is chosen, and TxtCu when a use class is chosen.
+std::string TestoVitaNominale(int16_t tipoOpera);
+std::string TestoCoefficienteUso(int16_t classeUso);
+// VR read from the VN and Cu boxes (lenient), at least 35.
+float PeriodoRiferimentoMostrato(const std::string& VN, const std::string& Cu);
+
+// The refusal of a VN that does not suit the kind of work; nullopt when it passes.
+std::optional<std::string> ErroreVitaNominale(int16_t tipoOpera, const std::string& VN);
+
+// Boxes numbered in the confirmation's reading: Txtsld(1..8) are 0..7, Txtslu(1..8) 8..15.
+inline constexpr int CasellaSld = 0;
+inline constexpr int CasellaSlu = 8;
+
+struct EsitoConfermaSismica {
+    bool vitaNominaleErrata = false;  // the message is shown; the focus goes to TxtVN
+    dialogs::EsitoCaselle masse;      // a mass box that is no number: red with the focus
+    bool modificato = false;          // some value differs from the record: results invalid
+    bool Accettata() const { return !vitaNominaleErrata && masse.Valide(); }
+};
+
+// Validates every box first (the nominal-life message is shown here): a refusal leaves the
+// record untouched. Otherwise detects the change, stores every value, derives the return
+// periods, the spectrum and the behaviour factor, and shows the "Avvertenza" warnings.
+EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismico& valori);
+
+// Help context of each page: "Edificio", "Coefficienti", "Spettro di Risposta", masses.
+inline constexpr std::array<int, 4> ContestiPagine = {12, 13, 14, 15};
+
+// The banner of the code edition in force.
+std::string TestoDecretoAttivo(float decreto);
+
+}  // namespace Analisi
