@@ -28,9 +28,21 @@ void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsan
     dialogo->move(area.left() + angolo.sinistra, area.top() + angolo.alto);
 }
 
+QPushButton* Pulsante(const char* nome, const QString& testo, QWidget* genitore, bool grassetto)
+{
+    auto* pulsante = new QPushButton(testo, genitore);
+    pulsante->setObjectName(QString::fromLatin1(nome));
+    pulsante->setAutoDefault(false);
+    QFont carattere = pulsante->font();
+    carattere.setBold(grassetto);
+    pulsante->setFont(carattere);
+    return pulsante;
+}
+
 QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore)
 {
     auto* pulsante = new QPushButton(QStringLiteral("?"), genitore);
+    pulsante->setObjectName(QStringLiteral("xpCmdHelp"));
     pulsante->setAutoDefault(false);
     QObject::connect(pulsante, &QPushButton::clicked, [contesto] { platform::HelpService().ShowContext(contesto); });
     return pulsante;

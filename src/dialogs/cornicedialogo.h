@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QDialog;
+class QString;
 class QPushButton;
 class QWidget;
 
@@ -31,5 +32,9 @@ void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsan
 
 // A "?" button that shows the help at `contesto`.
 QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore);
+
+// A command button named `nome` (the name tests find it by), bold when it is the window's main
+// command; Enter does not press it.
+QPushButton* Pulsante(const char* nome, const QString& testo, QWidget* genitore, bool grassetto = false);
 
 }  // namespace dialogs

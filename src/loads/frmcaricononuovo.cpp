@@ -27,12 +27,6 @@ constexpr int RuoloTipo = Qt::UserRole;
 
 QString Q(const std::string& testo) { return QString::fromStdString(testo); }
 
-QPushButton* Pulsante(const QString& testo, QWidget* genitore)
-{
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setAutoDefault(false);
-    return pulsante;
-}
 
 }  // namespace
 
@@ -101,9 +95,9 @@ QWidget* FrmCaricoNuovo::CreaColonna()
     set->addRow(QStringLiteral("Set Carico :"), CmbSet_);
     layout->addLayout(set);
     auto* pulsantiSet = new QHBoxLayout;
-    auto* nuovoSet = Pulsante(QStringLiteral("Nuovo Set"), colonna);
-    auto* modificaSet = Pulsante(QStringLiteral("Modifica Set"), colonna);
-    auto* eliminaSet = Pulsante(QStringLiteral("Elimina Set"), colonna);
+    auto* nuovoSet = dialogs::Pulsante("xpCmdNuovoSet", QStringLiteral("Nuovo Set"), colonna);
+    auto* modificaSet = dialogs::Pulsante("xpCmdModificaSet", QStringLiteral("Modifica Set"), colonna);
+    auto* eliminaSet = dialogs::Pulsante("xpCmdEiminaSet", QStringLiteral("Elimina Set"), colonna);
     pulsantiSet->addWidget(nuovoSet);
     pulsantiSet->addWidget(modificaSet);
     pulsantiSet->addWidget(eliminaSet);
@@ -160,11 +154,11 @@ QWidget* FrmCaricoNuovo::CreaPulsanti()
     auto* layout = new QHBoxLayout(riga);
     layout->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, riga));
     layout->addStretch();
-    auto* ok = Pulsante(QStringLiteral("Ok"), riga);
+    auto* ok = dialogs::Pulsante("CmdOK", QStringLiteral("Ok"), riga);
     QFont grassetto = ok->font();
     grassetto.setBold(true);
     ok->setFont(grassetto);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), riga);
+    auto* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), riga);
     layout->addWidget(ok);
     layout->addWidget(annulla);
     connect(ok, &QPushButton::clicked, this, &FrmCaricoNuovo::Ok);

@@ -31,8 +31,8 @@ FrmCasoDiCarico::FrmCasoDiCarico(const std::string& tipoCarico, const std::strin
     const int scelto = Cmb1_->findText(QString::fromStdString(casoCarico), Qt::MatchExactly | Qt::MatchCaseSensitive);
     Cmb1_->setCurrentIndex(scelto < 0 ? 0 : scelto);
     auto* pulsanti = new QHBoxLayout;
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* annulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
+    auto* ok = dialogs::Pulsante("xpCmdOk", QStringLiteral("Ok"), this);
     pulsanti->addWidget(annulla);
     pulsanti->addWidget(ok);
     layout->addLayout(pulsanti, 2, 0, 1, 3);

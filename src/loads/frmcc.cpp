@@ -22,15 +22,6 @@ std::vector<dialogs::ColonnaElenco> Colonne()
             {"Descr. Set Carico", 4000}, {"Caso di Carico", 1440, centro}, {"Tipo Caso di carico", 2500}};
 }
 
-QPushButton* Pulsante(const QString& testo, QWidget* genitore, bool grassetto = false)
-{
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setAutoDefault(false);
-    QFont carattere = pulsante->font();
-    carattere.setBold(grassetto);
-    pulsante->setFont(carattere);
-    return pulsante;
-}
 
 }  // namespace
 
@@ -47,11 +38,11 @@ FrmCC::FrmCC(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCarichiB
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
-    auto* chiudi = Pulsante(QStringLiteral("Chiudi"), this, true);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
-    auto* nuovo = Pulsante(QStringLiteral("Nuovo"), this);
-    auto* modifica = Pulsante(QStringLiteral("Modifica "), this);
-    auto* elimina = Pulsante(QStringLiteral("Elimina"), this);
+    auto* chiudi = dialogs::Pulsante("CmdChiudi", QStringLiteral("Chiudi"), this, true);
+    auto* annulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
+    auto* nuovo = dialogs::Pulsante("CmdNuovo", QStringLiteral("Nuovo"), this);
+    auto* modifica = dialogs::Pulsante("CmdModifica", QStringLiteral("Modifica "), this);
+    auto* elimina = dialogs::Pulsante("CmdElimina", QStringLiteral("Elimina"), this);
     pulsanti->addWidget(chiudi);
     pulsanti->addWidget(annulla);
     pulsanti->addStretch();

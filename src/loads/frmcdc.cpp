@@ -22,15 +22,6 @@ namespace {
 
 QString Q(const std::string& testo) { return QString::fromStdString(testo); }
 
-QPushButton* Pulsante(const QString& testo, QWidget* genitore, bool grassetto = false)
-{
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setAutoDefault(false);
-    QFont carattere = pulsante->font();
-    carattere.setBold(grassetto);
-    pulsante->setFont(carattere);
-    return pulsante;
-}
 
 std::vector<dialogs::ColonnaElenco> Colonne()
 {
@@ -52,12 +43,12 @@ FrmCdc::FrmCdc(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCondiz
     layout->addWidget(lstcc_);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
-    auto* chiudi = Pulsante(QStringLiteral("Chiudi"), this, true);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
-    auto* nuova = Pulsante(QStringLiteral("Nuova"), this);
-    auto* modifica = Pulsante(QStringLiteral("Modifica "), this);
-    auto* elimina = Pulsante(QStringLiteral("Elimina"), this);
-    auto* consigli = Pulsante(QStringLiteral("Combinazioni consigliate"), this);
+    auto* chiudi = dialogs::Pulsante("CmdChiudi", QStringLiteral("Chiudi"), this, true);
+    auto* annulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
+    auto* nuova = dialogs::Pulsante("CmdNuova", QStringLiteral("Nuova"), this);
+    auto* modifica = dialogs::Pulsante("CmdModifica", QStringLiteral("Modifica "), this);
+    auto* elimina = dialogs::Pulsante("CmdElimina", QStringLiteral("Elimina"), this);
+    auto* consigli = dialogs::Pulsante("CmdConsigli", QStringLiteral("Combinazioni consigliate"), this);
     for (auto* p : {chiudi, annulla, nuova, modifica, elimina, consigli})
         pulsanti->addWidget(p);
     layout->addLayout(pulsanti);
@@ -186,8 +177,8 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     layout->addWidget(nota);
     auto* pulsanti = new QHBoxLayout;
     auto* aiuto = dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this);
-    auto* ok = Pulsante(QStringLiteral("Ok"), this, true);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
+    auto* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this, true);
+    auto* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
     pulsanti->addWidget(aiuto);
     pulsanti->addStretch();
     pulsanti->addWidget(ok);

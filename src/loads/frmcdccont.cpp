@@ -59,8 +59,8 @@ FrmCdcCont::FrmCdcCont(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(griglia);
     auto* pulsanti = new QHBoxLayout;
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
+    auto* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
     pulsanti->addWidget(annulla);
     pulsanti->addWidget(ok);
     layout->addLayout(pulsanti);

@@ -17,15 +17,6 @@
 
 namespace {
 
-QPushButton* Pulsante(const QString& testo, QWidget* genitore, bool grassetto = false)
-{
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setAutoDefault(false);
-    QFont carattere = pulsante->font();
-    carattere.setBold(grassetto);
-    pulsante->setFont(carattere);
-    return pulsante;
-}
 
 }  // namespace
 
@@ -59,10 +50,10 @@ FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
     layout->addWidget(riquadro);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
-    auto* chiudi = Pulsante(QStringLiteral("Chiudi"), this, true);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), this);
-    CmdModifica_ = Pulsante(QStringLiteral("Modifica "), this);
-    CmdElimina_ = Pulsante(QStringLiteral("Elimina"), this);
+    auto* chiudi = dialogs::Pulsante("CmdChiudi", QStringLiteral("Chiudi"), this, true);
+    auto* annulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
+    CmdModifica_ = dialogs::Pulsante("CmdModifica", QStringLiteral("Modifica "), this);
+    CmdElimina_ = dialogs::Pulsante("CmdElimina", QStringLiteral("Elimina"), this);
     pulsanti->addWidget(chiudi);
     pulsanti->addWidget(annulla);
     pulsanti->addStretch();

@@ -45,8 +45,7 @@ FrmListaCarichiPannelli::FrmListaCarichiPannelli(QWidget* parent)
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
     pulsanti->addStretch();
-    auto* esci = new QPushButton(QStringLiteral("Esci"), this);
-    esci->setAutoDefault(false);
+    auto* esci = dialogs::Pulsante("CmdEsci", QStringLiteral("Esci"), this);
     pulsanti->addWidget(esci);
     layout->addLayout(pulsanti);
     connect(esci, &QPushButton::clicked, this, &FrmListaCarichiPannelli::Esci);

@@ -18,15 +18,6 @@
 
 namespace {
 
-QPushButton* Pulsante(const QString& testo, QWidget* genitore, bool grassetto = false)
-{
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setAutoDefault(false);
-    QFont carattere = pulsante->font();
-    carattere.setBold(grassetto);
-    pulsante->setFont(carattere);
-    return pulsante;
-}
 
 }  // namespace
 
@@ -47,9 +38,9 @@ FrmScegliCarico::FrmScegliCarico(QWidget* parent) : QDialog(parent)
     layout->addWidget(riquadro);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
-    CmdAssegna_ = Pulsante(QStringLiteral("Assegna"), this, true);
+    CmdAssegna_ = dialogs::Pulsante("CmdAssegna", QStringLiteral("Assegna"), this, true);
     CmdAssegna_->setEnabled(false);
-    auto* esci = Pulsante(QStringLiteral("Esci senza Assegnare"), this);
+    auto* esci = dialogs::Pulsante("CmdNonAssegna", QStringLiteral("Esci senza Assegnare"), this);
     pulsanti->addWidget(CmdAssegna_);
     pulsanti->addWidget(esci);
     layout->addLayout(pulsanti);
@@ -120,8 +111,8 @@ FrmEccSolaio::FrmEccSolaio(QWidget* parent) : QDialog(parent)
     opzioni->addWidget(xpOpt2_);
     basso->addLayout(opzioni);
     auto* pulsanti = new QVBoxLayout;
-    auto* esci = Pulsante(QStringLiteral("Esci senza Assegnare"), this);
-    xpCmdAssegna_ = Pulsante(QStringLiteral("Assegna"), this, true);
+    auto* esci = dialogs::Pulsante("xpCmdEsci", QStringLiteral("Esci senza Assegnare"), this);
+    xpCmdAssegna_ = dialogs::Pulsante("xpCmdAssegna", QStringLiteral("Assegna"), this, true);
     pulsanti->addWidget(esci);
     pulsanti->addWidget(xpCmdAssegna_);
     basso->addLayout(pulsanti);

@@ -17,13 +17,9 @@ FrmSetCarico::FrmSetCarico(const std::string& descrizione, QWidget* parent) : QD
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
     pulsanti->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    QFont grassetto = ok->font();
-    grassetto.setBold(true);
-    ok->setFont(grassetto);
+    auto* ok = dialogs::Pulsante("xpCmdOk", QStringLiteral("OK"), this, true);
     ok->setDefault(true);
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setAutoDefault(false);
+    auto* annulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
     layout->addLayout(pulsanti);

@@ -21,15 +21,10 @@ FrmVediCaricoPannelli::FrmVediCaricoPannelli(QWidget* parent) : QDialog(parent)
     auto* riga = new QHBoxLayout;
     riga->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
     riga->addStretch();
-    auto* esci = new QPushButton(QStringLiteral("Esci"), this);
-    esci->setAutoDefault(false);
+    auto* esci = dialogs::Pulsante("CmdNonAssegna", QStringLiteral("Esci"), this);
     riga->addWidget(esci);
     layout->addLayout(riga);
-    auto* visualizza = new QPushButton(QStringLiteral("Visualizza (di rosso le caricate)"), this);
-    visualizza->setAutoDefault(false);
-    QFont grassetto = visualizza->font();
-    grassetto.setBold(true);
-    visualizza->setFont(grassetto);
+    auto* visualizza = dialogs::Pulsante("CmdAssegna", QStringLiteral("Visualizza (di rosso le caricate)"), this, true);
     layout->addWidget(visualizza);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
     connect(visualizza, &QPushButton::clicked, this, &FrmVediCaricoPannelli::Visualizza);

@@ -1,0 +1,275 @@
+// The load windows offscreen, driven with real key and mouse events: what they write into the
+// model, their refusals, and "Annulla".
+#include "ambientecarichi.h"
+#include "applicazione.h"
+#include "finestremodali.h"
+
+#include "dialogs/casellenumeriche.h"
+
+#include "loads/frmcaricononuovo.h"
+#include "loads/frmcc.h"
+#include "loads/frmcdc.h"
+#include "loads/frmeditaassegnacarichi.h"
+#include "loads/frmlistacarichipannelli.h"
+#include "loads/frmsceglicarico.h"
+#include "loads/frmsetcarico.h"
+#include "model/caricoaste.h"
+#include "model/carichi.h"
+#include "model/condizioni.h"
+#include "model/globals.h"
+#include "model/pannelli.h"
+#include "model/setcarichi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class FinestreCarichi : public AmbienteCarichi {
+protected:
+    FinestreCarichi() { ApplicazioneDiProva(); }
+
+    static void Clic(QWidget* finestra, const char* nome)
+    {
+        auto* pulsante = finestra->findChild<QPushButton*>(nome);
+        ASSERT_NE(pulsante, nullptr) << nome;
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+    }
+    static void Scrivi(QLineEdit* casella, const char* testo)
+    {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Backspace);
+        QTest::keyClicks(casella, testo);
+    }
+    static void ClicNodo(QTreeWidget* albero, QTreeWidgetItem* nodo)
+    {
+        albero->scrollToItem(nodo);
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(nodo).center());
+    }
+    static void ClicRiga(QTreeWidget* elenco, int riga)
+    {
+        const QRect posto = elenco->visualItemRect(elenco->topLevelItem(riga));
+        QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, QPoint(posto.left() + 10, posto.center().y()));
+    }
+    // The entry of a combo chosen with the keyboard, as a user does.
+    static void Scegli(QComboBox* lista, int indice)
+    {
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Home);
+        for (int i = 0; i < indice; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+    }
+};
+
+TEST_F(FinestreCarichi, NewFloorLoadThroughTheEditorReachesTheModelOnChiudi)
+{
+    Set("solai");
+    FrmCC lista;
+    AllaProssimaModale([](QWidget* finestra) {
+        auto* editor = qobject_cast<FrmCaricoNuovo*>(finestra);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->windowTitle(), "Inserimento Nuovo Carico");
+        EXPECT_FALSE(editor->DescrizioneCarico()->isEnabled());
+        ClicNodo(editor->Albero(), editor->Albero()->topLevelItem(0)->child(3));
+        ASSERT_TRUE(editor->DescrizioneCarico()->isEnabled());
+        Scrivi(editor->DescrizioneCarico(), "Solaio uffici");
+        Scrivi(editor->Parametro(3, 0), "-250");
+        Scegli(editor->Categorie(), 2);
+        EXPECT_EQ(editor->Casi()->currentIndex(), 1);
+        EXPECT_EQ(editor->Psi()[0]->text(), "0.7");
+        Clic(editor, "CmdOK");
+    }, &lista);
+    Clic(&lista, "CmdNuovo");
+    ASSERT_EQ(lista.Elenco()->topLevelItemCount(), 1);
+    EXPECT_EQ(lista.Elenco()->topLevelItem(0)->text(3), "-250");
+    EXPECT_EQ(globals::CarichiBase->Count(), 0) << "nothing reaches the model before Chiudi";
+    Clic(&lista, "CmdChiudi");
+    ASSERT_EQ(globals::CarichiBase->Count(), 1);
+    const Ccarico& carico = *globals::CarichiBase->Item(1);
+    EXPECT_EQ(carico.descr, "Solaio uffici");
+    EXPECT_EQ(carico.Tipo, 3);
+    EXPECT_EQ(carico.p3, -250);
+    EXPECT_EQ(carico.CasoCarico, 1);
+    EXPECT_EQ(carico.IDCHIAVE, 1);
+}
+
+TEST_F(FinestreCarichi, EditorRefusesWithoutSetAndMarksAParameterThatIsNoNumber)
+{
+    auto elenco = carichi::ElencoCarichiBase::DaModello();
+    FrmCaricoNuovo editor(elenco, std::nullopt);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ClicNodo(editor.Albero(), editor.Albero()->topLevelItem(0)->child(0));
+    Clic(&editor, "CmdOK");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), "Attenzione, non hai selezionato il set di carico.\rPiuttosto, Annulla l'operazione.");
+    EXPECT_TRUE(editor.isVisible());
+
+    // A new set through its dialog, then chosen; a parameter of "-" alone is no number.
+    AllaProssimaModale([](QWidget* finestra) {
+        auto* dialogo = qobject_cast<FrmSetCarico*>(finestra);
+        ASSERT_NE(dialogo, nullptr);
+        QTest::keyClicks(dialogo->Descrizione(), "Permanenti");
+        Clic(dialogo, "xpCmdOk");
+    }, &editor);
+    Clic(&editor, "xpCmdNuovoSet");
+    ASSERT_EQ(editor.Set()->count(), 1);
+    EXPECT_EQ(editor.Set()->itemText(0), "1 -   Permanenti");
+    Scegli(editor.Set(), 0);
+    Scrivi(editor.Parametro(0, 2), "-");
+    Clic(&editor, "CmdOK");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.focusWidget(), editor.Parametro(0, 2));
+    EXPECT_TRUE(dialogs::Errata(editor.Parametro(0, 2)));
+    EXPECT_TRUE(elenco.Righe().empty());
+    EXPECT_EQ(globals::ElencoSetCarico->Count(), 0) << "the set waits for the list's Chiudi";
+}
+
+TEST_F(FinestreCarichi, AnnullaAndTheCloseBoxLeaveLoadsAndSets)
+{
+    const int16_t set = Set("uno");
+    Carico("c", 0, -7, 0, set, 0);
+    FrmCC lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    ClicRiga(lista.Elenco(), 0);
+    piattaforma.messageBoxes.Answer(platform::Button::Yes);
+    Clic(&lista, "CmdElimina");
+    EXPECT_EQ(lista.Elenco()->topLevelItemCount(), 0);
+    lista.close();
+    EXPECT_EQ(globals::CarichiBase->Count(), 1);
+}
+
+TEST_F(FinestreCarichi, ConditionEditorMarksTheWrongMultiplier)
+{
+    FrmCdc lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    AllaProssimaModale([](QWidget* finestra) {
+        auto* editor = qobject_cast<FrmCdcNuova*>(finestra);
+        ASSERT_NE(editor, nullptr);
+        Scrivi(editor->Valore(0), "1.3");
+        Scrivi(editor->Valore(3), "-");
+        Clic(editor, "CmdOk");
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->focusWidget(), editor->Valore(3));
+        Scrivi(editor->Valore(3), "0.5");
+        Scrivi(editor->Descrizione(), "Abitazione");
+        Clic(editor, "CmdOk");
+    }, &lista);
+    Clic(&lista, "CmdNuova");
+    ASSERT_EQ(lista.Elenco()->topLevelItemCount(), 1);
+    EXPECT_EQ(lista.Elenco()->topLevelItem(0)->text(0), "C.di C. n°1");
+    EXPECT_EQ(lista.Elenco()->topLevelItem(0)->text(5), "0.5");
+    Clic(&lista, "CmdChiudi");
+    ASSERT_EQ(globals::CondizioniCarico->Count(), 1);
+    EXPECT_EQ(globals::CondizioniCarico->Item(1)->Tag, "Abitazione");
+    EXPECT_FLOAT_EQ(globals::CondizioniCarico->Item(1)->CoeffD, 0.5f);
+}
+
+TEST_F(FinestreCarichi, SuggestedCombinationsThenAnnullaKeepTheConditionsButNotTheMarker)
+{
+    ScriviMarcatore();
+    FrmCdc lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    piattaforma.messageBoxes.Answer(platform::Button::Yes);
+    Clic(&lista, "CmdConsigli");
+    EXPECT_EQ(lista.Elenco()->topLevelItemCount(), 7);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().title, "Avvertenza");
+    Clic(&lista, "xpCmdAnnulla");
+    EXPECT_EQ(globals::CondizioniCarico->Count(), 0);
+    EXPECT_FALSE(Marcatore());
+}
+
+TEST_F(FinestreCarichi, AssignmentChecksTheWidthAndTheSignDialogCanCancel)
+{
+    const int16_t chiave = Carico("solaio", 3, -200, 5, Set("s"), 1);
+    Pannello(1).Sel = true;
+    ScriviMarcatore();
+    FrmScegliCarico finestra;
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    EXPECT_FALSE(finestra.PulsanteAssegna()->isEnabled());
+    ClicNodo(finestra.Albero(), finestra.Albero()->topLevelItem(0)->child(0));
+    ASSERT_TRUE(finestra.Larghezza()->isEnabled());
+    Scrivi(finestra.Larghezza(), "12,5");  // the comma cannot be typed
+    EXPECT_EQ(finestra.Larghezza()->text(), "125");
+    Scrivi(finestra.Larghezza(), "");
+    Clic(&finestra, "CmdAssegna");
+    EXPECT_EQ(finestra.focusWidget(), finestra.Larghezza());
+    EXPECT_TRUE(dialogs::Errata(finestra.Larghezza()));
+    EXPECT_TRUE(Applicati(Pannello(1), 2).empty());
+
+    Scrivi(finestra.Larghezza(), "250");
+    AllaProssimaModale([](QWidget* domanda) { domanda->close(); }, &finestra);  // the close box
+    Clic(&finestra, "CmdAssegna");
+    EXPECT_TRUE(Applicati(Pannello(1), 2).empty());
+    EXPECT_TRUE(Marcatore());
+
+    AllaProssimaModale([](QWidget* domanda) {
+        QTest::mouseClick(qobject_cast<FrmEccSolaio*>(domanda)->Negativa(), Qt::LeftButton);
+        Clic(domanda, "xpCmdAssegna");
+    }, &finestra);
+    Clic(&finestra, "CmdAssegna");
+    ASSERT_THAT(Applicati(Pannello(1), 2), ElementsAre(std::to_string(chiave)));
+    EXPECT_EQ(Pannello(1).Carico(2)->Item(1)->Ecc, "-1");
+    EXPECT_EQ(Pannello(1).Carico(2)->Item(1)->IncidenzaSolaio, "250");
+    EXPECT_FALSE(Marcatore());
+}
+
+TEST_F(FinestreCarichi, EditingAPanelsLoadsChangesAFloorWidthAndDeletesAnother)
+{
+    const int16_t s = Set("s");
+    const int16_t solaio = Carico("solaio", 3, -200, 5, s, 1);
+    const int16_t vento = Carico("vento", 2, 0.006f, 0, s, 5);
+    Applica(Pannello(2), 2, solaio, 1, 100);
+    Applica(Pannello(2), 6, vento);
+    Pannello(2).Sel = true;
+    FrmEditaAssegnaCarichi finestra;
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    ClicRiga(finestra.Elenco(), 1);
+    EXPECT_FALSE(finestra.Larghezza()->isEnabled()) << "not a floor load";
+    piattaforma.messageBoxes.Answer(platform::Button::Yes);
+    Clic(&finestra, "CmdElimina");
+    ClicRiga(finestra.Elenco(), 0);
+    ASSERT_TRUE(finestra.Larghezza()->isEnabled());
+    Scrivi(finestra.Larghezza(), "150");
+    QTest::mouseClick(finestra.Negativa(), Qt::LeftButton);
+    Clic(&finestra, "CmdModifica");
+    EXPECT_EQ(finestra.Elenco()->topLevelItem(0)->text(2), "Negativa");
+    Clic(&finestra, "CmdChiudi");
+    EXPECT_TRUE(Applicati(Pannello(2), 6).empty());
+    ASSERT_EQ(Pannello(2).Carico(2)->Count(), 1);
+    EXPECT_EQ(Pannello(2).Carico(2)->Item(1)->IncidenzaSolaio, "150");
+    EXPECT_EQ(Pannello(2).Carico(2)->Item(1)->Ecc, "-1");
+}
+
+TEST_F(FinestreCarichi, ListOfLoadedPanelsSelectsThemOnExit)
+{
+    const int16_t chiave = Carico("c", 0, -7, 0, Set("s"), 0);
+    Applica(Pannello(3), 1, chiave);
+    FrmListaCarichiPannelli finestra;
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    EXPECT_EQ(finestra.Elenco()->topLevelItemCount(), 1);
+    EXPECT_EQ(finestra.Conteggio()->text(), "I Pannelli caricati all'interno della struttura sono: 1");
+    QTest::mouseClick(finestra.Seleziona(), Qt::LeftButton);
+    Clic(&finestra, "CmdEsci");
+    EXPECT_TRUE(Pannello(3).Sel);
+    EXPECT_FALSE(Pannello(1).Sel);
+}
+
+}  // namespace
