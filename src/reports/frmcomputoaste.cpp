@@ -1,0 +1,62 @@
+#include "reports/frmcomputoaste.h"
+
+#include "dialogs/cornicedialogo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Places are given in twips, 15 to a pixel at 96 dots per inch.
+constexpr int Twip = 15;
+
+QRect Posto(int left, int top, int width, int height)
+{
+    return {left / Twip, top / Twip, width / Twip, height / Twip};
+}
+
+QLabel* Riepilogo(QWidget* genitore, const char* nome, const std::string& testo, int alto)
+{
+    auto* etichetta = new QLabel(QString::fromStdString(testo), genitore);
+    etichetta->setObjectName(QString::fromLatin1(nome));
+    QFont carattere = etichetta->font();
+    carattere.setBold(true);
+    etichetta->setFont(carattere);
+    etichetta->setGeometry(Posto(360, alto, 7600, 300));
+    return etichetta;
+}
+
+QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& posto)
+{
+    auto* pulsante = new QPushButton(testo, genitore);
+    pulsante->setObjectName(QString::fromLatin1(nome));
+    pulsante->setGeometry(posto);
+    pulsante->setAutoDefault(false);
+    return pulsante;
+}
+
+}  // namespace
+
+FrmComputoAste::FrmComputoAste(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Computo Aste che compongono la strutttura"));
+    setFixedSize(12135 / Twip, 8310 / Twip);
+    auto* elenco = new QTreeWidget(this);
+    elenco->setObjectName(QStringLiteral("lstaste"));
+    elenco->setGeometry(Posto(120, 120, 11895, 6795));
+    elenco->setRootIsDecorated(false);
+    elenco->setHeaderLabels({QStringLiteral("Aste"), QStringLiteral("INI"), QStringLiteral("FIN"), QStringLiteral("SEZ"),
+                             QStringLiteral("MAT"), QStringLiteral("Lunghezza"), QStringLiteral("Volume (cm3)"),
+                             QStringLiteral("Peso (daN)")});
+    Riepilogo(this, "LblAste", reports::EtichettaAste(computo_), 7080);
+    Riepilogo(this, "LblVolume", reports::EtichettaVolume(computo_), 7440);
+    Riepilogo(this, "lblPeso", reports::EtichettaPeso(computo_), 7800);
+    connect(Pulsante(this, "CmdRtf", QStringLiteral("Esporta tabella RTF"), Posto(8160, 7140, 1995, 495)),
+            &QPushButton::clicked, this, [this] { reports::EsportaComputoRtf(computo_); });
+    connect(Pulsante(this, "CmdExcel", QStringLiteral("Esporta in Excel"), Posto(8160, 7680, 1995, 495)),
+            &QPushButton::clicked, this, [] { reports::EsportaComputoFoglio(); });
+    connect(Pulsante(this, "CmdEsci", QStringLiteral("Esci"), Posto(10380, 7140, 1515, 1035)), &QPushButton::clicked,
+            this, &QDialog::close);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
+}
