@@ -8,11 +8,13 @@
 #include "textio/numbers.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace editing {
 
 namespace {
+
+// One decimal, as the lists and the distance dialog show coordinates.
+std::string UnDecimale(double valore) { return textio::FixedToText(valore, 1); }
 
 const Cnodo& NodoDiChiave(const std::string& chiave)
 {
@@ -89,13 +91,6 @@ dialogs::EsitoCaselle SelezionaNodo(const std::string& testo)
     if (scelta.posizione > 0)
         globals::Required(globals::NodiEdificio).Item(scelta.posizione)->Sel = true;
     return scelta.caselle;
-}
-
-std::string UnDecimale(double valore)
-{
-    char testo[64];
-    std::snprintf(testo, sizeof testo, "%.1f", valore);
-    return testo;
 }
 
 std::vector<std::array<std::string, 3>> RigheListaNodi()

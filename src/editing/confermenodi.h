@@ -49,9 +49,6 @@ dialogs::EsitoCaselle SelezionaNodo(const std::string& testo);
 // The rows of the node list: key, X and Y formatted "0.0", for the nodes with Temp 0.
 std::vector<std::array<std::string, 3>> RigheListaNodi();
 
-// Number formatted with one decimal, as the lists and the distance dialog show it.
-std::string UnDecimale(double valore);
-
 // The texts of the distance dialog for two keys: the keys, their coordinates and the line
 // "Distanza tra i nodi = ... cm".
 struct DistanzaNodi {
