@@ -182,6 +182,24 @@ TEST_F(Geometria, LaVersionePrecedenteLeggeDiciassetteCampi)
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(2)->Magrone(), 45);
 }
 
+// Version 14 is the first with the foundation width: its eighteenth field is read, not the
+// thickness put in its place.
+TEST_F(Geometria, LaVersioneQuattordiciLeggeLaLarghezzaDelMagrone)
+{
+    ModelloPiccolo();
+    ASSERT_TRUE(Salva(Percorso()));
+    Scrivi(".mur", "\"C\",\"P\",\"T\",\"K\",\"D\",14,0\r\n");
+    Scrivi(".muq",
+           "1\r\n"
+           "#FALSE#,0,0,0,0,0,\"2\",\"1\",\"1\",\"Muratura\",30,0,0,0,0,0,\"\",70\r\n"
+           "0\r\n");
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_EQ(globals::VersioneFile, 14);
+    ASSERT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), 1);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Magrone(), 70);
+    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+}
+
 TEST_F(Geometria, IlFileDeiPannelliCheFiniscePrimaLasciaVuoteLeQuoteSeguenti)
 {
     ModelloPiccolo();

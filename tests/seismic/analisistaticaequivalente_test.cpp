@@ -54,6 +54,14 @@ protected:
             k += s->Kx;
         return k;
     }
+    // Σ Ky: the two shorter walls along Y.
+    double Ky(int32_t piano)
+    {
+        double k = 0;
+        for (const auto& s : *globals::QuoteEdificio->Item(piano)->Setto)
+            k += s->Ky;
+        return k;
+    }
 };
 
 TEST_F(StaticaEquivalente, SymmetricBoxByHand)
@@ -93,6 +101,24 @@ TEST_F(StaticaEquivalente, SymmetricBoxByHand)
         EXPECT_NEAR(V(r.UyRSLD), ViSLD[k] / V(r.Kyi), 1e-5 * V(r.UyRSLD));
         EXPECT_NEAR(V(r.TetaxPos), Fi[k] * 30 / V(r.MPolare), 1e-5 * V(r.TetaxPos));
         EXPECT_NEAR(V(r.MStaticoX), 0, 1e-5 * V(r.MStaticoXR));
+    }
+}
+
+// The box is stiffer along X (600 cm walls) than along Y (400 cm walls): each direction's
+// translation divides the storey shear by its own stiffness.
+TEST_F(StaticaEquivalente, TranslationInYTakesTheStiffnessInY)
+{
+    Scatola2Piani();
+    ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());
+    const double Fh = 25000;
+    const double Vi[] = {Fh, Fh * 2 / 3};
+    for (int32_t i = 1; i <= 2; ++i) {
+        const CSismaStatico& r = Risultato(i);
+        const auto k = static_cast<std::size_t>(i - 1);
+        ASSERT_GT(Kx(i), 1.5 * Ky(i));
+        EXPECT_NEAR(V(r.Kyi), Ky(i), 1e-6 * Ky(i));
+        EXPECT_NEAR(V(r.UyR), Vi[k] / Ky(i), 1e-5 * V(r.UyR));
+        EXPECT_GT(V(r.UyR), 1.5 * V(r.UxR));
     }
 }
 

@@ -289,6 +289,33 @@ TEST_F(VerificaTest, SommeDeiCasiConMomentiCumulati)
     EXPECT_FLOAT_EQ(somme.N2, 2 * casi.N[1] + casi.N[2]);
 }
 
+// The last case, H, is taken down to the piers and summed like case A: the same load under
+// H on one panel and under A on its twin gives the same sums, in their own case.
+TEST_F(VerificaTest, UnCaricoNelCasoHArrivaAlleSommeDelMaschio)
+{
+    Quota(300);
+    Materiale("Muratura", 18, 2);
+    Cpannello& conH = Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    Cpannello& conA = Pannello(1, Nodo(0, 500), Nodo(400, 500));
+    const std::string carico = CaricoBase(0, -10, 0, -10, 1, 0);
+    Applica(conH, 8, carico);
+    Applica(conA, 1, carico);
+    ASSERT_TRUE(Analisi::CreaMaschi());
+    ASSERT_TRUE(Analisi::AssegnaCarichiMaschi());
+
+    const CMaschio& maschioH = Maschio(1, 1, 1);
+    ASSERT_EQ(maschioH.Carico(8)->Count(), 1);
+    const Analisi::SommeCasi H = Analisi::CalcolaSommeCasi(maschioH, 280);
+    const Analisi::SommeCasi A = Analisi::CalcolaSommeCasi(Maschio(1, 2, 1), 280);
+    EXPECT_NE(A.N[0], 0);
+    EXPECT_FLOAT_EQ(H.N[7], A.N[0]);
+    EXPECT_FLOAT_EQ(H.NE[7], A.NE[0]);
+    for (std::size_t x = 0; x < 7; ++x)
+        EXPECT_EQ(H.N[x], 0) << x;
+    EXPECT_FLOAT_EQ(Analisi::Combina(H, {0, 0, 0, 0, 0, 0, 0, 1.5f}).N2, 1.5f * A.N[0]);
+    EXPECT_EQ(Analisi::Combina(H, {1, 1, 1, 1, 1, 1, 1, 0}).N2, 0);
+}
+
 // A lower panel with no panel above between its nodes takes the ring beam at its top; one
 // drawn the other way round above still bears on its panel.
 TEST_F(VerificaTest, AppoggioDelPianoSuperiore)
