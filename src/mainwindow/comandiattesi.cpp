@@ -13,7 +13,6 @@ const std::vector<Rotta>& Rotte()
         {ID_FILE_SALVAIMMAGINEBMP, "SubID_FILE_SALVAIMMAGINEBMP"},
         // Dialogs of the general data, materials, editing and loads
         {ID_DATI_DATIGENERALI, "frmgenerali"},
-        {ID_DATI_PARAMETRISISMICI, "SubID_DATI_PARAMETRISISMICI"},
         {ID_DATI_PARAMETRIFONDAZIONE, "SubID_DATI_PARAMETRIFONDAZIONE"},
         {ID_DATI_QUOTE, "FrmQuote"},
         {ID_PANNELLO_RIEPILOGOPANNELLI, "frmListaMuri"},

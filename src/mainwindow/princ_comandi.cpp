@@ -4,6 +4,7 @@
 #include "mainwindow/comandiattesi.h"
 #include "mainwindow/comandicalcolo.h"
 #include "mainwindow/comandicarichi.h"
+#include "mainwindow/comandidati.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/comandimodellazione.h"
 #include "mainwindow/comandirisultati.h"
@@ -79,6 +80,7 @@ void PRINC::RegistraComandi()
 
     // Materials
     d.Registra(ID_DATI_MATERIALI, [this] { ApriMateriali(); });
+    d.Registra(ID_DATI_PARAMETRISISMICI, comandidati::ParametriSismici);
 
     // Loads
     d.Registra(ID_CARICHI_DEFINISCICARICHIBASE, [this] { comandicarichi::DefinisciCarichiBase(this); });

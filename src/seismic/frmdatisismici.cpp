@@ -1,0 +1,361 @@
+#include "seismic/frmdatisismici.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "dialogs/cornicedialogo.h"
+#include "model/globals.h"
+#include "model/sisma.h"
+#include "platform/help.h"
+#include "platform/messageboxes.h"
+#include "platform/qt/immagini.h"
+#include "platform/qt/qttext.h"
+#include "platform/services.h"
+#include "seismic/coefficientimasse.h"
+#include "seismic/frmparametrispettro.h"
+#include "seismic/frmsismacoeff.h"
+#include "seismic/vocidatisismici.h"
+#include "textio/numbers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using platform::qt::ToQString;
+using platform::qt::ToStdString;
+
+namespace {
+
+const char* const ChiaviPagine[] = {"Edificio", "Sisma1", "Spettro", "Masse"};
+
+template <std::size_t N>
+QComboBox* NuovaLista(const std::array<std::string_view, N>& voci, const char* suggerimento, QWidget* genitore)
+{
+    auto* lista = new QComboBox(genitore);
+    for (const auto voce : voci) lista->addItem(QString::fromUtf8(voce.data(), static_cast<int>(voce.size())));
+    if (suggerimento) lista->setToolTip(QString::fromUtf8(suggerimento));
+    return lista;
+}
+
+QLineEdit* Numerica(QWidget* genitore)
+{
+    return dialogs::CasellaNumerica({}, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio, true, genitore);
+}
+
+QLineEdit* Bloccata(QWidget* genitore)
+{
+    auto* casella = new QLineEdit(genitore);
+    casella->setReadOnly(true);
+    return casella;
+}
+
+QGroupBox* Pagina(const char* titolo, QWidget* genitore)
+{
+    auto* pagina = new QGroupBox(QString::fromUtf8(titolo), genitore);
+    new QGridLayout(pagina);
+    return pagina;
+}
+
+void Riga(QGroupBox* pagina, const char* didascalia, QWidget* campo)
+{
+    auto* griglia = static_cast<QGridLayout*>(pagina->layout());
+    const int r = griglia->rowCount();
+    griglia->addWidget(new QLabel(QString::fromUtf8(didascalia), pagina), r, 0);
+    griglia->addWidget(campo, r, 1);
+}
+
+void Scrivi(QLineEdit* casella, const std::string& testo) { casella->setText(ToQString(testo)); }
+std::string Leggi(const QLineEdit* casella) { return ToStdString(casella->text()); }
+
+}  // namespace
+
+FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
+    : QDialog(parent), invalida_(std::move(invalida))
+{
+    setWindowTitle(QStringLiteral("Parametri sismici"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* sinistra = new QVBoxLayout;
+    albero_ = new QTreeWidget(this);
+    albero_->setHeaderHidden(true);
+    sinistra->addWidget(albero_);
+    auto* mappa = new QLabel(this);
+    mappa->setPixmap(platform::qt::ImmagineModulo("italia").pixmap(160, 190));
+    sinistra->addWidget(mappa);
+
+    auto* destra = new QVBoxLayout;
+    pagine_ = {PaginaEdificio(), PaginaCoefficienti(), PaginaSpettro(), PaginaMasse()};
+    for (auto* pagina : pagine_) destra->addWidget(pagina);
+    auto* centro = new QHBoxLayout;
+    centro->addLayout(sinistra);
+    centro->addLayout(destra, 1);
+
+    auto* aiuto = new QPushButton(QStringLiteral("?"), this);
+    banner_ = new QLabel(this);
+    banner_->setAlignment(Qt::AlignCenter);
+    banner_->setStyleSheet(QStringLiteral("color: #2b6cb8; background: #ffffe0; padding: 3px"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    QFont grassetto = ok->font();
+    grassetto.setBold(true);
+    ok->setFont(grassetto);
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    for (auto* p : {aiuto, ok, annulla}) p->setAutoDefault(false);
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(aiuto);
+    basso->addWidget(banner_, 1);
+    basso->addWidget(ok);
+    basso->addWidget(annulla);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(centro);
+    layout->addLayout(basso);
+
+    CostruisciAlbero();
+    const Csisma& sisma = globals::Required(globals::ParametriSismici);
+    banner_->setText(ToQString(Analisi::TestoDecretoAttivo(sisma.Decreto)));
+    Riempi(Analisi::ValoriDaRecord(sisma, globals::ComuneOpera));
+    MostraPagina(0);
+
+    connect(liste_[VitaNominale], &QComboBox::currentIndexChanged, this,
+            [this](int i) { Scrivi(TxtVN_, Analisi::TestoVitaNominale(static_cast<int16_t>(i))); });
+    connect(liste_[ClasseUso], &QComboBox::currentIndexChanged, this, [this](int i) {
+        Scrivi(TxtCu_, Analisi::TestoCoefficienteUso(static_cast<int16_t>(i)));
+        AggiornaPeriodoRiferimento();
+    });
+    connect(TxtVN_, &QLineEdit::textChanged, this, &FrmDatiSismici::AggiornaPeriodoRiferimento);
+    connect(albero_, &QTreeWidget::itemClicked, this, &FrmDatiSismici::AlberoCliccato);
+    connect(aiuto, &QPushButton::clicked, this, &FrmDatiSismici::Aiuto);
+    connect(ok, &QPushButton::clicked, this, &FrmDatiSismici::Conferma);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
+}
+
+void FrmDatiSismici::CostruisciAlbero()
+{
+    auto* radice = new QTreeWidgetItem(albero_);
+    radice->setData(0, Qt::UserRole, QStringLiteral("DatiSisma"));
+    const char* testi[] = {"Edificio", "Sisma", "Spettro di risposta", "Masse Associate"};
+    for (int i = 0; i < 4; ++i) {
+        auto* nodo = new QTreeWidgetItem(radice, {QString::fromUtf8(testi[i])});
+        nodo->setData(0, Qt::UserRole, QString::fromUtf8(ChiaviPagine[i]));
+    }
+    radice->setExpanded(true);
+}
+
+QWidget* FrmDatiSismici::PaginaEdificio()
+{
+    auto* p = Pagina("Edificio", this);
+    liste_[VitaNominale] = NuovaLista(Analisi::VociVitaNominale, "Vita Nominale (Punto 2.4.1 delle NTC 2008)", p);
+    TxtVN_ = Numerica(p);
+    TxtVN_->setToolTip(QStringLiteral("Vita Nominale (in anni)"));
+    liste_[ClasseUso] = NuovaLista(Analisi::VociClasseUso, nullptr, p);
+    TxtCu_ = Bloccata(p);
+    TxtVR_ = Bloccata(p);
+    liste_[Edificio] = NuovaLista(Analisi::VociEdificio, nullptr, p);
+    liste_[Destinazione] = NuovaLista(Analisi::VociDestinazione, nullptr, p);
+    liste_[Importanza] = NuovaLista(Analisi::VociImportanza, nullptr, p);
+    Riga(p, "Vita Nominale:", liste_[VitaNominale]);
+    Riga(p, "V<sub>N</sub> (anni)", TxtVN_);
+    Riga(p, "Classe d'uso:", liste_[ClasseUso]);
+    Riga(p, "C<sub>U</sub>", TxtCu_);
+    Riga(p, "V<sub>R</sub> (anni)", TxtVR_);
+    Riga(p, "Edificio:", liste_[Edificio]);
+    Riga(p, "Destinazione:", liste_[Destinazione]);
+    Riga(p, "Importanza:", liste_[Importanza]);
+    return p;
+}
+
+QWidget* FrmDatiSismici::PaginaCoefficienti()
+{
+    auto* p = Pagina("Coefficienti", this);
+    liste_[RegolaritaPianta] = NuovaLista(Analisi::VociRegolaritaPianta, "Regolarità in pianta (Punto 7.2.2 delle NTC 2008)", p);
+    liste_[RegolaritaAltezza] = NuovaLista(Analisi::VociRegolaritaAltezza, "Regolarità in altezza (Punto 7.2.2 delle NTC 2008)", p);
+    liste_[Alfa] = NuovaLista(Analisi::VociAlfa, "Valore di αu/α1 (Punto 7.8.1.3 delle NTC 2008)", p);
+    liste_[Suolo] = NuovaLista(Analisi::VociSuolo, "Categoria di sottosuolo (Punto 3.2.2 delle NTC 2008)", p);
+    liste_[Topografia] = NuovaLista(Analisi::VociTopografia, "Categoria topografica (Punto 3.2.2 delle NTC 2008)", p);
+    liste_[Zona] = NuovaLista(Analisi::VociZona, nullptr, p);
+    liste_[Verifica] = NuovaLista(Analisi::VociVerifica, nullptr, p);
+    Riga(p, "Regolarità in pianta:", liste_[RegolaritaPianta]);
+    Riga(p, "Regolarità in altezza:", liste_[RegolaritaAltezza]);
+    Riga(p, "α<sub>u</sub>/α<sub>1</sub>:", liste_[Alfa]);
+    Riga(p, "Categoria di suolo:", liste_[Suolo]);
+    Riga(p, "Categoria topografica:", liste_[Topografia]);
+    Riga(p, "Zona sismica:", liste_[Zona]);
+    Riga(p, "Tipo di analisi:", liste_[Verifica]);
+    return p;
+}
+
+QWidget* FrmDatiSismici::PaginaSpettro()
+{
+    auto* p = Pagina("Spettro di Risposta", this);
+    auto* nota = new QLabel(QStringLiteral(
+        "<b>I valori di ag, Fo e T*c per gli spettri SLV e SLD, si ottengono consultando le<br>"
+        "tabelle della normativa od utilizzando il file Excel scaricabile da www.cslp.it</b>"), p);
+    static_cast<QGridLayout*>(p->layout())->addWidget(nota, 0, 0, 1, 2);
+    TxtComune_ = new QLineEdit(p);
+    TxtLatitudine_ = Numerica(p), TxtLongitudine_ = Numerica(p);
+    Txtag_ = Numerica(p), TxtFo_ = Numerica(p), TxtTc_ = Numerica(p);
+    TxtagSLD_ = Numerica(p), TxtFoSLD_ = Numerica(p), TxtTcSLD_ = Numerica(p);
+    Riga(p, "Comune:", TxtComune_);
+    Riga(p, "Latitudine:", TxtLatitudine_);
+    Riga(p, "Longitudine:", TxtLongitudine_);
+    Riga(p, "SLV  a<sub>g</sub> (m/sec2):", Txtag_);
+    Riga(p, "SLV  F<sub>o</sub>:", TxtFo_);
+    Riga(p, "SLV  T*<sub>c</sub> (s):", TxtTc_);
+    Riga(p, "SLD  a<sub>g</sub> (m/sec2):", TxtagSLD_);
+    Riga(p, "SLD  F<sub>o</sub>:", TxtFoSLD_);
+    Riga(p, "SLD  T*<sub>c</sub> (s):", TxtTcSLD_);
+    auto* vedi = new QPushButton(QStringLiteral("Vedi parametri Spettro di Risposta"), p);
+    QFont grassetto = vedi->font();
+    grassetto.setBold(true);
+    vedi->setFont(grassetto);
+    vedi->setObjectName(QStringLiteral("xpCmdVisualizzaSpettro"));
+    static_cast<QGridLayout*>(p->layout())->addWidget(vedi, 10, 0, 1, 2);
+    connect(vedi, &QPushButton::clicked, this, &FrmDatiSismici::VediSpettro);
+    return p;
+}
+
+QWidget* FrmDatiSismici::PaginaMasse()
+{
+    auto* p = new QGroupBox(QStringLiteral("Coefficienti sismici"), this);
+    auto* griglia = new QGridLayout(p);
+    griglia->addWidget(new QLabel(QStringLiteral("Coeff. partecipazione  masse associate ai carichi gravitazionali\n"
+                                                 "Serve per definire le masse che partecipano al calcolo sismico\n"
+                                                 "(Parag. 3.2.3 delle NTC 2005 e Parag. 2.5.3 delle NTC 2008)"), p),
+                       0, 0, 1, 9);
+    for (int k = 0; k < 8; ++k)
+        griglia->addWidget(new QLabel(QString(QChar('A' + k)), p), 1, k + 1, Qt::AlignHCenter);
+    griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLU:"), p), 2, 0);
+    griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLD:"), p), 3, 0);
+    for (int k = 0; k < 16; ++k) {
+        masse_[k] = new QLineEdit(p);
+        masse_[k]->setMaximumWidth(50);
+        const bool sld = k < Analisi::CasellaSlu;
+        griglia->addWidget(masse_[k], sld ? 3 : 2, 1 + k % 8);
+    }
+    auto* coeff = new QPushButton(QStringLiteral("Coeff. Consigliati"), p);
+    griglia->addWidget(coeff, 4, 0);
+    connect(coeff, &QPushButton::clicked, this, &FrmDatiSismici::CoefficientiConsigliati);
+    return p;
+}
+
+void FrmDatiSismici::Riempi(const Analisi::ValoriDialogoSismico& v)
+{
+    const int16_t posizioni[] = {v.vitaNominale, v.classeUso, v.tipologia, v.destinazione, v.importanza,
+                                 v.regolarePianta, v.regolareAltezza, v.alfa, v.suolo, v.topografia,
+                                 v.zona, v.verifica};
+    for (int i = 0; i < NumeroListe; ++i) liste_[i]->setCurrentIndex(posizioni[i]);
+    Scrivi(TxtVN_, v.VN);
+    Scrivi(TxtCu_, Analisi::TestoCoefficienteUso(v.classeUso));
+    AggiornaPeriodoRiferimento();
+    Scrivi(TxtComune_, v.comune);
+    Scrivi(TxtLatitudine_, v.latitudine), Scrivi(TxtLongitudine_, v.longitudine);
+    Scrivi(Txtag_, v.ag), Scrivi(TxtFo_, v.Fo), Scrivi(TxtTc_, v.TcAsterisco);
+    Scrivi(TxtagSLD_, v.agSLD), Scrivi(TxtFoSLD_, v.FoSLD), Scrivi(TxtTcSLD_, v.TcAsteriscoSLD);
+    for (int k = 0; k < 8; ++k) {
+        Scrivi(masse_[Analisi::CasellaSld + k], v.sld[k]);
+        Scrivi(masse_[Analisi::CasellaSlu + k], v.slu[k]);
+    }
+}
+
+Analisi::ValoriDialogoSismico FrmDatiSismici::Valori() const
+{
+    Analisi::ValoriDialogoSismico v;
+    int16_t* posizioni[] = {&v.vitaNominale, &v.classeUso, &v.tipologia, &v.destinazione, &v.importanza,
+                            &v.regolarePianta, &v.regolareAltezza, &v.alfa, &v.suolo, &v.topografia,
+                            &v.zona, &v.verifica};
+    for (int i = 0; i < NumeroListe; ++i) *posizioni[i] = static_cast<int16_t>(liste_[i]->currentIndex());
+    v.VN = Leggi(TxtVN_);
+    v.comune = Leggi(TxtComune_);
+    v.latitudine = Leggi(TxtLatitudine_), v.longitudine = Leggi(TxtLongitudine_);
+    v.ag = Leggi(Txtag_), v.Fo = Leggi(TxtFo_), v.TcAsterisco = Leggi(TxtTc_);
+    v.agSLD = Leggi(TxtagSLD_), v.FoSLD = Leggi(TxtFoSLD_), v.TcAsteriscoSLD = Leggi(TxtTcSLD_);
+    for (int k = 0; k < 8; ++k) {
+        v.sld[k] = Leggi(masse_[Analisi::CasellaSld + k]);
+        v.slu[k] = Leggi(masse_[Analisi::CasellaSlu + k]);
+    }
+    return v;
+}
+
+QString FrmDatiSismici::Banner() const { return banner_->text(); }
+
+void FrmDatiSismici::AggiornaPeriodoRiferimento()
+{
+    Scrivi(TxtVR_, textio::SingleToText(Analisi::PeriodoRiferimentoMostrato(Leggi(TxtVN_), Leggi(TxtCu_))));
+}
+
+int FrmDatiSismici::PaginaVisibile() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (!pagine_[i]->isHidden()) return i;
+    return -1;
+}
+
+void FrmDatiSismici::MostraPagina(int pagina)
+{
+    for (auto* p : pagine_) p->hide();
+    if (pagina < 0) return;
+    pagine_[0]->show();
+    if (pagina == 0) return;
+    if (const auto errore = Analisi::ErroreVitaNominale(static_cast<int16_t>(liste_[VitaNominale]->currentIndex()),
+                                                        Leggi(TxtVN_))) {
+        platform::ShowMessage(*errore);
+        TxtVN_->setFocus();
+        return;
+    }
+    pagine_[0]->hide();
+    pagine_[pagina]->show();
+}
+
+void FrmDatiSismici::AlberoCliccato(QTreeWidgetItem* nodo)
+{
+    const QString chiave = nodo->data(0, Qt::UserRole).toString();
+    int pagina = -1;
+    for (int i = 0; i < 4; ++i)
+        if (chiave == QString::fromUtf8(ChiaviPagine[i])) pagina = i;
+    MostraPagina(pagina);
+}
+
+void FrmDatiSismici::Aiuto()
+{
+    const int pagina = PaginaVisibile();
+    platform::HelpService().ShowContext(pagina < 0 ? 0 : Analisi::ContestiPagine[pagina]);
+}
+
+void FrmDatiSismici::CoefficientiConsigliati()
+{
+    FrmSismaCoeff scelta(this);
+    scelta.exec();
+    if (!scelta.IsOk()) return;
+    const auto riga = Analisi::CoefficientiConsigliati(scelta.Var2());
+    for (int k = 0; k < 8; ++k) {
+        Scrivi(masse_[Analisi::CasellaSld + k], riga[k]);
+        Scrivi(masse_[Analisi::CasellaSlu + k], riga[k]);
+    }
+    platform::ShowMessage(Analisi::AvvertenzaCoefficientiConsigliati(), platform::ButtonSet::Ok,
+                          platform::Icon::Information, "Avvertenza");
+}
+
+void FrmDatiSismici::VediSpettro()
+{
+    FrmParametriSpettro(Analisi::TabellaParametriSpettro(Valori(), Leggi(TxtVR_)), this).exec();
+}
+
+void FrmDatiSismici::Conferma()
+{
+    const auto esito = Analisi::ConfermaDatiSismici(globals::Required(globals::ParametriSismici), Valori());
+    if (esito.vitaNominaleErrata) {
+        MostraPagina(0);
+        TxtVN_->setFocus();
+        return;
+    }
+    if (!esito.masse.Valide()) {
+        MostraPagina(3);
+        dialogs::MostraEsito({masse_.begin(), masse_.end()}, esito.masse);
+        return;
+    }
+    if (esito.modificato && invalida_) invalida_();
+    accept();
+}

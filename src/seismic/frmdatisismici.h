@@ -1,0 +1,61 @@
+// The window "Parametri sismici": four pages chosen in a tree, the lists and boxes of the
+// seismic data, the suggested mass coefficients and the spectral table. It edits a copy and
+// stores it in the project's seismic record only on a completed OK.
+#pragma once
+
+#include "seismic/dialogosismico.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class FrmDatiSismici : public QDialog {
+public:
+    // `invalida` runs when a confirmation finds a value changed.
+    explicit FrmDatiSismici(std::function<void()> invalida, QWidget* parent = nullptr);
+
+    // Page "Edificio", "Coefficienti", "Spettro di Risposta", "Coefficienti sismici"; -1 none.
+    int PaginaVisibile() const;
+    void MostraPagina(int pagina);  // the tree click on that page's node, with its check
+    Analisi::ValoriDialogoSismico Valori() const;
+    QLineEdit* CasellaVN() const { return TxtVN_; }
+    QLineEdit* CasellaMassa(int casella) const { return masse_[casella]; }
+    QComboBox* Lista(int indice) const { return liste_[indice]; }
+    QString Banner() const;
+
+    // List indices of Lista().
+    enum ListaSismica { VitaNominale, ClasseUso, Edificio, Destinazione, Importanza, RegolaritaPianta,
+                        RegolaritaAltezza, Alfa, Suolo, Topografia, Zona, Verifica, NumeroListe };
+
+private:
+    QWidget* PaginaEdificio();
+    QWidget* PaginaCoefficienti();
+    QWidget* PaginaSpettro();
+    QWidget* PaginaMasse();
+    void CostruisciAlbero();
+    void Riempi(const Analisi::ValoriDialogoSismico& v);
+    void AggiornaPeriodoRiferimento();
+    void AlberoCliccato(QTreeWidgetItem* nodo);
+    void Aiuto();
+    void CoefficientiConsigliati();
+    void VediSpettro();
+    void Conferma();
+
+    std::function<void()> invalida_;
+    QTreeWidget* albero_ = nullptr;
+    std::array<QWidget*, 4> pagine_{};
+    std::array<QComboBox*, NumeroListe> liste_{};
+    QLineEdit *TxtVN_ = nullptr, *TxtCu_ = nullptr, *TxtVR_ = nullptr, *TxtComune_ = nullptr;
+    QLineEdit *TxtLatitudine_ = nullptr, *TxtLongitudine_ = nullptr;
+    QLineEdit *Txtag_ = nullptr, *TxtFo_ = nullptr, *TxtTc_ = nullptr;
+    QLineEdit *TxtagSLD_ = nullptr, *TxtFoSLD_ = nullptr, *TxtTcSLD_ = nullptr;
+    std::array<QLineEdit*, 16> masse_{};  // Txtsld(1..8), then Txtslu(1..8)
+    QLabel* banner_ = nullptr;
+};
