@@ -12,7 +12,6 @@ const std::vector<Rotta>& Rotte()
         // File: BMP image
         {ID_FILE_SALVAIMMAGINEBMP, "SubID_FILE_SALVAIMMAGINEBMP"},
         // Dialogs of the general data, materials, editing and loads
-        {ID_DATI_DATIGENERALI, "frmgenerali"},
         {ID_DATI_PARAMETRIFONDAZIONE, "SubID_DATI_PARAMETRIFONDAZIONE"},
         {ID_DATI_QUOTE, "FrmQuote"},
         {ID_PANNELLO_RIEPILOGOPANNELLI, "frmListaMuri"},

@@ -1,9 +1,12 @@
 #include "mainwindow/comandidati.h"
 
 #include "calculation/invalidacalcolo.h"
+#include "mainwindow/frmgenerali.h"
 #include "seismic/frmdatisismici.h"
 
 namespace comandidati {
+
+void DatiGenerali(QWidget* finestra) { mainwindow::FrmGenerali(finestra).exec(); }
 
 void ParametriSismici()
 {

@@ -81,6 +81,7 @@ void PRINC::RegistraComandi()
     // Materials
     d.Registra(ID_DATI_MATERIALI, [this] { ApriMateriali(); });
     d.Registra(ID_DATI_PARAMETRISISMICI, comandidati::ParametriSismici);
+    d.Registra(ID_DATI_DATIGENERALI, [this] { comandidati::DatiGenerali(this); });
 
     // Loads
     d.Registra(ID_CARICHI_DEFINISCICARICHIBASE, [this] { comandicarichi::DefinisciCarichiBase(this); });

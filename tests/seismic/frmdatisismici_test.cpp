@@ -5,6 +5,7 @@
 #include "applicazione.h"
 #include "calculation/invalidacalcolo.h"
 #include "dialogs/casellenumeriche.h"
+#include "mainwindow/frmgenerali.h"
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/sisma.h"
@@ -146,6 +147,22 @@ TEST_F(FinestraSismica, SpectralTableShowsTwoRowsAndStoresNothing)
     QTest::mouseClick(finestra_->findChild<QPushButton*>("xpCmdVisualizzaSpettro"), Qt::LeftButton);
     EXPECT_EQ(righe, 2);
     EXPECT_EQ(Sisma().TR, 0);
+}
+
+TEST_F(FinestraSismica, EditionChangedTo2005WarnsAndShowsInTheBanner)
+{
+    Sisma().Decreto = 1;
+    mainwindow::FrmGenerali generali;
+    generali.show();
+    generali.Decreto()->setCurrentIndex(0);
+    for (auto* p : generali.findChildren<QPushButton*>())
+        if (p->text() == "OK") QTest::mouseClick(p, Qt::LeftButton);
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].title, "Avvertenza");
+    EXPECT_EQ(Sisma().Decreto, 0);
+    EXPECT_FALSE(CalcoloValido());
+    FrmDatiSismici nuova(cad::InvalidaCalcolo);
+    EXPECT_EQ(nuova.Banner(), "Normativa di riferimento NTC del 14 Settembre 2005");
 }
 
 }  // namespace

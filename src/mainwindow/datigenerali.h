@@ -1,0 +1,30 @@
+// The project's general data without the window: the five texts, the code edition and what
+// a change of edition does.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace datigenerali {
+
+struct DatiGenerali {
+    std::string comune, provincia, committente, progettista, titolo;
+};
+
+// The entries of the code-edition list; a position is the value of Csisma::Decreto.
+inline constexpr std::array<std::string_view, 2> VociDecreto = {"NTC 14 Settembre 2005", "NTC 14 Gennaio 2008"};
+inline constexpr int AiutoDatiGenerali = 11;
+
+DatiGenerali Correnti();
+// The list position of an edition; -1 for a value that is no edition.
+int PosizioneDecreto(float decreto);
+
+// The edition box's text changed: the "Avvertenza" and the results invalidated at once.
+void AvvisaCambioNormativa();
+
+// Stores the texts as typed and the edition named by `testoDecreto`; a text that names no
+// entry keeps the edition in force. A change of edition invalidates the results.
+void Conferma(const DatiGenerali& dati, std::string_view testoDecreto);
+
+}  // namespace datigenerali

@@ -1,0 +1,76 @@
+// The general project data: texts stored as typed, the code edition chosen by its entry, a
+// typed text that names none keeping the edition, and the invalidation of a change.
+#include "ambienteprogetto.h"
+#include "mainwindow/datigenerali.h"
+#include "model/gestione.h"
+#include "model/globals.h"
+#include "model/sisma.h"
+
+#include <fstream>
+
+namespace {
+
+class DatiGenerali : public AmbienteProgetto {
+protected:
+    void SetUp() override
+    {
+        AmbienteProgetto::SetUp();
+        globals::FileAperto = Percorso();
+        std::ofstream(Compagno(".cal"));
+        Sisma().Decreto = 1;
+    }
+    static Csisma& Sisma() { return globals::Required(globals::ParametriSismici); }
+    bool CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
+};
+
+TEST_F(DatiGenerali, TextsAreStoredAsTypedWithoutInvalidation)
+{
+    datigenerali::Conferma({"Pisa", "PI", "Mario Rossi\nvia Roma 1", "", "Casa\r\nin muratura"},
+                           "NTC 14 Gennaio 2008");
+    EXPECT_EQ(globals::ComuneOpera, "Pisa");
+    EXPECT_EQ(globals::Committente, "Mario Rossi\nvia Roma 1");
+    EXPECT_EQ(globals::Progettista, "");
+    EXPECT_EQ(globals::TitoloOpera, "Casa\r\nin muratura");
+    EXPECT_EQ(datigenerali::Correnti().provincia, "PI");
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(DatiGenerali, ChangeOfEditionInvalidatesAndStores)
+{
+    datigenerali::Conferma({}, "NTC 14 Settembre 2005");
+    EXPECT_EQ(Sisma().Decreto, 0);
+    EXPECT_EQ(globals::DecretoRiferimento, 0);
+    EXPECT_FALSE(CalcoloValido());
+    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo Non Eseguito");
+}
+
+TEST_F(DatiGenerali, TypedTextNamingNoEntryKeepsTheEdition)
+{
+    for (const char* testo : {"NTC 2005", "", "ntc 14 settembre 2005"}) {
+        datigenerali::Conferma({}, testo);
+        EXPECT_EQ(Sisma().Decreto, 1) << testo;
+        EXPECT_EQ(globals::DecretoRiferimento, 1);
+    }
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(DatiGenerali, EditingTheEditionWarnsAndInvalidatesAtOnce)
+{
+    datigenerali::AvvisaCambioNormativa();
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    const auto& box = piattaforma.messageBoxes.Shown()[0];
+    EXPECT_EQ(box.text, "Il cambio della normativa di riferimento, obbliga a verificare le combinazioni di carico.");
+    EXPECT_EQ(box.title, "Avvertenza");
+    EXPECT_EQ(box.icon, platform::Icon::Information);
+    EXPECT_FALSE(CalcoloValido());
+}
+
+TEST_F(DatiGenerali, PositionOfAnEdition)
+{
+    EXPECT_EQ(datigenerali::PosizioneDecreto(0), 0);
+    EXPECT_EQ(datigenerali::PosizioneDecreto(1), 1);
+    EXPECT_EQ(datigenerali::PosizioneDecreto(-1), -1);
+    EXPECT_EQ(datigenerali::PosizioneDecreto(0.5f), -1);
+}
+
+}  // namespace
