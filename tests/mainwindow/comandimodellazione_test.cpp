@@ -1,4 +1,5 @@
 #include "applicazione.h"
+#include "editing/formnodi.h"
 #include "mainwindow/comandimodellazione.h"
 #include "mainwindow/idcomandi.h"
 #include "model/globals.h"
@@ -7,6 +8,11 @@
 #include "platform/scriptedplatform.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -74,6 +80,36 @@ TEST_F(Modellazione, PickToolsArmTheirModes)
     dispatcher.Esegui(ID_NODI_INTERROGADISTANZATRANODI);
     EXPECT_EQ(globals::TipoOperazione, 9);
     EXPECT_TRUE(Testi().empty());
+}
+
+TEST_F(Modellazione, FourNodesAreInsertedThroughTheDialogAsAUserWould)
+{
+    bool aperto = false;
+    QTimer::singleShot(0, [&aperto] {
+        auto* dialogo = dynamic_cast<editing::frminseriscinodi*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        aperto = true;
+        const char* punti[][2] = {{"0", "0"}, {"300", "0"}, {"300", "400"}, {"0", "400"}};
+        for (const auto& punto : punti) {
+            for (int i = 0; i < 2; ++i) {
+                QLineEdit* casella = i == 0 ? dialogo->Text1 : dialogo->Text2;
+                casella->setFocus();
+                casella->selectAll();
+                QTest::keyClicks(casella, QString::fromLatin1(punto[i]));
+                QTest::keyClick(casella, Qt::Key_Return);  // on to the next field
+            }
+            QTest::mouseClick(dialogo->CmdOk, Qt::LeftButton);
+        }
+        QTest::mouseClick(dialogo->CmdEsci, Qt::LeftButton);
+    });
+    dispatcher.Esegui(ID_NODI_INSERISCINODO);
+    EXPECT_TRUE(aperto);
+    ASSERT_EQ(globals::NodiEdificio->Count(), 4);
+    EXPECT_EQ(globals::NodiEdificio->Item(3)->X, 300);
+    EXPECT_EQ(globals::NodiEdificio->Item(3)->Y, 400);
+    EXPECT_EQ(globals::NodiEdificio->Item(4)->IDCHIAVE, "4");
+    EXPECT_TRUE(Testi().empty());
+    EXPECT_EQ(ridisegni, 1);
 }
 
 }  // namespace
