@@ -23,22 +23,29 @@ bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b)
 
 }  // namespace
 
-bool SostituisciSegnaposto(std::string& testo, std::string_view segnaposto, std::string_view valore)
+std::size_t TrovaSegnaposto(std::string_view testo, std::string_view segnaposto)
 {
     if (segnaposto.empty() || segnaposto.size() > testo.size())
-        return false;
+        return std::string_view::npos;
     for (std::size_t i = 0; i + segnaposto.size() <= testo.size(); ++i) {
-        if (!UgualiSenzaMaiuscole(std::string_view(testo).substr(i, segnaposto.size()), segnaposto))
+        if (!UgualiSenzaMaiuscole(testo.substr(i, segnaposto.size()), segnaposto))
             continue;
         const std::size_t fine = i + segnaposto.size();
         const bool iniziaParola = i == 0 || !CarattereDiParola(testo[i - 1]) || !CarattereDiParola(segnaposto.front());
         const bool finisceParola = fine == testo.size() || !CarattereDiParola(testo[fine]) || !CarattereDiParola(segnaposto.back());
-        if (iniziaParola && finisceParola) {
-            testo.replace(i, segnaposto.size(), valore);
-            return true;
-        }
+        if (iniziaParola && finisceParola)
+            return i;
     }
-    return false;
+    return std::string_view::npos;
+}
+
+bool SostituisciSegnaposto(std::string& testo, std::string_view segnaposto, std::string_view valore)
+{
+    const std::size_t i = TrovaSegnaposto(testo, segnaposto);
+    if (i == std::string_view::npos)
+        return false;
+    testo.replace(i, segnaposto.size(), valore);
+    return true;
 }
 
 }  // namespace reports

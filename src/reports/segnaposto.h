@@ -7,6 +7,10 @@
 
 namespace reports {
 
+// Where the first occurrence of `segnaposto` standing as a whole word (no letter, digit or "_"
+// touching it) begins in `testo`, letter case ignored; npos when there is none.
+std::size_t TrovaSegnaposto(std::string_view testo, std::string_view segnaposto);
+
 // Replaces the first occurrence of `segnaposto` in `testo` that stands as a whole word (no
 // letter, digit or "_" touching it), ignoring letter case, by `valore`. False, and nothing
 // changed, when there is none.

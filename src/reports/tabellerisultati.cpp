@@ -22,13 +22,18 @@ void Testa(Rtf& rtf, const std::vector<std::string>& righe)
         rtf.Riga(riga);
 }
 
-std::string Gruppo::Apertura(int32_t pannello, int32_t quota)
+bool Gruppo::Nuovo(int32_t pannello, int32_t quota)
 {
     const std::pair<int32_t, int32_t> chiave{quota, pannello};
     if (ultimo_ == chiave)
-        return "\\par \\tab";
+        return false;
     ultimo_ = chiave;
-    return Par + Intero(pannello) + " \\tab " + Intero(quota);
+    return true;
+}
+
+std::string Gruppo::Apertura(int32_t pannello, int32_t quota)
+{
+    return Nuovo(pannello, quota) ? Par + Intero(pannello) + " \\tab " + Intero(quota) : "\\par \\tab";
 }
 
 void TabellaSetti(Rtf& rtf)

@@ -40,6 +40,8 @@ class Gruppo {
 public:
     // "\par ", panel, " \tab ", storey; or "\par \tab" when the pair repeats.
     std::string Apertura(int32_t pannello, int32_t quota);
+    // True, and the pair remembered, when it differs from the row before.
+    bool Nuovo(int32_t pannello, int32_t quota);
 
 private:
     std::optional<std::pair<int32_t, int32_t>> ultimo_;
