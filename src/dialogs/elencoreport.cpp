@@ -1,5 +1,7 @@
 #include "dialogs/elencoreport.h"
 
+#include "platform/messageboxes.h"
+
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -55,6 +57,25 @@ int RigaScelta(QTreeWidget* elenco)
 {
     QTreeWidgetItem* riga = elenco->currentItem();
     return riga && riga->isSelected() ? elenco->indexOfTopLevelItem(riga) : -1;
+}
+
+void RiempiElenco(QTreeWidget* elenco, const std::vector<std::vector<std::string>>& righe, bool grassetto)
+{
+    const int scelta = RigaScelta(elenco);
+    elenco->clear();
+    for (const auto& testi : righe)
+        AggiungiRiga(elenco, testi, grassetto);
+    if (scelta >= 0 && scelta < elenco->topLevelItemCount())
+        elenco->setCurrentItem(elenco->topLevelItem(scelta));
+}
+
+std::optional<int> RigaDaEliminare(QTreeWidget* elenco, const std::function<std::string(int)>& domanda)
+{
+    const int riga = RigaScelta(elenco);
+    if (riga < 0 || platform::ShowMessage(domanda(riga), platform::ButtonSet::YesNo, platform::Icon::Question) !=
+                        platform::Button::Yes)
+        return std::nullopt;
+    return riga;
 }
 
 }  // namespace dialogs

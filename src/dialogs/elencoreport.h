@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +30,12 @@ void ScriviRiga(QTreeWidgetItem* riga, const std::vector<std::string>& testi);
 
 // The 0-based position of the selected row; -1 when none.
 int RigaScelta(QTreeWidget* elenco);
+
+// Refills the list with the rows, keeping the selected position where it still exists.
+void RiempiElenco(QTreeWidget* elenco, const std::vector<std::vector<std::string>>& righe, bool grassetto = false);
+
+// The selected row once the user answered Yes to `domanda(riga)` (Yes/No, question icon);
+// none without a selected row or on No.
+std::optional<int> RigaDaEliminare(QTreeWidget* elenco, const std::function<std::string(int)>& domanda);
 
 }  // namespace dialogs

@@ -63,14 +63,12 @@ FrmCC::FrmCC(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCarichiB
 
 void FrmCC::Riempi()
 {
-    const int scelta = dialogs::RigaScelta(lstcc_);
-    lstcc_->clear();
+    std::vector<std::vector<std::string>> righe;
     for (const auto& riga : elenco_.Righe()) {
         const auto colonne = elenco_.Colonne(riga);
-        dialogs::AggiungiRiga(lstcc_, {colonne.begin(), colonne.end()}, true);
+        righe.emplace_back(colonne.begin(), colonne.end());
     }
-    if (scelta >= 0 && scelta < lstcc_->topLevelItemCount())
-        lstcc_->setCurrentItem(lstcc_->topLevelItem(scelta));
+    dialogs::RiempiElenco(lstcc_, righe, true);
 }
 
 void FrmCC::Nuovo()
@@ -92,14 +90,10 @@ void FrmCC::Modifica()
 
 void FrmCC::Elimina()
 {
-    const int riga = dialogs::RigaScelta(lstcc_);
-    if (riga < 0)
-        return;
-    if (platform::ShowMessage(elenco_.DomandaElimina(riga), platform::ButtonSet::YesNo, platform::Icon::Question) !=
-        platform::Button::Yes)
-        return;
-    elenco_.Elimina(riga);
-    Riempi();
+    if (const auto riga = dialogs::RigaDaEliminare(lstcc_, [this](int r) { return elenco_.DomandaElimina(r); })) {
+        elenco_.Elimina(*riga);
+        Riempi();
+    }
 }
 
 void FrmCC::Chiudi()

@@ -65,16 +65,14 @@ FrmCdc::FrmCdc(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCondiz
 
 void FrmCdc::Riempi()
 {
-    const int scelta = dialogs::RigaScelta(lstcc_);
-    lstcc_->clear();
+    std::vector<std::vector<std::string>> righe;
     for (const auto& r : elenco_.Righe()) {
         std::vector<std::string> testi = {r.etichetta, r.descr};
         testi.insert(testi.end(), r.coeff.begin(), r.coeff.end());
         testi.push_back(r.spettro);
-        dialogs::AggiungiRiga(lstcc_, testi, true);
+        righe.push_back(std::move(testi));
     }
-    if (scelta >= 0 && scelta < lstcc_->topLevelItemCount())
-        lstcc_->setCurrentItem(lstcc_->topLevelItem(scelta));
+    dialogs::RiempiElenco(lstcc_, righe, true);
 }
 
 void FrmCdc::Nuova()
@@ -101,14 +99,10 @@ void FrmCdc::Modifica(bool invalida)
 
 void FrmCdc::Elimina()
 {
-    const int riga = dialogs::RigaScelta(lstcc_);
-    if (riga < 0)
-        return;
-    if (platform::ShowMessage(elenco_.DomandaElimina(riga), platform::ButtonSet::YesNo, platform::Icon::Question) !=
-        platform::Button::Yes)
-        return;
-    elenco_.Elimina(riga);
-    Riempi();
+    if (const auto riga = dialogs::RigaDaEliminare(lstcc_, [this](int r) { return elenco_.DomandaElimina(r); })) {
+        elenco_.Elimina(*riga);
+        Riempi();
+    }
 }
 
 void FrmCdc::Consigliate()

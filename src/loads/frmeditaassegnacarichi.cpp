@@ -115,13 +115,12 @@ void FrmEditaAssegnaCarichi::Modifica()
 
 void FrmEditaAssegnaCarichi::Elimina()
 {
-    const int riga = dialogs::RigaScelta(LstEdita_);
-    if (riga < 0)
+    const auto riga = dialogs::RigaDaEliminare(LstEdita_, [this](int r) {
+        return "Sei sicuro di voler cancellare il carico " + righe_[static_cast<std::size_t>(r)].descr + " ?";
+    });
+    if (!riga)
         return;
-    if (platform::ShowMessage("Sei sicuro di voler cancellare il carico " + righe_[static_cast<std::size_t>(riga)].descr + " ?",
-                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
-        return;
-    righe_.erase(righe_.begin() + riga);
+    righe_.erase(righe_.begin() + *riga);
     Riempi();
     AbilitaModifica(false);
     CmdElimina_->setEnabled(false);

@@ -7,8 +7,10 @@
 #include "dialogs/casellenumeriche.h"
 
 #include "loads/frmcaricononuovo.h"
+#include "loads/frmcasodicarico.h"
 #include "loads/frmcc.h"
 #include "loads/frmcdc.h"
+#include "loads/frmcdccont.h"
 #include "loads/frmeditaassegnacarichi.h"
 #include "loads/frmlistacarichipannelli.h"
 #include "loads/frmsceglicarico.h"
@@ -270,6 +272,38 @@ TEST_F(FinestreCarichi, ListOfLoadedPanelsSelectsThemOnExit)
     Clic(&finestra, "CmdEsci");
     EXPECT_TRUE(Pannello(3).Sel);
     EXPECT_FALSE(Pannello(1).Sel);
+}
+
+TEST_F(FinestreCarichi, ContemporaneityCoefficientsOfTheChosenAction)
+{
+    FrmCdcCont finestra;
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    EXPECT_EQ(finestra.Valore(0)->text(), "= 0.7");
+    finestra.Azioni()->setFocus();
+    QTest::keyClick(finestra.Azioni(), Qt::Key_End);  // "Neve"
+    EXPECT_EQ(finestra.Valore(2)->text(), "= 0.1");
+    Clic(&finestra, "CmdOk");
+    EXPECT_FLOAT_EQ(finestra.Var0, 0.6f);
+    EXPECT_FLOAT_EQ(finestra.Var1, 0.3f);
+    EXPECT_FLOAT_EQ(finestra.Var2, 0.1f);
+    EXPECT_TRUE(finestra.IsOk);
+    finestra.show();
+    Clic(&finestra, "CmdAnnulla");
+    EXPECT_EQ(finestra.Var0, 0);
+    EXPECT_TRUE(finestra.IsOk) << "Annulla leaves IsOk as it was";
+}
+
+TEST_F(FinestreCarichi, LoadCaseFormChoosesTheLetterGivenExactly)
+{
+    struct Caso {
+        const char* dato;
+        const char* scelto;
+    };
+    for (const auto& c : {Caso{"C", "C"}, Caso{"c", "A"}, Caso{"", "A"}, Caso{"H", "H"}}) {
+        FrmCasoDiCarico finestra("Solaio", c.dato);
+        EXPECT_EQ(finestra.Casi()->currentText(), c.scelto) << c.dato;
+    }
 }
 
 }  // namespace
