@@ -17,6 +17,8 @@ public:
     virtual void ApriSceltaRisultati() = 0;
     // A note window showing `testo`, modal.
     virtual void MostraNota(const std::string& testo) = 0;
+    // The storey-plan window, modeless, one instance.
+    virtual void ApriCarpenterie() = 0;
 };
 
 // "Lapidara - " and the project path.

@@ -13,13 +13,14 @@
 #include "mainwindow/serviziattesi.h"
 #include "materials/frmmateriali.h"
 #include "model/globals.h"
+#include "plans/frmcarpenterie.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/immagini.h"
+#include "platform/qt/qtposizionefinestra.h"
 #include "platform/qt/qtstatusbar.h"
 #include "platform/qt/qttext.h"
 #include "platform/separatoredecimale.h"
 #include "results/frmvisualizzarisultati.h"
-#include "textio/numbers.h"
 #include "view3d/camera.h"
 #include "view3d/selezione.h"
 #include "view3d/vistagl.h"
@@ -60,9 +61,6 @@ QIcon IconaComando(const barrecomandi::ControlloComando& controllo)
     const iconecomandi::Icona* icona = iconecomandi::IconaDi(controllo.IconaMostrata());
     return icona ? platform::qt::IconaComando(icona->Immagine, icona->Tema) : QIcon();
 }
-
-// Twips (1/1440 inch) of a length in pixels.
-std::string Twips(int pixel, double dpi) { return textio::SingleToText(static_cast<float>(pixel * 1440.0 / dpi)); }
 
 }  // namespace
 
@@ -280,6 +278,16 @@ void PRINC::ApriMateriali()
         [this] { AggiornaComboQuoteMateriali(); }, this).exec();
 }
 
+void PRINC::ApriCarpenterie()
+{
+    if (!carpenterie_) {
+        carpenterie_ = new plans::FrmCarpenterie(this);
+        carpenterie_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    carpenterie_->show();
+    carpenterie_->raise();
+}
+
 void PRINC::MostraNota(const std::string& testo)
 {
     FrmHelp nota(testo, this);
@@ -308,13 +316,7 @@ void PRINC::SalvaLayout()
 
 void PRINC::SalvaPosizione()
 {
-    const QRect posto = frameGeometry();
-    const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-    auto& impostazioni = platform::SettingsService();
-    impostazioni.Save("Settings", "MainLeft", Twips(posto.x(), dpiX));
-    impostazioni.Save("Settings", "MainTop", Twips(posto.y(), dpiY));
-    impostazioni.Save("Settings", "MainWidth", Twips(posto.width(), dpiX));
-    impostazioni.Save("Settings", "MainHeight", Twips(posto.height(), dpiY));
+    platform::qt::SalvaPosizioneFinestra(*this, "Settings");
 }
 
 void PRINC::keyPressEvent(QKeyEvent* event)

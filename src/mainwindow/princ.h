@@ -6,7 +6,9 @@
 #include "mainwindow/finestraprincipale.h"
 #include "platform/services.h"
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -55,6 +57,7 @@ public:
     void ApriMappaColori(const std::string& tipoRes) override;
     void ApriSceltaRisultati() override;
     void MostraNota(const std::string& testo) override;
+    void ApriCarpenterie() override;
 
     // For tests and the panes' own users.
     const Dispatcher& Comandi() const { return dispatcher_; }
@@ -97,6 +100,7 @@ private:
     std::array<bool, 4> spuntePannelli_{};  // the pane commands start unchecked
     std::map<int32_t, std::vector<QAction*>> azioni_;
     bool clicRotellina_ = false;
+    QPointer<QDialog> carpenterie_;
 };
 
 }  // namespace mainwindow

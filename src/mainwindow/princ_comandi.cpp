@@ -58,6 +58,7 @@ void PRINC::RegistraComandi()
         d.Registra(m.id, [this, tipoRes, mappa] { comandirisultati::MappaColori(*this, tipoRes, mappa); });
     }
     d.Registra(ID_ELABORA_VERIFICAMURATURA, [this] { comandirisultati::VerificaMuratura(*this); });
+    d.Registra(ID_RISULTATI_DISEGNOCARPENTERIE, [this] { ApriCarpenterie(); });
 
     // Calculation and the commands on nodes, restraints and rigid planes
     d.Registra(ID_ELABORA_CALCOLOMODELLOFEM, [this] { comandicalcolo::CalcoloModello(*this); });

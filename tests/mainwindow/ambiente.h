@@ -24,6 +24,7 @@ public:
     void ApriMappaColori(const std::string& tipoRes) override { mappe.push_back(tipoRes); }
     void ApriSceltaRisultati() override { ++scelteRisultati; }
     void MostraNota(const std::string& testo) override { note.push_back(testo); }
+    void ApriCarpenterie() override { ++carpenterie; }
 
     int aggiornamentiListe = 0;
     std::string titolo = "Lapidara";
@@ -31,6 +32,7 @@ public:
     std::vector<std::string> mappe;
     int scelteRisultati = 0;
     std::vector<std::string> note;
+    int carpenterie = 0;
 };
 
 class Ambiente : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include "ambiente.h"
 #include "applicazione.h"
 
+#include "plans/frmvedidxf.h"
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/benvenuto.h"
 #include "mainwindow/iconecomandi.h"
@@ -100,6 +101,8 @@ TEST_F(IconeBarre, EveryCommandPictureDrawnIsShownByACommand)
             for (const auto& controllo : barra.Controlli)
                 if (const iconecomandi::Icona* icona = iconecomandi::IconaDi(controllo.IconaMostrata()))
                     mostrate.insert(QString::fromUtf8(icona->Immagine.data(), icona->Immagine.size()) + ".svg");
+    for (const std::string& immagine : plans::FrmVediDxf::Immagini())  // the DXF viewer's commands
+        mostrate.insert(QString::fromStdString(immagine) + ".svg");
     platform::qt::IconaProgramma();  // the pictures are registered at the first look-up
     const QStringList disegnate = QDir(QStringLiteral(":/immagini/comandi")).entryList();
     ASSERT_FALSE(disegnate.isEmpty());

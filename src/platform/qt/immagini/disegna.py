@@ -418,6 +418,9 @@ COMMANDS = {
              + arrow(12, 12, 22, 12, INK, 4)),
     'zoom-piu': magnifier() + line(7, 10, 13, 10) + line(10, 7, 10, 13),
     'zoom-meno': magnifier() + line(7, 10, 13, 10),
+    'zoom-estendi': corners(2, 2, 22, 22) + magnifier(10.5, 10.5, 4.5),
+    'zoom-finestra': rect(2, 2, 13, 11, fill='none', stroke=NODE, dash='2.5 2') + magnifier(13.5, 13.5, 4.5),
+    'zoom-precedente': magnifier() + arrow(13, 10, 7, 10, INK, 3),
     'aiuto': (circle(12, 12, 9.5, fill=NODE, stroke='none')
               + path('M8.75 9.5 C8.75 5.5 15.25 5.5 15.25 9.5 C15.25 12 12 12 12 14.5', stroke=PAPER, width=2.25)
               + circle(12, 18, 1.4, fill=PAPER, stroke='none')),

@@ -1,0 +1,132 @@
+// As a user would, on the X server: Risultati > Disegno Carpenterie on the example, "Genera
+// DXF" for both storeys, and in the viewer fit, zoom window and pan changing the picture.
+#include "ambienteprogetto.h"
+#include "applicazionegl.h"
+
+#include "mainwindow/comandifile.h"
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/princ.h"
+#include "plans/frmcarpenterie.h"
+#include "plans/frmvedidxf.h"
+#include "plans/tavoladxf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+class CarpenterieMostrate : public AmbienteProgetto {
+protected:
+    void SetUp() override
+    {
+        AmbienteProgetto::SetUp();
+        provavista::ApplicazioneGL();
+        const auto esempi = std::filesystem::path(LAPIDARA_SOURCE_DIR) / "examples";
+        for (const auto& voce : std::filesystem::directory_iterator(esempi))
+            if (voce.path().stem() == "casa-due-piani")
+                std::filesystem::copy_file(voce.path(), cartella / "progetto" / voce.path().filename());
+        principale = std::make_unique<mainwindow::PRINC>();
+        principale->show();
+        comandifile::ApriFile(*principale, Percorso("casa-due-piani.mur"));
+    }
+    void TearDown() override
+    {
+        principale.reset();
+        AmbienteProgetto::TearDown();
+    }
+
+    std::unique_ptr<mainwindow::PRINC> principale;
+};
+
+// Pixels that are neither the black background nor the grey of the grid.
+int PixelDisegnati(const QImage& immagine)
+{
+    int n = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            n += c.red() + c.green() + c.blue() > 250 && !(c.red() == c.green() && c.green() == c.blue());
+        }
+    return n;
+}
+
+void Premi(plans::FrmVediDxf& vedi, const char* caption)
+{
+    auto* azione = vedi.findChild<QAction*>(QString::fromUtf8(caption));
+    ASSERT_NE(azione, nullptr) << caption;
+    QWidget* pulsante = vedi.findChild<QToolBar*>(QStringLiteral("Visualizza"))->widgetForAction(azione);
+    ASSERT_NE(pulsante, nullptr) << caption;
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+}
+
+// Runs in the viewer's own loop: fit, zoom window and pan, each seen in the picture.
+void UsaVisualizzatore(bool& visto)
+{
+    auto* vedi = dynamic_cast<plans::FrmVediDxf*>(QApplication::activeModalWidget());
+    if (!vedi)
+        return;
+    visto = true;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(vedi));
+    QTest::qWait(300);  // the maximised window settles its size
+    plans::TavolaDxf& tavola = vedi->Tavola();
+    const QImage estesa = tavola.grab().toImage();
+    EXPECT_GT(PixelDisegnati(estesa), 500);
+    const int w = tavola.width(), h = tavola.height();
+
+    Premi(*vedi, "Zoom Finestra");
+    EXPECT_EQ(tavola.cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(&tavola, Qt::LeftButton, {}, QPoint(w / 4, h / 4));
+    QTest::mouseClick(&tavola, Qt::LeftButton, {}, QPoint(w / 2, h / 2));
+    const QImage zoomata = tavola.grab().toImage();
+    EXPECT_NE(zoomata, estesa);
+    EXPECT_EQ(tavola.cursor().shape(), Qt::ArrowCursor);
+
+    Premi(*vedi, "Pan");
+    QTest::mouseClick(&tavola, Qt::LeftButton, {}, QPoint(w / 2, h / 2));
+    QTest::mouseClick(&tavola, Qt::LeftButton, {}, QPoint(w / 2 + 120, h / 2 + 60));
+    const QImage spostata = tavola.grab().toImage();
+    EXPECT_NE(spostata, zoomata);
+
+    Premi(*vedi, "Zoom Estendi");
+    EXPECT_EQ(tavola.grab().toImage(), estesa);
+    Premi(*vedi, "Esci");
+}
+
+TEST_F(CarpenterieMostrate, GeneraDxfForBothStoreysOpensTheViewerOnEachPlan)
+{
+    principale->Azioni(idcomandi::ID_RISULTATI_DISEGNOCARPENTERIE).front()->trigger();
+    auto* finestra = principale->findChild<plans::FrmCarpenterie*>();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+    EXPECT_EQ(finestra->windowTitle(), "Gestione DXF Carpenterie");
+    QTreeWidget& lista = finestra->Lista();
+    ASSERT_EQ(lista.topLevelItemCount(), 2);
+    auto* genera = finestra->findChild<QPushButton*>(QStringLiteral("CmdGeneraDxf"));
+    for (int riga = 0; riga < 2; ++riga) {
+        EXPECT_EQ(lista.topLevelItem(riga)->text(2), "NO");
+        QTest::mouseClick(lista.viewport(), Qt::LeftButton, {},
+                          lista.visualItemRect(lista.topLevelItem(riga)).center());
+        bool visto = false;
+        QTimer::singleShot(100, [&] { UsaVisualizzatore(visto); });
+        QTest::mouseClick(genera, Qt::LeftButton);
+        EXPECT_TRUE(visto) << riga;
+        EXPECT_EQ(lista.topLevelItem(riga)->text(2), "SI");
+        EXPECT_TRUE(std::filesystem::exists(lista.topLevelItem(riga)->text(3).toStdString()));
+    }
+    EXPECT_TRUE(std::filesystem::exists(Compagno("_2.dxf", "casa-due-piani.mur")));
+    EXPECT_FALSE(piattaforma.settings.Get("Settings", "MainWidth", "").empty());
+    EXPECT_FALSE(piattaforma.settings.Get("LayoutDXF", "VediDxf", "").empty());
+    // A second command shows the same window.
+    principale->Azioni(idcomandi::ID_RISULTATI_DISEGNOCARPENTERIE).front()->trigger();
+    EXPECT_EQ(principale->findChildren<plans::FrmCarpenterie*>().size(), 1);
+}
+
+}  // namespace
