@@ -20,6 +20,7 @@
 #include "platform/qt/qtstatusbar.h"
 #include "platform/qt/qttext.h"
 #include "platform/separatoredecimale.h"
+#include "results/frmcolorasspessore.h"
 #include "results/frmvisualizzarisultati.h"
 #include "view3d/camera.h"
 #include "view3d/selezione.h"
@@ -262,8 +263,17 @@ void PRINC::ApriFinestraCalcolo()
     steelgenerale::ScriviStatoCalcoloFEM();
 }
 
-// The colour maps come with their subsystem.
-void PRINC::ApriMappaColori(const std::string&) {}
+// Modeless and topmost over the top left of the view; nothing shown when no map was drawn.
+void PRINC::ApriMappaColori(const std::string& tipoRes)
+{
+    auto* legenda = new risultati::FrmColoraSpessore(tipoRes, this);
+    if (!legenda->Carica()) {
+        delete legenda;
+        return;
+    }
+    legenda->move(vista_->mapToGlobal(QPoint(5, 30)));
+    legenda->show();
+}
 
 void PRINC::ApriSceltaRisultati()
 {

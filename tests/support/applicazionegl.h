@@ -6,6 +6,13 @@
 #include "view3d/vistagl.h"
 
 #include <QApplication>
+#include <QOpenGLWidget>
+#include <QPoint>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <optional>
 
 namespace provavista {
 
@@ -22,6 +29,24 @@ inline void ApplicazioneGL()
         return a;
     }();
     (void)app;
+}
+
+// A model point's pixel in the last frame of `vista` (origin top left), from the matrices the
+// frame left in its context.
+inline std::optional<QPoint> PixelModello(QOpenGLWidget& vista, double x, double y, double z)
+{
+    vista.makeCurrent();
+    GLint viewport[4];
+    GLdouble mv[16], pr[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    GLdouble wx = 0, wy = 0, wz = 0;
+    const bool ok = gluProject(x, y, z, mv, pr, viewport, &wx, &wy, &wz) == GL_TRUE;
+    vista.doneCurrent();
+    if (!ok)
+        return std::nullopt;
+    return QPoint(static_cast<int>(wx), static_cast<int>(viewport[3] - wy - 1));
 }
 
 }  // namespace provavista

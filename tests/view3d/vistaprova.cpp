@@ -7,9 +7,6 @@
 #include "view3d/inquadratura.h"
 #include "view3d/opengl.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <cstdlib>
 
 namespace provavista {
@@ -39,21 +36,7 @@ QImage VistaProva::Disegna()
     return immagine;
 }
 
-std::optional<QPoint> VistaProva::Pixel(double x, double y, double z)
-{
-    vista->makeCurrent();
-    GLint viewport[4];
-    GLdouble mv[16], pr[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    GLdouble wx = 0, wy = 0, wz = 0;
-    const bool ok = gluProject(x, y, z, mv, pr, viewport, &wx, &wy, &wz) == GL_TRUE;
-    vista->doneCurrent();
-    if (!ok)
-        return std::nullopt;
-    return QPoint(static_cast<int>(wx), static_cast<int>(viewport[3] - wy - 1));
-}
+std::optional<QPoint> VistaProva::Pixel(double x, double y, double z) { return PixelModello(*vista, x, y, z); }
 
 QColor VistaProva::ColoreIn(double x, double y, double z)
 {

@@ -1,0 +1,79 @@
+#include "results/frmcolorasspessore.h"
+
+#include "model/globals.h"
+#include "model/vista.h"
+#include "platform/qt/qttext.h"
+#include "results/caricamappa.h"
+#include "view3d/schermovista.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace risultati {
+
+namespace {
+
+QColor ColoreQt(int32_t colore) { return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF); }
+
+}  // namespace
+
+FrmColoraSpessore::FrmColoraSpessore(std::string tipoRes, QWidget* principale)
+    : QWidget(principale, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      tipoRes_(std::move(tipoRes)),
+      esci_(new QPushButton(QStringLiteral("Esci"), this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("Vedi Spessori"));
+    setAutoFillBackground(true);
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, Qt::white);
+    setPalette(sfondo);
+    esci_->setObjectName(QStringLiteral("CmdEsci"));
+    esci_->setGeometry(8, 64, 94, 25);
+    connect(esci_, &QPushButton::clicked, this, [this] { CmdEsci_Click(); });
+}
+
+bool FrmColoraSpessore::Carica()
+{
+    auto mappa = CaricaMappa(tipoRes_);
+    OpenGL::DisegnaScena();
+    if (!mappa)
+        return false;
+    mappa_ = std::move(*mappa);
+    ComponiLegenda();
+    return true;
+}
+
+// Row k at 30 pixels below row k - 1: the box at 8, the text at 56; "Esci" below the last.
+void FrmColoraSpessore::ComponiLegenda()
+{
+    if (!mappa_.titolo.empty())
+        setWindowTitle(platform::qt::ToQString(mappa_.titolo));
+    int top = 8;
+    for (const RigaLegenda& riga : mappa_.legenda) {
+        auto* box = new QLabel(this);
+        box->setGeometry(8, top, 41, 17);
+        box->setAutoFillBackground(true);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Window, ColoreQt(riga.colore));
+        box->setPalette(p);
+        auto* testo = new QLabel(platform::qt::ToQString(riga.testo), this);
+        testo->move(56, top + 3);
+        testo->adjustSize();
+        top += 30;
+    }
+    esci_->move(8, top + 3);
+    setFixedSize(LarghezzaLegenda, AltezzaLegenda(mappa_.legenda.size()));
+}
+
+void FrmColoraSpessore::CmdEsci_Click()
+{
+    Cvista& vista = globals::Required(globals::OpzioniVista);
+    vista.deformata = false;
+    close();
+    vista.Risultati = false;
+    OpenGL::DisegnaScena();
+}
+
+}  // namespace risultati

@@ -1,0 +1,35 @@
+// The legend window of a colour map: a small topmost tool window, one coloured box and one text
+// a row, and "Esci", which ends results mode and brings back the model drawing.
+#pragma once
+
+#include "results/mappacolori.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QPushButton;
+
+namespace risultati {
+
+class FrmColoraSpessore : public QWidget {
+public:
+    FrmColoraSpessore(std::string tipoRes, QWidget* principale);
+
+    // The load sequence: rebuild, map, panels painted, legend laid out. False when no map was
+    // drawn: the window is then not to be shown.
+    bool Carica();
+
+    QPushButton& CmdEsci() const { return *esci_; }
+    const MappaColori& Mappa() const { return mappa_; }
+
+private:
+    void CmdEsci_Click();
+    void ComponiLegenda();
+
+    std::string tipoRes_;
+    QPushButton* esci_;
+    MappaColori mappa_;
+};
+
+}  // namespace risultati

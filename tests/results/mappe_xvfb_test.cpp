@@ -1,0 +1,176 @@
+// The colour maps on the X server as the user reaches them: the sample house calculated, each of
+// the eleven maps chosen from the "Risultati" menu, its legend read back and closed with "Esci";
+// the frame of the seismic wall check red on a failing wall and green on a passing one, and the
+// model drawing back after "Esci"; the refusals without results or without a seismic run.
+#include "applicazionegl.h"
+#include "cartellarisultati.h"
+
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/princ.h"
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "model/vista.h"
+#include "resultfiles/suffissi.h"
+#include "results/frmcolorasspessore.h"
+#include "view3d/vistagl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+
+namespace {
+
+using mainwindow::PRINC;
+using risultati::FrmColoraSpessore;
+using namespace idcomandi;
+
+QColor ColoreQt(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+class MappeMostrate : public CartellaRisultati {
+protected:
+    void SetUp() override
+    {
+        CartellaRisultati::SetUp();
+        provavista::ApplicazioneGL();
+        principale_ = std::make_unique<PRINC>();
+        principale_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_.get()));
+        ApriEsempioCalcolato(1);
+    }
+
+    void TearDown() override
+    {
+        principale_.reset();
+        CartellaRisultati::TearDown();
+    }
+
+    static std::vector<FrmColoraSpessore*> Legende()
+    {
+        QApplication::processEvents();
+        std::vector<FrmColoraSpessore*> legende;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = dynamic_cast<FrmColoraSpessore*>(w); l && l->isVisible())
+                legende.push_back(l);
+        return legende;
+    }
+
+    static void Esci(FrmColoraSpessore& legenda)
+    {
+        QPushButton& esci = legenda.CmdEsci();
+        QTest::mouseClick(&esci, Qt::LeftButton, {}, esci.rect().center());
+        QTest::qWait(20);
+    }
+
+    QImage Frame() const { return principale_->Vista().grabFramebuffer(); }
+
+    // Every panel hidden but those of storey 1 at the positions given, so none hides another.
+    static void SoloPannelli(std::initializer_list<int32_t> posizioni)
+    {
+        for (int32_t k = 1; k <= globals::QuoteEdificio->Count(); ++k)
+            for (int32_t j = 1; j <= globals::QuoteEdificio->Item(k)->Muro->Count(); ++j)
+                globals::QuoteEdificio->Item(k)->Muro->Item(j)->Ved =
+                    k == 1 && std::find(posizioni.begin(), posizioni.end(), j) != posizioni.end();
+    }
+
+    // A point of masonry of the panel of storey 1 at `posizione` (the middle of the pier beside
+    // its opening, at mid-height), in the last frame.
+    QPoint PuntoDelPannello(int32_t posizione) const
+    {
+        const Cpannello& p = *globals::QuoteEdificio->Item(1)->Muro->Item(posizione);
+        const Cnodo& i = *globals::NodiEdificio->Item(p.ini);
+        const Cnodo& j = *globals::NodiEdificio->Item(p.fin);
+        const double l = p.Lunghezza();
+        double b = l / 2;
+        if (p.Buco)
+            b = p.BucoL > 0 ? p.BucoL / 2.0 : (p.BucoL + p.BucoB + l) / 2;
+        const double t = b / l;
+        const auto pixel = provavista::PixelModello(principale_->Vista(), i.X + t * (j.X - i.X), i.Y + t * (j.Y - i.Y), 150);
+        EXPECT_TRUE(pixel);
+        return pixel.value_or(QPoint());
+    }
+
+    std::unique_ptr<PRINC> principale_;
+};
+
+::testing::AssertionResult Prevale(const QColor& c, int canale)
+{
+    const int rgb[] = {c.red(), c.green(), c.blue()};
+    for (int k = 0; k < 3; ++k)
+        if (k != canale && rgb[canale] < rgb[k] + 60)
+            return ::testing::AssertionFailure() << c.name().toStdString() << " channel " << canale;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(MappeMostrate, OgniMappaDalMenuConLaSuaLegendaEdEsci)
+{
+    for (int32_t id : {ID_RISULTATI_SPESSORE, ID_RISULTATI_MATERIALE, ID_RISULTATI_SNELLEZZA,
+                       ID_RISULTATI_FORZASTATICAINTESTA, ID_RISULTATI_FORZASTATICAINMEZZERIA,
+                       ID_RISULTATI_FORZASTATICAALPIEDE, ID_RISULTATI_VERIFICAAFLESSIONE,
+                       ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, ID_RISULTATI_VERIFICASISMAORTOGONALE,
+                       ID_RISULTATI_VERIFICASISMASLU, ID_RISULTATI_PRESSIONEFONDAZIONE}) {
+        principale_->Esegui(id);
+        const auto legende = Legende();
+        ASSERT_EQ(legende.size(), 1u) << id;
+        FrmColoraSpessore& legenda = *legende[0];
+        const auto& righe = legenda.Mappa().legenda;
+        ASSERT_FALSE(righe.empty()) << id;
+        EXPECT_EQ(legenda.windowTitle().toStdString(), legenda.Mappa().titolo);
+        EXPECT_EQ(legenda.height(), risultati::AltezzaLegenda(righe.size()));
+        EXPECT_EQ(legenda.width(), 160);
+        EXPECT_TRUE(globals::OpzioniVista->Risultati);
+        const QImage immagine = legenda.grab().toImage();
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            EXPECT_EQ(immagine.pixelColor(28, 16 + 30 * static_cast<int>(k)), ColoreQt(righe[k].colore)) << id << " " << k;
+            const auto testi = legenda.findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [&](QLabel* l) {
+                return l->text().toStdString() == righe[k].testo;
+            })) << righe[k].testo;
+        }
+        Esci(legenda);
+        EXPECT_FALSE(globals::OpzioniVista->Risultati);
+        EXPECT_TRUE(Legende().empty());
+    }
+    EXPECT_TRUE(NuoviMessaggi().empty());
+}
+
+TEST_F(MappeMostrate, MuroNonVerificatoRossoVerificatoVerdeEsciRidaIlModello)
+{
+    SoloPannelli({1, 7});
+    globals::OpzioniVista->Solido = false;  // as every frame of the results leaves it
+    const QImage modello = Frame();
+    const QPoint rosso = PuntoDelPannello(7), verde = PuntoDelPannello(1);
+    principale_->Esegui(ID_RISULTATI_VERIFICASISMASLU);
+    const QImage mappa = Frame();
+    EXPECT_TRUE(Prevale(mappa.pixelColor(rosso), 0));
+    EXPECT_TRUE(Prevale(mappa.pixelColor(verde), 1));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots")));
+    EXPECT_TRUE(mappa.save(QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/Verifica Sisma SLU.png")));
+    Esci(*Legende().at(0));
+    const QImage dopo = Frame();
+    EXPECT_EQ(dopo.pixelColor(rosso), modello.pixelColor(rosso));
+    EXPECT_EQ(dopo.pixelColor(verde), modello.pixelColor(verde));
+}
+
+TEST_F(MappeMostrate, SenzaRisultatiOSenzaSismaNessunaLegenda)
+{
+    std::ofstream(File(Analisi::SuffissoTipoCalcolo), std::ios::trunc) << "1,0,0\r\n";
+    principale_->Esegui(ID_RISULTATI_VERIFICASISMAORTOGONALE);
+    EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre("Analisi Sismica non effettuata.."));
+    std::filesystem::remove(File(Analisi::SuffissoCalcoloValido));
+    principale_->Esegui(ID_RISULTATI_SPESSORE);
+    EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre(::testing::StartsWith("Impossibile leggere i risultati.")));
+    EXPECT_TRUE(Legende().empty());
+    EXPECT_FALSE(globals::OpzioniVista->Risultati);
+}
+
+}  // namespace
