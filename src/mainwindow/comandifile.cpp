@@ -5,6 +5,7 @@
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/sisma.h"
+#include "model/vista.h"
 #include "plans/clsfiledxf.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
@@ -64,6 +65,8 @@ bool Carica(FinestraPrincipale& finestra, const std::string& percorso)
     }
     // A damaged project read in part differs from its files: no save without a question.
     globals::Required(globals::StatoModello).Variato = apertura.Danneggiato();
+    // The colours of a map belong to the project closed.
+    globals::Required(globals::OpzioniVista).Risultati = false;
     finestra.ImpostaTitolo(TitoloProgetto(percorso));
     cad::VistaStandard();
     return true;

@@ -6,6 +6,7 @@
 #include "mainwindow/comandifile.h"
 #include "model/gestione.h"
 #include "model/quote.h"
+#include "model/vista.h"
 #include "platform/separatoredecimale.h"
 
 #include <cstdlib>
@@ -34,6 +35,16 @@ TEST_F(File, OpenReadsTheChosenProject)
     EXPECT_GT(globals::QuoteEdificio->Count(), 0);
     EXPECT_GE(finestra.aggiornamentiListe, 1);
     EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM non eseguito");
+}
+
+TEST_F(File, OpeningOrNewEndsResultsMode)
+{
+    globals::OpzioniVista->Risultati = true;
+    comandifile::ApriFile(finestra, Esempio());
+    EXPECT_FALSE(globals::OpzioniVista->Risultati);
+    globals::OpzioniVista->Risultati = true;
+    comandifile::Nuovo(finestra);
+    EXPECT_FALSE(globals::OpzioniVista->Risultati);
 }
 
 TEST_F(File, OpenCancelledChangesNothing)
