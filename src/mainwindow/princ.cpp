@@ -23,6 +23,7 @@
 #include "results/frmcolorasspessore.h"
 #include "results/frmvisualizzarisultati.h"
 #include "view3d/camera.h"
+#include "view3d/picking.h"
 #include "view3d/selezione.h"
 #include "view3d/vistagl.h"
 
@@ -72,6 +73,7 @@ PRINC::PRINC() : dispatcher_([this] { Graph3DPct_Paint(); })
     setObjectName(QStringLiteral("PRINC"));
     setWindowTitle(QStringLiteral("Lapidara"));
     vista_ = new OpenGL::VistaGL(this);
+    cadgl::ImpostaAggiornaProprieta(GestionePanel::AggiornaProprietaPannello);
     setCentralWidget(vista_);
     CreaBarraStato();
     CreaMenu();

@@ -8,10 +8,14 @@ target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/geometriamuro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inquadratura.cpp
   ${CMAKE_CURRENT_LIST_DIR}/murimodello.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pannellimouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picking.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/proiezione.cpp
   ${CMAKE_CURRENT_LIST_DIR}/retemuri.cpp
   ${CMAKE_CURRENT_LIST_DIR}/selezione.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sfera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strati.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/strumenti.cpp
 )
 if(LAPIDARA_WITH_UI)
   target_sources(lapidara_ui PRIVATE

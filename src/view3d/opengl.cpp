@@ -6,6 +6,7 @@
 #include "view3d/camera.h"
 #include "view3d/elementiscena.h"
 #include "view3d/luci.h"
+#include "view3d/proiezione.h"
 #include "view3d/schermovista.h"
 #include "view3d/statoselezione.h"
 
@@ -195,6 +196,12 @@ void PreparaScena()
     glRotated(RotazioneX, 1, 0, 0);
     glRotated(RotazioneY, 0, 1, 0);
     glRotated(RotazioneZ, 0, 0, 1);
+    // Picking and the rubber band project with this camera until the next frame.
+    MatriciFrame matrici;
+    glGetIntegerv(GL_VIEWPORT, matrici.viewport.data());
+    glGetDoublev(GL_MODELVIEW_MATRIX, matrici.modelview.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, matrici.proiezione.data());
+    RegistraMatrici(matrici);
     ImpostaLuci();
 }
 

@@ -14,6 +14,12 @@ std::vector<TestoVista>& Testi()
     return testi;
 }
 
+std::optional<Elastico>& InAttesa()
+{
+    static std::optional<Elastico> elastico;
+    return elastico;
+}
+
 }  // namespace
 
 void InstallaSchermo(SchermoVista* nuovo) { schermo = nuovo; }
@@ -41,5 +47,9 @@ void ScriviTesto(TestoVista testo) { Testi().push_back(std::move(testo)); }
 void CancellaTesti() { Testi().clear(); }
 
 const std::vector<TestoVista>& TestiFrame() { return Testi(); }
+
+void ImpostaElastico(const Elastico& elastico) { InAttesa() = elastico; }
+
+std::optional<Elastico> PrendiElastico() { return std::exchange(InAttesa(), std::nullopt); }
 
 }  // namespace OpenGL

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,15 @@ struct TestoVista {
 void ScriviTesto(TestoVista testo);
 void CancellaTesti();
 const std::vector<TestoVista>& TestiFrame();
+
+// The rubber band of the node and panel tools: a black line in picture-box pixels from the
+// start node to the mouse, written over the next frame presented and then dropped.
+struct Elastico {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Elastico&) const = default;
+};
+void ImpostaElastico(const Elastico& elastico);
+// The line waiting for the next frame, if any; taking it drops it.
+std::optional<Elastico> PrendiElastico();
 
 }  // namespace OpenGL

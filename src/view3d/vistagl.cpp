@@ -4,11 +4,14 @@
 #include "platform/qt/qtcolourdialog.h"
 #include "platform/qt/qttext.h"
 #include "view3d/camera.h"
+#include "platform/qt/immagini.h"
 #include "view3d/opengl.h"
+#include "view3d/strumenti.h"
 
 #include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSurfaceFormat>
 
@@ -32,11 +35,35 @@ QCursor Cursore(PuntatoreVista puntatore)
     return QCursor(Qt::CrossCursor);
 }
 
+int16_t Tasto(Qt::MouseButton tasto)
+{
+    switch (tasto) {
+    case Qt::LeftButton: return strumentivista::Sinistro;
+    case Qt::RightButton: return strumentivista::Destro;
+    case Qt::MiddleButton: return strumentivista::Centrale;
+    default: return 0;
+    }
+}
+
+int16_t Modificatori(Qt::KeyboardModifiers tasti)
+{
+    int16_t shift = 0;
+    if (tasti & Qt::ShiftModifier)
+        shift += strumentivista::Maiuscolo;
+    if (tasti & Qt::ControlModifier)
+        shift += strumentivista::Controllo;
+    if (tasti & Qt::AltModifier)
+        shift += strumentivista::Alternativo;
+    return shift;
+}
+
 }  // namespace
 
 VistaGL::VistaGL(QWidget* parent) : QOpenGLWidget(parent)
 {
     setCursor(Cursore(puntatore_));
+    // The rubber band follows the mouse with no button held.
+    setMouseTracking(true);
     InstallaSchermo(this);
 }
 
@@ -77,15 +104,35 @@ void VistaGL::paintGL()
     ImpostaLuci();
     ImpostaMaterialeGL();
     DisegnaScenaGL();
-    ScriviTesti();
+    DisegnaSopra();
 }
 
-void VistaGL::ScriviTesti()
+// Positions in the device pixels the frame is drawn in.
+void VistaGL::mousePressEvent(QMouseEvent* event)
 {
-    if (TestiFrame().empty())
+    const QPointF p = event->position() * devicePixelRatioF();
+    strumentivista::MouseDown(Tasto(event->button()), Modificatori(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void VistaGL::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position() * devicePixelRatioF();
+    strumentivista::MouseMove(Modificatori(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void VistaGL::mouseReleaseEvent(QMouseEvent* event) { strumentivista::MouseUp(Tasto(event->button())); }
+
+void VistaGL::DisegnaSopra()
+{
+    const auto elastico = PrendiElastico();
+    if (TestiFrame().empty() && !elastico)
         return;
     const qreal scala = devicePixelRatioF();
     QPainter painter(this);
+    if (elastico) {
+        painter.setPen(Qt::black);
+        painter.drawLine(QPointF(elastico->x1, elastico->y1) / scala, QPointF(elastico->x2, elastico->y2) / scala);
+    }
     for (const TestoVista& testo : TestiFrame()) {
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(testo.punti);

@@ -26,9 +26,13 @@ public:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void ScriviTesti();
+    // The texts of the frame and the rubber band, over the presented frame.
+    void DisegnaSopra();
 
     PuntatoreVista puntatore_ = PuntatoreVista::Croce;
 };

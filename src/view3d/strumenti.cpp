@@ -1,0 +1,280 @@
+#include "view3d/strumenti.h"
+
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "model/vista.h"
+#include "view3d/camera.h"
+#include "view3d/pannellimouse.h"
+#include "view3d/picking.h"
+#include "view3d/schermovista.h"
+#include "view3d/selezione.h"
+#include "view3d/statoselezione.h"
+
+#include <optional>
+#include <vector>
+
+namespace strumentivista {
+
+float XUltimo = 0, YUltimo = 0;
+int16_t TipoTrascinamento = 0;
+bool PanAttivo = false, ZoomAttivo = false, RotazioneAttiva = false;
+
+namespace {
+
+using OpenGL::PuntatoreVista;
+
+DialogoNodi& Dialogo()
+{
+    static DialogoNodi dialogo;
+    return dialogo;
+}
+
+Cvista& Vista() { return globals::Required(globals::OpzioniVista); }
+
+void Ricorda(float x, float y)
+{
+    XUltimo = x;
+    YUltimo = y;
+}
+
+// The half-size stays positive: a step that would end at or below 0 is not taken.
+void Zoom(double nuova)
+{
+    if (nuova > 0)
+        OpenGL::DistanzaVista = nuova;
+}
+
+// A tool that ends itself: back to the saved mode and walls, the cross, a redraw.
+void FineStrumento()
+{
+    globals::TipoOperazione = cad::TipoOperazionePrecedente;
+    Vista().Solido = Vista().TempSolido;
+    OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
+    OpenGL::RidisegnaVista();
+}
+
+// Coordinates of the picked nodes, in order; nothing when one of them is no node.
+std::optional<std::vector<float>> Coordinate(std::initializer_list<const std::string*> chiavi)
+{
+    const Cnodi& nodi = globals::Required(globals::NodiEdificio);
+    std::vector<float> c;
+    for (const std::string* chiave : chiavi) {
+        if (!nodi.ContainsKey(*chiave))
+            return std::nullopt;
+        const Cnodo& n = *nodi.Item(*chiave);
+        c.insert(c.end(), {n.X, n.Y, n.Z});
+    }
+    return c;
+}
+
+void CoppiaDiNodi(int16_t modo)
+{
+    if (cad::FaseSelezione == 1) {
+        cadgl::ProiettaNodo(cad::PrimoNodo);
+    } else if (cad::FaseSelezione == 2) {
+        if (Dialogo())
+            Dialogo()(modo, cad::PrimoNodo, cad::SecondoNodo);
+        cadgl::AnnullaSelezione();
+        if (modo != 9)
+            globals::TipoOperazione = 0;
+    }
+}
+
+void Box(bool seleziona)
+{
+    if (cad::FaseSelezione != 2)
+        return;
+    if (const auto c = Coordinate({&cad::PrimoNodo, &cad::SecondoNodo})) {
+        const auto box = cadgl::BoxDaiVertici((*c)[0], (*c)[1], (*c)[2], (*c)[3], (*c)[4], (*c)[5]);
+        if (seleziona)
+            cadgl::SelezionaNodiContenuti(box);
+        else
+            cadgl::MostraNodiContenuti(box);
+    }
+    FineStrumento();
+}
+
+void Piano()
+{
+    if (cad::FaseSelezione != 3)
+        return;
+    if (const auto c = Coordinate({&cad::PrimoNodo, &cad::SecondoNodo, &cad::TerzoNodo})) {
+        const auto& v = *c;
+        cadgl::FiltraNodiSulPiano(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    }
+    FineStrumento();
+}
+
+// Pan, zoom and rotate: the left button starts a drag in wire frame, the right one leaves the
+// mode.
+void Navigazione(int16_t button, bool& attivo, bool conTrascinamento, float x, float y)
+{
+    if (button == Sinistro) {
+        attivo = true;
+        if (conTrascinamento)
+            TipoTrascinamento = 1;
+        Ricorda(x, y);
+        Vista().TempSolido = Vista().Solido;
+        Vista().Solido = false;
+        OpenGL::RidisegnaVista();
+    } else if (button == Destro) {
+        globals::TipoOperazione = cad::TipoOperazionePrecedente;
+        OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
+    }
+}
+
+void PassoDelModo(int16_t button, float x, float y)
+{
+    switch (globals::TipoOperazione) {
+    case 5:
+    case 6:
+    case 9:
+        CoppiaDiNodi(globals::TipoOperazione);
+        break;
+    case 10:
+        if (button == Destro) {
+            globals::TipoOperazione = 0;
+            OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
+        }
+        break;
+    case 201:
+        cad::PassoPannelloSingolo(button);
+        break;
+    case 202:
+        cad::PassoPannelliConsecutivi(button);
+        break;
+    case 10000:
+        OpenGL::RidisegnaVista();
+        Box(true);
+        break;
+    case 10001:
+        Navigazione(button, PanAttivo, true, x, y);
+        break;
+    case 10002:
+        Navigazione(button, ZoomAttivo, true, x, y);
+        break;
+    case 10003:
+    case 10004:
+    case 10005:
+        if (!cad::NodoScelto.empty()) {
+            cad::SezionePerPunto(cad::NodoScelto);  // reads the mode: before it changes
+            globals::TipoOperazione = cad::TipoOperazionePrecedente;
+            Vista().Solido = Vista().TempSolido;
+            OpenGL::RidisegnaVista();
+        }
+        break;
+    case 10006:
+        Navigazione(button, RotazioneAttiva, false, x, y);
+        break;
+    case 10007:
+        OpenGL::RidisegnaVista();
+        Piano();
+        break;
+    case 10008:
+        Box(false);
+        break;
+    default:
+        break;
+    }
+}
+
+// The drags that any mode allows with the modifier keys; each remembers the mouse.
+void TrascinamentiConTasti(int16_t shift, float x, float y)
+{
+    const double dX = x - XUltimo, dY = y - YUltimo;
+    if (shift == Maiuscolo && TipoTrascinamento == 1) {
+        OpenGL::RotazioneZ += dX * 0.05 * 4;
+        OpenGL::RotazioneX += dY * 0.05 * 4;
+    } else if (shift == Maiuscolo && TipoTrascinamento == 2) {
+        Zoom(OpenGL::DistanzaVista + dY * 1.5 * (OpenGL::DistanzaVista / 500));
+    } else if (shift == Maiuscolo + Controllo && TipoTrascinamento == 3) {
+        const double f = 1.5 * OpenGL::DistanzaVista / 500;
+        OpenGL::TraslazioneX += dX * f;
+        OpenGL::TraslazioneY -= dY * f;
+    } else {
+        return;
+    }
+    Ricorda(x, y);
+    OpenGL::RidisegnaVista();
+}
+
+void TrascinamentoDelModo(float x, float y)
+{
+    const double dX = x - XUltimo, dY = y - YUltimo;
+    switch (globals::TipoOperazione) {
+    case 10006:
+        if (!RotazioneAttiva)
+            return;
+        OpenGL::RotazioneZ += dX * 1;
+        OpenGL::RotazioneX += dY * 1;
+        break;
+    case 10002:
+        if (!ZoomAttivo)
+            return;
+        Zoom(OpenGL::DistanzaVista + dY * 3);
+        break;
+    case 10001:
+        if (!PanAttivo)
+            return;
+        OpenGL::TraslazioneX += dX * 20;
+        OpenGL::TraslazioneY -= dY * 20;
+        break;
+    case 5:
+    case 6:
+    case 9:
+    case 201:
+    case 202:
+        // The rubber band from the start node to the mouse, over the scene.
+        if (cad::FaseSelezione >= 1)
+            OpenGL::ImpostaElastico(OpenGL::Elastico{globals::XNodoSchermo, globals::YNodoSchermo, x, y});
+        OpenGL::DisegnaScena();
+        return;
+    default:
+        return;
+    }
+    Ricorda(x, y);
+    OpenGL::RidisegnaVista();
+}
+
+}  // namespace
+
+void MouseDown(int16_t button, int16_t shift, float x, float y)
+{
+    if (button == Destro && globals::TipoOperazione == 0)
+        OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
+    if ((button == Sinistro && shift == Maiuscolo) || (button == Destro && shift == Maiuscolo) ||
+        (button == Sinistro && shift == Maiuscolo + Controllo)) {
+        TipoTrascinamento = button == Destro ? 2 : (shift == Maiuscolo ? 1 : 3);
+        Ricorda(x, y);
+    }
+    if (button == Sinistro && shift == 0)
+        cadgl::ElaboraClick(x, y);
+    PassoDelModo(button, x, y);
+}
+
+void MouseMove(int16_t shift, float x, float y)
+{
+    TrascinamentiConTasti(shift, x, y);
+    TrascinamentoDelModo(x, y);
+}
+
+void MouseUp(int16_t button)
+{
+    if (button == Sinistro || button == Destro)
+        TipoTrascinamento = 0;
+    if (button == Destro)
+        globals::TipoOperazione = cad::TipoOperazionePrecedente;
+    bool* attivo = globals::TipoOperazione == 10001   ? &PanAttivo
+                   : globals::TipoOperazione == 10002 ? &ZoomAttivo
+                   : globals::TipoOperazione == 10006 ? &RotazioneAttiva
+                                                      : nullptr;
+    if (!attivo)
+        return;
+    *attivo = false;
+    Vista().Solido = Vista().TempSolido;
+    OpenGL::RidisegnaVista();
+}
+
+void ImpostaDialogoNodi(DialogoNodi dialogo) { Dialogo() = std::move(dialogo); }
+
+}  // namespace strumentivista

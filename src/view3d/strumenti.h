@@ -1,0 +1,31 @@
+// The mouse tool modes of the 3-D view: what a press, a move and a release do in each tool
+// mode (navigation drags, picks and what completes a tool, the rubber band), on the global
+// model and camera. The view forwards its events here with the program's numbers for the
+// buttons and the modifier keys.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace strumentivista {
+
+// Button: one of these. Shift: a sum of these, always compared whole.
+constexpr int16_t Sinistro = 1, Destro = 2, Centrale = 4;
+constexpr int16_t Maiuscolo = 1, Controllo = 2, Alternativo = 4;
+
+// State of the drags, all zero at start.
+extern float XUltimo, YUltimo;       // mouse at the start of a drag, then after every step
+extern int16_t TipoTrascinamento;    // modifier drag: 0 none, 1 rotate, 2 zoom, 3 pan
+extern bool PanAttivo, ZoomAttivo, RotazioneAttiva;
+
+void MouseDown(int16_t button, int16_t shift, float x, float y);
+void MouseMove(int16_t shift, float x, float y);
+void MouseUp(int16_t button);
+
+// The dialogs of the node tools 5, 6 and 9 on the two picked nodes, modal; installed by the
+// editing forms (nothing opens until then).
+using DialogoNodi = std::function<void(int16_t modo, const std::string& primo, const std::string& secondo)>;
+void ImpostaDialogoNodi(DialogoNodi dialogo);
+
+}  // namespace strumentivista

@@ -1,0 +1,260 @@
+// The tool modes driven by presses, moves and releases: the drags and their factors, the
+// tools that end themselves (box, plane, section), the right button, and panels drawn with the
+// mouse.
+#include "model/vista.h"
+#include "modelloprova.h"
+#include "platform/scriptedplatform.h"
+#include "schermofinto.h"
+#include "view3d/camera.h"
+#include "view3d/comandigrafici.h"
+#include "view3d/statoselezione.h"
+#include "view3d/strumenti.h"
+
+namespace {
+
+using namespace provavista;
+using namespace strumentivista;
+
+class Strumenti : public ModelloVista {
+protected:
+    void SetUp() override
+    {
+        ModelloVista::SetUp();
+        FrameDallAlto();
+        OpenGL::ImpostaCameraIniziale();
+        cad::FaseSelezione = 0;
+        cad::PrimoNodo = cad::SecondoNodo = cad::TerzoNodo = "0";
+        cad::NodoScelto.clear();
+        cad::SequenzaAvviata = false;
+        cad::TipoOperazionePrecedente = 0;
+        TipoTrascinamento = 0;
+        PanAttivo = ZoomAttivo = RotazioneAttiva = false;
+        OpenGL::PrendiElastico();
+    }
+    // A left click on the pixel of model point (x, y).
+    static void Clic(float x, float y, int16_t button = Sinistro)
+    {
+        MouseDown(button, 0, x, 599 - y);
+        MouseUp(button);
+    }
+    static void Trascina(int16_t button, int16_t shift, float dx, float dy)
+    {
+        MouseDown(button, shift, 100, 100);
+        MouseMove(shift, 100 + dx, 100 + dy);
+        MouseUp(button);
+    }
+    void Edificio()
+    {
+        Nodo("1", 100, 100);
+        Nodo("2", 300, 100);
+        Nodo("3", 300, 300, 300);
+        Nodo("4", 100, 300);
+        Piano(300, 0);
+        Piano(600, 0);
+        globals::QuotaAttiva = 1;
+        globals::SpessoreAttivo = 30;
+        globals::MaterialeAttivo = "Mattoni";
+        globals::LarghezzaMagrone = 60;
+    }
+    const std::vector<platform::MessageBox>& Messaggi() const { return piattaforma.messageBoxes.Shown(); }
+
+    platform::ScriptedPlatform piattaforma;
+    SchermoFinto schermo;
+};
+
+TEST_F(Strumenti, ShiftDragsRotateZoomAndPanInAnyMode)
+{
+    Trascina(Sinistro, Maiuscolo, 10, 0);
+    EXPECT_DOUBLE_EQ(OpenGL::RotazioneZ, -40 + 2);
+    Trascina(Destro, Maiuscolo, 0, 100);
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 2600);
+    const double f = 1.5 * 2600 / 500;
+    Trascina(Sinistro, Maiuscolo + Controllo, 10, 10);
+    EXPECT_DOUBLE_EQ(OpenGL::TraslazioneX, 10 * f);
+    EXPECT_DOUBLE_EQ(OpenGL::TraslazioneY, -10 * f);
+    EXPECT_GE(schermo.ridisegni, 3);
+}
+
+TEST_F(Strumenti, NavigationModesDragByTheirFactorsAndLeaveWithTheRightButton)
+{
+    comandigrafici::SubID_VISUALIZZA_RUOTAVISTA();
+    Trascina(Sinistro, 0, 10, 0);
+    EXPECT_DOUBLE_EQ(OpenGL::RotazioneZ, -40 + 10);
+    EXPECT_TRUE(globals::OpzioniVista->Solido);  // restored at the release
+
+    comandigrafici::SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA();
+    Trascina(Sinistro, 0, 0, 100);
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 2300);
+
+    comandigrafici::SubID_VISUALIZZA_PAN();
+    Trascina(Sinistro, 0, 10, 10);
+    EXPECT_DOUBLE_EQ(OpenGL::TraslazioneX, 200);
+    EXPECT_DOUBLE_EQ(OpenGL::TraslazioneY, -200);
+
+    // The right button goes back to the mode saved by the command.
+    Clic(0, 0, Destro);
+    EXPECT_EQ(globals::TipoOperazione, 10002);
+}
+
+TEST_F(Strumenti, TheHalfSizeStaysPositiveUnderEveryDrag)
+{
+    comandigrafici::SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA();
+    Trascina(Sinistro, 0, 0, -1000);
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 2000);
+    Trascina(Destro, Maiuscolo, 0, -400);
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, 2000);
+    EXPECT_GT(OpenGL::DistanzaVista, 0);
+}
+
+TEST_F(Strumenti, BoxSelectionSelectsWhatItEnclosesAndEnds)
+{
+    Edificio();
+    Nodo("5", 200, 200, 150);
+    Nodo("6", 500, 500, 0);
+    comandigrafici::SubID_SELEZIONE_SELEZIONEBOX();
+    EXPECT_FALSE(globals::OpzioniVista->Solido);
+    Clic(100, 100);
+    Clic(300, 300);
+    EXPECT_TRUE(Nodi().Item("5")->Sel);
+    EXPECT_FALSE(Nodi().Item("6")->Sel);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_TRUE(globals::OpzioniVista->Solido);
+    EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
+}
+
+TEST_F(Strumenti, SectionThroughANodeShowsOnlyThatPlane)
+{
+    Edificio();
+    Pannello(1, "2", "3");
+    Pannello(1, "1", "2");
+    comandigrafici::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO();
+    Clic(300, 100);  // node 2 at X 300
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_TRUE(Nodi().Item("2")->Ved);
+    EXPECT_TRUE(Nodi().Item("3")->Ved);
+    EXPECT_FALSE(Nodi().Item("1")->Ved);
+    EXPECT_FALSE(Nodi().Item("4")->Ved);
+    EXPECT_TRUE(Quote().Item(1)->Muro->Item(1)->Ved);
+    EXPECT_FALSE(Quote().Item(1)->Muro->Item(2)->Ved);
+}
+
+TEST_F(Strumenti, RightClickBeforeTheLastPickReturnsToTheSavedModeInWireFrame)
+{
+    Edificio();
+    comandigrafici::SubID_VISUALIZZA_PIANOPERTREPUNTI();
+    Clic(100, 100);
+    Clic(0, 0, Destro);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_FALSE(globals::OpzioniVista->Solido);
+}
+
+TEST_F(Strumenti, SinglePanelsFromPairsOfPicks)
+{
+    Edificio();
+    globals::TipoOperazione = 201;
+    Clic(100, 100);
+    Clic(300, 100);
+    ASSERT_EQ(Quote().Item(1)->Muro->Count(), 1);
+    const Cpannello& p = *Quote().Item(1)->Muro->Item(1);
+    EXPECT_EQ(p.ini, "1");
+    EXPECT_EQ(p.fin, "2");
+    EXPECT_EQ(p.spessore, 30);
+    EXPECT_EQ(p.mat, "Mattoni");
+    EXPECT_EQ(p.Magrone(), 60);
+    EXPECT_TRUE(p.Ved);
+    EXPECT_FALSE(p.Sel);
+    EXPECT_FALSE(p.Buco);
+    EXPECT_EQ(cad::FaseSelezione, 0);
+    EXPECT_FALSE(Nodi().Item("1")->Sel);
+    EXPECT_EQ(globals::TipoOperazione, 201);
+
+    // The same two nodes the other way round: coincident.
+    Clic(300, 100);
+    Clic(100, 100);
+    EXPECT_EQ(Quote().Item(1)->Muro->Count(), 1);
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(Messaggi()[0].text, "Pannello coincidente!");
+    EXPECT_EQ(Messaggi()[0].title, "Verifica input");
+    EXPECT_EQ(Messaggi()[0].icon, platform::Icon::Exclamation);
+
+    // On storey 2 the panel has no blinding and takes the direction of the one below.
+    globals::QuotaAttiva = 2;
+    Clic(300, 100);
+    Clic(100, 100);
+    ASSERT_EQ(Quote().Item(2)->Muro->Count(), 1);
+    EXPECT_EQ(Quote().Item(2)->Muro->Item(1)->ini, "1");
+    EXPECT_EQ(Quote().Item(2)->Muro->Item(1)->Magrone(), 0);
+}
+
+TEST_F(Strumenti, TheRightButtonEndsThePanelToolForGood)
+{
+    Edificio();
+    globals::TipoOperazione = 201;
+    comandigrafici::SubID_VISUALIZZA_PAN();
+    Clic(0, 0, Destro);  // back to 201, which stays saved
+    ASSERT_EQ(globals::TipoOperazione, 201);
+    Clic(0, 0, Destro);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    Clic(100, 100);
+    Clic(300, 100);
+    EXPECT_EQ(Quote().Item(1)->Muro->Count(), 0);
+}
+
+TEST_F(Strumenti, ConsecutivePanelsChainFromTheLastEnd)
+{
+    Edificio();
+    globals::TipoOperazione = 202;
+    Clic(100, 100);
+    Clic(300, 100);
+    Clic(300, 300);
+    Clic(100, 300);
+    const auto& muro = *Quote().Item(1)->Muro;
+    ASSERT_EQ(muro.Count(), 3);
+    EXPECT_EQ(muro.Item(2)->ini, "2");
+    EXPECT_EQ(muro.Item(3)->fin, "4");
+    Clic(100, 300);
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(Messaggi()[0].text, "Nodo iniziale = Nodo finale - Riseleziona il secondo nodo");
+    Clic(100, 100);
+    EXPECT_EQ(muro.Count(), 4);
+    Clic(0, 0, Destro);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_FALSE(cad::SequenzaAvviata);
+}
+
+TEST_F(Strumenti, TheRubberBandRunsFromTheStartNodeToTheMouse)
+{
+    Edificio();
+    globals::TipoOperazione = 201;
+    MouseMove(0, 50, 50);
+    EXPECT_FALSE(OpenGL::PrendiElastico());
+    Clic(100, 100);
+    const int scene = schermo.scene;
+    MouseMove(0, 250, 260);
+    const auto elastico = OpenGL::PrendiElastico();
+    ASSERT_TRUE(elastico);
+    EXPECT_EQ(*elastico, (OpenGL::Elastico{100, 499, 250, 260}));
+    EXPECT_EQ(schermo.scene, scene + 1);
+}
+
+TEST_F(Strumenti, NodePairToolsHandTheirNodesToTheDialog)
+{
+    Edificio();
+    std::vector<std::tuple<int16_t, std::string, std::string>> aperti;
+    ImpostaDialogoNodi([&](int16_t modo, const std::string& a, const std::string& b) { aperti.emplace_back(modo, a, b); });
+    globals::TipoOperazione = 5;
+    Clic(100, 100);
+    Clic(300, 100);
+    ASSERT_EQ(aperti.size(), 1u);
+    EXPECT_EQ(aperti[0], std::make_tuple(int16_t{5}, std::string("1"), std::string("2")));
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_FALSE(Nodi().Item("1")->Sel);
+    globals::TipoOperazione = 9;
+    cad::FaseSelezione = 0;
+    Clic(100, 100);
+    Clic(300, 100);
+    EXPECT_EQ(globals::TipoOperazione, 9);
+    ImpostaDialogoNodi(nullptr);
+}
+
+}  // namespace
