@@ -1,0 +1,103 @@
+// The view driven by real mouse events under Xvfb, on the example project: a click on a node's
+// projection selects it, and the single-panel tool adds a panel between two clicked nodes.
+#include "vistaprova.h"
+
+#include "model/coincidenze.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "view3d/statoselezione.h"
+
+#include <QTest>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+using namespace provavista;
+
+class Mouse : public VistaProva {
+protected:
+    void SetUp() override
+    {
+        CaricaEsempio();
+        Disegna();
+    }
+
+    // The pixel of a node that no node earlier in the list covers.
+    std::optional<QPoint> PixelLibero(const Cnodo& nodo)
+    {
+        const auto p = Pixel(nodo.X, nodo.Y, nodo.Z);
+        if (!p || !immagine.rect().adjusted(6, 6, -6, -6).contains(*p))
+            return std::nullopt;
+        for (const auto& altro : *globals::NodiEdificio) {
+            if (altro.get() == &nodo)
+                return p;
+            const auto q = Pixel(altro->X, altro->Y, altro->Z);
+            if (altro->Ved && q && std::abs(q->x() - p->x()) < 7 && std::abs(q->y() - p->y()) < 7)
+                return std::nullopt;
+        }
+        return p;
+    }
+
+    // Two nodes free to click that no panel of storey 1 joins yet.
+    std::optional<std::pair<QPoint, QPoint>> CoppiaLibera()
+    {
+        for (const auto& a : *globals::NodiEdificio)
+            for (const auto& b : *globals::NodiEdificio) {
+                if (a == b || cad::CercaPannelloCoincidente(1, a->IDCHIAVE, b->IDCHIAVE) != 0)
+                    continue;
+                const auto pa = PixelLibero(*a), pb = PixelLibero(*b);
+                if (pa && pb)
+                    return std::make_pair(*pa, *pb);
+            }
+        return std::nullopt;
+    }
+
+    void Clic(QPoint p, Qt::MouseButton tasto = Qt::LeftButton) { QTest::mouseClick(vista.get(), tasto, {}, p); }
+};
+
+TEST_F(Mouse, AClickOnANodeSelectsIt)
+{
+    for (const auto& nodo : *globals::NodiEdificio) {
+        const auto p = PixelLibero(*nodo);
+        if (!p)
+            continue;
+        ASSERT_FALSE(nodo->Sel);
+        Clic(*p);
+        EXPECT_TRUE(nodo->Sel) << nodo->IDCHIAVE;
+        return;
+    }
+    FAIL() << "no node free to click";
+}
+
+TEST_F(Mouse, SinglePanelToolAddsAPanelBetweenTwoClickedNodes)
+{
+    const auto coppia = CoppiaLibera();
+    ASSERT_TRUE(coppia);
+    globals::QuotaAttiva = 1;
+    globals::SpessoreAttivo = 30;
+    globals::MaterialeAttivo = "Mattoni";
+    globals::TipoOperazione = 201;
+    cad::FaseSelezione = 0;
+    const int32_t prima = globals::QuoteEdificio->Item(1)->Muro->Count();
+
+    Clic(coppia->first);
+    QTest::mouseMove(vista.get(), coppia->second);
+    Clic(coppia->second);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), prima + 1);
+
+    Clic(coppia->first);
+    Clic(coppia->second);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), prima + 1);
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text, "Pannello coincidente!");
+
+    Clic(coppia->first, Qt::RightButton);
+    EXPECT_EQ(globals::TipoOperazione, 0);
+    Clic(coppia->first);
+    Clic(coppia->second);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), prima + 1);
+}
+
+}  // namespace
