@@ -193,4 +193,15 @@ void CreaDxf()
     platform::MousePointerService().Set(platform::Pointer::Default);
 }
 
+std::optional<std::filesystem::path> SceltaImmagineBmp()
+{
+    platform::FileDialogRequest richiesta;
+    richiesta.filter = "Bitmap(*.bmp)|*.bmp";
+    const std::string& progetto = globals::FileAperto;
+    const bool giaBmp = progetto.size() >= 4 && progetto.compare(progetto.size() - 4, 4, ".bmp") == 0;
+    richiesta.initialFile = progetto.empty() ? "*.bmp" : giaBmp ? "" : progetto + ".bmp";
+    richiesta.defaultExtension = "bmp";
+    return platform::FileDialogService().Save(richiesta);
+}
+
 }  // namespace comandifile

@@ -1,6 +1,8 @@
 // The commands of the File menu and the opening of a project named on the command line.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 class FinestraPrincipale;
@@ -32,5 +34,10 @@ bool SalvaConNome(FinestraPrincipale& finestra);
 // 1021: a drawing without entities (the DXF header and tables) under a path chosen in the
 // save dialog, then the offer to open it. A file that cannot be written is named in a box.
 void CreaDxf();
+
+// 1022: the path of the picture of the view, chosen in the save dialog ("Bitmap(*.bmp)"),
+// which proposes the project path followed by ".bmp" ("*.bmp" without a project, nothing for a
+// path already ending in ".bmp"). Nothing when cancelled.
+std::optional<std::filesystem::path> SceltaImmagineBmp();
 
 }  // namespace comandifile

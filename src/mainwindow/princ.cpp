@@ -6,6 +6,8 @@
 #include "mainwindow/barrastato.h"
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/chiusura.h"
+#include "mainwindow/comandifile.h"
+#include "mainwindow/comandifile.h"
 #include "mainwindow/comandivista.h"
 #include "mainwindow/frmhelp.h"
 #include "mainwindow/iconecomandi.h"
@@ -23,6 +25,8 @@
 #include "results/frmcolorasspessore.h"
 #include "results/frmvisualizzarisultati.h"
 #include "view3d/camera.h"
+#include "view3d/frmvisualizza.h"
+#include "view3d/frmzoomx.h"
 #include "view3d/picking.h"
 #include "view3d/selezione.h"
 #include "view3d/vistagl.h"
@@ -180,10 +184,11 @@ void PRINC::CreaPannelli()
     for (int i = 0; i < 4; ++i) {
         auto* pannello = new QDockWidget(QString::fromUtf8(titoli[i]), this);
         pannello->setObjectName(QStringLiteral("Pane%1").arg(i + 1));
-        // The panes' forms come with the editing subsystem and the view-parameters pane.
+        // The panes' forms of the editing subsystem come with it.
         pannello->setWidget(new QWidget(pannello));
         pannelli_[static_cast<std::size_t>(i)] = pannello;
     }
+    pannelli_[3]->setWidget(new FrmVisualizza::Pannello(pannelli_[3]));
     addDockWidget(Qt::RightDockWidgetArea, pannelli_[0]);
     tabifyDockWidget(pannelli_[0], pannelli_[1]);
     tabifyDockWidget(pannelli_[0], pannelli_[2]);
@@ -304,6 +309,22 @@ void PRINC::MostraNota(const std::string& testo)
 {
     FrmHelp nota(testo, this);
     nota.exec();
+}
+
+void PRINC::SalvaImmagineBMP()
+{
+    const auto percorso = comandifile::SceltaImmagineBmp();
+    if (!percorso)
+        return;
+    platform::MousePointerService().Set(platform::Pointer::Hourglass);
+    vista_->SalvaBMP(*percorso);
+    platform::MousePointerService().Set(platform::Pointer::Arrow);
+}
+
+void PRINC::ZoomFattore()
+{
+    FrmZoomX::Dialogo dialogo(this);
+    dialogo.exec();
 }
 
 void PRINC::closeEvent(QCloseEvent* event)

@@ -48,6 +48,10 @@ public:
     // The project material list "Gestione materiali del progetto", modal; also for the panel
     // tools that find no active material.
     void ApriMateriali();
+    // 1022: the picture of the view written as a BMP file chosen in the save dialog.
+    void SalvaImmagineBMP();
+    // 1119: the dialog "Zoom fattore X", modal.
+    void ZoomFattore();
 
     // FinestraPrincipale
     void ImpostaTitolo(const std::string& titolo) override;

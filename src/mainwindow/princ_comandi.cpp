@@ -33,6 +33,7 @@ void PRINC::RegistraComandi()
     d.Registra(ID_APP_EXIT, [this] { close(); });
     d.Registra(ID_FILE_CREADXF, comandifile::CreaDxf);
     d.Registra(ID_FILE_STAMPA, [this] { FrmStampa(this).exec(); });
+    d.Registra(ID_FILE_SALVAIMMAGINEBMP, [this] { SalvaImmagineBMP(); });
 
     // Results
     const struct {
@@ -131,6 +132,7 @@ void PRINC::RegistraComandi()
     };
     for (const auto& v : vista)
         d.Registra(v.id, v.gestore);
+    d.Registra(ID_VISUALIZZA_ZOOMXX, [this] { ZoomFattore(); });
 
     // The storey, thickness and foundation dialogs are not built yet.
     editing::DialoghiMancanti mancanti;

@@ -1,6 +1,7 @@
 # Drawing of the model in the view: walls, nodes, labels, selection, view commands.
 target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/angoli.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bmp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/aspettonodi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/colori.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comandigrafici.cpp
@@ -9,6 +10,7 @@ target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/inquadratura.cpp
   ${CMAKE_CURRENT_LIST_DIR}/murimodello.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pannellimouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parametrivista.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picking.cpp
   ${CMAKE_CURRENT_LIST_DIR}/proiezione.cpp
   ${CMAKE_CURRENT_LIST_DIR}/retemuri.cpp
@@ -22,5 +24,8 @@ if(LAPIDARA_WITH_UI)
     ${CMAKE_CURRENT_LIST_DIR}/disegnobox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/disegnomuri.cpp
     ${CMAKE_CURRENT_LIST_DIR}/disegnonodi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmvisualizza.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmzoomx.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/salvavistabmp.cpp
   )
 endif()

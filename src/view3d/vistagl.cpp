@@ -6,6 +6,7 @@
 #include "view3d/camera.h"
 #include "platform/qt/immagini.h"
 #include "view3d/opengl.h"
+#include "view3d/salvavistabmp.h"
 #include "view3d/strumenti.h"
 
 #include <QCursor>
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSurfaceFormat>
+
+#include <cmath>
 
 namespace OpenGL {
 
@@ -88,6 +91,16 @@ void VistaGL::ImpostaPuntatore(PuntatoreVista puntatore)
 {
     puntatore_ = puntatore;
     setCursor(Cursore(puntatore));
+}
+
+bool VistaGL::SalvaBMP(const std::filesystem::path& percorso)
+{
+    makeCurrent();
+    const qreal scala = devicePixelRatioF();
+    const bool scritto = cadgl::SalvaVistaBMP(percorso, 0, 0, static_cast<int32_t>(std::lround(width() * scala)),
+                                              static_cast<int32_t>(std::lround(height() * scala)));
+    doneCurrent();
+    return scritto;
 }
 
 void VistaGL::initializeGL() { ImpostaStatoGL(); }

@@ -6,6 +6,8 @@
 
 #include <QOpenGLWidget>
 
+#include <filesystem>
+
 namespace OpenGL {
 
 class VistaGL : public QOpenGLWidget, public SchermoVista {
@@ -22,6 +24,10 @@ public:
     void DisegnaScena() override;
     void ImpostaPuntatore(PuntatoreVista puntatore) override;
     PuntatoreVista Puntatore() const override { return puntatore_; }
+
+    // The whole drawing area of the last frame written as a BMP file; false when nothing was
+    // written (a failed write is shown).
+    bool SalvaBMP(const std::filesystem::path& percorso);
 
 protected:
     void initializeGL() override;

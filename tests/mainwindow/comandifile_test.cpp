@@ -253,3 +253,22 @@ TEST(Avvio, DecimalCommaOfTheUsersLocale)
 }
 
 TEST(Avvio, VersionText) { EXPECT_EQ(steelgenerale::TestoVersione().rfind("Ver.:1.12 - ", 0), 0u); }
+
+TEST_F(File, SaveImageProposesTheProjectPathWithBmp)
+{
+    const struct {
+        const char* progetto;
+        const char* proposto;
+    } casi[] = {{"", "*.bmp"}, {"C:/casa.mur", "C:/casa.mur.bmp"}, {"C:/vista.bmp", ""}};
+    for (const auto& caso : casi) {
+        globals::FileAperto = caso.progetto;
+        piattaforma.fileDialogs.Cancel();
+        EXPECT_FALSE(comandifile::SceltaImmagineBmp());
+        const auto& richiesta = piattaforma.fileDialogs.Calls().back().request;
+        EXPECT_EQ(richiesta.initialFile, caso.proposto) << caso.progetto;
+        EXPECT_EQ(richiesta.filter, "Bitmap(*.bmp)|*.bmp");
+        EXPECT_EQ(richiesta.defaultExtension, "bmp");
+    }
+    piattaforma.fileDialogs.Answer("/tmp/vista");
+    EXPECT_EQ(comandifile::SceltaImmagineBmp(), std::filesystem::path("/tmp/vista.bmp"));
+}

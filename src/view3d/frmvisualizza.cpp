@@ -1,0 +1,167 @@
+#include "view3d/frmvisualizza.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "model/globals.h"
+#include "model/vista.h"
+#include "platform/qt/qttext.h"
+#include "view3d/parametrivista.h"
+#include "view3d/schermovista.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace FrmVisualizza {
+
+namespace {
+
+Cvista& Vista() { return globals::Required(globals::OpzioniVista); }
+
+void Cambia(const std::function<void(Cvista&)>& cambio)
+{
+    cambio(Vista());
+    OpenGL::DisegnaScena();
+}
+
+QFrame* Linea(QWidget* genitore)
+{
+    auto* linea = new QFrame(genitore);
+    linea->setFrameShape(QFrame::HLine);
+    return linea;
+}
+
+QCheckBox* Spunta(const char* testo, bool spuntata, bool Cvista::*campo, QWidget* genitore)
+{
+    auto* spunta = new QCheckBox(QString::fromUtf8(testo), genitore);
+    spunta->setChecked(spuntata);
+    QObject::connect(spunta, &QCheckBox::toggled, spunta, [campo](bool valore) { Cambia([&](Cvista& v) { v.*campo = valore; }); });
+    return spunta;
+}
+
+// Rule of the grid boxes: a value the grid cannot hold turns the box red with the focus and
+// changes nothing; any other text redraws.
+void RegolaGriglia(QLineEdit* casella, int32_t limite, int16_t Cvista::*campo)
+{
+    QObject::connect(casella, &QLineEdit::textChanged, casella, [casella, limite, campo](const QString& testo) {
+        const Lettura l = LeggiCasella(platform::qt::ToStdString(testo), limite);
+        if (l.esito == Lettura::Esito::Rifiutato) {
+            dialogs::SegnaErrata(casella);
+            return;
+        }
+        dialogs::SegnaCorretta(casella);
+        Cambia([&](Cvista& v) {
+            if (l.esito == Lettura::Esito::Valore)
+                v.*campo = l.valore;
+        });
+    });
+}
+
+// A row of "+", "0", "-" under its caption.
+void Terna(QVBoxLayout* colonna, const char* titolo, const char* const suggerimenti[3],
+           const std::function<void(Cvista&)> azioni[3], QWidget* genitore)
+{
+    colonna->addWidget(new QLabel(QString::fromUtf8(titolo), genitore));
+    auto* riga = new QHBoxLayout;
+    const char* testi[3] = {"+", "0", "-"};
+    for (int i = 0; i < 3; ++i) {
+        auto* bottone = new QPushButton(QString::fromUtf8(testi[i]), genitore);
+        bottone->setToolTip(QString::fromUtf8(suggerimenti[i]));
+        auto azione = azioni[i];
+        QObject::connect(bottone, &QPushButton::clicked, bottone, [azione] { Cambia(azione); });
+        riga->addWidget(bottone);
+    }
+    colonna->addLayout(riga);
+}
+
+}  // namespace
+
+Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
+{
+    setWindowTitle(QStringLiteral("Parametri di Visualizzazione"));
+    auto* colonna = new QVBoxLayout(this);
+
+    auto* modello = new QGroupBox(QStringLiteral("Vista modello"), this);
+    auto* opzioni = new QVBoxLayout(modello);
+    auto* filo = new QRadioButton(QStringLiteral("wire frame"), modello);
+    auto* solido = new QRadioButton(QStringLiteral("Solido"), modello);
+    solido->setChecked(true);
+    opzioni->addWidget(filo);
+    opzioni->addWidget(solido);
+    connect(filo, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = false; }); });
+    connect(solido, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = true; }); });
+    colonna->addWidget(modello);
+
+    colonna->addWidget(Spunta("Vedi Nodi", true, &Cvista::Nodi, this));
+    colonna->addWidget(Spunta("Vedi Pannelli", true, &Cvista::Aste, this));
+    colonna->addWidget(Spunta("Vedi numero Nodi", false, &Cvista::NumeroNodi, this));
+    colonna->addWidget(Spunta("Vedi numero Pannelli", false, &Cvista::NumeroAste, this));
+
+    colonna->addWidget(Linea(this));
+    colonna->addWidget(Spunta("Griglia:", true, &Cvista::griglia, this));
+    auto* griglia = new QGridLayout;
+    npassi_ = dialogs::CasellaNumerica(QStringLiteral("20"), dialogs::FiltroTasti::Intero, false, this);
+    passo_ = new QLineEdit(QStringLiteral("100"), this);
+    griglia->addWidget(new QLabel(QStringLiteral("N° passi:"), this), 0, 0);
+    griglia->addWidget(npassi_, 0, 1);
+    griglia->addWidget(new QLabel(QStringLiteral("Passo in cm:"), this), 1, 0);
+    griglia->addWidget(passo_, 1, 1);
+    colonna->addLayout(griglia);
+    RegolaGriglia(npassi_, LimitePassi, &Cvista::npassi);
+    RegolaGriglia(passo_, LimitePasso, &Cvista::passo);
+
+    colonna->addWidget(Linea(this));
+    colonna->addWidget(new QLabel(QStringLiteral("Grandezza nodi:"), this));
+    auto* grandezze = new QComboBox(this);
+    for (const char* voce : GrandezzeNodi())
+        grandezze->addItem(QString::fromUtf8(voce));
+    grandezze->setCurrentText(QString::number(static_cast<int>(Vista().DimNodi)));
+    connect(grandezze, &QComboBox::currentTextChanged, this, [](const QString& testo) {
+        Cambia([&](Cvista& v) { v.DimNodi = testo.toFloat(); });
+    });
+    colonna->addWidget(grandezze);
+
+    colonna->addWidget(new QLabel(QStringLiteral("Distanza minima nodi:"), this));
+    colonna->addWidget(new QLabel(QStringLiteral("(per verifica nuovi):"), this));
+    distanzaMin_ = dialogs::CasellaNumerica(QStringLiteral("10"), dialogs::FiltroTasti::Intero, false, this);
+    connect(distanzaMin_, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        const Lettura l = LeggiCasella(platform::qt::ToStdString(testo), LimiteDistanza);
+        if (l.esito == Lettura::Esito::Rifiutato) {
+            dialogs::SegnaErrata(distanzaMin_);
+            return;
+        }
+        dialogs::SegnaCorretta(distanzaMin_);
+        if (l.esito == Lettura::Esito::Valore)
+            globals::DistanzaMinimaNodi = l.valore;
+    });
+    colonna->addWidget(distanzaMin_);
+
+    const char* const nodi[3] = {"Aumenta distanza da nodi", "Distanda Nodi Standard", "Diminuisce distanza da nodi"};
+    const std::function<void(Cvista&)> suNodi[3] = {[](Cvista& v) { v.DistTxtNodi += 1; },
+                                                    [](Cvista& v) { v.DistTxtNodi = 0; },
+                                                    [](Cvista& v) { v.DistTxtNodi -= 1; }};
+    Terna(colonna, "Distanza testo da nodi:", nodi, suNodi, this);
+    const char* const aste[3] = {"Aumenta distanza da Aste", "Distanda Aste Standard", "Diminuisce distanza da Aste"};
+    const std::function<void(Cvista&)> suAste[3] = {[](Cvista& v) { v.DistTxtAste += 3; },
+                                                    [](Cvista& v) { v.DistTxtAste = 0.5f; },
+                                                    [](Cvista& v) { v.DistTxtAste -= 3; }};
+    Terna(colonna, "Distanza testo da pannelli:", aste, suAste, this);
+    const char* const font[3] = {"Ingrandisce Dimensione Font", "Dimensione Font Standard",
+                                 "Diminuisce Dimensione Font"};
+    const std::function<void(Cvista&)> suFont[3] = {[](Cvista& v) { v.DimFontTesto += 1; },
+                                                    [](Cvista& v) { v.DimFontTesto = 8; },
+                                                    [](Cvista& v) { v.DimFontTesto -= 1; }};
+    Terna(colonna, "Grandezza font:", font, suFont, this);
+    colonna->addStretch();
+}
+
+}  // namespace FrmVisualizza

@@ -1,0 +1,46 @@
+#include "view3d/frmzoomx.h"
+
+#include "view3d/inquadratura.h"
+#include "view3d/parametrivista.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace FrmZoomX {
+
+Dialogo::Dialogo(QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(QStringLiteral("Zoom fattore X"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* colonna = new QVBoxLayout(this);
+    auto* testo = new QLabel(QStringLiteral("In questo finestra è possibile definire il fattore di scala dello zoom."), this);
+    testo->setWordWrap(true);
+    colonna->addWidget(testo);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(new QLabel(QStringLiteral("Inserisci fattore di scala zoom:"), this));
+    lista_ = new QComboBox(this);
+    for (const char* voce : Voci())
+        lista_->addItem(QString::fromUtf8(voce));
+    lista_->setCurrentText(QStringLiteral("1"));
+    riga->addWidget(lista_);
+    colonna->addLayout(riga);
+    auto* bottoni = new QHBoxLayout;
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    bottoni->addWidget(annulla);
+    bottoni->addWidget(ok);
+    colonna->addLayout(bottoni);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &Dialogo::Conferma);
+}
+
+void Dialogo::Conferma()
+{
+    cad::CentraVista(Fattore(lista_->currentIndex()));
+    accept();
+}
+
+}  // namespace FrmZoomX

@@ -1,0 +1,90 @@
+// Under Xvfb: the BMP written from the view holds the frame's pixels, and the view-parameters
+// pane writes the view settings, refusing a grid it cannot hold with a red box.
+#include "vistaprova.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "model/vista.h"
+#include "textio/files.h"
+#include "view3d/camera.h"
+#include "view3d/frmvisualizza.h"
+#include "view3d/frmzoomx.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <filesystem>
+
+namespace {
+
+using namespace provavista;
+
+uint32_t Leggi32(const std::string& s, std::size_t i)
+{
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k)
+        v = (v << 8) | static_cast<uint8_t>(s[i + k]);
+    return v;
+}
+
+class SalvaBmp : public VistaProva {};
+
+TEST_F(SalvaBmp, TheFileHoldsTheFramebufferBottomRowFirst)
+{
+    CaricaEsempio();
+    vista->resize(301, 200);
+    Disegna();
+    const auto file = std::filesystem::temp_directory_path() / "lapidara_vista_test.bmp";
+    ASSERT_TRUE(vista->SalvaBMP(file));
+    const std::string bmp = textio::ReadFileBytes(file);
+    std::filesystem::remove(file);
+    const int W = immagine.width(), H = immagine.height();
+    const int passo = (3 * W + 3) / 4 * 4;
+    ASSERT_EQ(bmp.size(), 58u + std::size_t(passo) * H);
+    EXPECT_EQ(Leggi32(bmp, 18), uint32_t(W));
+    EXPECT_EQ(Leggi32(bmp, 22), uint32_t(H));
+    EXPECT_EQ(Leggi32(bmp, 10), 58u);
+    int diversi = 0;
+    for (int y = 0; y < H; y += 7)
+        for (int x = 0; x < W; x += 5) {
+            const std::size_t i = 58 + std::size_t(H - 1 - y) * passo + 3 * x;
+            const QColor c = immagine.pixelColor(x, y);
+            if (uint8_t(bmp[i]) != c.blue() || uint8_t(bmp[i + 1]) != c.green() || uint8_t(bmp[i + 2]) != c.red())
+                ++diversi;
+        }
+    EXPECT_EQ(diversi, 0);
+}
+
+TEST_F(SalvaBmp, ThePaneWritesTheSettingsAndRefusesAGridItCannotHold)
+{
+    FrmVisualizza::Pannello pannello;
+    Cvista& impostazioni = *globals::OpzioniVista;
+    pannello.Passi().setText(QStringLiteral("60"));
+    EXPECT_EQ(impostazioni.npassi, 60);
+    pannello.Passi().setText(QStringLiteral("600"));
+    EXPECT_EQ(impostazioni.npassi, 60);
+    EXPECT_TRUE(dialogs::Errata(&pannello.Passi()));
+    pannello.Passi().setText(QStringLiteral("3.5"));
+    EXPECT_EQ(impostazioni.npassi, 4);
+    EXPECT_FALSE(dialogs::Errata(&pannello.Passi()));
+    pannello.Passo().setText(QStringLiteral("20000"));
+    EXPECT_EQ(impostazioni.passo, 200);
+    EXPECT_TRUE(dialogs::Errata(&pannello.Passo()));
+    pannello.DistanzaMinima().setText(QStringLiteral("25"));
+    EXPECT_EQ(globals::DistanzaMinimaNodi, 25);
+    pannello.DistanzaMinima().setText(QStringLiteral("40000"));
+    EXPECT_EQ(globals::DistanzaMinimaNodi, 25);
+    EXPECT_TRUE(dialogs::Errata(&pannello.DistanzaMinima()));
+}
+
+TEST_F(SalvaBmp, ZoomDialogFramesTheModelAtTheChosenFactor)
+{
+    CaricaEsempio();
+    const double intera = OpenGL::DistanzaVista;
+    FrmZoomX::Dialogo dialogo;
+    EXPECT_EQ(dialogo.Lista().currentText(), QStringLiteral("1"));
+    dialogo.Lista().setCurrentIndex(6);  // "0.50"
+    dialogo.Conferma();
+    EXPECT_DOUBLE_EQ(OpenGL::DistanzaVista, intera / 0.5);
+}
+
+}  // namespace
