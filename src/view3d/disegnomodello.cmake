@@ -6,6 +6,7 @@ target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/colori.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comandigrafici.cpp
   ${CMAKE_CURRENT_LIST_DIR}/etichette.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frecce.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometriamuro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inquadratura.cpp
   ${CMAKE_CURRENT_LIST_DIR}/murimodello.cpp
