@@ -4,9 +4,12 @@
 #include "edificiogenerato.h"
 #include "model/globals.h"
 #include "model/nodi.h"
+#include "model/quote.h"
 #include "view3d/camera.h"
 #include "view3d/inquadratura.h"
 #include "view3d/opengl.h"
+#include "view3d/picking.h"
+#include "view3d/schermovista.h"
 #include "view3d/vistagl.h"
 
 #include <GL/gl.h>
@@ -43,6 +46,37 @@ void BM_FrameEdificio(benchmark::State& stato)
     stato.counters["nodi"] = globals::NodiEdificio->Count();
 }
 BENCHMARK(BM_FrameEdificio)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// A click on the reference point of a panel of the top storey, with no node near it: every
+// node and every panel is looked at, on the matrices the last frame left, without a redraw.
+void BM_PickEdificio(benchmark::State& stato)
+{
+    provavista::ApplicazioneGL();
+    CostruisciEdificio(Edificio, 0, 1);
+    OpenGL::ImpostaCameraIniziale();
+    cad::VistaStandard();
+    OpenGL::VistaGL vista;
+    vista.resize(1024, 768);
+    vista.show();
+    vista.grabFramebuffer();  // the frame whose matrices the pick projects with
+    OpenGL::InstallaSchermo(nullptr);  // the outcome without the redraw that follows it
+    const CQuote& quote = *globals::QuoteEdificio;
+    const Cquota& cima = *quote.Item(quote.Count());
+    const Cpannello& pannello = *cima.Muro->Item(cima.Muro->Count() / 2);
+    const Cnodo& I = *globals::NodiEdificio->Item(pannello.ini);
+    const Cnodo& J = *globals::NodiEdificio->Item(pannello.fin);
+    const auto p = OpenGL::Proietta(*OpenGL::UltimeMatrici(), (I.X + J.X) / 2, (I.Y + J.Y) / 2,
+                                    (cima.Quota + cima.QuotaIni) / 2.0);
+    const float x = static_cast<float>(p->x);
+    const float y = static_cast<float>(768 - p->y - 1);
+    globals::TipoOperazione = 0;
+    cadgl::ElaboraClick(x, y);
+    if (!pannello.Sel)
+        stato.SkipWithError("the click does not pick the panel");
+    for (auto _ : stato)
+        cadgl::ElaboraClick(x, y);
+}
+BENCHMARK(BM_PickEdificio)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
