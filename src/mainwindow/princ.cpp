@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -42,6 +43,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 using platform::qt::ToQString;
@@ -319,6 +321,15 @@ void PRINC::SalvaImmagineBMP()
     platform::MousePointerService().Set(platform::Pointer::Hourglass);
     vista_->SalvaBMP(*percorso);
     platform::MousePointerService().Set(platform::Pointer::Arrow);
+}
+
+void PRINC::ParametriVisualizzazione()
+{
+    QDialog dialogo(this);
+    dialogo.setWindowTitle(QStringLiteral("Parametri di Visualizzazione"));
+    auto* colonna = new QVBoxLayout(&dialogo);
+    colonna->addWidget(new FrmVisualizza::Pannello(&dialogo));
+    dialogo.exec();
 }
 
 void PRINC::ZoomFattore()

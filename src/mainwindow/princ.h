@@ -50,6 +50,8 @@ public:
     void ApriMateriali();
     // 1022: the picture of the view written as a BMP file chosen in the save dialog.
     void SalvaImmagineBMP();
+    // 1128: the view-parameters form, modal.
+    void ParametriVisualizzazione();
     // 1119: the dialog "Zoom fattore X", modal.
     void ZoomFattore();
 

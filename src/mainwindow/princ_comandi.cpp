@@ -133,6 +133,7 @@ void PRINC::RegistraComandi()
     for (const auto& v : vista)
         d.Registra(v.id, v.gestore);
     d.Registra(ID_VISUALIZZA_ZOOMXX, [this] { ZoomFattore(); });
+    d.Registra(ID_VISUALIZZA_PARAMETRIVISUALIZZAZIONE, [this] { ParametriVisualizzazione(); });
 
     // The storey, thickness and foundation dialogs are not built yet.
     editing::DialoghiMancanti mancanti;
