@@ -7,7 +7,10 @@
 #include "model/quote.h"
 #include "view3d/statoselezione.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <GL/gl.h>
 
 #include <optional>
 #include <utility>
@@ -54,6 +57,25 @@ protected:
         return std::nullopt;
     }
 
+    // The framebuffer as the last paint left it, texts and rubber band included.
+    QImage LettoDalFramebuffer()
+    {
+        vista->makeCurrent();
+        QImage letto(vista->width(), vista->height(), QImage::Format_RGBA8888);
+        glReadPixels(0, 0, letto.width(), letto.height(), GL_RGBA, GL_UNSIGNED_BYTE, letto.bits());
+        vista->doneCurrent();
+        return letto.mirrored();
+    }
+
+    static bool ScuroIntorno(const QImage& img, QPoint p)
+    {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(img.pixel(p + QPoint(dx, dy))) < 40)
+                    return true;
+        return false;
+    }
+
     void Clic(QPoint p, Qt::MouseButton tasto = Qt::LeftButton) { QTest::mouseClick(vista.get(), tasto, {}, p); }
 };
 
@@ -83,7 +105,18 @@ TEST_F(Mouse, SinglePanelToolAddsAPanelBetweenTwoClickedNodes)
     const int32_t prima = globals::QuoteEdificio->Item(1)->Muro->Count();
 
     Clic(coppia->first);
-    QTest::mouseMove(vista.get(), coppia->second);
+    // The rubber band: a black line from the first node to the mouse over the frame.
+    const QPoint mouse = coppia->second + QPoint(0, 40);
+    const QPoint mezzo = (coppia->first + mouse) / 2;
+    const bool primaScuro = ScuroIntorno(LettoDalFramebuffer(), mezzo);
+    QTest::mouseMove(vista.get(), mouse);
+    // The window may put the paint off to its next frame.
+    bool linea = false;
+    for (int prova = 0; prova < 20 && !linea; ++prova) {
+        QTest::qWait(20);
+        linea = ScuroIntorno(LettoDalFramebuffer(), mezzo);
+    }
+    EXPECT_TRUE(linea && !primaScuro);
     Clic(coppia->second);
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), prima + 1);
 
