@@ -8,10 +8,10 @@
 #include "view3d/camera.h"
 #include "view3d/elementiscena.h"
 #include "view3d/etichette.h"
+#include "view3d/proiezione.h"
 #include "view3d/sfera.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <GL/freeglut.h>
 
 #include <cstddef>
@@ -37,23 +37,13 @@ void Colore(const Cnodo& nodo)
     glColor4ub(c.r, c.g, c.b, c.a);
 }
 
-// The projection of the finished frame; the viewport height in `altezza`.
+// The projection of the finished frame, kept when its camera was set; the viewport height in
+// `altezza`.
 Proiettore ProiezioneFrame(int& altezza)
 {
-    struct Matrici {
-        GLint viewport[4];
-        GLdouble modelview[16], proiezione[16];
-    } m{};
-    glGetIntegerv(GL_VIEWPORT, m.viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, m.modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, m.proiezione);
+    const OpenGL::MatriciFrame m = OpenGL::UltimeMatrici().value_or(OpenGL::MatriciFrame{});
     altezza = m.viewport[3];
-    return [m](double x, double y, double z) -> std::optional<PuntoFinestra> {
-        GLdouble wx = 0, wy = 0, wz = 0;
-        if (gluProject(x, y, z, m.modelview, m.proiezione, m.viewport, &wx, &wy, &wz) != GL_TRUE)
-            return std::nullopt;
-        return PuntoFinestra{wx, wy};
-    };
+    return [m](double x, double y, double z) { return OpenGL::Proietta(m, x, y, z); };
 }
 
 // The sphere of the radius asked, bound as the vertex and normal arrays; tessellated and

@@ -51,25 +51,19 @@ void DisegnaFreccia(GLUquadric* q, const Freccia& f)
 }
 
 // The letter's point projected onto the picture box (y down); false when it cannot be.
-bool Proietta(const GLdouble punto[3], const GLint viewport[4], const GLdouble modelview[16],
-              const GLdouble proiezione[16], float& x, float& y)
+bool ProiettaLettera(const GLdouble punto[3], const MatriciFrame& m, float& x, float& y)
 {
-    GLdouble wx = 0, wy = 0, wz = 0;
-    if (gluProject(punto[0], punto[1], punto[2], modelview, proiezione, viewport, &wx, &wy, &wz) != GL_TRUE)
+    const auto p = OpenGL::Proietta(m, punto[0], punto[1], punto[2]);
+    if (!p)
         return false;
-    x = static_cast<float>(std::nearbyint(wx));
-    y = static_cast<float>(std::nearbyint(viewport[3] - wy - 1));
+    x = static_cast<float>(std::nearbyint(p->x));
+    y = static_cast<float>(std::nearbyint(m.viewport[3] - p->y - 1));
     return true;
 }
 
 void LettereTerna()
 {
-    GLint viewport[4];
-    GLdouble modelview[16], proiezione[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, proiezione);
-
+    const MatriciFrame m = UltimeMatrici().value_or(MatriciFrame{});
     struct Lettera {
         GLdouble punto[3];
         int32_t colore;
@@ -80,7 +74,7 @@ void LettereTerna()
                                {{-400, -400, 300}, Blu, "Z"}};
     for (const Lettera& lettera : lettere) {
         float x = 0, y = 0;
-        if (!Proietta(lettera.punto, viewport, modelview, proiezione, x, y)) {
+        if (!ProiettaLettera(lettera.punto, m, x, y)) {
             if (&lettera == &lettere[0])
                 return;  // no X letter: no letter at all
             continue;
