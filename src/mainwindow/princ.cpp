@@ -1,6 +1,8 @@
 #include "mainwindow/princ.h"
 
 #include "calculation/frmcalcolo.h"
+#include "editing/formdistanze.h"
+#include "editing/formtrasformazioni.h"
 
 #include "mainwindow/avvio.h"
 #include "mainwindow/barrastato.h"
@@ -29,6 +31,7 @@
 #include "view3d/frmzoomx.h"
 #include "view3d/picking.h"
 #include "view3d/selezione.h"
+#include "view3d/strumenti.h"
 #include "view3d/vistagl.h"
 
 #include <QAction>
@@ -80,6 +83,14 @@ PRINC::PRINC() : dispatcher_([this] { Graph3DPct_Paint(); })
     setWindowTitle(QStringLiteral("Lapidara"));
     vista_ = new OpenGL::VistaGL(this);
     cadgl::ImpostaAggiornaProprieta(GestionePanel::AggiornaProprietaPannello);
+    strumentivista::ImpostaDialogoNodi([this](int16_t modo, const std::string& primo, const std::string& secondo) {
+        if (modo == 5)
+            editing::frmgenerannodi(primo, secondo, this).exec();
+        else if (modo == 6)
+            editing::frmgenerannodo(primo, secondo, this).exec();
+        else
+            editing::distanzatranodi(primo, secondo, this).exec();
+    });
     setCentralWidget(vista_);
     CreaBarraStato();
     CreaMenu();
