@@ -8,6 +8,7 @@
 #include "platform/pannellistato.h"
 #include "platform/services.h"
 #include "projectfiles/archivi.h"
+#include "projectfiles/esito.h"
 #include "projectfiles/recordmateriale.h"
 #include "textio/trim.h"
 
@@ -76,6 +77,7 @@ void ListaMateriali::Attiva()
 
 std::optional<std::string> ListaMateriali::PreparaModifica()
 {
+    const projectfiles::PuntatoreRoutine clessidra(true);
     ScriviIndietro();
     if (!selezionata_)
         return std::nullopt;

@@ -34,7 +34,8 @@ public:
 
     // "Materiale Attivo": the selected row becomes the active material.
     void Attiva();
-    // "Modifica": the write-back, then the description of the selected row to edit.
+    // "Modifica": the write-back under the hourglass, then the description of the selected row
+    // to edit.
     std::optional<std::string> PreparaModifica();
     // "Elimina": the selected row, unless a panel uses it and once confirmed.
     void Elimina();

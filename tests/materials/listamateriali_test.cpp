@@ -59,6 +59,8 @@ TEST_F(Lista, LaScritturaRiportaIValoriDelleRighe)
     const auto prima = *globals::MaterialiEdificio->Item(1);
     lista.Seleziona(0);
     EXPECT_EQ(lista.PreparaModifica(), prima.descr);
+    EXPECT_EQ(piattaforma.mousePointer.History(),
+              (std::vector<platform::Pointer>{platform::Pointer::Hourglass, platform::Pointer::Default}));
     const auto dopo = *globals::MaterialiEdificio->Item(1);
     EXPECT_EQ(materials::RigaDi(dopo), materials::RigaDi(prima));
     EXPECT_EQ(dopo.fdSlu, prima.fdSlu);
