@@ -3,12 +3,14 @@
 #include "mainwindow/barrastato.h"
 #include "mainwindow/comandiattesi.h"
 #include "mainwindow/comandicalcolo.h"
+#include "mainwindow/comandiaiuto.h"
 #include "mainwindow/comandicarichi.h"
 #include "mainwindow/comandidati.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/comandimodellazione.h"
 #include "mainwindow/comandirisultati.h"
 #include "mainwindow/comandivista.h"
+#include "mainwindow/finestreaiuto.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "platform/qt/qttext.h"
@@ -83,6 +85,13 @@ void PRINC::RegistraComandi()
     // Materials
     d.Registra(ID_DATI_MATERIALI, [this] { ApriMateriali(); });
     d.Registra(ID_DATI_PARAMETRISISMICI, comandidati::ParametriSismici);
+    // Help, support and about
+    d.Registra(ID_HELP_MANUALEPDF, comandiaiuto::ManualePdf);
+    d.Registra(ID_HELP_FILMATITUTORIAL, comandiaiuto::FilmatiTutorial);
+    d.Registra(ID_HELP_MODULOASSISTENZA, [this] { FrmAssistenza(this).exec(); });
+    d.Registra(ID_HELP_VERIFICAAGGIORNAMENTOINTERNET, [this] { FrmAggiornamento(this).exec(); });
+    d.Registra(ID_HELP_INFORMAZIONI, [this] { FrmInforma(this).exec(); });
+    d.Registra(ID_HELP_PANNELLODICONTROLLO, comandiaiuto::PannelloDiControllo);
     d.Registra(ID_DATI_DATIGENERALI, [this] { comandidati::DatiGenerali(this); });
 
     // Loads

@@ -4,6 +4,7 @@
 
 #include "platform/shell.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,17 @@ public:
         opened_.push_back(fileOrLink);
         return openSucceeds_;
     }
+    bool StartProgram(const std::string& program) override
+    {
+        const bool installed = std::find(installed_.begin(), installed_.end(), program) != installed_.end();
+        if (installed) started_.push_back(program);
+        return installed;
+    }
     void Pause(int32_t milliseconds) override { pauses_.push_back(milliseconds); }
+
+    // The programs StartProgram finds; none at first.
+    void SetInstalledPrograms(std::vector<std::string> programs) { installed_ = std::move(programs); }
+    const std::vector<std::string>& Started() const { return started_; }
 
     // What OpenDocument answers from now on; true at first.
     void SetOpenSucceeds(bool succeeds) { openSucceeds_ = succeeds; }
@@ -29,6 +40,8 @@ private:
     bool openSucceeds_ = true;
     std::vector<std::string> opened_;
     std::vector<int32_t> pauses_;
+    std::vector<std::string> installed_;
+    std::vector<std::string> started_;
 };
 
 }  // namespace platform

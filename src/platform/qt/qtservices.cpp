@@ -16,7 +16,8 @@ QtServices::QtServices()
                       .inputBoxes = &inputBoxes_,
                       .settings = &settings_,
                       .shell = &shell_,
-                      .folders = &folders_})
+                      .folders = &folders_,
+                      .help = &help_})
 {
 }
 

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/qt/qtcolourdialog.h"
 #include "platform/qt/qtfiledialogs.h"
+#include "platform/qt/qthelpviewer.h"
 #include "platform/qt/qtinputboxes.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "platform/qt/qtmousepointer.h"
@@ -32,6 +33,7 @@ private:
     QtInputBoxes inputBoxes_;
     QtSettingsStore settings_;
     QtShell shell_;
+    QtHelpViewer help_;
     SystemFolders folders_;
     ServicesGuard guard_;
 };

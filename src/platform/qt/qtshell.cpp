@@ -2,6 +2,7 @@
 
 #include "platform/qt/qttext.h"
 
+#include <QProcess>
 #include <QDesktopServices>
 #include <QThread>
 
@@ -21,6 +22,11 @@ QUrl UrlOf(const std::string& fileOrLink)
 bool QtShell::OpenDocument(const std::string& fileOrLink)
 {
     return QDesktopServices::openUrl(UrlOf(fileOrLink));
+}
+
+bool QtShell::StartProgram(const std::string& program)
+{
+    return QProcess::startDetached(QString::fromStdString(program), {});
 }
 
 void QtShell::Pause(int32_t milliseconds)

@@ -13,6 +13,7 @@ QUrl UrlOf(const std::string& fileOrLink);
 class QtShell : public Shell {
 public:
     bool OpenDocument(const std::string& fileOrLink) override;
+    bool StartProgram(const std::string& program) override;
     void Pause(int32_t milliseconds) override;
 };
 
