@@ -11,7 +11,6 @@ const std::vector<Rotta>& Rotte()
     static const std::vector<Rotta> rotte = {
         // Dialogs of the general data, materials, editing and loads
         {ID_DATI_PARAMETRIFONDAZIONE, "SubID_DATI_PARAMETRIFONDAZIONE"},
-        {ID_DATI_QUOTE, "FrmQuote"},
         {ID_PANNELLO_RIEPILOGOPANNELLI, "frmListaMuri"},
         // Modelling commands
         {ID_PANNELLO_PANNELLOINPUTNUMERICO, "SubID_PANNELLO_PANNELLOINPUTNUMERICO"},

@@ -15,6 +15,7 @@
 #include "mainwindow/iconecomandi.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/serviziattesi.h"
+#include "editing/frmquote.h"
 #include "materials/frmmateriali.h"
 #include "model/globals.h"
 #include "plans/frmcarpenterie.h"
@@ -316,6 +317,11 @@ void PRINC::ApriCarpenterie()
     }
     carpenterie_->show();
     carpenterie_->raise();
+}
+
+void PRINC::ApriQuote()
+{
+    editing::FrmQuote([this] { AggiornaComboQuoteMateriali(); }, this).exec();
 }
 
 void PRINC::MostraNota(const std::string& testo)

@@ -54,6 +54,8 @@ public:
     void ParametriVisualizzazione();
     // 1119: the dialog "Zoom fattore X", modal.
     void ZoomFattore();
+    // The storey-level manager, modal; also for the panel tools that find no active storey.
+    void ApriQuote();
 
     // FinestraPrincipale
     void ImpostaTitolo(const std::string& titolo) override;

@@ -93,6 +93,7 @@ void PRINC::RegistraComandi()
     d.Registra(ID_HELP_INFORMAZIONI, [this] { FrmInforma(this).exec(); });
     d.Registra(ID_HELP_PANNELLODICONTROLLO, comandiaiuto::PannelloDiControllo);
     d.Registra(ID_DATI_DATIGENERALI, [this] { comandidati::DatiGenerali(this); });
+    d.Registra(ID_DATI_QUOTE, [this] { ApriQuote(); });
 
     // Loads
     d.Registra(ID_CARICHI_DEFINISCICARICHIBASE, [this] { comandicarichi::DefinisciCarichiBase(this); });
@@ -144,8 +145,9 @@ void PRINC::RegistraComandi()
     d.Registra(ID_VISUALIZZA_ZOOMXX, [this] { ZoomFattore(); });
     d.Registra(ID_VISUALIZZA_PARAMETRIVISUALIZZAZIONE, [this] { ParametriVisualizzazione(); });
 
-    // The storey, thickness and foundation dialogs are not built yet.
+    // The thickness and foundation dialogs are not built yet.
     editing::DialoghiMancanti mancanti;
+    mancanti.quote = [this] { ApriQuote(); };
     mancanti.materiali = [this] { ApriMateriali(); };
     comandimodellazione::Registra(d, this, mancanti);
 

@@ -1,0 +1,139 @@
+#include "editing/frmquote.h"
+
+#include "dialogs/cornicedialogo.h"
+#include "dialogs/elencoreport.h"
+#include "platform/qt/qttext.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace editing {
+
+namespace {
+
+std::vector<std::string> Testi(const RigaQuota& riga)
+{
+    return {riga.descrizione, riga.quota, riga.sismico, TestoVedi(riga.vedi), std::to_string(riga.colore),
+            riga.tag, riga.solaio, riga.gammaCordolo};
+}
+
+}  // namespace
+
+FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
+    : QDialog(genitore), aggiornaListe_(std::move(aggiornaListe))
+{
+    setWindowTitle(QStringLiteral("Gestione QUOTE della struttura"));
+    auto* layout = new QVBoxLayout(this);
+    auto* attiva = new QHBoxLayout;
+    attiva->addWidget(new QLabel(QStringLiteral("La quota attiva è:"), this));
+    Label2 = new QLabel(this);
+    QFont grassetto = Label2->font();
+    grassetto.setBold(true);
+    Label2->setFont(grassetto);
+    attiva->addWidget(Label2, 1);
+    layout->addLayout(attiva);
+
+    lstquote = dialogs::ElencoReport({{QStringLiteral("Descrizione"), 2100, Qt::AlignLeft},
+                                      {QStringLiteral("Quota (cm)"), 1500, Qt::AlignRight},
+                                      {QStringLiteral("Sismico"), 1200, Qt::AlignCenter},
+                                      {QStringLiteral("Vedi"), 1440, Qt::AlignLeft},
+                                      {QStringLiteral("Colore"), 1440, Qt::AlignLeft},
+                                      {QStringLiteral("Tag"), 0, Qt::AlignLeft},
+                                      {QStringLiteral("Solaio (cm)"), 1440, Qt::AlignLeft},
+                                      {QStringLiteral("GammaCordolo (kN/mc)"), 1440, Qt::AlignLeft}},
+                                     this);
+    lstquote->setColumnHidden(5, true);
+    lstquote->setToolTip(QStringLiteral("Gestione Quote"));
+    layout->addWidget(lstquote);
+
+    auto* pulsanti = new QGridLayout;
+    const auto pulsante = [this](const char* testo) {
+        auto* p = new QPushButton(QString::fromUtf8(testo), this);
+        p->setAutoDefault(false);
+        return p;
+    };
+    xpCmdNuova = pulsante("Nuova");
+    xpCmdModifica = pulsante("Modifica");
+    xpCmdElimina = pulsante("Elimina");
+    xpCmdAttiva = pulsante("Quota Attiva");
+    xpCmdChiudi = pulsante("Chiudi");
+    xpCmdChiudi->setFont(grassetto);
+    xpCmdAnnulla = pulsante("Annulla");
+    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoQuote, this), 0, 0);
+    pulsanti->addWidget(xpCmdNuova, 0, 1);
+    pulsanti->addWidget(xpCmdModifica, 0, 2);
+    pulsanti->addWidget(xpCmdElimina, 0, 3);
+    pulsanti->addWidget(xpCmdAttiva, 1, 1);
+    pulsanti->addWidget(xpCmdAnnulla, 1, 2);
+    pulsanti->addWidget(xpCmdChiudi, 1, 3);
+    layout->addLayout(pulsanti);
+
+    connect(xpCmdNuova, &QPushButton::clicked, this, &FrmQuote::Nuova);
+    connect(xpCmdModifica, &QPushButton::clicked, this, &FrmQuote::Modifica);
+    connect(xpCmdElimina, &QPushButton::clicked, this, [this] {
+        gestione_.Elimina(Scelta());
+        Mostra();
+    });
+    connect(xpCmdAttiva, &QPushButton::clicked, this, [this] {
+        gestione_.Attiva(Scelta());
+        Mostra();
+    });
+    connect(xpCmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(xpCmdChiudi, &QPushButton::clicked, this, [this] {
+        if (gestione_.Chiudi(aggiornaListe_))
+            accept();
+    });
+    Mostra();
+    lstquote->setMinimumWidth(720);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+// The list and the label from the model, the selection kept where it stands.
+void FrmQuote::Mostra()
+{
+    const int scelta = Scelta();
+    lstquote->clear();
+    for (const RigaQuota& riga : gestione_.Righe())
+        dialogs::AggiungiRiga(lstquote, Testi(riga), true);
+    const int righe = lstquote->topLevelItemCount();
+    if (righe > 0)
+        lstquote->setCurrentItem(lstquote->topLevelItem(std::clamp(scelta, 1, righe) - 1));
+    Label2->setText(platform::qt::ToQString(gestione_.EtichettaAttiva()));
+}
+
+int FrmQuote::Scelta() const
+{
+    return dialogs::RigaScelta(lstquote) + 1;
+}
+
+void FrmQuote::Nuova()
+{
+    FrmQuotaNuova dialogo(0, CampiQuota{}, this);
+    dialogo.exec();
+    if (dialogo.Riga()) {
+        gestione_.Aggiungi(*dialogo.Riga());
+        Mostra();
+        lstquote->setCurrentItem(lstquote->topLevelItem(lstquote->topLevelItemCount() - 1));
+    }
+}
+
+void FrmQuote::Modifica()
+{
+    const int posizione = Scelta();
+    if (posizione < 1)
+        return;
+    const RigaQuota& riga = gestione_.Righe()[posizione - 1];
+    const CampiQuota campi{riga.quota, riga.sismico == "SI", riga.vedi, riga.colore, riga.solaio, riga.gammaCordolo};
+    FrmQuotaNuova dialogo(posizione, campi, this);
+    dialogo.exec();
+    if (dialogo.Riga()) {
+        gestione_.Sostituisci(posizione, *dialogo.Riga());
+        Mostra();
+    }
+}
+
+}  // namespace editing

@@ -1,0 +1,94 @@
+#include "ambienteediting.h"
+#include "applicazione.h"
+#include "dialogs/casellenumeriche.h"
+#include "editing/frmquote.h"
+#include "finestremodali.h"
+#include "model/globals.h"
+#include "model/quote.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace editing {
+namespace {
+
+class FormQuote : public AmbienteEditing {
+protected:
+    void SetUp() override
+    {
+        ApplicazioneDiProva();
+        AmbienteEditing::SetUp();
+    }
+
+    static void Scrivi(QLineEdit* casella, const QString& testo)
+    {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Backspace);
+        QTest::keyClicks(casella, testo);
+    }
+
+    // "Nuova", then the storey-level dialog filled and confirmed.
+    static void NuovaQuota(FrmQuote& gestione, const QString& livello)
+    {
+        AllaProssimaModale(
+            [livello](QWidget* finestra) {
+                auto* dialogo = static_cast<FrmQuotaNuova*>(finestra);
+                Scrivi(dialogo->txte, livello);
+                Scrivi(dialogo->TxtSol, QStringLiteral("20"));
+                Scrivi(dialogo->TxtCord, QStringLiteral("25"));
+                QTest::mouseClick(dialogo->CmdOk, Qt::LeftButton);
+            },
+            &gestione);
+        QTest::mouseClick(gestione.xpCmdNuova, Qt::LeftButton);
+    }
+};
+
+TEST_F(FormQuote, TwoStoreysMadeActivatedAndClosed)
+{
+    int aggiornamenti = 0;
+    FrmQuote gestione([&] { ++aggiornamenti; });
+    gestione.show();
+    EXPECT_EQ(gestione.Label2->text(), QStringLiteral("Nessuna quota attiva"));
+    NuovaQuota(gestione, QStringLiteral("300"));
+    NuovaQuota(gestione, QStringLiteral("600"));
+    ASSERT_EQ(gestione.lstquote->topLevelItemCount(), 2);
+    EXPECT_EQ(gestione.lstquote->topLevelItem(1)->text(0), QStringLiteral("Quota Nuova"));
+    EXPECT_EQ(gestione.lstquote->topLevelItem(1)->text(1), QStringLiteral("600"));
+    EXPECT_EQ(globals::QuoteEdificio->Count(), 0);
+
+    gestione.lstquote->setCurrentItem(gestione.lstquote->topLevelItem(0));
+    QTest::mouseClick(gestione.xpCmdAttiva, Qt::LeftButton);
+    EXPECT_EQ(gestione.Label2->text(), QString::fromUtf8("Quota Attiva n° 1 (300 cm )"));
+    QTest::mouseClick(gestione.xpCmdChiudi, Qt::LeftButton);
+    EXPECT_FALSE(gestione.isVisible());
+    EXPECT_EQ(aggiornamenti, 1);
+    ASSERT_EQ(globals::QuoteEdificio->Count(), 2);
+    EXPECT_EQ(globals::QuoteEdificio->Item(2)->Quota, 600);
+    EXPECT_EQ(globals::QuotaAttiva, 1);
+}
+
+TEST_F(FormQuote, ARefusedLevelTurnsTheBoxRedAndKeepsTheDialogOpen)
+{
+    globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25);
+    globals::QuoteBak->Add(300, "SI", true, 0, "20", 20, 25);
+    FrmQuotaNuova dialogo(0, CampiQuota{});
+    dialogo.show();
+    EXPECT_TRUE(dialogo.OptSismicoSi->isChecked());
+    Scrivi(dialogo.txte, QStringLiteral("300.4"));
+    Scrivi(dialogo.TxtSol, QStringLiteral("20"));
+    Scrivi(dialogo.TxtCord, QStringLiteral("25"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_TRUE(dialogs::Errata(dialogo.txte));
+    EXPECT_FALSE(dialogo.Riga());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes()[0].text.starts_with("Quota coincidente. "));
+}
+
+}  // namespace
+}  // namespace editing
