@@ -1,0 +1,41 @@
+// The copies of panels: the selected panels n times by a step in plan on their own storey, and
+// every panel of one storey onto an empty storey.
+#pragma once
+
+#include "dialogs/letturacaselle.h"
+
+#include <cstdint>
+#include <string>
+
+namespace editing {
+
+struct CopiaPannelli {
+    int16_t copie = 1;
+    double dX = 0;
+    double dY = 0;
+    bool fori = false;
+};
+
+// Boxes: 0 the number of copies (at least 1), 1 and 2 the steps.
+struct LetturaCopiaPannelli {
+    dialogs::EsitoCaselle caselle;
+    CopiaPannelli copia;
+};
+LetturaCopiaPannelli LeggiCopiaPannelli(const std::string& copie, const std::string& dX, const std::string& dY,
+                                        bool fori);
+
+// Copy k of each selected panel joins the nodes at k steps from its source's, existing ones
+// reused within the node tolerance. A copy that would join a node to itself or coincide with a
+// panel of its storey is skipped. Then nothing is selected, the tool mode is 0 and the results
+// are invalidated. Answers the number of panels made.
+int32_t EseguiCopiaPannelli(const CopiaPannelli& copia);
+
+// Every panel of storey `partenza` onto the empty storey `arrivo` (positions from 1), joining the
+// same nodes; on storey 1 the blinding takes each copy's thickness. Shows the refusal and answers
+// false when the storeys coincide, the arrival holds panels or the building has no storey.
+bool CopiaPiano(int32_t partenza, int32_t arrivo, bool fori);
+
+// "Quota n° 2 (300 cm)", as the storey lists of the copy show storey `posizione`.
+std::string VoceQuota(int32_t posizione);
+
+}  // namespace editing

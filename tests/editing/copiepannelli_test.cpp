@@ -1,0 +1,186 @@
+#include "ambienteediting.h"
+#include "editing/copiepannelli.h"
+#include "editing/pannellonumerico.h"
+#include "model/globals.h"
+#include "model/quote.h"
+
+namespace editing {
+namespace {
+
+class Copie : public AmbienteEditing {
+protected:
+    // Panels of storey `quota` as "ini-fin".
+    static std::vector<std::string> Muro(int32_t quota)
+    {
+        std::vector<std::string> pannelli;
+        for (const auto& pannello : *globals::QuoteEdificio->Item(quota)->Muro)
+            pannelli.push_back(pannello->ini + "-" + pannello->fin);
+        return pannelli;
+    }
+};
+
+TEST_F(Copie, TwoPanelsSharingANodeGiveThreeNodesAndTwoConnectedCopies)
+{
+    Nodo(0, 0);
+    Nodo(300, 0);
+    Nodo(300, 400);
+    Piano();
+    Pannello(1, "1", "2", true);
+    Pannello(1, "2", "3", true);
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 1000, false}), 2);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 0, 0, 0}, {"2", 300, 0, 0}, {"3", 300, 400, 0},
+                                              {"4", 0, 1000, 0}, {"5", 300, 1000, 0}, {"6", 300, 1400, 0}}));
+    EXPECT_EQ(Muro(1), (std::vector<std::string>{"1-2", "2-3", "4-5", "5-6"}));
+    EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel);
+    EXPECT_FALSE(CalcoloValido());
+}
+
+TEST_F(Copie, CopiesLandOnNearNodesAndSkipThoseThatCoincide)
+{
+    Nodo(0, 0);
+    Nodo(400, 0);
+    Nodo(5, 500);    // within the tolerance of (0, 500)
+    Nodo(410, 500);  // exactly at the tolerance of (400, 500): not used
+    Piano();
+    Piano();
+    Pannello(2, "1", "2", true);
+    EXPECT_EQ(EseguiCopiaPannelli({2, 0, 500, false}), 2);
+    EXPECT_EQ(Muro(2), (std::vector<std::string>{"1-2", "3-5", "6-7"}));
+    EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(2)->Magrone(), 0);
+
+    globals::QuoteEdificio->Item(2)->Muro->Item(1)->Sel = true;
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 0, false}), 0);  // onto itself
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 500, false}), 0);  // onto the first copy
+    EXPECT_EQ(Muro(2).size(), 3u);
+}
+
+TEST_F(Copie, OpeningsAndBlindingFollowTheSourceOnStoreyOne)
+{
+    Nodo(0, 0);
+    Nodo(400, 0);
+    Piano();
+    auto sorgente = Pannello(1, "1", "2", true);
+    sorgente->SetMagrone(100);
+    sorgente->Buco = true;
+    sorgente->BucoH = 200;
+    sorgente->BucoL = 50;
+    EseguiCopiaPannelli({1, 0, 500, true});
+    const auto copia = globals::QuoteEdificio->Item(1)->Muro->Item(2);
+    EXPECT_EQ(copia->Magrone(), 100);
+    EXPECT_TRUE(copia->Buco);
+    EXPECT_EQ(copia->BucoH, 200);
+    EXPECT_EQ(copia->BucoL, 50);
+}
+
+struct CasoLetturaCopia {
+    std::string copie, dX, dY;
+    std::optional<int> errata;
+};
+
+class LetturaCopia : public ::testing::TestWithParam<CasoLetturaCopia> {};
+
+TEST_P(LetturaCopia, TheBoxesAreReadInOrder)
+{
+    const auto lettura = LeggiCopiaPannelli(GetParam().copie, GetParam().dX, GetParam().dY, false);
+    EXPECT_EQ(lettura.caselle.errata, GetParam().errata);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LetturaCopia,
+                         ::testing::Values(CasoLetturaCopia{"1", "0", "0", std::nullopt},
+                                           CasoLetturaCopia{"0", "0", "0", 0}, CasoLetturaCopia{"", "0", "0", 0},
+                                           CasoLetturaCopia{"99999", "0", "0", 0},
+                                           CasoLetturaCopia{"2", "", "0", 1}, CasoLetturaCopia{"2", "5", "x", 2}));
+
+TEST_F(Copie, StoreyCopyOntoAnEmptyFirstStoreyTakesTheThicknessAsBlinding)
+{
+    Piano();
+    Piano();
+    auto sorgente = Pannello(2, "4", "7");
+    sorgente->Buco = true;
+    sorgente->BucoH = 100;
+    EXPECT_FALSE(CopiaPiano(1, 1, false));
+    EXPECT_EQ(Boxes().back().text, "Quota Coincidente.");
+    EXPECT_TRUE(CopiaPiano(2, 1, false));
+    const auto copia = globals::QuoteEdificio->Item(1)->Muro->Item(1);
+    EXPECT_EQ(copia->ini + "-" + copia->fin, "4-7");
+    EXPECT_EQ(copia->Magrone(), 30);
+    EXPECT_FALSE(copia->Buco);
+    EXPECT_FALSE(CalcoloValido());
+
+    EXPECT_FALSE(CopiaPiano(2, 1, true));
+    EXPECT_EQ(Boxes().back().text, "La Quota di Destinazione Contiene Pannelli");
+    EXPECT_EQ(Boxes().back().title, "Attenzione ");
+    EXPECT_EQ(Muro(1).size(), 1u);
+    EXPECT_EQ(VoceQuota(2), "Quota n° 2 (600 cm)");
+}
+
+TEST_F(Copie, StoreyCopyWithoutStoreysRefuses)
+{
+    EXPECT_FALSE(CopiaPiano(1, 1, false));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(CalcoloValido());
+}
+
+class Numerico : public Copie {
+protected:
+    void SetUp() override
+    {
+        Copie::SetUp();
+        for (int i = 0; i < 7; ++i)
+            Nodo(100.0f * i, 0);
+        globals::MaterialeAttivo = "M";
+        globals::LarghezzaMagrone = 100;
+    }
+};
+
+TEST_F(Numerico, TheDirectionFollowsTheLastPanelOfOtherStoreys)
+{
+    Piano();
+    Piano();
+    Piano();
+    globals::QuotaAttiva = 2;
+    EXPECT_EQ(PreparaPannelloNumerico(), "Quota n°2 (600 cm)");
+    Pannello(1, "7", "4");
+    EXPECT_EQ(InserisciPannelloNumerico("30", "4", "7").ini, "7");
+    EXPECT_EQ(Muro(2), std::vector<std::string>{"7-4"});
+
+    globals::QuotaAttiva = 1;
+    Pannello(3, "4", "7");
+    // storey 2 runs 7-4, storey 3 4-7: the last met gives the direction
+    globals::QuoteEdificio->Item(1)->Muro->Remove(1);
+    EXPECT_EQ(InserisciPannelloNumerico("30.5", "7", "4").ini, "4");
+    EXPECT_EQ(Muro(1), std::vector<std::string>{"4-7"});
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->spessore, 30);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Magrone(), 100);
+}
+
+TEST_F(Numerico, RefusalsInTheirOrder)
+{
+    Piano();
+    globals::QuotaAttiva = 1;
+    EXPECT_EQ(InserisciPannelloNumerico("0.5", "1", "2").caselle.errata, 0);
+    EXPECT_EQ(InserisciPannelloNumerico("30", "", "2").caselle.errata, 1);
+    const auto mancante = InserisciPannelloNumerico("30", "9", "2");
+    EXPECT_FALSE(mancante.nodoI);
+    EXPECT_TRUE(mancante.nodoJ);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(CalcoloValido());
+
+    EXPECT_FALSE(InserisciPannelloNumerico("30", "3", "3").eseguito);
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(Muro(1).empty());
+    EXPECT_TRUE(CalcoloValido());
+
+    EXPECT_TRUE(InserisciPannelloNumerico("31.5", "1", "2").eseguito);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->spessore, 32);
+    EXPECT_TRUE(InserisciPannelloNumerico("30", "2", "1").eseguito);
+    EXPECT_EQ(Boxes().back().text, "Pannello coincidente!");
+    EXPECT_EQ(Muro(1).size(), 1u);
+
+    globals::MaterialeAttivo.clear();
+    EXPECT_TRUE(InserisciPannelloNumerico("30", "1", "3").apriMateriali);
+    EXPECT_EQ(Boxes().back().title, "ERRORE");
+}
+
+}  // namespace
+}  // namespace editing
