@@ -2,9 +2,14 @@
 
 #include "calculation/invalidacalcolo.h"
 #include "editing/comandimodello.h"
+#include "editing/formattributi.h"
+#include "editing/formcopie.h"
+#include "editing/formselezione.h"
 #include "editing/formdistanze.h"
 #include "editing/formnodi.h"
 #include "editing/formtrasformazioni.h"
+#include "editing/frminspannellonum.h"
+#include "editing/selezioni.h"
 #include "loads/frmeditaassegnacarichi.h"
 #include "mainwindow/idcomandi.h"
 
@@ -26,6 +31,14 @@ template <class Dialogo>
 void MostraSuNodi(QWidget* finestra)
 {
     if (cad::VerificaSelezioneNodi())
+        Mostra<Dialogo>(finestra);
+}
+
+// The same, only when a panel is selected.
+template <class Dialogo>
+void MostraSuPannelli(QWidget* finestra)
+{
+    if (GestioneMuri::VerificaSelezionePannelli())
         Mostra<Dialogo>(finestra);
 }
 
@@ -57,6 +70,29 @@ void Registra(Dispatcher& d, QWidget* finestra, const editing::DialoghiMancanti&
     d.Registra(ID_PANNELLO_PANNELLOCONSECUTIVO, [mancanti] { ArmaPannelli(ModoPannelloConsecutivo, mancanti); });
     d.Registra(ID_PANNELLO_CANCELLAPANNELLI, CancellaPannelli);
     d.Registra(ID_PANNELLO_INVERTIIJ, InvertiIJ);
+    d.Registra(ID_PANNELLO_COPIAPANNELLI, [finestra] {
+        if (PuoCopiarePannelli())
+            Mostra<FrmCopiaPannelli>(finestra);
+    });
+    d.Registra(ID_PANNELLO_COPIAINTEROPIANO, [finestra] { Mostra<FrmCopiaPianodaPiano>(finestra); });
+    d.Registra(ID_PANNELLO_PANNELLOINPUTNUMERICO, [finestra, mancanti] {
+        if (PuoInserirePannelloNumerico(mancanti))
+            FrmInsPannelloNum(mancanti.materiali, finestra).exec();
+    });
+    d.Registra(ID_PANNELLO_FORATURAPANNELLI, [finestra] { MostraSuPannelli<FrmBucature>(finestra); });
+    d.Registra(ID_CA_DISASSAMENTI, [finestra] { MostraSuPannelli<FrmDisassamenti>(finestra); });
+    d.Registra(ID_PANNELLO_SPESSOREATTIVO, [finestra] { Mostra<FrmSpessore>(finestra); });
+    d.Registra(ID_DATI_PARAMETRIFONDAZIONE, [finestra] { Mostra<FrmFondazione>(finestra); });
+
+    // Selezione dei pannelli
+    d.Registra(ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE, [finestra] { Mostra<frmselezioneastatxt>(finestra); });
+    const auto perCriterio = [finestra](CriterioSelezione criterio) {
+        return [finestra, criterio] { FrmSelLayer(criterio, finestra).exec(); };
+    };
+    d.Registra(ID_SELEZIONE_SELEZIONALEASTECONCOLOREATTIVO, perCriterio(CriterioSelezione::Quota));
+    d.Registra(ID_SELEZIONE_SELEZIONALEASTECONMATERIALEATTIVO, perCriterio(CriterioSelezione::Materiale));
+    d.Registra(ID_SELEZIONE_SELEZIONALEASTECONSEZIONEATTIVA, perCriterio(CriterioSelezione::Spessore));
+    d.Registra(ID_PANNELLO_RIEPILOGOPANNELLI, [finestra] { Mostra<frmListaMuri>(finestra); });
 
     // Carichi: the loads of one selected panel in their editor, or the reset of several
     d.Registra(ID_CARICHI_AZZERACARICHISUIPANNELLI,

@@ -1,5 +1,6 @@
 // The command table of the main window: every identifier of the menus, the toolbars and the
 // dispatcher's own list, mapped to its one handler.
+#include "editing/formattributi.h"
 #include "mainwindow/barrastato.h"
 #include "mainwindow/comandiattesi.h"
 #include "mainwindow/comandicalcolo.h"
@@ -145,9 +146,10 @@ void PRINC::RegistraComandi()
     d.Registra(ID_VISUALIZZA_ZOOMXX, [this] { ZoomFattore(); });
     d.Registra(ID_VISUALIZZA_PARAMETRIVISUALIZZAZIONE, [this] { ParametriVisualizzazione(); });
 
-    // The thickness and foundation dialogs are not built yet.
     editing::DialoghiMancanti mancanti;
     mancanti.quote = [this] { ApriQuote(); };
+    mancanti.spessore = [this] { editing::FrmSpessore(this).exec(); };
+    mancanti.fondazione = [this] { editing::FrmFondazione(this).exec(); };
     mancanti.materiali = [this] { ApriMateriali(); };
     comandimodellazione::Registra(d, this, mancanti);
 

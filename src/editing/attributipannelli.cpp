@@ -1,0 +1,107 @@
+#include "editing/attributipannelli.h"
+
+#include "calculation/invalidacalcolo.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "platform/messageboxes.h"
+#include "textio/numbers.h"
+
+#include <cmath>
+#include <functional>
+
+namespace editing {
+
+namespace {
+
+void PerOgniSelezionato(const std::function<void(Cpannello&)>& azione)
+{
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        for (const auto& pannello : *quota->Muro)
+            if (pannello->Sel)
+                azione(*pannello);
+}
+
+int16_t Intero(double valore)
+{
+    return dialogs::Arrotonda16(valore).value_or(0);
+}
+
+bool AlmenoUno(double valore)
+{
+    return valore >= 1;
+}
+
+}  // namespace
+
+bool AssegnaBucature(const std::string& L, const std::string& B, const std::string& Hv, const std::string& H)
+{
+    const double l = dialogs::LeggiTollerante(L);
+    const double b = dialogs::LeggiTollerante(B);
+    bool dentro = true;
+    PerOgniSelezionato([&](Cpannello& pannello) {
+        dentro = dentro && !(pannello.Lunghezza() - 30.0f < static_cast<float>(l + b));
+    });
+    if (!dentro) {
+        platform::ShowMessage("Attenzione la bucatura è esterna al pannello.", platform::ButtonSet::Ok,
+                              platform::Icon::Exclamation);
+        return false;
+    }
+    const double hv = dialogs::LeggiTollerante(Hv);
+    const double h = dialogs::LeggiTollerante(H);
+    PerOgniSelezionato([&](Cpannello& pannello) {
+        pannello.Buco = true;
+        pannello.BucoL = Intero(l);
+        pannello.BucoHv = Intero(hv);
+        pannello.BucoB = Intero(b);
+        pannello.BucoH = Intero(h);
+    });
+    cad::InvalidaCalcolo();
+    return true;
+}
+
+std::string DisassamentoProposto()
+{
+    int16_t dX = 0;
+    PerOgniSelezionato([&](Cpannello& pannello) { dX = pannello.dX; });
+    return textio::IntegerToText(dX);
+}
+
+dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX)
+{
+    dialogs::LetturaCaselle lettura;
+    const auto v = lettura.Intero16(0, dX);
+    if (!lettura.Valide())
+        return lettura.Esito();
+    const double valore = *dialogs::LeggiNumero(dX);
+    PerOgniSelezionato([&](Cpannello& pannello) {
+        const double alfa = pannello.alfa();
+        pannello.dX = *v;
+        pannello.dXi = pannello.dXj = Intero(-valore * std::sin(alfa));
+        pannello.dYi = pannello.dYj = Intero(-valore * std::cos(alfa));
+    });
+    globals::TipoOperazione = 0;
+    cad::InvalidaCalcolo();
+    return lettura.Esito();
+}
+
+dialogs::EsitoCaselle ImpostaSpessoreAttivo(const std::string& spessore)
+{
+    dialogs::LetturaCaselle lettura;
+    if (const auto cm = lettura.Intero16(0, spessore, AlmenoUno))
+        globals::SpessoreAttivo = *cm;
+    return lettura.Esito();
+}
+
+dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::string& magrone)
+{
+    dialogs::LetturaCaselle lettura;
+    const auto k = lettura.Numero(0, winkler, AlmenoUno);
+    const auto m = lettura.Numero(1, magrone, AlmenoUno);
+    if (lettura.Valide()) {
+        globals::WinklerAttivo = static_cast<float>(*k);
+        globals::LarghezzaMagrone = static_cast<float>(*m);
+    }
+    return lettura.Esito();
+}
+
+}  // namespace editing

@@ -1,0 +1,27 @@
+// The attributes the small panel dialogs give: one opening to every selected panel, one offset
+// from the axis, the active thickness and the foundation parameters of new panels.
+#pragma once
+
+#include "dialogs/letturacaselle.h"
+
+#include <string>
+
+namespace editing {
+
+// Every selected panel must hold the opening, 30 cm clear of end J, before any gets it; false
+// (after the message) when one does not, and nothing changes. The texts are read leniently.
+bool AssegnaBucature(const std::string& L, const std::string& B, const std::string& Hv, const std::string& H);
+
+// The dX of the last selected panel, as the offsets dialog opens; "0" with none selected.
+std::string DisassamentoProposto();
+// Every selected panel gets dX = v and both ends the plan offset (-v·sin alfa, -v·cos alfa);
+// the tool mode goes to 0 and the results are invalidated. Box 0 wrong: nothing changes.
+dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX);
+
+// The thickness of new panels, at least 1 cm; box 0 wrong otherwise.
+dialogs::EsitoCaselle ImpostaSpessoreAttivo(const std::string& spessore);
+
+// Winkler coefficient (box 0) and blinding width (box 1), each at least 1.
+dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::string& magrone);
+
+}  // namespace editing

@@ -1,0 +1,138 @@
+#include "editing/formattributi.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "dialogs/cornicedialogo.h"
+#include "editing/attributipannelli.h"
+#include "editing/rigapulsanti.h"
+#include "model/globals.h"
+#include "platform/pannellistato.h"
+#include "platform/qt/immagini.h"
+#include "platform/qt/qttext.h"
+#include "platform/services.h"
+#include "textio/numbers.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace editing {
+
+namespace {
+
+using platform::qt::ToQString;
+using platform::qt::ToStdString;
+
+// A labelled box on the next row of the grid.
+QLineEdit* Casella(QGridLayout* griglia, QWidget* genitore, const char* etichetta, QLineEdit* box)
+{
+    const int riga = griglia->rowCount();
+    griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), genitore), riga, 0);
+    griglia->addWidget(box, riga, 1);
+    return box;
+}
+
+QLineEdit* Semplice(const char* testo, QWidget* genitore)
+{
+    return new QLineEdit(QString::fromUtf8(testo), genitore);
+}
+
+QLineEdit* Intera(const std::string& testo, QWidget* genitore)
+{
+    return dialogs::CasellaNumerica(ToQString(testo), dialogs::FiltroTasti::Intero, true, genitore);
+}
+
+QPushButton* Annulla(QDialog* dialogo, const char* nome)
+{
+    QPushButton* pulsante = dialogs::Pulsante(nome, QStringLiteral("Annulla"), dialogo);
+    QObject::connect(pulsante, &QPushButton::clicked, dialogo, &QDialog::reject);
+    return pulsante;
+}
+
+}  // namespace
+
+FrmBucature::FrmBucature(QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(QStringLiteral("Assegna Bucature"));
+    auto* griglia = new QGridLayout(this);
+    TxtL = Casella(griglia, this, "L(cm)=", Semplice("100", this));
+    TxtB = Casella(griglia, this, "B(cm)=", Semplice("90", this));
+    TxtHv = Casella(griglia, this, "Hv(cm)=", Semplice("110", this));
+    TxtH = Casella(griglia, this, "H(cm)=", Semplice("150", this));
+    xpCmdOk = dialogs::Pulsante("xpCmdOk", QStringLiteral("Assegna"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOk, Annulla(this, "xpCmdAnnulla")});
+    connect(xpCmdOk, &QPushButton::clicked, this, [this] {
+        if (AssegnaBucature(ToStdString(TxtL->text()), ToStdString(TxtB->text()), ToStdString(TxtHv->text()),
+                            ToStdString(TxtH->text())))
+            accept();
+    });
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+FrmDisassamenti::FrmDisassamenti(QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(QStringLiteral("Applicazione disassamenti Pannelli"));
+    auto* griglia = new QGridLayout(this);
+    griglia->addWidget(new QLabel(QString::fromUtf8("I disassamenti discostano il pannello di una quantità dX "
+                                                    "rispetto all'asse del pannello.\nIl valore di dX è positivo se "
+                                                    "concorde con il sistema locale del pannello"),
+                                  this),
+                       0, 0, 1, 3);
+    TxtDxi = Casella(griglia, this, "dX = ", Intera(DisassamentoProposto(), this));
+    griglia->addWidget(new QLabel(QStringLiteral("cm"), this), griglia->rowCount() - 1, 2);
+    CmdApplica = dialogs::Pulsante("CmdApplica", QStringLiteral("Applica"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdApplica, Annulla(this, "CmdAnnulla")});
+    connect(CmdApplica, &QPushButton::clicked, this, [this] {
+        const dialogs::EsitoCaselle esito = ApplicaDisassamenti(ToStdString(TxtDxi->text()));
+        dialogs::MostraEsito({TxtDxi}, esito);
+        if (esito.Valide())
+            accept();
+    });
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+FrmSpessore::FrmSpessore(QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(QStringLiteral("Spessore attivo"));
+    auto* griglia = new QGridLayout(this);
+    LblAttivo = new QLabel(QStringLiteral("Spessore tuttora Attivo = %1 cm").arg(globals::SpessoreAttivo), this);
+    griglia->addWidget(LblAttivo, 0, 0, 1, 2);
+    txtspessore = Casella(griglia, this, "Spessore Attivo da applicare:", Semplice("30", this));
+    xpCmdOK = dialogs::Pulsante("xpCmdOK", QStringLiteral("OK"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOK, Annulla(this, "xpCmdAnnulla")});
+    connect(xpCmdOK, &QPushButton::clicked, this, [this] {
+        const dialogs::EsitoCaselle esito = ImpostaSpessoreAttivo(ToStdString(txtspessore->text()));
+        dialogs::MostraEsito({txtspessore}, esito);
+        if (!esito.Valide())
+            return;
+        platform::StatusBarService().SetText(steelgenerale::PannelloSpessore,
+                                             "Spessore attivo=" + std::to_string(globals::SpessoreAttivo) + " cm");
+        accept();
+    });
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+FrmFondazione::FrmFondazione(QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(QStringLiteral("Parametri Fondazione"));
+    auto* griglia = new QGridLayout(this);
+    Text1 = Casella(griglia, this, "Coefficiente di Winkler attivo (daN/cm³)  = ",
+                    Intera(textio::SingleToText(globals::WinklerAttivo), this));
+    Text2 = Casella(griglia, this, "Larghezza magrone fondazione (cm)          =",
+                    Intera(textio::SingleToText(globals::LarghezzaMagrone), this));
+    auto* figura = new QLabel(this);
+    figura->setFrameShape(QFrame::Box);
+    figura->setPixmap(platform::qt::ImmagineModulo("lmagrone").pixmap(240, 160));
+    griglia->addWidget(figura, griglia->rowCount(), 0, 1, 2);
+    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoFondazione, {CmdOk, Annulla(this, "CmdAnnulla")});
+    connect(CmdOk, &QPushButton::clicked, this, [this] {
+        const dialogs::EsitoCaselle esito = ImpostaFondazione(ToStdString(Text1->text()), ToStdString(Text2->text()));
+        dialogs::MostraEsito({Text1, Text2}, esito);
+        if (esito.Valide())
+            accept();
+    });
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+}  // namespace editing

@@ -1,0 +1,43 @@
+// The small panel dialogs: "Assegna Bucature", "Applicazione disassamenti Pannelli",
+// "Spessore attivo" and "Parametri Fondazione"; the decisions are in editing/attributipannelli.h.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace editing {
+
+class FrmBucature : public QDialog {
+public:
+    explicit FrmBucature(QWidget* genitore = nullptr);
+    QLineEdit *TxtL = nullptr, *TxtB = nullptr, *TxtHv = nullptr, *TxtH = nullptr;
+    QPushButton* xpCmdOk = nullptr;
+};
+
+class FrmDisassamenti : public QDialog {
+public:
+    explicit FrmDisassamenti(QWidget* genitore = nullptr);
+    QLineEdit* TxtDxi = nullptr;
+    QPushButton* CmdApplica = nullptr;
+};
+
+class FrmSpessore : public QDialog {
+public:
+    explicit FrmSpessore(QWidget* genitore = nullptr);
+    QLabel* LblAttivo = nullptr;
+    QLineEdit* txtspessore = nullptr;
+    QPushButton* xpCmdOK = nullptr;
+};
+
+class FrmFondazione : public QDialog {
+public:
+    explicit FrmFondazione(QWidget* genitore = nullptr);
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* CmdOk = nullptr;
+};
+
+}  // namespace editing

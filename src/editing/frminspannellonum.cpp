@@ -1,0 +1,78 @@
+#include "editing/frminspannellonum.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "dialogs/cornicedialogo.h"
+#include "editing/pannellonumerico.h"
+#include "model/globals.h"
+#include "platform/qt/qttext.h"
+#include "view3d/schermovista.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace editing {
+
+using platform::qt::ToQString;
+using platform::qt::ToStdString;
+
+FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidget* genitore)
+    : QDialog(genitore), apriMateriali_(std::move(apriMateriali))
+{
+    setWindowTitle(QStringLiteral("Inserimento Pannello Singolo"));
+    auto* griglia = new QGridLayout(this);
+    const auto casella = [this, griglia](const char* etichetta, const QString& testo) {
+        const int riga = griglia->rowCount();
+        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), riga, 0);
+        auto* box = new QLineEdit(testo, this);
+        griglia->addWidget(box, riga, 1);
+        return box;
+    };
+    const QString giallo = QStringLiteral("background-color: #ffffc0;");
+    TxtQuota = casella("Quota di inserimento (Attiva):", ToQString(PreparaPannelloNumerico()));
+    TxtQuota->setReadOnly(true);
+    TxtQuota->setStyleSheet(giallo + QStringLiteral(" color: blue;"));
+    TxtSpess = casella("Spessore pannello (cm):", QString::number(globals::SpessoreAttivo));
+    TxtSpess->setStyleSheet(giallo);
+    TxtI = casella("Ini", QStringLiteral("1"));
+    TxtJ = casella("Fin", QStringLiteral("2"));
+    ChkAggiorna = new QCheckBox(QStringLiteral("Aggiorna vista"), this);
+    griglia->addWidget(ChkAggiorna, griglia->rowCount(), 0, 1, 2);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoPannelli, this));
+    CmdOk = new QPushButton(QStringLiteral("Inserisci"), this);
+    CmdEsci = new QPushButton(QStringLiteral("Esci senza inserire"), this);
+    for (QPushButton* pulsante : {CmdOk, CmdEsci}) {
+        pulsante->setAutoDefault(false);
+        pulsanti->addWidget(pulsante);
+    }
+    griglia->addLayout(pulsanti, griglia->rowCount(), 0, 1, 2);
+    connect(CmdOk, &QPushButton::clicked, this, &FrmInsPannelloNum::Inserisci);
+    connect(CmdEsci, &QPushButton::clicked, this, &QDialog::accept);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+void FrmInsPannelloNum::Inserisci()
+{
+    const EsitoPannelloNumerico esito =
+        InserisciPannelloNumerico(ToStdString(TxtSpess->text()), ToStdString(TxtI->text()), ToStdString(TxtJ->text()));
+    dialogs::MostraEsito({TxtSpess, TxtI, TxtJ}, esito.caselle);
+    if (!esito.caselle.Valide())
+        return;
+    for (const auto& [box, trovato] : {std::pair{TxtI, esito.nodoI}, std::pair{TxtJ, esito.nodoJ}})
+        trovato ? dialogs::SegnaCorretta(box) : dialogs::SegnaErrata(box);
+    if (esito.apriMateriali && apriMateriali_)
+        apriMateriali_();
+    if (!esito.eseguito)
+        return;
+    TxtI->setText(ToQString(esito.ini));
+    TxtJ->setText(ToQString(esito.fin));
+    if (ChkAggiorna->isChecked())
+        OpenGL::RidisegnaVista();
+}
+
+}  // namespace editing

@@ -1,0 +1,105 @@
+#include "ambienteediting.h"
+#include "editing/attributipannelli.h"
+#include "model/globals.h"
+#include "model/quote.h"
+
+namespace editing {
+namespace {
+
+using Attributi = AmbienteEditing;
+
+struct CasoBucatura {
+    float lunghezza;
+    bool accettata;
+};
+
+class Bucatura : public AmbienteEditing, public ::testing::WithParamInterface<CasoBucatura> {};
+
+TEST_P(Bucatura, TheDefaultOpeningMustStay30cmClearOfEndJ)
+{
+    Nodo(0, 0);
+    Nodo(GetParam().lunghezza, 0);
+    Piano();
+    auto pannello = Pannello(1, "1", "2", true);
+    EXPECT_EQ(AssegnaBucature("100", "90", "110", "150"), GetParam().accettata);
+    EXPECT_EQ(pannello->Buco, GetParam().accettata);
+    EXPECT_EQ(pannello->BucoB, GetParam().accettata ? 90 : 0);
+    EXPECT_EQ(Boxes().size(), GetParam().accettata ? 0u : 1u);
+    EXPECT_EQ(CalcoloValido(), !GetParam().accettata);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Bucatura, ::testing::Values(CasoBucatura{220, true}, CasoBucatura{219, false}));
+
+TEST_F(Attributi, OneOpeningThatDoesNotFitChangesNoPanel)
+{
+    Nodo(0, 0);
+    Nodo(400, 0);
+    Nodo(550, 0);
+    Piano();
+    auto lungo = Pannello(1, "1", "2", true);
+    auto corto = Pannello(1, "2", "3", true);
+    EXPECT_FALSE(AssegnaBucature("100", "90", "110", "150"));
+    EXPECT_EQ(Boxes()[0].text, "Attenzione la bucatura è esterna al pannello.");
+    EXPECT_FALSE(lungo->Buco);
+    EXPECT_FALSE(corto->Buco);
+}
+
+struct CasoDisassamento {
+    float x1, y1, x2, y2;
+    int16_t dXi, dYi;
+};
+
+class Disassamento : public AmbienteEditing, public ::testing::WithParamInterface<CasoDisassamento> {};
+
+TEST_P(Disassamento, BothEndsTakeThePlanOffset)
+{
+    const CasoDisassamento& c = GetParam();
+    Nodo(c.x1, c.y1);
+    Nodo(c.x2, c.y2);
+    Piano();
+    auto pannello = Pannello(1, "1", "2", true);
+    EXPECT_TRUE(ApplicaDisassamenti("20").Valide());
+    EXPECT_EQ(pannello->dX, 20);
+    EXPECT_EQ(pannello->dXi, c.dXi);
+    EXPECT_EQ(pannello->dXj, c.dXi);
+    EXPECT_EQ(pannello->dYi, c.dYi);
+    EXPECT_EQ(pannello->dYj, c.dYi);
+    EXPECT_FALSE(CalcoloValido());
+    EXPECT_EQ(DisassamentoProposto(), "20");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Disassamento,
+                         ::testing::Values(CasoDisassamento{0, 0, 300, 0, 0, -20}, CasoDisassamento{300, 0, 0, 0, 0, -20},
+                                           CasoDisassamento{0, 0, 0, 300, -20, 0}));
+
+TEST_F(Attributi, AWrongOffsetChangesNothing)
+{
+    EXPECT_EQ(DisassamentoProposto(), "0");
+    EXPECT_EQ(ApplicaDisassamenti("").errata, 0);
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(Attributi, ThicknessBelowOneCentimetreIsRefused)
+{
+    globals::SpessoreAttivo = 25;
+    EXPECT_EQ(ImpostaSpessoreAttivo("0.5").errata, 0);
+    EXPECT_EQ(ImpostaSpessoreAttivo("").errata, 0);
+    EXPECT_EQ(globals::SpessoreAttivo, 25);
+    EXPECT_TRUE(ImpostaSpessoreAttivo("30.5").Valide());
+    EXPECT_EQ(globals::SpessoreAttivo, 30);
+    ImpostaSpessoreAttivo("31.5");
+    EXPECT_EQ(globals::SpessoreAttivo, 32);
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(Attributi, FoundationBoxesMustBeAtLeastOne)
+{
+    EXPECT_EQ(ImpostaFondazione("0", "0").errata, 0);
+    EXPECT_EQ(ImpostaFondazione("1", "0").errata, 1);
+    EXPECT_TRUE(ImpostaFondazione("1", "100").Valide());
+    EXPECT_EQ(globals::LarghezzaMagrone, 100);
+    EXPECT_EQ(globals::WinklerAttivo, 1);
+}
+
+}  // namespace
+}  // namespace editing

@@ -1,0 +1,120 @@
+#include "ambienteediting.h"
+#include "applicazione.h"
+#include "dialogs/casellenumeriche.h"
+#include "editing/formattributi.h"
+#include "editing/formcopie.h"
+#include "editing/frminspannellonum.h"
+#include "model/globals.h"
+#include "model/quote.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace editing {
+namespace {
+
+class FormPannelli : public AmbienteEditing {
+protected:
+    void SetUp() override
+    {
+        ApplicazioneDiProva();
+        AmbienteEditing::SetUp();
+        Nodo(0, 0);
+        Nodo(300, 0);
+        Piano();
+        Piano();
+        globals::QuotaAttiva = 2;
+        globals::MaterialeAttivo = "M";
+        globals::SpessoreAttivo = 25;
+    }
+
+    static void Scrivi(QLineEdit* casella, const QString& testo)
+    {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Backspace);
+        QTest::keyClicks(casella, testo);
+    }
+};
+
+TEST_F(FormPannelli, NumericInputAddsPanelAfterPanelAndStaysOpen)
+{
+    int materiali = 0;
+    FrmInsPannelloNum dialogo([&] { ++materiali; });
+    dialogo.show();
+    EXPECT_EQ(dialogo.TxtQuota->text(), QString::fromUtf8("Quota n°2 (600 cm)"));
+    EXPECT_EQ(dialogo.TxtSpess->text(), QStringLiteral("25"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    ASSERT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 1);
+    EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(1)->spessore, 25);
+    EXPECT_TRUE(dialogo.isVisible());
+
+    Scrivi(dialogo.TxtJ, QStringLiteral("9"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.TxtJ));
+    EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 1);
+    EXPECT_EQ(materiali, 0);
+    QTest::mouseClick(dialogo.CmdEsci, Qt::LeftButton);
+    EXPECT_FALSE(dialogo.isVisible());
+}
+
+TEST_F(FormPannelli, PanelCopyRefusesNoCopiesThenCopiesWithTheOpening)
+{
+    auto pannello = Pannello(2, "1", "2", true);
+    pannello->Buco = true;
+    pannello->BucoH = 100;
+    FrmCopiaPannelli dialogo;
+    dialogo.show();
+    Scrivi(dialogo.b, QStringLiteral("0"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.b));
+    Scrivi(dialogo.b, QStringLiteral("1"));
+    Scrivi(dialogo.Text2, QStringLiteral("500"));
+    dialogo.ChkFori->setChecked(true);
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_FALSE(dialogo.isVisible());
+    ASSERT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 2);
+    EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(2)->BucoH, 100);
+}
+
+TEST_F(FormPannelli, StoreyCopyListsTheStoreysAndRefusesTheSameOne)
+{
+    Pannello(2, "1", "2");
+    FrmCopiaPianodaPiano dialogo;
+    dialogo.show();
+    ASSERT_EQ(dialogo.CmbQuotaP->count(), 2);
+    EXPECT_EQ(dialogo.CmbQuotaA->itemText(1), QString::fromUtf8("Quota n° 2 (600 cm)"));
+    QTest::mouseClick(dialogo.xpCmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(Boxes().back().text, "Quota Coincidente.");
+    dialogo.CmbQuotaP->setCurrentIndex(1);
+    QTest::mouseClick(dialogo.xpCmdOk, Qt::LeftButton);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Magrone(), 30);
+}
+
+TEST_F(FormPannelli, ThicknessAndFoundationMarkWrongBoxes)
+{
+    FrmSpessore spessore;
+    spessore.show();
+    Scrivi(spessore.txtspessore, QStringLiteral("0.5"));
+    QTest::mouseClick(spessore.xpCmdOK, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(spessore.txtspessore));
+    EXPECT_EQ(globals::SpessoreAttivo, 25);
+
+    FrmFondazione fondazione;
+    fondazione.show();
+    QTest::mouseClick(fondazione.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(fondazione.Text1));
+    Scrivi(fondazione.Text1, QStringLiteral("2"));
+    Scrivi(fondazione.Text2, QStringLiteral("80"));
+    QTest::mouseClick(fondazione.CmdOk, Qt::LeftButton);
+    EXPECT_FALSE(fondazione.isVisible());
+    EXPECT_EQ(globals::LarghezzaMagrone, 80);
+}
+
+}  // namespace
+}  // namespace editing
