@@ -2,6 +2,7 @@
 
 #include "calculation/invalidacalcolo.h"
 #include "loads/catalogo.h"
+#include "model/caricoaste.h"
 #include "model/carichi.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
@@ -33,10 +34,17 @@ std::vector<NodoSet> AlberoCarichi()
 
 const Ccarico* CaricoBase(int16_t chiave)
 {
-    for (const auto& carico : globals::Required(globals::CarichiBase))
-        if (carico->IDCHIAVE == chiave)
-            return carico.get();
-    return nullptr;
+    const auto& carichi = globals::Required(globals::CarichiBase);
+    const std::string testo = textio::IntegerToText(chiave);
+    return carichi.ContainsKey(testo) ? carichi.Item(testo).get() : nullptr;
+}
+
+std::optional<int16_t> ChiaveApplicata(const CaricoAsta& applicato)
+{
+    const auto valore = textio::ParseNumber(applicato.TipoCarico);
+    if (!valore || *valore != std::trunc(*valore) || *valore < -32768 || *valore > 32767)
+        return std::nullopt;
+    return static_cast<int16_t>(*valore);
 }
 
 bool ChiedeSegno(const Ccarico& carico) { return carico.p5 != 0; }
@@ -77,7 +85,7 @@ int32_t SelezionaPannelliCaricati(int16_t chiave)
             pannello->Sel = false;
             for (int16_t k = 1; k <= NumeroCasi && !pannello->Sel; ++k)
                 for (const auto& applicato : *pannello->Carico(k))
-                    if (textio::ParseNumber(applicato->TipoCarico) == std::optional<double>(chiave))
+                    if (ChiaveApplicata(*applicato) == chiave)
                         pannello->Sel = true;
             selezionati += pannello->Sel ? 1 : 0;
         }

@@ -28,12 +28,6 @@ void PerOgniSelezionato(Azione azione, bool dallUltimo)
     }
 }
 
-int16_t ChiaveApplicata(const CaricoAsta& applicato)
-{
-    const auto valore = textio::ParseNumber(applicato.TipoCarico);
-    return valore && *valore >= -32768 && *valore <= 32767 ? static_cast<int16_t>(*valore) : 0;
-}
-
 std::string TestoSegno(double segno) { return segno == 1 ? "Positiva" : segno == -1 ? "Negativa" : ""; }
 
 float Segno(const std::string& testo) { return testo == "Positiva" ? 1.f : testo == "Negativa" ? -1.f : 0.f; }
@@ -48,7 +42,7 @@ std::vector<RigaCaricoPannello> RighePannelliSelezionati()
             for (int16_t k = 1; k <= NumeroCasi; ++k)
                 for (const auto& applicato : *pannello.Carico(k)) {
                     RigaCaricoPannello riga;
-                    riga.chiave = ChiaveApplicata(*applicato);
+                    riga.chiave = ChiaveApplicata(*applicato).value_or(0);
                     riga.casoOrigine = k;
                     riga.segno = TestoSegno(textio::ParseNumber(applicato->Ecc).value_or(0));
                     const Ccarico* base = CaricoBase(riga.chiave);
@@ -118,7 +112,7 @@ ListaCarichi ListaCarichiPannelli()
                     caricato = true;
                     RigaListaCarichi riga;
                     riga.pannello = pannello->IDCHIAVE;
-                    riga.chiave = ChiaveApplicata(*applicato);
+                    riga.chiave = ChiaveApplicata(*applicato).value_or(0);
                     riga.caso = LetteraCaso(k - 1);
                     if (const Ccarico* base = CaricoBase(riga.chiave)) {
                         riga.descr = base->descr;

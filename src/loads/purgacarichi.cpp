@@ -1,23 +1,15 @@
 #include "loads/purgacarichi.h"
 
+#include "loads/assegnazione.h"
+
 #include "model/caricoaste.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
-#include "textio/numbers.h"
 
-#include <optional>
 
 namespace carichi {
 namespace {
-
-std::optional<int32_t> Chiave(const CaricoAsta& applicato)
-{
-    const auto numero = textio::ParseNumber(applicato.TipoCarico);
-    if (!numero || *numero != static_cast<double>(static_cast<int32_t>(*numero)))
-        return std::nullopt;
-    return static_cast<int32_t>(*numero);
-}
 
 template <class Azione>
 void PerOgniLista(Azione azione)
@@ -35,7 +27,7 @@ int32_t RimuoviCarichiEliminati(const std::set<int32_t>& chiaviRimaste)
     int32_t rimossi = 0;
     PerOgniLista([&](CaricoAste& lista) {
         for (int32_t k = lista.Count(); k >= 1; --k) {
-            const auto chiave = Chiave(*lista.Item(k));
+            const auto chiave = ChiaveApplicata(*lista.Item(k));
             if (!chiave || chiaviRimaste.count(*chiave) == 0) {
                 lista.Remove(k);
                 ++rimossi;
