@@ -13,6 +13,7 @@ packages=(
   libreoffice-writer-nogui poppler-utils
   python3-ezdxf
   clang libclang-rt-dev
+  linux-perf
 )
 
 missing=()

@@ -86,6 +86,35 @@ TEST_F(CarichiPannelli, UnApplicazioneSuUnaQuotaOUnPannelloCheNonCiSonoELasciata
     EXPECT_THAT(Carichi(*Pannello(1, 1).Carico2), ElementsAre("5 1 12.5 000"));
 }
 
+// A number kept as text is stored in the form a save writes, whatever form the file gave it.
+TEST_F(CarichiPannelli, IlTestoLettoPrendeLaFormaCheScriveIlSalvataggio)
+{
+    const std::pair<const char*, const char*> casi[] = {
+        {"250", "250"},          {"87.5", "87.5"},         {"-1", "-1"},
+        {"1.50", "1.5"},         {"007", "7"},             {" 2", "2"},
+        {"+3", "3"},             {"-0", "0"},              {"abc", "0"},
+        {"", "0"},               {"12.5 cm", "12.5"},      {"1e3", "1000"},
+        {"1.2345678", "1.234568"}, {"0.1", "0.1"},         {"0.000987654", "0.000987654"},
+        {"0.0009876545", "0.0009876546"}, {"9999999", "9999999"}, {"99999999", "1E+08"},
+        {"0.00001", "1E-05"},    {"0.0001", "0.0001"},     {"123456.7", "123456.7"},
+        {".5", "0.5"},           {"5.", "5"},              {"3.4E+38", "3.4E+38"},
+    };
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    std::string file;
+    for (const auto& [letto, scritto] : casi)
+        file += "\"Carico1\",1\r\n1,1,\"1\",\"" + std::string(letto) + "\",\"" + letto + "\"\r\n";
+    Scrivi(".muc2008", file);
+    ASSERT_TRUE(Apri(Percorso()));
+    const CaricoAste& lista = *Pannello(1, 1).Carico1;
+    ASSERT_EQ(lista.Count(), static_cast<int32_t>(std::size(casi)));
+    for (int32_t i = 1; i <= lista.Count(); ++i) {
+        const auto& [letto, scritto] = casi[i - 1];
+        EXPECT_EQ(lista.Item(i)->Ecc, scritto) << letto;
+        EXPECT_EQ(lista.Item(i)->IncidenzaSolaio, scritto) << letto;
+    }
+}
+
 TEST_F(CarichiPannelli, IlFormatoPrecedenteHaLarghezzaUno)
 {
     Edificio(1);

@@ -4,24 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path CartellaEsempi = fs::path(LAPIDARA_SOURCE_DIR) / "examples";
-
-// The files of the set whose main file is `principale`, by name.
-std::map<std::string, std::string> FileDelSet(const fs::path& principale)
-{
-    const std::string base = principale.stem().string();
-    std::map<std::string, std::string> file;
-    for (const auto& voce : fs::directory_iterator(principale.parent_path()))
-        if (voce.path().stem().string() == base)
-            file[voce.path().filename().string()] = LeggiByte(voce.path());
-    return file;
-}
 
 std::vector<fs::path> TuttiGliEsempi()
 {

@@ -1,15 +1,23 @@
 // Open and save of a generated project of 10 storeys x 200 panels with 8 applied loads per
-// panel, one core.
+// panel, one core, beside a plain pass over the same bytes (read the files, split the
+// fields, convert the numbers) and a plain write of the same bytes, in the same run.
 #include "finestradoppia.h"
 #include "platform/scriptedplatform.h"
 #include "progettogenerato.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
+#include "textio/files.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -22,11 +30,23 @@ public:
         : radice_(fs::temp_directory_path() / ("lapidara-bench-" + std::to_string(std::random_device{}())))
     {
         fs::create_directories(radice_ / "programma" / "Files" / "Materiale");
+        fs::create_directories(radice_ / "copia");
         piattaforma.folders.programFolder = radice_ / "programma";
         piattaforma.folders.userDataFolder = radice_ / "utente";
     }
     ~Cartelle() { fs::remove_all(radice_); }
     std::string Progetto() const { return (radice_ / "edificio.mur").string(); }
+    fs::path Copia(const fs::path& file) const { return radice_ / "copia" / file.filename(); }
+
+    // The files of the saved project.
+    std::vector<fs::path> FileDelProgetto() const
+    {
+        std::vector<fs::path> file;
+        for (const auto& voce : fs::directory_iterator(radice_))
+            if (voce.is_regular_file() && voce.path().stem() == "edificio")
+                file.push_back(voce.path());
+        return file;
+    }
 
 private:
     fs::path radice_;
@@ -38,33 +58,123 @@ bool Salva(const std::string& percorso)
     return salvataggio.Nome(percorso);
 }
 
-void BM_Salva(benchmark::State& state)
-{
+// The generated project, saved once.
+struct ProgettoSalvato {
     platform::ScriptedPlatform piattaforma;
-    Cartelle cartelle(piattaforma);
-    CostruisciProgettoGenerato(10, 200, 8);
+    Cartelle cartelle{piattaforma};
+    bool salvato = false;
+
+    ProgettoSalvato()
+    {
+        CostruisciProgettoGenerato(10, 200, 8);
+        salvato = Salva(cartelle.Progetto());
+    }
+
+    // The bytes of the set, per iteration, in the benchmark's figures.
+    void ContaByte(benchmark::State& state) const
+    {
+        std::size_t byte = 0;
+        for (const fs::path& file : cartelle.FileDelProgetto())
+            byte += fs::file_size(file);
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * byte));
+    }
+};
+
+std::string LeggiTutto(const fs::path& percorso)
+{
+    std::string byte(fs::file_size(percorso), '\0');
+    std::FILE* file = std::fopen(percorso.c_str(), "rb");
+    if (file == nullptr)
+        return {};
+    byte.resize(std::fread(byte.data(), 1, byte.size(), file));
+    std::fclose(file);
+    return byte;
+}
+
+// Splits every line at its commas (a quoted field runs to its closing quote) and converts
+// every unquoted field that is a number; the sum of the numbers and the count of fields.
+std::pair<double, std::size_t> Scomponi(std::string_view testo)
+{
+    double somma = 0;
+    std::size_t campi = 0;
+    std::size_t pos = 0;
+    while (pos < testo.size()) {
+        const char c = testo[pos];
+        if (c == '\r' || c == '\n' || c == ',' || c == ' ') {
+            ++pos;
+            continue;
+        }
+        ++campi;
+        if (c == '"') {
+            pos = testo.find('"', pos + 1);
+            pos = pos == std::string_view::npos ? testo.size() : pos + 1;
+            continue;
+        }
+        const std::size_t fine = std::min(testo.find_first_of(",\r\n", pos), testo.size());
+        double valore = 0;
+        if (std::from_chars(testo.data() + pos, testo.data() + fine, valore).ec == std::errc())
+            somma += valore;
+        pos = fine;
+    }
+    return {somma, campi};
+}
+
+void BM_PassaggioSemplice(benchmark::State& state)
+{
+    ProgettoSalvato progetto;
+    if (!progetto.salvato)
+        state.SkipWithError("salvataggio non riuscito");
+    const std::vector<fs::path> file = progetto.cartelle.FileDelProgetto();
     for (auto _ : state)
-        if (!Salva(cartelle.Progetto()))
-            state.SkipWithError("salvataggio non riuscito");
+        for (const fs::path& percorso : file)
+            benchmark::DoNotOptimize(Scomponi(LeggiTutto(percorso)));
+    progetto.ContaByte(state);
 }
 
 void BM_Apri(benchmark::State& state)
 {
-    platform::ScriptedPlatform piattaforma;
-    Cartelle cartelle(piattaforma);
-    CostruisciProgettoGenerato(10, 200, 8);
-    if (!Salva(cartelle.Progetto()))
+    ProgettoSalvato progetto;
+    if (!progetto.salvato)
         state.SkipWithError("salvataggio non riuscito");
     FinestraDoppia finestra;
     for (auto _ : state) {
         projectfiles::Capri apertura(finestra);
-        if (!apertura.Nome(cartelle.Progetto()))
+        if (!apertura.Nome(progetto.cartelle.Progetto()))
             state.SkipWithError("apertura non riuscita");
     }
+    progetto.ContaByte(state);
+}
+
+void BM_ScritturaSemplice(benchmark::State& state)
+{
+    ProgettoSalvato progetto;
+    if (!progetto.salvato)
+        state.SkipWithError("salvataggio non riuscito");
+    std::vector<std::pair<fs::path, std::string>> file;
+    for (const fs::path& percorso : progetto.cartelle.FileDelProgetto())
+        file.emplace_back(progetto.cartelle.Copia(percorso), LeggiTutto(percorso));
+    for (auto _ : state)
+        for (const auto& [percorso, byte] : file) {
+            std::FILE* f = std::fopen(percorso.c_str(), "wb");
+            if (f == nullptr || std::fwrite(byte.data(), 1, byte.size(), f) != byte.size() || std::fclose(f) != 0)
+                state.SkipWithError("scrittura non riuscita");
+        }
+    progetto.ContaByte(state);
+}
+
+void BM_Salva(benchmark::State& state)
+{
+    ProgettoSalvato progetto;
+    for (auto _ : state)
+        if (!Salva(progetto.cartelle.Progetto()))
+            state.SkipWithError("salvataggio non riuscito");
+    progetto.ContaByte(state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Salva)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassaggioSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apri)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScritturaSemplice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Salva)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -81,3 +81,13 @@ void ScriviByte(const fs::path& file, const std::string& byte)
 {
     std::ofstream(file, std::ios::binary) << byte;
 }
+
+std::map<std::string, std::string> FileDelSet(const fs::path& principale)
+{
+    const std::string base = principale.stem().string();
+    std::map<std::string, std::string> file;
+    for (const auto& voce : fs::directory_iterator(principale.parent_path()))
+        if (voce.path().stem().string() == base)
+            file[voce.path().filename().string()] = LeggiByte(voce.path());
+    return file;
+}

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,3 +45,6 @@ private:
 // Whole-file helpers in bytes (Windows-1252 on disk).
 std::string LeggiByte(const std::filesystem::path& file);
 void ScriviByte(const std::filesystem::path& file, const std::string& byte);
+
+// The files of the set whose main file is `principale`, bytes by file name.
+std::map<std::string, std::string> FileDelSet(const std::filesystem::path& principale);
