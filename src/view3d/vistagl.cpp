@@ -4,7 +4,6 @@
 #include "platform/qt/qtcolourdialog.h"
 #include "platform/qt/qttext.h"
 #include "view3d/camera.h"
-#include "platform/qt/immagini.h"
 #include "view3d/opengl.h"
 #include "view3d/salvavistabmp.h"
 #include "view3d/strumenti.h"
@@ -95,11 +94,15 @@ void VistaGL::ImpostaPuntatore(PuntatoreVista puntatore)
 
 bool VistaGL::SalvaBMP(const std::filesystem::path& percorso)
 {
+    // The framebuffer also holds the texts written over the last frame: the picture is the
+    // frame alone, drawn again, and the window gets its texts back at its next paint.
     makeCurrent();
     const qreal scala = devicePixelRatioF();
+    DisegnaFrame();
     const bool scritto = cadgl::SalvaVistaBMP(percorso, 0, 0, static_cast<int32_t>(std::lround(width() * scala)),
                                               static_cast<int32_t>(std::lround(height() * scala)));
     doneCurrent();
+    update();
     return scritto;
 }
 
@@ -107,17 +110,23 @@ void VistaGL::initializeGL() { ImpostaStatoGL(); }
 
 void VistaGL::paintGL()
 {
+    if (DisegnaFrame())
+        DisegnaSopra();
+}
+
+bool VistaGL::DisegnaFrame()
+{
     const qreal scala = devicePixelRatioF();
     const int W = static_cast<int>(width() * scala);
     const int H = static_cast<int>(height() * scala);
     // Text drawing with QPainter changes GL state: set it again at every frame.
     ImpostaStatoGL();
     if (!ImpostaProiezione(W, H, DistanzaVista, -50000, 50000))
-        return;
+        return false;
     ImpostaLuci();
     ImpostaMaterialeGL();
     DisegnaScenaGL();
-    DisegnaSopra();
+    return true;
 }
 
 // Positions in the device pixels the frame is drawn in.

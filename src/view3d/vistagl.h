@@ -25,8 +25,8 @@ public:
     void ImpostaPuntatore(PuntatoreVista puntatore) override;
     PuntatoreVista Puntatore() const override { return puntatore_; }
 
-    // The whole drawing area of the last frame written as a BMP file; false when nothing was
-    // written (a failed write is shown).
+    // The whole drawing area of the frame, without the texts written over it, as a BMP file;
+    // false when nothing was written (a failed write is shown).
     bool SalvaBMP(const std::filesystem::path& percorso);
 
 protected:
@@ -37,6 +37,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Projection, lights, material and scene into the framebuffer; false when the view has no
+    // width or height.
+    bool DisegnaFrame();
     // The texts of the frame and the rubber band, over the presented frame.
     void DisegnaSopra();
 
