@@ -17,6 +17,11 @@ std::vector<Button> ButtonsOf(ButtonSet buttons)
     return {};
 }
 
+Button DefaultButton(const MessageBox& box)
+{
+    return box.defaultButton.value_or(ButtonsOf(box.buttons).front());
+}
+
 Button ShowMessage(const std::string& text, ButtonSet buttons, Icon icon, const std::string& title)
 {
     return MessageBoxService().Show(MessageBox{text, buttons, icon, title});
@@ -58,8 +63,10 @@ std::ostream& operator<<(std::ostream& out, Icon icon)
 
 std::ostream& operator<<(std::ostream& out, const MessageBox& box)
 {
-    return out << "{\"" << box.text << "\", " << box.buttons << ", " << box.icon << ", \"" << box.title
-               << "\"}";
+    out << "{\"" << box.text << "\", " << box.buttons << ", " << box.icon << ", \"" << box.title << "\"";
+    if (box.defaultButton)
+        out << ", default " << *box.defaultButton;
+    return out << "}";
 }
 
 }  // namespace platform

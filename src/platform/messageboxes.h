@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,15 @@ struct MessageBox {
     ButtonSet buttons = ButtonSet::Ok;
     Icon icon = Icon::None;
     std::string title = ApplicationTitle;
+    std::optional<Button> defaultButton;  // the first button of the set when empty
 
     bool operator==(const MessageBox&) const = default;
 };
 
-// The buttons of a set in the order shown; the first is the default button.
+// The buttons of a set in the order shown.
 std::vector<Button> ButtonsOf(ButtonSet buttons);
+// The button Enter presses: the box's own, else the first of its set.
+Button DefaultButton(const MessageBox& box);
 
 class MessageBoxes {
 public:

@@ -13,7 +13,7 @@ Button ScriptedMessageBoxes::Show(const MessageBox& box)
     const std::vector<Button> offered = ButtonsOf(box.buttons);
     const std::optional<Button> answer = answers_.Take();
     if (!answer)
-        return offered.front();
+        return DefaultButton(box);
     if (std::find(offered.begin(), offered.end(), *answer) == offered.end()) {
         std::ostringstream message;
         message << "Risposta " << *answer << " non prevista dal messaggio " << box;

@@ -12,7 +12,7 @@ namespace platform {
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     // Queues the button pressed on a coming box, in order of the boxes. A box with no queued
-    // answer gets its first button (Ok, or Yes). A queued button the box does not offer throws
+    // answer gets its default button. A queued button the box does not offer throws
     // PlatformError; the box is recorded all the same.
     void Answer(Button button) { answers_.Push(button); }
 

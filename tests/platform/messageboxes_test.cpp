@@ -47,6 +47,17 @@ INSTANTIATE_TEST_SUITE_P(ButtonSets, DefaultAnswer,
                                            DefaultCase{ButtonSet::YesNo, Button::Yes},
                                            DefaultCase{ButtonSet::YesNoCancel, Button::Yes}));
 
+TEST(ScriptedMessageBoxes, ABoxWithADefaultButtonOfItsOwnGetsItWhenNoAnswerIsQueued)
+{
+    ScriptedMessageBoxes boxes;
+    MessageBox conferma{"Vuoi continuare?", ButtonSet::OkCancel, Icon::Information, "ATTENZIONE"};
+    conferma.defaultButton = Button::Cancel;
+    EXPECT_EQ(DefaultButton(conferma), Button::Cancel);
+    EXPECT_EQ(boxes.Show(conferma), Button::Cancel);
+    boxes.Answer(Button::Ok);
+    EXPECT_EQ(boxes.Show(conferma), Button::Ok);
+}
+
 struct OfferCase {
     ButtonSet buttons;
     Button answer;

@@ -56,7 +56,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const MessageBox& box)
     const std::vector<Button> buttons = ButtonsOf(box.buttons);
     for (Button button : buttons)
         dialog->addButton(ToQt(button));
-    dialog->setDefaultButton(ToQt(buttons.front()));
+    dialog->setDefaultButton(ToQt(DefaultButton(box)));
     dialog->setEscapeButton(dialog->button(ToQt(EscapeAnswer(box.buttons))));
     return dialog;
 }
