@@ -72,8 +72,7 @@ void RiempiElenco(QTreeWidget* elenco, const std::vector<std::vector<std::string
 std::optional<int> RigaDaEliminare(QTreeWidget* elenco, const std::function<std::string(int)>& domanda)
 {
     const int riga = RigaScelta(elenco);
-    if (riga < 0 || platform::ShowMessage(domanda(riga), platform::ButtonSet::YesNo, platform::Icon::Question) !=
-                        platform::Button::Yes)
+    if (riga < 0 || !platform::AskYesNo(domanda(riga)))
         return std::nullopt;
     return riga;
 }

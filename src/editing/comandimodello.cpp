@@ -20,14 +20,8 @@ namespace editing {
 
 namespace {
 
-using platform::Button;
 using platform::ButtonSet;
 using platform::Icon;
-
-bool Domanda(const std::string& testo)
-{
-    return platform::ShowMessage(testo, ButtonSet::YesNo, Icon::Question) == Button::Yes;
-}
 
 void Avverti(const std::string& testo, const std::string& titolo = platform::ApplicationTitle)
 {
@@ -113,7 +107,8 @@ void CancellaNodi()
 {
     cad::FaseSelezione = 0;
     globals::TipoOperazione = ModoCancellaNodi;
-    if (!cad::VerificaSelezioneNodi() || !cad::NodiCancellabili() || !Domanda("Vuoi cancellare i nodi selezionati"))
+    if (!cad::VerificaSelezioneNodi() || !cad::NodiCancellabili() ||
+        !platform::AskYesNo("Vuoi cancellare i nodi selezionati"))
         return;
     Cnodi& nodi = globals::Required(globals::NodiEdificio);
     for (int32_t i = nodi.Count(); i >= 1; --i)
@@ -167,7 +162,8 @@ bool PuoCopiarePannelli()
 
 void CancellaPannelli()
 {
-    if (!GestioneMuri::VerificaSelezionePannelli() || !Domanda("Vuoi cancellare tutti i Pannelli selezionati"))
+    if (!GestioneMuri::VerificaSelezionePannelli() ||
+        !platform::AskYesNo("Vuoi cancellare tutti i Pannelli selezionati"))
         return;
     for (const auto& quota : Quote()) {
         Cpannelli& muri = *quota->Muro;
@@ -181,7 +177,7 @@ void CancellaPannelli()
 void InvertiIJ()
 {
     if (!GestioneMuri::VerificaSelezionePannelli() ||
-        !Domanda("Vuoi Invertire I e J (nodi iniziali e finali) dei pannelli selezionati"))
+        !platform::AskYesNo("Vuoi Invertire I e J (nodi iniziali e finali) dei pannelli selezionati"))
         return;
     std::vector<std::pair<std::string, std::string>> rovesciati;  // new ini, new fin
     for (const auto& quota : Quote())
@@ -215,7 +211,7 @@ void ModificaCarichiPannelli(const Apri& editorCarichi)
                           "tutti i carichi presenti nei pannelli selezionati.\r\nPer modificare o cancellare un solo "
                           "carico, bisogna selezionare un singolo pannello.",
                           ButtonSet::Ok, Icon::Information, "Messaggio di Servizio");
-    if (!Domanda("Vuoi azzerare i carichi nei pannelli selezionati?"))
+    if (!platform::AskYesNo("Vuoi azzerare i carichi nei pannelli selezionati?"))
         return;
     for (const auto& quota : Quote())
         for (const auto& pannello : *quota->Muro)

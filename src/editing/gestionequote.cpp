@@ -17,7 +17,6 @@ namespace editing {
 
 namespace {
 
-using platform::Button;
 using platform::ButtonSet;
 using platform::Icon;
 
@@ -174,7 +173,7 @@ void GestioneQuote::Elimina(int posizione)
         return;
     }
     const std::string domanda = "Sei sicuro di voler cancellare la " + righe_[posizione - 1].descrizione + " ?";
-    if (platform::ShowMessage(domanda, ButtonSet::YesNo, Icon::Question) != Button::Yes)
+    if (!platform::AskYesNo(domanda))
         return;
     righe_.erase(righe_.begin() + (posizione - 1));
     RimuoviPiano(posizione);

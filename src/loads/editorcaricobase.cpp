@@ -126,9 +126,7 @@ void EditorCaricoBase::EliminaSetScelto()
 {
     if (!setScelto)
         return;
-    const auto risposta = platform::ShowMessage(elenco_.DomandaEliminaSet(*setScelto), platform::ButtonSet::YesNo,
-                                                platform::Icon::Question);
-    if (risposta != platform::Button::Yes)
+    if (!platform::AskYesNo(elenco_.DomandaEliminaSet(*setScelto)))
         return;
     elenco_.EliminaSet(*setScelto);
     setScelto.reset();

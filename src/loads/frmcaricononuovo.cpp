@@ -242,9 +242,8 @@ void FrmCaricoNuovo::ScegliCaso(int caso)
     const auto scelto = static_cast<int16_t>(caso);
     editor_.descrizione = descr_->text().toStdString();
     if (editor_.CasoIncongruente(scelto) &&
-        platform::ShowMessage("Il caso di carico scelto non è congruente con i coefficienti di combinazione. "
-                              "Vuoi continuare ?",
-                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
+        !platform::AskYesNo("Il caso di carico scelto non è congruente con i coefficienti di combinazione. "
+                            "Vuoi continuare ?"))
         LeggiCategoria(editor_.Categoria());
     else
         editor_.ScegliCaso(scelto);

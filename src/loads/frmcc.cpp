@@ -99,9 +99,8 @@ void FrmCC::Elimina()
 void FrmCC::Chiudi()
 {
     if (elenco_.SvuotaApplicazioni() &&
-        platform::ShowMessage("Non resta alcun carico base: tutti i carichi assegnati ai pannelli saranno "
-                              "eliminati. Vuoi continuare ?",
-                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
+        !platform::AskYesNo("Non resta alcun carico base: tutti i carichi assegnati ai pannelli saranno "
+                            "eliminati. Vuoi continuare ?"))
         return;
     elenco_.Chiudi();
     accept();

@@ -107,8 +107,7 @@ void FrmCdc::Elimina()
 
 void FrmCdc::Consigliate()
 {
-    if (platform::ShowMessage("Sei sicuro di voler generare le combinazioni di carico consigliate ?",
-                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
+    if (!platform::AskYesNo("Sei sicuro di voler generare le combinazioni di carico consigliate ?"))
         return;
     try {
         elenco_.AggiungiConsigliate(carichi::LeggiCombinazioniConsigliate(carichi::TabellaCombinazioniConsigliate()));

@@ -8,6 +8,7 @@
 #include "model/nodi.h"
 #include "model/sisma.h"
 #include "model/vista.h"
+#include "platform/messageboxes.h"
 #include "platform/services.h"
 #include "view3d/schermovista.h"
 #include "view3d/statoselezione.h"
@@ -28,7 +29,7 @@ void AzzeraSuNodi(const std::string& domanda)
 {
     if (!cad::VerificaSelezioneNodi())
         return;
-    if (platform::ShowMessage(domanda, ButtonSet::YesNo, Icon::Question) == platform::Button::Yes)
+    if (platform::AskYesNo(domanda))
         cad::InvalidaCalcolo();
 }
 
@@ -76,8 +77,7 @@ void AzzeraMasseAiNodi() { AzzeraSuNodi("Vuoi Azzerare i le Masse nei nodi selez
 
 void SvincolaTuttiINodi()
 {
-    if (platform::ShowMessage("Vuoi rimuovere i vincoli in tutti i nodi della struttura?", ButtonSet::YesNo,
-                              Icon::Question) != platform::Button::Yes)
+    if (!platform::AskYesNo("Vuoi rimuovere i vincoli in tutti i nodi della struttura?"))
         return;
     for (const auto& nodo : globals::Required(globals::NodiEdificio))
         for (int16_t k = 1; k <= 6; ++k)

@@ -186,9 +186,7 @@ void CreaDxf()
     platform::MousePointerService().Set(platform::Pointer::Hourglass);
     if (!ScriviDxfVuoto(scelto->string()))
         return;
-    if (platform::ShowMessage("Vuoi far partire il disegno in formato DXF da Autocad?", platform::ButtonSet::YesNo,
-                              platform::Icon::Question)
-        == Button::Yes)
+    if (platform::AskYesNo("Vuoi far partire il disegno in formato DXF da Autocad?"))
         platform::ShellService().OpenDocument(scelto->string());
     platform::MousePointerService().Set(platform::Pointer::Default);
 }

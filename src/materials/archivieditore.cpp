@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Conferma(const std::string& domanda)
-{
-    return platform::ShowMessage(domanda, platform::ButtonSet::YesNo, platform::Icon::Question) ==
-           platform::Button::Yes;
-}
-
 std::string DomandaSostituzione(const std::string& nome, const char* archivio)
 {
     return "Il Materiale '" + nome + "' è già presente in " + archivio + ".\r\nVuoi Sostituirlo?";
@@ -42,7 +36,7 @@ std::optional<std::vector<Cmateriale>> ConMateriale(const fs::path& archivio, co
     for (Cmateriale& record : records) {
         if (record.descr != materiale.descr)
             continue;
-        if (!Conferma(DomandaSostituzione(materiale.descr, nomeArchivio)))
+        if (!platform::AskYesNo(DomandaSostituzione(materiale.descr, nomeArchivio)))
             return std::nullopt;
         record = materiale;
         sostituito = true;
@@ -60,7 +54,7 @@ std::optional<std::vector<Cmateriale>> SenzaMateriale(const std::vector<Cmateria
     for (const Cmateriale& record : records) {
         if (record.descr != nome)
             rimasti.push_back(record);
-        else if (!Conferma(DomandaEliminazione(nome, nomeArchivio)))
+        else if (!platform::AskYesNo(DomandaEliminazione(nome, nomeArchivio)))
             return std::nullopt;
     }
     return rimasti;

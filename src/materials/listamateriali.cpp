@@ -94,8 +94,7 @@ void ListaMateriali::Elimina()
         RifiutaMaterialeInUso();
         return;
     }
-    if (platform::ShowMessage("Sei sicuro di voler cancellare il Materiale " + voce.celle[0] + " ?",
-                              platform::ButtonSet::YesNo, platform::Icon::Question) != platform::Button::Yes)
+    if (!platform::AskYesNo("Sei sicuro di voler cancellare il Materiale " + voce.celle[0] + " ?"))
         return;
     if (nome == globals::MaterialeAttivo || (!voce.nomeProgetto.empty() && voce.nomeProgetto == globals::MaterialeAttivo))
         ImpostaAttivo("");

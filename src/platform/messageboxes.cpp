@@ -27,6 +27,11 @@ Button ShowMessage(const std::string& text, ButtonSet buttons, Icon icon, const 
     return MessageBoxService().Show(MessageBox{text, buttons, icon, title});
 }
 
+bool AskYesNo(const std::string& question)
+{
+    return ShowMessage(question, ButtonSet::YesNo, Icon::Question) == Button::Yes;
+}
+
 std::ostream& operator<<(std::ostream& out, ButtonSet buttons)
 {
     switch (buttons) {

@@ -41,6 +41,9 @@ public:
 Button ShowMessage(const std::string& text, ButtonSet buttons = ButtonSet::Ok, Icon icon = Icon::None,
                    const std::string& title = ApplicationTitle);
 
+// Asks a question in a Yes/No box with the question icon: true when the user pressed Yes.
+bool AskYesNo(const std::string& question);
+
 // Readable names in test failures and logs.
 std::ostream& operator<<(std::ostream& out, ButtonSet buttons);
 std::ostream& operator<<(std::ostream& out, Button button);

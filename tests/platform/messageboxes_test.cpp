@@ -108,5 +108,19 @@ TEST(ShowMessage, GoesToTheInstalledBoxesWithTheApplicationTitleByDefault)
                           "Errore"}));
 }
 
+TEST(AskYesNo, AsksWithTheQuestionIconAndIsTrueOnlyForYes)
+{
+    ScriptedPlatform fake;
+    fake.messageBoxes.Answer(Button::Yes);
+    fake.messageBoxes.Answer(Button::No);
+
+    EXPECT_TRUE(AskYesNo("Vuoi cancellare i nodi selezionati"));
+    EXPECT_FALSE(AskYesNo("Vuoi cancellare i nodi selezionati"));
+
+    ASSERT_EQ(fake.messageBoxes.Shown().size(), 2u);
+    EXPECT_EQ(fake.messageBoxes.Shown()[0],
+              (MessageBox{"Vuoi cancellare i nodi selezionati", ButtonSet::YesNo, Icon::Question, "Lapidara"}));
+}
+
 }  // namespace
 }  // namespace platform
