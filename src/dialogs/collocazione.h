@@ -1,5 +1,6 @@
 // Where a dialog opens: at a quarter of the free screen ((screen - dialog) / 4 on each axis),
-// or centred ((screen - dialog) / 2) for the list windows.
+// centred ((screen - dialog) / 2) for the list windows, or near the top left corner
+// ((screen - dialog) / 30 across, / 10 down) for the windows that must leave the building in sight.
 #pragma once
 
 namespace dialogs {
@@ -15,7 +16,7 @@ struct Angolo {
     bool operator==(const Angolo&) const = default;
 };
 
-enum class Collocazione { AlQuarto, AlCentro };
+enum class Collocazione { AlQuarto, AlCentro, InAltoASinistra };
 
 // The top-left corner of a dialog of size `dialogo` on a screen of size `schermo`.
 Angolo Colloca(Collocazione come, Dimensioni schermo, Dimensioni dialogo);

@@ -5,10 +5,8 @@
 #include "loads/assegnazione.h"
 #include "view3d/schermovista.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,13 +26,7 @@ FrmVediCaricoPannelli::FrmVediCaricoPannelli(QWidget* parent) : QDialog(parent)
     layout->addWidget(visualizza);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
     connect(visualizza, &QPushButton::clicked, this, &FrmVediCaricoPannelli::Visualizza);
-    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
-    // Near the top left corner, so the building stays in sight.
-    if (const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->geometry();
-        move(area.left() + (area.width() - frameGeometry().width()) / 30,
-             area.top() + (area.height() - frameGeometry().height()) / 10);
-    }
+    dialogs::PreparaCornice(this, dialogs::Collocazione::InAltoASinistra);
 }
 
 void FrmVediCaricoPannelli::Visualizza()

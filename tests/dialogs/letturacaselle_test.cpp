@@ -81,5 +81,11 @@ TEST(Collocazione, QuarterAndCentreOfTheScreen)
     EXPECT_EQ(Colloca(Collocazione::AlCentro, {1024, 768}, {400, 200}), (Angolo{312, 284}));
 }
 
+TEST(Collocazione, TopLeftLeavesAThirtiethAcrossAndATenthDown)
+{
+    EXPECT_EQ(Colloca(Collocazione::InAltoASinistra, {1024, 768}, {400, 200}), (Angolo{20, 56}));
+    EXPECT_EQ(Colloca(Collocazione::InAltoASinistra, {1920, 1080}, {420, 380}), (Angolo{50, 70}));
+}
+
 }  // namespace
 }  // namespace dialogs
