@@ -3,8 +3,8 @@
 // wall check and the soil pressures.
 #include "model/globals.h"
 #include "model/quote.h"
-#include "reports/relazione.h"
 #include "reports/relazionirisultati.h"
+#include "reports/sismicaslu.h"
 #include "reports/tabellerisultati.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/recordmodali.h"
@@ -47,19 +47,21 @@ void TitoloModo(Rtf& rtf, const std::string& titolo)
 
 std::string Modo(int32_t k) { return "Modo di Vibrazione n° " + Intero(k); }
 
-// The model has as many storeys as the modal analysis computed modes: a file of one more mode
-// says the results belong to another model.
-void VerificaNumeroModi(std::string_view suffisso, int32_t modi)
+// The modes of the results: as many as the model's storeys, which the modal analysis computed;
+// a file of one more mode says the results belong to another model.
+int32_t Modi(std::string_view suffisso)
 {
+    const int32_t modi = globals::Required(globals::QuoteEdificio).Count();
     const std::filesystem::path oltre = Analisi::FileModo(suffisso, modi + 1);
     if (!textio::FileMancante(oltre))
         throw std::runtime_error("I piani del modello (" + std::to_string(modi) +
                                  ") non corrispondono ai modi dei risultati: c'è anche il File " + oltre.string());
+    return modi;
 }
 
-void SpostamentiRelativi(Rtf& rtf, int32_t modi)
+void SpostamentiRelativi(Rtf& rtf)
 {
-    VerificaNumeroModi(Analisi::SuffissoSpostamentiModaliSLU, modi);
+    const int32_t modi = Modi(Analisi::SuffissoSpostamentiModaliSLU);
     const auto tabella = [&rtf](const std::string& titolo, const std::filesystem::path& file) {
         TitoloModo(rtf, titolo);
         TestaSpostamentiPiano(rtf);
@@ -100,9 +102,9 @@ void RigheCoppia(Rtf& rtf, const std::vector<RigaCoppia>& righe)
                  Maschera(10 * r.x, "###0.0#") + "\\tab " + Maschera(10 * r.y, "###0.0#"));
 }
 
-void SpostamentiSetti(Rtf& rtf, int32_t modi)
+void SpostamentiSetti(Rtf& rtf)
 {
-    VerificaNumeroModi(Analisi::SuffissoForzeSettiModoX, modi);
+    const int32_t modi = Modi(Analisi::SuffissoForzeSettiModoX);
     for (int32_t k = 1; k <= modi; ++k) {
         TitoloModo(rtf, Modo(k));
         TestaSpostamentiSetti(rtf);
@@ -129,40 +131,22 @@ void SpostamentiSetti(Rtf& rtf, int32_t modi)
 
 std::optional<std::filesystem::path> StampaSismicaModaleSLU()
 {
-    const Relazione relazione{".VerSismicaSLU.rtf", "Stampa Analisi Sismica Modale SLU", 8,
-                              "\\deflang1040\\pard\\plain\\f2\\fs24 \\qc\\ul {\\b VERIFICA SISMICA DINAMICA MODALE AGLI SLU}"};
-    return ScriviRelazione(relazione, [](Rtf& rtf, Sezioni& sezioni) {
-        const int32_t modi = globals::Required(globals::QuoteEdificio).Count();
-        sezioni.Sezione(1, "Setti", false);
-        rtf.Banner("SETTI");
-        TabellaSetti(rtf);
-        rtf.Paragrafi(2);
-        sezioni.Sezione(2, "Azione Sismica", false);
+    CapitoliSismicaSLU capitoli;
+    capitoli.titolo = "Stampa Analisi Sismica Modale SLU";
+    capitoli.rigaTitolo =
+        "\\deflang1040\\pard\\plain\\f2\\fs24 \\qc\\ul {\\b VERIFICA SISMICA DINAMICA MODALE AGLI SLU}";
+    capitoli.analisi = "ANALISI DINAMICA MODALE";
+    capitoli.azioneSismica = [](Rtf& rtf) {
         FrequenzeEMasse(rtf, Analisi::SuffissoParametriModaliX, "X");
         FrequenzeEMasse(rtf, Analisi::SuffissoParametriModaliY, "Y");
-        sezioni.Sezione(3, "Baricentri", false);
-        rtf.Banner("BARICENTRI");
-        TabellaBaricentri(rtf);
-        rtf.Paragrafi(2);
-        sezioni.Sezione(4, "Verifica Sisma Ortogonale", true);
-        rtf.Banner("VERIFICA SISMA ORTOGONALE");
-        TabellaSismaOrtogonale(rtf);
-        rtf.Paragrafi(2);
-        sezioni.Sezione(5, "Spostamenti Relativi", true);
-        rtf.Banner("SPOSTAMENTI RELATIVI");
-        SpostamentiRelativi(rtf, modi);
-        sezioni.Sezione(6, "Spostamento Setti", false);
-        rtf.Banner("SPOSTAMENTI SETTI");
-        SpostamentiSetti(rtf, modi);
-        sezioni.Sezione(7, "Verifica Sismica agli SLU", true);
-        rtf.Banner("VERIFICA SISMICA AGLI SLU" + std::string(23, ' ') + "ANALISI DINAMICA MODALE");
+    };
+    capitoli.spostamentiRelativi = SpostamentiRelativi;
+    capitoli.spostamentiSetti = SpostamentiSetti;
+    capitoli.verifica = [](Rtf& rtf) {
         TabellaVerificaSLU(rtf, Analisi::SuffissoRisultatiModali, false);
         rtf.Paragrafi(3);
-        sezioni.Sezione(8, "Pressione in Fondazione", true);
-        rtf.Banner("FONDAZIONE");
-        TabellaFondazioneSismica(rtf);
-        rtf.Paragrafi(3);
-    });
+    };
+    return StampaSismicaSLU(capitoli);
 }
 
 }  // namespace reports

@@ -1,6 +1,6 @@
 // The ultimate-limit-state report of the equivalent static analysis.
-#include "reports/relazione.h"
 #include "reports/relazionirisultati.h"
+#include "reports/sismicaslu.h"
 #include "reports/tabellerisultati.h"
 #include "resultfiles/recordsismici.h"
 #include "resultfiles/suffissi.h"
@@ -55,47 +55,32 @@ void SpostamentiSetti(Rtf& rtf)
 
 std::optional<std::filesystem::path> StampaSismicaStaticaSLU()
 {
-    const Relazione relazione{".VerSismicaSLU.rtf", "Stampa Analisi Sismica Statica Equivalente SLU", 8,
-                              "\\deflang1040\\pard\\plain\\f2\\fs24 \\qc\\ul {\\b VERIFICA SISMICA STATICA EQUIVALENTE AGLI "
-                              "SLU}"};
-    return ScriviRelazione(relazione, [](Rtf& rtf, Sezioni& sezioni) {
-        sezioni.Sezione(1, "Setti", false);
-        rtf.Banner("SETTI");
-        TabellaSetti(rtf);
-        rtf.Paragrafi(2);
-        sezioni.Sezione(2, "Azione Sismica", false);
+    CapitoliSismicaSLU capitoli;
+    capitoli.titolo = "Stampa Analisi Sismica Statica Equivalente SLU";
+    capitoli.rigaTitolo = "\\deflang1040\\pard\\plain\\f2\\fs24 \\qc\\ul {\\b VERIFICA SISMICA STATICA EQUIVALENTE AGLI SLU}";
+    capitoli.analisi = "ANALISI STATICA LINEARE";
+    capitoli.azioneSismica = [](Rtf& rtf) {
         rtf.Banner("AZIONE SISMICA");
         AzioneSismica(rtf);
         rtf.Banner("FORZE SISMICHE DI PIANO");
         ForzeDiPiano(rtf);
         rtf.Paragrafi(2);
-        sezioni.Sezione(3, "Baricentri", false);
-        rtf.Banner("BARICENTRI");
-        TabellaBaricentri(rtf);
-        rtf.Paragrafi(2);
-        sezioni.Sezione(4, "Verifica Sisma Ortogonale", true);
-        rtf.Banner("VERIFICA SISMA ORTOGONALE");
-        TabellaSismaOrtogonale(rtf);
-        rtf.Paragrafi(2);
-        sezioni.Sezione(5, "Spostamenti Relativi", true);
-        rtf.Banner("SPOSTAMENTI RELATIVI");
+    };
+    capitoli.spostamentiRelativi = [](Rtf& rtf) {
         TestaSpostamentiPiano(rtf);
         for (const auto& r : Interi(Analisi::LeggiSpostamentiPiano(File(Analisi::SuffissoSpostamentiSLU))))
             rtf.Riga(RigaSpostamentiPiano(r));
         rtf.Paragrafi(2);
-        sezioni.Sezione(6, "Spostamento Setti", false);
-        rtf.Banner("SPOSTAMENTI SETTI");
+    };
+    capitoli.spostamentiSetti = [](Rtf& rtf) {
         SpostamentiSetti(rtf);
         rtf.Paragrafi(2);
-        sezioni.Sezione(7, "Verifica Sismica agli SLU", true);
-        rtf.Banner("VERIFICA SISMICA AGLI SLU" + std::string(23, ' ') + "ANALISI STATICA LINEARE");
+    };
+    capitoli.verifica = [](Rtf& rtf) {
         TabellaVerificaSLU(rtf, Analisi::SuffissoVerificaSettiSLU, true);
         rtf.Paragrafi(2);
-        sezioni.Sezione(8, "Pressione in Fondazione", true);
-        rtf.Banner("FONDAZIONE");
-        TabellaFondazioneSismica(rtf);
-        rtf.Paragrafi(3);
-    });
+    };
+    return StampaSismicaSLU(capitoli);
 }
 
 }  // namespace reports
