@@ -4,6 +4,7 @@
 #include "model/condizioni.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "projectfiles/posizioni.h"
 #include "reports/relazioneinput.h"
 #include "reports/rtf.h"
 #include "textio/numbers.h"
@@ -105,24 +106,19 @@ void TabellaCarichiPannelli(Rtf& rtf)
              "\\tab Carico n°\\tab Carico n°");
     rtf.Riga(Corpo8);
     rtf.Riga(stop);
-    const CQuote& quote = globals::Required(globals::QuoteEdificio);
-    for (int32_t q = 1; q <= quote.Count(); ++q) {
-        const Cpannelli& pannelli = *quote.Item(q)->Muro;
-        for (int32_t p = 1; p <= pannelli.Count(); ++p) {
-            const Cpannello& pan = *pannelli.Item(p);
-            const int16_t righe = NumMaxCasoCarico(pan);
-            for (int32_t k = 1; k <= righe; ++k) {
-                std::string riga = k == 1 ? Par + Intero(p) + "\\tab " + Intero(q) : std::string("\\par \\tab ");
-                for (int16_t caso = 1; caso <= Casi; ++caso) {
-                    const CaricoAste& lista = *pan.Carico(caso);
-                    riga += "\\tab ";
-                    if (lista.Count() >= k)
-                        riga += Intero(textio::TextToInt16(lista.Item(k)->TipoCarico));
-                }
-                rtf.Riga(riga);
+    projectfiles::PerOgniPannello([&rtf](int32_t q, int32_t p, const Cquota&, const Cpannello& pan) {
+        const int16_t righe = NumMaxCasoCarico(pan);
+        for (int32_t k = 1; k <= righe; ++k) {
+            std::string riga = k == 1 ? Par + Intero(p) + "\\tab " + Intero(q) : std::string("\\par \\tab ");
+            for (int16_t caso = 1; caso <= Casi; ++caso) {
+                const CaricoAste& lista = *pan.Carico(caso);
+                riga += "\\tab ";
+                if (lista.Count() >= k)
+                    riga += Intero(textio::TextToInt16(lista.Item(k)->TipoCarico));
             }
+            rtf.Riga(riga);
         }
-    }
+    });
 }
 
 void TabellaCoefficienti(Rtf& rtf)
@@ -161,19 +157,17 @@ void TabellaCarichiCombinati(Rtf& rtf)
     rtf.Riga("\\par \\b \\tab \\tab \\tab (daN/cm)\\tab (daN*cm)\\tab " + Unita("daN/cm", 2));
     rtf.Riga(Corpo8);
     rtf.Riga("\\tqr\\tx1000\\tqr\\tx2000\\tqr\\tx3500\\tqr\\tx5000\\tqr\\tx6500");
-    const CQuote& quote = globals::Required(globals::QuoteEdificio);
     const int32_t condizioni = globals::Required(globals::CondizioniCarico).Count();
-    for (int16_t q = 1; q <= quote.Count(); ++q) {
-        const int32_t pannelli = quote.Item(q)->Muro->Count();
-        for (int16_t p = 1; p <= pannelli; ++p)
-            for (int16_t c = 1; c <= condizioni; ++c) {
-                const Analisi::CarichiCombinati carichi = Analisi::CarichiCombinatiPannello(q, p, c);
-                std::string riga = Par + (c == 1 ? Intero(p) : "") + "\\tab " + (c == 1 ? Intero(q) : "") + "\\tab " + Intero(c);
-                for (float valore : {carichi.Verticale, carichi.Momento, carichi.Ortogonale})
-                    riga += " \\tab " + Maschera(valore, "###0.00");
-                rtf.Riga(riga);
-            }
-    }
+    projectfiles::PerOgniPannello([&rtf, condizioni](int32_t q, int32_t p, const Cquota&, const Cpannello&) {
+        for (int16_t c = 1; c <= condizioni; ++c) {
+            const Analisi::CarichiCombinati carichi =
+                Analisi::CarichiCombinatiPannello(static_cast<int16_t>(q), static_cast<int16_t>(p), c);
+            std::string riga = Par + (c == 1 ? Intero(p) : "") + "\\tab " + (c == 1 ? Intero(q) : "") + "\\tab " + Intero(c);
+            for (float valore : {carichi.Verticale, carichi.Momento, carichi.Ortogonale})
+                riga += " \\tab " + Maschera(valore, "###0.00");
+            rtf.Riga(riga);
+        }
+    });
 }
 
 }  // namespace

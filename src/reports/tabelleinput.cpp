@@ -3,6 +3,7 @@
 #include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "projectfiles/posizioni.h"
 #include "reports/relazioneinput.h"
 #include "reports/rtf.h"
 #include "verticalloads/materialepannello.h"
@@ -165,17 +166,13 @@ void TabellaPannelli(Rtf& rtf)
     rtf.Riga(Corpo8);
     rtf.Riga(stop);
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
-    for (int32_t q = 1; q <= quote.Count(); ++q) {
-        const Cpannelli& pannelli = *quote.Item(q)->Muro;
-        for (int32_t p = 1; p <= pannelli.Count(); ++p) {
-            const Cpannello& pan = *pannelli.Item(p);
-            rtf.Riga(RigaTabella({Intero(p), Intero(q), TestoRtf(pan.ini), TestoRtf(pan.fin), Intero(AltezzaPiano(quote, q)),
-                                  Maschera(pan.Lunghezza(), "######"), Intero(pan.spessore),
-                                  Intero(Analisi::IndiceMateriale(pan.mat)), Intero(pan.dXi), Intero(pan.BucoL),
-                                  Intero(pan.BucoB), Intero(pan.BucoH), Intero(pan.BucoHv),
-                                  q == 1 ? Intero(pan.Magrone()) : std::string("-"), TestoRtf(pan.IDCHIAVE)}));
-        }
-    }
+    projectfiles::PerOgniPannello([&rtf, &quote](int32_t q, int32_t p, const Cquota&, const Cpannello& pan) {
+        rtf.Riga(RigaTabella({Intero(p), Intero(q), TestoRtf(pan.ini), TestoRtf(pan.fin), Intero(AltezzaPiano(quote, q)),
+                              Maschera(pan.Lunghezza(), "######"), Intero(pan.spessore),
+                              Intero(Analisi::IndiceMateriale(pan.mat)), Intero(pan.dXi), Intero(pan.BucoL),
+                              Intero(pan.BucoB), Intero(pan.BucoH), Intero(pan.BucoHv),
+                              q == 1 ? Intero(pan.Magrone()) : std::string("-"), TestoRtf(pan.IDCHIAVE)}));
+    });
     rtf.Paragrafi(3);
 }
 
