@@ -21,6 +21,19 @@ void AggiungiSeLibero(float x, float y, float z)
     Nodi().Add(x, y, z, true, false, "", 0);
 }
 
+// Calls copia(node) for each selected node of the list as it stood before the call, passed by
+// value: the nodes copia adds are not visited.
+template <class Copia>
+void PerOgniNodoDaCopiare(Copia&& copia)
+{
+    const int32_t esistenti = Nodi().Count();
+    for (int32_t p = 1; p <= esistenti; ++p) {
+        const Cnodo sorgente = *Nodi().Item(p);
+        if (sorgente.Sel)
+            copia(sorgente);
+    }
+}
+
 float DistanzaNelloSpazio(const Cnodo& a, const Cnodo& b)
 {
     const double dx = static_cast<double>(b.X) - a.X;
@@ -71,14 +84,10 @@ void SpostaNodi(double dx, double dy)
 
 void CopiaNodi(int16_t n, double dx, double dy)
 {
-    const int32_t esistenti = Nodi().Count();
-    for (int32_t p = 1; p <= esistenti; ++p) {
-        const Cnodo sorgente = *Nodi().Item(p);
-        if (!sorgente.Sel)
-            continue;
+    PerOgniNodoDaCopiare([&](const Cnodo& sorgente) {
         for (int k = 1; k <= n; ++k)
             AggiungiSeLibero(static_cast<float>(k * dx + sorgente.X), static_cast<float>(k * dy + sorgente.Y), 0);
-    }
+    });
 }
 
 std::optional<PuntoPiano> RuotaPunto(float x, float y, double xr, double yr, double gradi)
@@ -106,15 +115,11 @@ void RuotaNodi(double gradi, double xr, double yr)
 
 void CopieRuotate(int16_t n, double gradi, double xr, double yr)
 {
-    const int32_t esistenti = Nodi().Count();
-    for (int32_t p = 1; p <= esistenti; ++p) {
-        const Cnodo sorgente = *Nodi().Item(p);
-        if (!sorgente.Sel)
-            continue;
+    PerOgniNodoDaCopiare([&](const Cnodo& sorgente) {
         for (int k = 1; k <= n; ++k)
             if (const auto punto = RuotaPunto(sorgente.X, sorgente.Y, xr, yr, gradi * k))
                 AggiungiSeLibero(punto->x, punto->y, sorgente.Z);
-    }
+    });
 }
 
 bool StessaPosizione(const Cnodo& a, const Cnodo& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
