@@ -20,9 +20,19 @@ constexpr std::array CaselleNumeriche{Casella::TxtM2,  Casella::TxtM3,  Casella:
 
 // The boxes of the row's numeric columns 4 to 22, in column order but LC (column 10).
 constexpr std::array CaselleRigaPrima{Casella::TxtM2, Casella::TxtM3, Casella::TxtM4, Casella::TxtM5, Casella::TxtM6};
-constexpr std::array CaselleRigaDopo{Casella::TxtM7,  Casella::TxtM18, Casella::TxtM8,  Casella::TxtM9,
-                                     Casella::TxtM10, Casella::TxtM11, Casella::TxtM12, Casella::TxtM13,
-                                     Casella::TxtM14, Casella::TxtM16, Casella::TxtM15, Casella::TxtM17};
+
+// The boxes after LC and the record's fields they fill.
+struct CampoCasella {
+    Casella casella;
+    float Cmateriale::*campo;
+};
+constexpr std::array CampiRigaDopo{
+    CampoCasella{Casella::TxtM7, &Cmateriale::FattoreConfidenza}, CampoCasella{Casella::TxtM18, &Cmateriale::CoeffCorr},
+    CampoCasella{Casella::TxtM8, &Cmateriale::fk},                CampoCasella{Casella::TxtM9, &Cmateriale::fkvo},
+    CampoCasella{Casella::TxtM10, &Cmateriale::PesoSpecifico},    CampoCasella{Casella::TxtM11, &Cmateriale::ModuloE},
+    CampoCasella{Casella::TxtM12, &Cmateriale::ModuloG},          CampoCasella{Casella::TxtM13, &Cmateriale::GammM},
+    CampoCasella{Casella::TxtM14, &Cmateriale::GammaRdTensioni},  CampoCasella{Casella::TxtM16, &Cmateriale::GammaRdSlu},
+    CampoCasella{Casella::TxtM15, &Cmateriale::fdTensioni},       CampoCasella{Casella::TxtM17, &Cmateriale::fdSlu}};
 
 constexpr int MaltaM25 = 0;
 constexpr float FbkMassimoM25 = 30;
@@ -155,8 +165,8 @@ RigaMateriale EditorMateriale::Riga(const std::string& nome) const
         riga[k++] = numero(c);
     riga[k++] = Testo(Elenco::CmbM4);
     riga[k++] = std::to_string(P(Elenco::CmbM5) + 1);
-    for (Casella c : CaselleRigaDopo)
-        riga[k++] = numero(c);
+    for (const CampoCasella& c : CampiRigaDopo)
+        riga[k++] = numero(c.casella);
     riga[k++] = TestoNormativa(muraturaNuova_ ? 1 : 2);
     for (Elenco e : {Elenco::CmbCategoria, Elenco::CmbMalta, Elenco::CmbEsecuzione})
         riga[k++] = Testo(e);
@@ -179,18 +189,8 @@ Cmateriale EditorMateriale::Record() const
     m.f1bk = blocco(Casella::TxtM6);
     m.TipoMalta = Testo(Elenco::CmbM4);
     m.LivelloConoscenza = static_cast<int16_t>(P(Elenco::CmbM5) + 1);
-    m.FattoreConfidenza = Singolo(T(Casella::TxtM7));
-    m.CoeffCorr = Singolo(T(Casella::TxtM18));
-    m.fk = Singolo(T(Casella::TxtM8));
-    m.fkvo = Singolo(T(Casella::TxtM9));
-    m.PesoSpecifico = Singolo(T(Casella::TxtM10));
-    m.ModuloE = Singolo(T(Casella::TxtM11));
-    m.ModuloG = Singolo(T(Casella::TxtM12));
-    m.GammM = Singolo(T(Casella::TxtM13));
-    m.GammaRdTensioni = Singolo(T(Casella::TxtM14));
-    m.GammaRdSlu = Singolo(T(Casella::TxtM16));
-    m.fdTensioni = Singolo(T(Casella::TxtM15));
-    m.fdSlu = Singolo(T(Casella::TxtM17));
+    for (const CampoCasella& c : CampiRigaDopo)
+        m.*c.campo = Singolo(T(c.casella));
     m.Normativa = nuova ? 1 : 2;
     m.TipoCategoria = Testo(Elenco::CmbCategoria);
     m.Malta = Testo(Elenco::CmbMalta);
