@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "editing/attributipannelli.h"
 #include "editing/rigapulsanti.h"
 #include "model/globals.h"
@@ -24,11 +25,9 @@ using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
 // A labelled box on the next row of the grid.
-QLineEdit* Casella(QGridLayout* griglia, QWidget* genitore, const char* etichetta, QLineEdit* box)
+QLineEdit* Casella(QGridLayout* griglia, const char* etichetta, QLineEdit* box)
 {
-    const int riga = griglia->rowCount();
-    griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), genitore), riga, 0);
-    griglia->addWidget(box, riga, 1);
+    dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), box);
     return box;
 }
 
@@ -55,10 +54,10 @@ FrmBucature::FrmBucature(QWidget* genitore) : QDialog(genitore)
 {
     setWindowTitle(QStringLiteral("Assegna Bucature"));
     auto* griglia = new QGridLayout(this);
-    TxtL = Casella(griglia, this, "L(cm)=", Semplice("100", this));
-    TxtB = Casella(griglia, this, "B(cm)=", Semplice("90", this));
-    TxtHv = Casella(griglia, this, "Hv(cm)=", Semplice("110", this));
-    TxtH = Casella(griglia, this, "H(cm)=", Semplice("150", this));
+    TxtL = Casella(griglia, "L(cm)=", Semplice("100", this));
+    TxtB = Casella(griglia, "B(cm)=", Semplice("90", this));
+    TxtHv = Casella(griglia, "Hv(cm)=", Semplice("110", this));
+    TxtH = Casella(griglia, "H(cm)=", Semplice("150", this));
     xpCmdOk = dialogs::Pulsante("xpCmdOk", QStringLiteral("Assegna"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOk, Annulla(this, "xpCmdAnnulla")});
     connect(xpCmdOk, &QPushButton::clicked, this, [this] {
@@ -78,7 +77,7 @@ FrmDisassamenti::FrmDisassamenti(QWidget* genitore) : QDialog(genitore)
                                                     "concorde con il sistema locale del pannello"),
                                   this),
                        0, 0, 1, 3);
-    TxtDxi = Casella(griglia, this, "dX = ", Intera(DisassamentoProposto(), this));
+    TxtDxi = Casella(griglia, "dX = ", Intera(DisassamentoProposto(), this));
     griglia->addWidget(new QLabel(QStringLiteral("cm"), this), griglia->rowCount() - 1, 2);
     CmdApplica = dialogs::Pulsante("CmdApplica", QStringLiteral("Applica"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdApplica, Annulla(this, "CmdAnnulla")});
@@ -97,7 +96,7 @@ FrmSpessore::FrmSpessore(QWidget* genitore) : QDialog(genitore)
     auto* griglia = new QGridLayout(this);
     LblAttivo = new QLabel(QStringLiteral("Spessore tuttora Attivo = %1 cm").arg(globals::SpessoreAttivo), this);
     griglia->addWidget(LblAttivo, 0, 0, 1, 2);
-    txtspessore = Casella(griglia, this, "Spessore Attivo da applicare:", Semplice("30", this));
+    txtspessore = Casella(griglia, "Spessore Attivo da applicare:", Semplice("30", this));
     xpCmdOK = dialogs::Pulsante("xpCmdOK", QStringLiteral("OK"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOK, Annulla(this, "xpCmdAnnulla")});
     connect(xpCmdOK, &QPushButton::clicked, this, [this] {
@@ -116,9 +115,9 @@ FrmFondazione::FrmFondazione(QWidget* genitore) : QDialog(genitore)
 {
     setWindowTitle(QStringLiteral("Parametri Fondazione"));
     auto* griglia = new QGridLayout(this);
-    Text1 = Casella(griglia, this, "Coefficiente di Winkler attivo (daN/cm³)  = ",
+    Text1 = Casella(griglia, "Coefficiente di Winkler attivo (daN/cm³)  = ",
                     Intera(textio::SingleToText(globals::WinklerAttivo), this));
-    Text2 = Casella(griglia, this, "Larghezza magrone fondazione (cm)          =",
+    Text2 = Casella(griglia, "Larghezza magrone fondazione (cm)          =",
                     Intera(textio::SingleToText(globals::LarghezzaMagrone), this));
     auto* figura = new QLabel(this);
     figura->setFrameShape(QFrame::Box);

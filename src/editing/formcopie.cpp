@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "editing/copiepannelli.h"
 #include "editing/rigapulsanti.h"
 #include "model/globals.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -24,12 +24,10 @@ FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
     setWindowTitle(QStringLiteral("Copia Pannelli"));
     auto* griglia = new QGridLayout(this);
     const auto casella = [this, griglia](const char* etichetta, dialogs::FiltroTasti filtro) {
-        const int riga = griglia->rowCount();
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), riga, 0);
         QLineEdit* box = dialogs::CasellaNumerica(QString(), filtro, false, this);
         box->setAlignment(Qt::AlignCenter);
         box->setStyleSheet(QStringLiteral("color: blue;"));
-        griglia->addWidget(box, riga, 1);
+        dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), box);
         return box;
     };
     b = casella("n° copie = ", dialogs::FiltroTasti::Conteggio);
@@ -64,12 +62,10 @@ FrmCopiaPianodaPiano::FrmCopiaPianodaPiano(QWidget* genitore) : QDialog(genitore
     setWindowTitle(QStringLiteral("Copia Pannelli intero Piano"));
     auto* griglia = new QGridLayout(this);
     const auto lista = [this, griglia](const char* etichetta) {
-        const int riga = griglia->rowCount();
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), riga, 0);
         auto* elenco = new QComboBox(this);
         for (int32_t i = 1; i <= globals::Required(globals::QuoteEdificio).Count(); ++i)
             elenco->addItem(platform::qt::ToQString(VoceQuota(i)));
-        griglia->addWidget(elenco, riga, 1);
+        dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), elenco);
         return elenco;
     };
     CmbQuotaP = lista("Quota di Partenza:");

@@ -2,15 +2,15 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "editing/pannellonumerico.h"
+#include "editing/rigapulsanti.h"
 #include "model/globals.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,10 +25,8 @@ FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidge
     setWindowTitle(QStringLiteral("Inserimento Pannello Singolo"));
     auto* griglia = new QGridLayout(this);
     const auto casella = [this, griglia](const char* etichetta, const QString& testo) {
-        const int riga = griglia->rowCount();
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), riga, 0);
         auto* box = new QLineEdit(testo, this);
-        griglia->addWidget(box, riga, 1);
+        dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), box);
         return box;
     };
     const QString giallo = QStringLiteral("background-color: #ffffc0;");
@@ -42,15 +40,9 @@ FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidge
     ChkAggiorna = new QCheckBox(QStringLiteral("Aggiorna vista"), this);
     griglia->addWidget(ChkAggiorna, griglia->rowCount(), 0, 1, 2);
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoPannelli, this));
-    CmdOk = new QPushButton(QStringLiteral("Inserisci"), this);
-    CmdEsci = new QPushButton(QStringLiteral("Esci senza inserire"), this);
-    for (QPushButton* pulsante : {CmdOk, CmdEsci}) {
-        pulsante->setAutoDefault(false);
-        pulsanti->addWidget(pulsante);
-    }
-    griglia->addLayout(pulsanti, griglia->rowCount(), 0, 1, 2);
+    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Inserisci"), this);
+    CmdEsci = dialogs::Pulsante("CmdEsci", QStringLiteral("Esci senza inserire"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdOk, CmdEsci});
     connect(CmdOk, &QPushButton::clicked, this, &FrmInsPannelloNum::Inserisci);
     connect(CmdEsci, &QPushButton::clicked, this, &QDialog::accept);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);

@@ -1,5 +1,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
+#include "editing/rigapulsanti.h"
 #include "editing/frmquote.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qttext.h"
@@ -33,11 +35,9 @@ FrmQuotaNuova::FrmQuotaNuova(int modificata, const CampiQuota& campi, QWidget* g
                                    : QStringLiteral("Modifica della Quota Esistente"));
     auto* griglia = new QGridLayout(this);
     const auto casella = [this, griglia](const char* etichetta, const std::string& testo, const QString& unita) {
-        const int riga = griglia->rowCount();
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), riga, 0);
         QLineEdit* box = dialogs::CasellaNumerica(platform::qt::ToQString(testo),
                                                   dialogs::FiltroTasti::DecimaleSenzaSegno, false, this);
-        griglia->addWidget(box, riga, 1);
+        const int riga = dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), box);
         if (!unita.isEmpty())
             griglia->addWidget(new QLabel(unita, this), riga, 2);
         return box;
@@ -58,29 +58,18 @@ FrmQuotaNuova::FrmQuotaNuova(int modificata, const CampiQuota& campi, QWidget* g
     ChkVedi->setChecked(campi.vedi);
     griglia->addWidget(ChkVedi, griglia->rowCount(), 1);
 
-    const int rigaColore = griglia->rowCount();
-    griglia->addWidget(new QLabel(QStringLiteral("Colore:"), this), rigaColore, 0);
     txtcolore = new QPushButton(this);
     txtcolore->setAutoDefault(false);
     txtcolore->setFixedHeight(22);
-    griglia->addWidget(txtcolore, rigaColore, 1);
+    dialogs::RigaEtichettata(griglia, QStringLiteral("Colore:"), txtcolore);
     MostraColore();
 
     TxtSol = casella("Spessore solaio (cm):", campi.solaio, {});
     TxtCord = casella("Peso specifico cordolo", campi.cordolo, QString::fromUtf8("kN/m³"));
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoQuote, this));
-    CmdOk = new QPushButton(QStringLiteral("OK"), this);
-    QFont grassetto = CmdOk->font();
-    grassetto.setBold(true);
-    CmdOk->setFont(grassetto);
-    CmdOk->setAutoDefault(false);
-    CmdAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    CmdAnnulla->setAutoDefault(false);
-    pulsanti->addWidget(CmdOk);
-    pulsanti->addWidget(CmdAnnulla);
-    griglia->addLayout(pulsanti, griglia->rowCount(), 0, 1, 3);
+    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("OK"), this, true);
+    CmdAnnulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoQuote, {CmdOk, CmdAnnulla});
 
     connect(txtcolore, &QPushButton::clicked, this, [this] {
         if (const std::optional<int32_t> scelto = platform::ColourDialogService().Choose(colore_)) {

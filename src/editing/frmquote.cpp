@@ -51,18 +51,12 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
     layout->addWidget(lstquote);
 
     auto* pulsanti = new QGridLayout;
-    const auto pulsante = [this](const char* testo) {
-        auto* p = new QPushButton(QString::fromUtf8(testo), this);
-        p->setAutoDefault(false);
-        return p;
-    };
-    xpCmdNuova = pulsante("Nuova");
-    xpCmdModifica = pulsante("Modifica");
-    xpCmdElimina = pulsante("Elimina");
-    xpCmdAttiva = pulsante("Quota Attiva");
-    xpCmdChiudi = pulsante("Chiudi");
-    xpCmdChiudi->setFont(grassetto);
-    xpCmdAnnulla = pulsante("Annulla");
+    xpCmdNuova = dialogs::Pulsante("xpCmdNuova", QStringLiteral("Nuova"), this);
+    xpCmdModifica = dialogs::Pulsante("xpCmdModifica", QStringLiteral("Modifica"), this);
+    xpCmdElimina = dialogs::Pulsante("xpCmdElimina", QStringLiteral("Elimina"), this);
+    xpCmdAttiva = dialogs::Pulsante("xpCmdAttiva", QStringLiteral("Quota Attiva"), this);
+    xpCmdChiudi = dialogs::Pulsante("xpCmdChiudi", QStringLiteral("Chiudi"), this, true);
+    xpCmdAnnulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoQuote, this), 0, 0);
     pulsanti->addWidget(xpCmdNuova, 0, 1);
     pulsanti->addWidget(xpCmdModifica, 0, 2);

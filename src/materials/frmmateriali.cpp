@@ -83,9 +83,7 @@ FrmMateriali::FrmMateriali(std::function<void()> aggiornaListe, QWidget* genitor
 
 void FrmMateriali::AggiungiPulsante(const char* nome, const char* testo, void (FrmMateriali::*azione)())
 {
-    auto* pulsante = new QPushButton(QString::fromUtf8(testo), pulsanti_);
-    pulsante->setObjectName(nome);
-    pulsante->setAutoDefault(false);
+    QPushButton* pulsante = dialogs::Pulsante(nome, QString::fromUtf8(testo), pulsanti_);
     connect(pulsante, &QPushButton::clicked, this, azione);
     pulsanti_->layout()->addWidget(pulsante);
 }

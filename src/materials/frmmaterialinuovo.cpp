@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "materials/editormateriale.h"
 #include "materials/finestreinformative.h"
 #include "platform/qt/immagini.h"
@@ -39,9 +40,7 @@ QGroupBox* Cornice(const char* titolo)
 // A label, the control and its unit on one line of a grid.
 void Riga(QGridLayout* griglia, const char* etichetta, QWidget* controllo, const char* unita = "")
 {
-    const int r = griglia->rowCount();
-    griglia->addWidget(new QLabel(U(etichetta)), r, 0);
-    griglia->addWidget(controllo, r, 1);
+    const int r = dialogs::RigaEtichettata(griglia, U(etichetta), controllo);
     griglia->addWidget(new QLabel(U(unita)), r, 2);
 }
 
@@ -143,10 +142,8 @@ QWidget* FrmMaterialiNuovo::CreaMuratura()
     Riga(griglia, "FC", NuovaCasella(materials::Casella::TxtM7, "Fattore di Confidenza"));
     Riga(griglia, "Coefficiente correttivo",
          NuovaCasella(materials::Casella::TxtM18, "Coeffiente correttivo per muatura esistente"));
-    coefficienti_ = new QPushButton("?");
-    coefficienti_->setObjectName("xpCmd5");
+    coefficienti_ = dialogs::Pulsante("xpCmd5", QStringLiteral("?"), nullptr);
     coefficienti_->setToolTip("Tabella oefficienti correttivi");
-    coefficienti_->setAutoDefault(false);
     connect(coefficienti_, &QPushButton::clicked, this, [this] { FrmCoefCorretiviMateriali(this).exec(); });
     griglia->addWidget(coefficienti_, griglia->rowCount() - 1, 2);
     Riga(griglia, "fk", NuovaCasella(materials::Casella::TxtM8, "Resistenza Caratteristica Normale della Muratura"),
@@ -187,16 +184,11 @@ QWidget* FrmMaterialiNuovo::CreaPulsanti()
     auto* riga = new QWidget;
     auto* layout = new QHBoxLayout(riga);
     layout->addWidget(dialogs::PulsanteAiuto(AiutoEditore, riga));
-    inserisci_ = new QPushButton("Inserisci Materiale");
-    inserisci_->setObjectName("xpCmd3");
-    auto* annulla = new QPushButton("Annulla");
-    annulla->setObjectName("xpCmd4");
-    verifiche_ = new QPushButton("Verifiche di normativa");
-    verifiche_->setObjectName("xpCmd8");
-    for (QPushButton* pulsante : {inserisci_, annulla, verifiche_}) {
-        pulsante->setAutoDefault(false);
+    inserisci_ = dialogs::Pulsante("xpCmd3", QStringLiteral("Inserisci Materiale"), riga);
+    auto* annulla = dialogs::Pulsante("xpCmd4", QStringLiteral("Annulla"), riga);
+    verifiche_ = dialogs::Pulsante("xpCmd8", QStringLiteral("Verifiche di normativa"), riga);
+    for (QPushButton* pulsante : {inserisci_, annulla, verifiche_})
         layout->addWidget(pulsante);
-    }
     connect(inserisci_, &QPushButton::clicked, this, &FrmMaterialiNuovo::Inserisci);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(verifiche_, &QPushButton::clicked, this, &FrmMaterialiNuovo::Verifiche);

@@ -29,10 +29,8 @@ QLabel* Riepilogo(QWidget* genitore, const char* nome, const std::string& testo,
 
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& posto)
 {
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setObjectName(QString::fromLatin1(nome));
+    QPushButton* pulsante = dialogs::Pulsante(nome, testo, genitore);
     pulsante->setGeometry(posto);
-    pulsante->setAutoDefault(false);
     return pulsante;
 }
 

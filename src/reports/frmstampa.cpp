@@ -79,10 +79,8 @@ void FrmStampa::CreaControlli()
     xpProgressBar1_->setGeometry(Posto(240, 5280, 4215, 375));
     xpProgressBar1_->setValue(0);
 
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QStringLiteral("CmdAnnulla"));
+    QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
     annulla->setGeometry(Posto(240, 5880, 2055, 375));
-    annulla->setAutoDefault(false);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("CmdOk"));
