@@ -87,7 +87,6 @@ Tabella TabellaVerificaSismaOrtogonale()
                                    "|<  Mecc (daNxm) |< Nd (daN)|< Md (daNxm)|< Mrd (daNxm)|>Stringa di controllo");
     RighePerElemento(g, Letti(Analisi::LeggiSismaOrtogonale(FileRisultati(Analisi::SuffissoSismaOrtogonale))),
                      [](Riga& riga, const Analisi::RecordSismaOrtogonale& r) {
-                         riga[3].testo = Semplice(r.posizione.numero);
                          riga[4].testo = FormatoMaschera(r.Pa, "###");
                          riga[5].testo = FormatoMaschera(r.Mv, "###");
                          riga[6].testo = FormatoMaschera(std::fabs(r.Mecc), "####");
@@ -113,7 +112,6 @@ Tabella TabellaTensioneFondazioneSismica()
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |<ID Pannello|<Setto |<L Magrone (cm)|<Sigmat (daN/cmq)");
     RighePerElemento(g, Letti(Analisi::LeggiFonSis(FileRisultati(Analisi::SuffissoFondazioneSismica))),
                      [](Riga& riga, const Analisi::RecordFonSis& r) {
-                         riga[3].testo = Semplice(r.posizione.numero);
                          riga[4].testo = FormatoMaschera(r.magrone, "###0");
                          riga[5].testo = FormatoMaschera(r.sigma, "###0.0");
                      });

@@ -179,7 +179,6 @@ Tabella TabellaSpostamentiSettiSLU()
     RighePerElemento(
         g, setti,
         [](Riga& riga, const SpostamentoSetto& s) {
-            riga[3].testo = Semplice(s.posizione.numero);
             riga[4].testo = Millimetri(s.ux);
             riga[5].testo = Millimetri(s.uy);
         },

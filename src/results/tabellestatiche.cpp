@@ -39,7 +39,6 @@ Tabella ForzaStatica(const SezioneStatica& s, int altezza)
     Griglia g = Griglia::DaFormato(s.formato);
     RighePerElemento(g, Letti(Analisi::LeggiForzeSezione(FileRisultati(s.suffisso))),
                      [&](Riga& riga, const Analisi::RecordForzaSezione& r) {
-                         riga[3].testo = Semplice(r.posizione.numero);
                          riga[4].testo = Semplice(r.cdc);
                          riga[5].testo = FormatoMaschera(r.Nd, s.mascheraNd);
                          riga[6].testo = FormatoMaschera(r.sigma, s.mascheraSigma);
@@ -68,7 +67,6 @@ Tabella TabellaDatiMuratura()
     RighePerElemento(g, Letti(Analisi::LeggiParMasc(FileRisultati(projectfiles::SuffissoParMaschi))),
                      [](Riga& riga, const Analisi::RecordParMasc& r) {
                          const auto materiale = static_cast<int16_t>(std::lround(textio::LeadingNumber(r.materiale)));
-                         riga[3].testo = Semplice(r.posizione.numero);
                          riga[4].testo = Semplice(r.spessore);
                          riga[5].testo = Semplice(r.lunghezza);
                          riga[6].testo = Semplice(materiale);
@@ -115,7 +113,6 @@ Tabella TabellaVerificaFlessione()
         "|>Nrd testa (daN)|>Nrd mezzeria (daN)|>Stringa di controllo");
     RighePerElemento(g, Letti(Analisi::LeggiVerFlex(FileRisultati(Analisi::SuffissoVerFlex))),
                      [](Riga& riga, const Analisi::RecordVerFlex& r) {
-                         riga[3].testo = Semplice(r.posizione.numero);
                          riga[4].testo = Semplice(r.cdcTesta);
                          riga[5].testo = Semplice(r.cdcMezzeria);
                          std::size_t c = 6;
@@ -156,7 +153,6 @@ Tabella TabellaVerificaPressoFlessione()
                                    "|<Nd  (daN)|<Nrd (daN)|>Stringa di controllo");
     RighePerElemento(g, Letti(Analisi::LeggiVerPFlex(FileRisultati(Analisi::SuffissoVerPFlex))),
                      [](Riga& riga, const Analisi::RecordVerPFlex& r) {
-                         riga[3].testo = Semplice(r.posizione.numero);
                          riga[4].testo = Semplice(r.cdc);
                          riga[5].testo = FormatoMaschera(r.e1, "###0.0#");
                          riga[6].testo = FormatoMaschera(r.M1, "###0.0#");
@@ -184,7 +180,6 @@ Tabella TabellaTensioneFondazioneStatica()
         "<Quota |<Quota (cm) |<ID Pannello |<Maschio |<Comb  |<L Magrone (cm)|<Sigmat (daN/cmq)");
     RighePerElemento(g, Letti(Analisi::LeggiFonSta(FileRisultati(Analisi::SuffissoFonSta))),
                      [](Riga& riga, const Analisi::RecordFonSta& r) {
-                         riga[3].testo = Semplice(r.posizione.numero);
                          riga[4].testo = Semplice(r.cdc);
                          riga[5].testo = FormatoMaschera(r.magrone, "###0");
                          riga[6].testo = FormatoMaschera(r.sigma, "###0.0");

@@ -6,6 +6,7 @@
 #include "projectfiles/esito.h"
 #include "resultfiles/letturarecord.h"
 #include "resultfiles/recordstatici.h"
+#include "results/maschere.h"
 #include "results/tabella.h"
 
 #include <initializer_list>
@@ -39,7 +40,8 @@ private:
     Analisi::PosizioneElemento precedente_;
 };
 
-// One row a record, its columns 0 to 2 written by the grouping, the others by `riempi`.
+// One row a record: its columns 0 to 2 written by the grouping, column 3 the pier or wall
+// number, the others by `riempi`.
 template <class R, class Riempi>
 void RighePerElemento(Griglia& griglia, const std::vector<R>& record, Riempi&& riempi, bool pianoUnaVolta = false)
 {
@@ -47,6 +49,7 @@ void RighePerElemento(Griglia& griglia, const std::vector<R>& record, Riempi&& r
     for (const R& r : record) {
         Riga& riga = griglia.NuovaRiga();
         gruppi.Scrivi(riga, r.posizione);
+        riga[3].testo = Semplice(r.posizione.numero);
         riempi(riga, r);
     }
 }

@@ -31,7 +31,6 @@ void Riempi(Riga& riga, const Analisi::RecordVerificaSetto& r)
 {
     const bool mx = Supera(r.Mx, r.Mrd), my = Supera(r.My, r.Mrd);
     const bool vx = Supera(r.Vx, r.Vrd), vy = Supera(r.Vy, r.Vrd);
-    riga[3].testo = Semplice(r.posizione.numero);
     riga[4].testo = FormatoMaschera(r.Nd, "#######");
     Cella(riga, 5, r.Mx / 100.0, mx);
     Cella(riga, 6, r.My / 100.0, my);
