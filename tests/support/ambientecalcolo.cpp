@@ -40,14 +40,16 @@ void AmbienteCalcolo::TearDown()
     fs::remove_all(cartella, ignorato);
 }
 
-void AmbienteCalcolo::ApriEsempio(const std::string& nome)
+std::string AmbienteCalcolo::CopiaEsempio(const std::string& nome) const
 {
     const fs::path esempi = fs::path(LAPIDARA_SOURCE_DIR) / "examples";
     for (const auto& voce : fs::directory_iterator(esempi))
         if (voce.path().stem() == nome)
             fs::copy_file(voce.path(), progetto / voce.path().filename());
-    ASSERT_TRUE(Riapri((progetto / (nome + ".mur")).string()));
+    return (progetto / (nome + ".mur")).string();
 }
+
+void AmbienteCalcolo::ApriEsempio(const std::string& nome) { ASSERT_TRUE(Riapri(CopiaEsempio(nome))); }
 
 void AmbienteCalcolo::SalvaProgetto(const std::string& nome)
 {

@@ -19,8 +19,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Copies the example's file set into the project folder and opens it as the main window
-    // does; the open project is then the copy.
+    // Copies the example's file set into the project folder; the copy's .mur path.
+    std::string CopiaEsempio(const std::string& nome = "casa-due-piani") const;
+    // Copies the example and opens the copy as the main window does.
     void ApriEsempio(const std::string& nome = "casa-due-piani");
     // Saves the model in memory as <folder>/<nome>.mur and makes it the open project.
     void SalvaProgetto(const std::string& nome = "prova");

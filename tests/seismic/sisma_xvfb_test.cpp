@@ -1,0 +1,105 @@
+// The program under Xvfb as a user works it, on the example house: the seismic data changed
+// from the linear static analysis to the modal one and the house calculated, which writes the
+// modal result files; then the general data's code edition changed to 2005, which warns, and
+// the seismic window then names that edition in its banner.
+#include "finestremodali.h"
+#include "programmaxvfb.h"
+
+#include "mainwindow/frmgenerali.h"
+#include "mainwindow/idcomandi.h"
+#include "model/globals.h"
+#include "model/sisma.h"
+#include "seismic/frmdatisismici.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace {
+
+using namespace idcomandi;
+
+class SismaXvfb : public ProgrammaXvfb {
+protected:
+    // "Parametri sismici" chosen from its menu: the window it shows, which has no owner.
+    FrmDatiSismici* ApriDatiSismici() const
+    {
+        Scegli(ID_DATI_PARAMETRISISMICI);
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (auto* sismica = dynamic_cast<FrmDatiSismici*>(finestra); sismica && sismica->isVisible())
+                return sismica;
+        ADD_FAILURE() << "no seismic window";
+        return nullptr;
+    }
+    static void ClicNelAlbero(QTreeWidget* albero, const char* testo)
+    {
+        const auto trovati = albero->findItems(QString::fromUtf8(testo), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(trovati.size(), 1) << testo;
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(trovati.front()).center());
+    }
+    static void Tasto(QWidget* controllo, Qt::Key tasto)
+    {
+        controllo->setFocus();
+        QTest::keyClick(controllo, tasto);
+    }
+};
+
+TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
+{
+    piattaforma.fileDialogs.Answer(CopiaEsempio());
+    Scegli(ID_FILE_OPEN);
+    ASSERT_EQ(globals::FileAperto, (progetto / "casa-due-piani.mur").string());
+    const Csisma& sisma = *globals::ParametriSismici;
+    ASSERT_EQ(sisma.Verifica, 1);
+
+    // "Sisma" in the tree, then "Analisi sismica dinamica modale" one row below, then OK.
+    FrmDatiSismici* sismica = ApriDatiSismici();
+    ASSERT_NE(sismica, nullptr);
+    EXPECT_EQ(sismica->Banner(), "Normativa di riferimento NTC del 14 Gennaio 2008");
+    ClicNelAlbero(sismica->findChild<QTreeWidget*>(), "Sisma");
+    ASSERT_EQ(sismica->PaginaVisibile(), 1);
+    QComboBox* verifica = sismica->Lista(FrmDatiSismici::Verifica);
+    Tasto(verifica, Qt::Key_Down);
+    EXPECT_EQ(verifica->currentText(), "Analisi sismica dinamica modale");
+    Premi(sismica, "OK");
+    EXPECT_EQ(sisma.Verifica, 2);
+
+    AllaProssimaModale([](QWidget* calcolo) {
+        Premi(calcolo, "Esegui  tutto in sequenza");
+        Premi(calcolo, "Esci");
+    });
+    Scegli(ID_ELABORA_CALCOLOMODELLOFEM);
+    for (const char* suffisso : {".MatrixKx", ".Massa", ".AutoVetX", ".ParModaliy", ".RisulMod", ".VSisModSLD",
+                                 ".ForzSetModx1", ".SpostModPianSLU1"})
+        EXPECT_TRUE(Esiste(suffisso)) << suffisso;
+    EXPECT_FALSE(Esiste(".VSisSLD"));
+    EXPECT_TRUE(Esiste(".cal"));
+    EXPECT_THAT(piattaforma.messageBoxes.Shown(), ::testing::IsEmpty());
+
+    // "Dati Generali": the edition one row up, the warning at once, then OK.
+    AllaProssimaModale([](QWidget* finestra) {
+        auto* generali = dynamic_cast<mainwindow::FrmGenerali*>(finestra);
+        ASSERT_NE(generali, nullptr);
+        Tasto(generali->Decreto(), Qt::Key_Up);
+        EXPECT_EQ(generali->Decreto()->currentText(), "NTC 14 Settembre 2005");
+        Premi(finestra, "OK");
+    });
+    Scegli(ID_DATI_DATIGENERALI);
+    const platform::MessageBox avvertenza{
+        "Il cambio della normativa di riferimento, obbliga a verificare le combinazioni di carico.",
+        platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza"};
+    EXPECT_EQ(piattaforma.messageBoxes.Shown(), std::vector{avvertenza});
+    EXPECT_EQ(sisma.Decreto, 0);
+    EXPECT_FALSE(Esiste(".cal"));
+
+    FrmDatiSismici* dopo = ApriDatiSismici();
+    ASSERT_NE(dopo, nullptr);
+    EXPECT_EQ(dopo->Banner(), "Normativa di riferimento NTC del 14 Settembre 2005");
+    Premi(dopo, "Annulla");
+}
+
+}  // namespace
