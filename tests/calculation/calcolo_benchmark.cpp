@@ -1,6 +1,7 @@
-// The whole calculation sequence of a generated modal project of 200 panels a storey (half of
-// them with an opening, all loaded), for 2, 10 and 20 storeys: time of one run, and the peak
-// resident memory of the process while the project is built and run.
+// The whole calculation sequence of a generated modal project (half of its panels with an
+// opening, all loaded): 200 panels a storey on 2, 10 and 20 storeys, and 785 a storey on 20.
+// Time of one run, time per panel of the building (to compare sizes within one run), and the
+// peak resident memory of the process while the project is built and run.
 #include "edificiogenerato.h"
 
 #include "calculation/finestracalcolo.h"
@@ -42,7 +43,7 @@ void SequenzaModale(benchmark::State& state)
     fs::create_directories(cartella);
     AzzeraPiccoMemoria();
 
-    const Griglia griglia{static_cast<int>(state.range(0)), 20, 5};
+    const Griglia griglia{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 5};
     CostruisciEdificio(griglia, 2, 1);
     globals::FileAperto = (cartella / "generato.mur").string();
     {
@@ -55,7 +56,11 @@ void SequenzaModale(benchmark::State& state)
         if (!finestra.Esegui(Analisi::Esecuzione::Sequenza))
             state.SkipWithError("calcolo interrotto");
     }
+    const int pannelli = PannelliPerPiano(griglia) * griglia.piani;
     state.counters["pannelli_per_piano"] = PannelliPerPiano(griglia);
+    // Seconds per panel of one run.
+    state.counters["s_per_pannello"] =
+        benchmark::Counter(pannelli, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["messaggi"] = static_cast<double>(piattaforma.messageBoxes.Shown().size());
     state.counters["picco_MB"] = static_cast<double>(PiccoMemoriaKB()) / 1024.0;
     globals::FileAperto.clear();
@@ -63,7 +68,15 @@ void SequenzaModale(benchmark::State& state)
     fs::remove_all(cartella);
 }
 
-BENCHMARK(SequenzaModale)->Arg(2)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Storeys and rooms along X (5 rooms along Y): 200 panels a storey for 20 rooms, 785 for 80.
+BENCHMARK(SequenzaModale)
+    ->ArgNames({"piani", "campateX"})
+    ->Args({2, 20})
+    ->Args({10, 20})
+    ->Args({20, 20})
+    ->Args({20, 80})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 
