@@ -3,6 +3,8 @@
 #include "calculation/frmcalcolo.h"
 #include "editing/formdistanze.h"
 #include "editing/formtrasformazioni.h"
+#include "editing/frmproprieta.h"
+#include "editing/gestionepanel.h"
 
 #include "mainwindow/avvio.h"
 #include "mainwindow/barrastato.h"
@@ -202,6 +204,7 @@ void PRINC::CreaPannelli()
         pannello->setWidget(new QWidget(pannello));
         pannelli_[static_cast<std::size_t>(i)] = pannello;
     }
+    pannelli_[2]->setWidget(&editing::frmPropertyGridNodi());
     pannelli_[3]->setWidget(new FrmVisualizza::Pannello(pannelli_[3]));
     addDockWidget(Qt::RightDockWidgetArea, pannelli_[0]);
     tabifyDockWidget(pannelli_[0], pannelli_[1]);

@@ -2,6 +2,5 @@
 #include "mainwindow/serviziattesi.h"
 
 namespace GestionePanel {
-void AggiornaProprietaNodo() {}
 void AggiornaProprietaPannello() {}
 }  // namespace GestionePanel

@@ -3,7 +3,6 @@
 #pragma once
 
 namespace GestionePanel {
-// Refresh the node and panel property panes from the selection.
-void AggiornaProprietaNodo();
+// Refresh the panel property pane from the selection.
 void AggiornaProprietaPannello();
 }  // namespace GestionePanel

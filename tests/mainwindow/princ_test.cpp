@@ -2,6 +2,7 @@
 #include "ambiente.h"
 #include "applicazione.h"
 
+#include "editing/frmproprieta.h"
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/benvenuto.h"
 #include "mainwindow/comandifile.h"
@@ -12,6 +13,8 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "model/vista.h"
+#include "model/nodi.h"
+#include "platform/qt/qtgrigliaproprieta.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "platform/qt/qtstatusbar.h"
 
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -43,6 +47,17 @@ protected:
         principale = std::make_unique<PRINC>();
     }
     std::string Pannello(int n) const { return principale->BarraStato().Text(n); }
+    void Tasto(const QString& testo)
+    {
+        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, testo);
+        QApplication::sendEvent(principale.get(), &tasto);
+    }
+    // The text of a row of the property pane in dock `n`.
+    QString Riga(int n, const std::string& didascalia) const
+    {
+        auto* forma = dynamic_cast<editing::FrmProprieta*>(principale->Pannello(n).widget());
+        return forma ? qobject_cast<QLineEdit*>(&forma->Griglia().TrovaRiga(didascalia)->Editor())->text() : "<no pane>";
+    }
     const std::vector<platform::MessageBox>& Boxes() const { return piattaforma.messageBoxes.Shown(); }
 
     std::unique_ptr<PRINC> principale;
@@ -221,6 +236,18 @@ TEST_F(Principale, AnyCharacterKeyEndsTheTool)
     QKeyEvent tasto(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(principale.get(), &tasto);
     EXPECT_EQ(globals::TipoOperazione, 0);
+}
+
+TEST_F(Principale, EveryKeyFillsTheNodePaneAndEscBlanksIt)
+{
+    globals::NodiEdificio->Add(10, 20, 0, true, false, "", 0);
+    globals::NodiEdificio->Add(40, 70, 0, true, true, "", 0);
+    EXPECT_EQ(Riga(3, "ID Nodo:"), QStringLiteral("..."));
+    Tasto(QStringLiteral("a"));
+    EXPECT_EQ(Riga(3, "ID Nodo:"), QStringLiteral("2"));
+    EXPECT_EQ(Riga(3, "Y (cm)="), QStringLiteral("70"));
+    Tasto(QString(QChar(27)));
+    EXPECT_EQ(Riga(3, "ID Nodo:"), QString());
 }
 
 TEST_F(Principale, WelcomeFormOpensTheCommandLineProjectThenGivesWay)

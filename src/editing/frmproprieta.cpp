@@ -1,0 +1,70 @@
+#include "editing/frmproprieta.h"
+
+#include "editing/gestionepanel.h"
+#include "editing/proprietanodi.h"
+#include "platform/qt/qtgrigliaproprieta.h"
+#include "platform/qt/qttext.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace editing {
+
+FrmProprieta::FrmProprieta(SchedaProprieta scheda, QWidget* genitore)
+    : QWidget(genitore), scheda_(std::move(scheda)), griglia_(new platform::qt::GrigliaProprieta(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(griglia_);
+    griglia_->Costruisci(scheda_.righe);
+    griglia_->AlCambioValore([this](platform::qt::RigaProprieta& riga) { Applica(riga); });
+    if (!scheda_.nota.empty()) {
+        nota_ = new QLabel(platform::qt::ToQString(scheda_.nota), this);
+        nota_->setWordWrap(true);
+        layout->addWidget(nota_);
+    }
+}
+
+void FrmProprieta::Riempi()
+{
+    const Riempimento riempimento = scheda_.riempi();
+    for (const auto& [didascalia, scelte] : riempimento.elenchi) {
+        platform::qt::RigaProprieta* riga = griglia_->TrovaRiga(didascalia);
+        riga->SvuotaScelte();
+        for (const platform::SceltaProprieta& scelta : scelte)
+            riga->AggiungiScelta(scelta);
+    }
+    Imposta(riempimento.valori);
+}
+
+void FrmProprieta::Imposta(const std::vector<platform::ValoreRiga>& valori)
+{
+    for (const platform::ValoreRiga& valore : valori)
+        griglia_->TrovaRiga(valore.didascalia)->ImpostaValore(valore.valore);
+}
+
+// An entry that changed nothing leaves no row showing what the model does not hold.
+void FrmProprieta::Applica(const platform::qt::RigaProprieta& riga)
+{
+    const EsitoProprieta esito = scheda_.applica(riga.Id(), riga.Valore());
+    Imposta(esito.righe);
+    if (!esito.cambiato)
+        Riempi();
+}
+
+FrmProprieta& frmPropertyGridNodi()
+{
+    static QPointer<FrmProprieta> forma;
+    if (!forma)
+        forma = new FrmProprieta(SchedaNodi());
+    return *forma;
+}
+
+}  // namespace editing
+
+namespace GestionePanel {
+
+void AggiornaProprietaNodo() { editing::frmPropertyGridNodi().Riempi(); }
+
+}  // namespace GestionePanel
