@@ -19,6 +19,7 @@ target_sources(lapidara_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sfera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strati.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strumenti.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trattiallineati.cpp
 )
 if(LAPIDARA_WITH_UI)
   target_sources(lapidara_ui PRIVATE

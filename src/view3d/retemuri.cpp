@@ -2,6 +2,7 @@
 
 #include "model/quote.h"
 #include "view3d/strati.h"
+#include "view3d/trattiallineati.h"
 
 #include <functional>
 #include <tuple>
@@ -133,7 +134,7 @@ RetiMuri Tessella(const ScenaMuri& scena)
         else
             contorni.Aggiungi(QuadMuroSolido(muro.telaio, cadgl::ColoreNero, a));
     }
-    reti.contorni = contorni.Vertici();
+    reti.contorni = UnisciAllineati(contorni.Vertici());
     return reti;
 }
 
