@@ -9,25 +9,29 @@
 
 namespace OpenGL {
 
-BufferVertici::BufferVertici() = default;
+ContestoOggetto::~ContestoOggetto() { QObject::disconnect(addio_); }
 
-BufferVertici::~BufferVertici() { QObject::disconnect(addio_); }
+bool ContestoOggetto::DaCreare(unsigned int& nome)
+{
+    QOpenGLContext* contesto = QOpenGLContext::currentContext();
+    if (nome != 0 && contesto == contesto_)
+        return false;
+    // An object of another context stays with it and goes when that context goes.
+    contesto_ = contesto;
+    QObject::disconnect(addio_);
+    if (contesto)
+        addio_ = QObject::connect(contesto, &QOpenGLContext::aboutToBeDestroyed, contesto, [this, &nome] {
+            contesto_ = nullptr;
+            nome = 0;
+        });
+    return true;
+}
 
 void BufferVertici::Lega(const void* dati, std::size_t byte, uint64_t versione)
 {
-    QOpenGLContext* contesto = QOpenGLContext::currentContext();
-    if (id_ == 0 || contesto != contesto_) {
-        // A buffer of another context stays with it and goes when that context goes.
+    if (contesto_.DaCreare(id_)) {
         glGenBuffers(1, &id_);
-        contesto_ = contesto;
         versione_ = versione + 1;
-        QObject::disconnect(addio_);
-        // A later context at the same address must not be taken for this one.
-        if (contesto)
-            addio_ = QObject::connect(contesto, &QOpenGLContext::aboutToBeDestroyed, contesto, [this] {
-                contesto_ = nullptr;
-                id_ = 0;
-            });
     }
     glBindBuffer(GL_ARRAY_BUFFER, id_);
     if (versione != versione_) {
@@ -37,5 +41,16 @@ void BufferVertici::Lega(const void* dati, std::size_t byte, uint64_t versione)
 }
 
 void BufferVertici::Scioglie() { glBindBuffer(GL_ARRAY_BUFFER, 0); }
+
+void ListaGL::Chiama(const std::function<void()>& disegna)
+{
+    if (contesto_.DaCreare(id_)) {
+        id_ = glGenLists(1);
+        glNewList(id_, GL_COMPILE);
+        disegna();
+        glEndList();
+    }
+    glCallList(id_);
+}
 
 }  // namespace OpenGL

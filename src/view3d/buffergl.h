@@ -1,9 +1,11 @@
-// Vertex data kept in a buffer of the GL context that draws them: uploaded once, bound at
-// every frame, uploaded again when the data change or another context draws them.
+// Geometry kept in the GL context that draws it: vertex data in a buffer, uploaded once and
+// again when the data change; fixed drawings in a display list, recorded once. Both are made
+// anew when another context draws them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include <QMetaObject>
 
@@ -11,13 +13,26 @@ class QOpenGLContext;
 
 namespace OpenGL {
 
+// The context a GL object was made in; the object's name is set to 0 when that context goes,
+// so that a later context at the same address is not taken for it.
+class ContestoOggetto {
+public:
+    ContestoOggetto() = default;
+    ~ContestoOggetto();
+    ContestoOggetto(const ContestoOggetto&) = delete;
+    ContestoOggetto& operator=(const ContestoOggetto&) = delete;
+
+    // True when the object named `nome` must be made in the current context: it has none yet
+    // or belongs to another one. The current context holds it from then on.
+    bool DaCreare(unsigned int& nome);
+
+private:
+    QOpenGLContext* contesto_ = nullptr;
+    QMetaObject::Connection addio_;
+};
+
 class BufferVertici {
 public:
-    BufferVertici();
-    ~BufferVertici();
-    BufferVertici(const BufferVertici&) = delete;
-    BufferVertici& operator=(const BufferVertici&) = delete;
-
     // Binds the buffer of the current context as the array buffer, uploading `byte` bytes at
     // `dati` first when `versione` is not the one it holds. Offsets into it then stand for
     // the array pointers.
@@ -26,10 +41,20 @@ public:
     void Scioglie();
 
 private:
-    unsigned int id_ = 0;  // GL name of the buffer in contesto_
-    QOpenGLContext* contesto_ = nullptr;
-    QMetaObject::Connection addio_;
+    unsigned int id_ = 0;  // GL name of the buffer in its context
+    ContestoOggetto contesto_;
     uint64_t versione_ = 0;
+};
+
+class ListaGL {
+public:
+    // Runs the list, recording the GL calls of `disegna` into it first when the current
+    // context has none.
+    void Chiama(const std::function<void()>& disegna);
+
+private:
+    unsigned int id_ = 0;  // GL name of the list in its context
+    ContestoOggetto contesto_;
 };
 
 }  // namespace OpenGL

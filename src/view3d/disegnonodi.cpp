@@ -15,6 +15,7 @@
 #include <GL/freeglut.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace cadgl {
 
@@ -46,24 +47,36 @@ Proiettore ProiezioneFrame(int& altezza)
     return [m](double x, double y, double z) { return OpenGL::Proietta(m, x, y, z); };
 }
 
-// The sphere of the radius asked, bound as the vertex and normal arrays; tessellated and
-// uploaded again only when the radius changes. Gives its vertex count.
-GLsizei LegaSfera(float raggio)
+// The spheres of the nodes drawn in one call from a buffer, built again only when a sphere
+// or the radius changes.
+void DisegnaSfere(const std::vector<SferaNodo>& sfere, float raggio)
 {
     static float ultimo = -1;
+    static std::vector<SferaNodo> ultime;
     static uint64_t versione = 0;
-    static std::vector<VerticeSfera> triangoli;
+    static std::vector<VerticeNodo> triangoli;
     static OpenGL::BufferVertici buffer;
-    if (raggio != ultimo) {
-        triangoli = TriangoliSfera(raggio, 5, 5);
+    if (raggio != ultimo || sfere != ultime) {
+        triangoli = TriangoliSfere(sfere, raggio, 5, 5);
         ultimo = raggio;
+        ultime = sfere;
         ++versione;
     }
-    buffer.Lega(triangoli.data(), triangoli.size() * sizeof(VerticeSfera), versione);
-    glVertexPointer(3, GL_FLOAT, sizeof(VerticeSfera), reinterpret_cast<const void*>(offsetof(VerticeSfera, x)));
-    glNormalPointer(GL_FLOAT, sizeof(VerticeSfera), reinterpret_cast<const void*>(offsetof(VerticeSfera, nx)));
+    if (triangoli.empty())
+        return;
+    constexpr GLsizei passo = sizeof(VerticeNodo);
+    buffer.Lega(triangoli.data(), triangoli.size() * passo, versione);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, passo, reinterpret_cast<const void*>(offsetof(VerticeNodo, x)));
+    glNormalPointer(GL_FLOAT, passo, reinterpret_cast<const void*>(offsetof(VerticeNodo, nx)));
+    glColorPointer(4, GL_UNSIGNED_BYTE, passo, reinterpret_cast<const void*>(offsetof(VerticeNodo, r)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangoli.size()));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
     buffer.Scioglie();
-    return static_cast<GLsizei>(triangoli.size());
 }
 
 void Scrivi(const std::vector<OpenGL::TestoVista>& testi)
@@ -78,21 +91,12 @@ void DisegnaNodi()
 {
     Cnodi& nodi = globals::Required(globals::NodiEdificio);
     glDisable(GL_CULL_FACE);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    const GLsizei vertici = LegaSfera(Raggio(true));
     NascondiNodiAusiliari(nodi);
-    for (const auto& nodo : nodi) {
-        if (!nodo->Ved)
-            continue;
-        Colore(*nodo);
-        glPushMatrix();
-        glTranslatef(nodo->X, nodo->Y, nodo->Z);
-        glDrawArrays(GL_TRIANGLES, 0, vertici);
-        glPopMatrix();
-    }
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    std::vector<SferaNodo> sfere;
+    for (const auto& nodo : nodi)
+        if (nodo->Ved)
+            sfere.push_back({{nodo->X, nodo->Y, nodo->Z}, ColoreNodo(*nodo)});
+    DisegnaSfere(sfere, Raggio(true));
 }
 
 void DisegnaNodiDeformata()

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/vista.h"
+#include "view3d/buffergl.h"
 #include "view3d/camera.h"
 #include "view3d/elementiscena.h"
 #include "view3d/luci.h"
@@ -230,13 +231,17 @@ void DisegnaGriglia()
 
 void DisegnaTerna()
 {
-    GLUquadric* q = gluNewQuadric();
-    gluQuadricNormals(q, GLU_SMOOTH);
     glDisable(GL_CULL_FACE);
-    DisegnaFreccia(q, {255, 0, 0, 90, 0, 1, 0, 10, {-200, -400, 0}});
-    DisegnaFreccia(q, {0, 255, 0, -90, 1, 0, 0, 20, {-400, -200, 0}});
-    DisegnaFreccia(q, {0, 0, 255, 0, 0, 0, 1, 20, {-400, -400, 200}});
-    gluDeleteQuadric(q);
+    // The arrows never change: recorded once.
+    static ListaGL frecce;
+    frecce.Chiama([] {
+        GLUquadric* q = gluNewQuadric();
+        gluQuadricNormals(q, GLU_SMOOTH);
+        DisegnaFreccia(q, {255, 0, 0, 90, 0, 1, 0, 10, {-200, -400, 0}});
+        DisegnaFreccia(q, {0, 255, 0, -90, 1, 0, 0, 20, {-400, -200, 0}});
+        DisegnaFreccia(q, {0, 0, 255, 0, 0, 0, 1, 20, {-400, -400, 200}});
+        gluDeleteQuadric(q);
+    });
     LettereTerna();
 }
 

@@ -50,4 +50,18 @@ std::vector<VerticeSfera> TriangoliSfera(float raggio, int fette, int strati)
     return v;
 }
 
+std::vector<VerticeNodo> TriangoliSfere(const std::vector<SferaNodo>& sfere, float raggio, int fette, int strati)
+{
+    const std::vector<VerticeSfera> sfera = TriangoliSfera(raggio, fette, strati);
+    std::vector<VerticeNodo> v;
+    v.reserve(sfere.size() * sfera.size());
+    for (const SferaNodo& s : sfere) {
+        const auto [x, y, z] = s.centro;
+        const auto [r, g, b, a] = s.colore;
+        for (const VerticeSfera& p : sfera)
+            v.push_back({x + p.x, y + p.y, z + p.z, p.nx, p.ny, p.nz, r, g, b, a});
+    }
+    return v;
+}
+
 }  // namespace cadgl

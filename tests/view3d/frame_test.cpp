@@ -74,6 +74,12 @@ TEST_F(Frame, AxesTriadShowsItsRedGreenBlueShafts)
     }
 }
 
+TEST_F(Frame, AFrameDrawnAgainIsTheSamePicture)
+{
+    const QImage prima = immagine;
+    EXPECT_EQ(Disegna(), prima);
+}
+
 TEST_F(Frame, NoGridWhenItIsSwitchedOff)
 {
     globals::OpzioniVista->griglia = false;

@@ -4,9 +4,12 @@
 #include "view3d/retemuri.h"
 #include "view3d/sfera.h"
 #include "view3d/strati.h"
+#include "view3d/trattiallineati.h"
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 #include <tuple>
 
 namespace {
@@ -134,6 +137,80 @@ TEST(StratiColore, LayersFoldIntoOneBlend)
     EXPECT_NEAR(c.g * a + 255 * (1 - a), 255 * 0.498 * 0.498, 2.0);
 }
 
+// Segments as (x1, y1, z1) to (x2, y2, z2) in one colour each.
+struct Segmento {
+    float a[3], b[3];
+    uint8_t rosso = 0, alpha = 212;
+};
+
+std::vector<GestioneMuri::VerticeLinea> Vertici(const std::vector<Segmento>& segmenti)
+{
+    std::vector<GestioneMuri::VerticeLinea> v;
+    for (const Segmento& s : segmenti) {
+        v.push_back({s.a[0], s.a[1], s.a[2], s.rosso, 0, 0, s.alpha});
+        v.push_back({s.b[0], s.b[1], s.b[2], s.rosso, 0, 0, s.alpha});
+    }
+    return v;
+}
+
+struct CasoUnione {
+    std::string nome;
+    std::vector<Segmento> segmenti;
+    std::vector<Segmento> attesi;
+};
+
+TEST(TrattiAllineati, SegmentsThatContinueEachOtherInOneColourBecomeOne)
+{
+    const std::vector<CasoUnione> casi = {
+        {"two along x", {{{0, 0, 0}, {400, 0, 0}}, {{400, 0, 0}, {800, 0, 0}}}, {{{0, 0, 0}, {800, 0, 0}}}},
+        {"three along z, out of order",
+         {{{5, 7, 300}, {5, 7, 600}}, {{5, 7, 0}, {5, 7, 300}}, {{5, 7, 600}, {5, 7, 900}}},
+         {{{5, 7, 0}, {5, 7, 900}}}},
+        {"along y", {{{3, 0, 9}, {3, 500, 9}}, {{3, 500, 9}, {3, 1000, 9}}}, {{{3, 0, 9}, {3, 1000, 9}}}},
+        {"another colour", {{{0, 0, 0}, {400, 0, 0}}, {{400, 0, 0}, {800, 0, 0}, 255}},
+         {{{0, 0, 0}, {400, 0, 0}}, {{400, 0, 0}, {800, 0, 0}, 255}}},
+        {"another alpha", {{{0, 0, 0}, {400, 0, 0}}, {{400, 0, 0}, {800, 0, 0}, 0, 150}},
+         {{{0, 0, 0}, {400, 0, 0}}, {{400, 0, 0}, {800, 0, 0}, 0, 150}}},
+        {"a gap", {{{0, 0, 0}, {400, 0, 0}}, {{401, 0, 0}, {800, 0, 0}}},
+         {{{0, 0, 0}, {400, 0, 0}}, {{401, 0, 0}, {800, 0, 0}}}},
+        {"overlapping", {{{0, 0, 0}, {400, 0, 0}}, {{100, 0, 0}, {240, 0, 0}}},
+         {{{0, 0, 0}, {400, 0, 0}}, {{100, 0, 0}, {240, 0, 0}}}},
+        {"parallel lines", {{{0, 0, 0}, {400, 0, 0}}, {{400, 30, 0}, {800, 30, 0}}},
+         {{{0, 0, 0}, {400, 0, 0}}, {{400, 30, 0}, {800, 30, 0}}}},
+        {"slanting", {{{0, 0, 0}, {300, 400, 0}}, {{300, 400, 0}, {600, 800, 0}}},
+         {{{0, 0, 0}, {300, 400, 0}}, {{300, 400, 0}, {600, 800, 0}}}},
+        {"the joined line in the place of its first piece",
+         {{{0, 0, 300}, {0, 0, 600}, 255}, {{0, 0, 0}, {30, 0, 0}}, {{0, 0, 0}, {0, 0, 300}, 255}},
+         {{{0, 0, 0}, {0, 0, 600}, 255}, {{0, 0, 0}, {30, 0, 0}}}},
+    };
+    for (const CasoUnione& caso : casi) {
+        const auto visti = GestioneMuri::UnisciAllineati(Vertici(caso.segmenti));
+        const auto attesi = Vertici(caso.attesi);
+        ASSERT_EQ(visti.size(), attesi.size()) << caso.nome;
+        for (std::size_t i = 0; i < visti.size(); ++i) {
+            const auto& v = visti[i];
+            const auto& a = attesi[i];
+            EXPECT_TRUE(v.x == a.x && v.y == a.y && v.z == a.z && v.r == a.r && v.a == a.a)
+                << caso.nome << ", vertex " << i << ": " << v.x << " " << v.y << " " << v.z;
+        }
+    }
+}
+
+TEST_F(ReteMuri, TheOutlinesOfARowOfWallsRunThroughIt)
+{
+    ScenaMuri fila;
+    for (float x = 0; x < 1200; x += 400)
+        fila.muri.push_back({{x, 0, x + 400, 0, 0, 300, 30}, 0x808080, std::nullopt});
+    const auto reti = GestioneMuri::Tessella(fila);
+    // Four edges along the whole row, and the four edges of the end faces at each of the four
+    // places where a wall ends (the ends that meet are one).
+    EXPECT_EQ(reti.contorni.size(), (4u + 4u * 4u) * 2u);
+    bool lungo = false;
+    for (std::size_t i = 0; i < reti.contorni.size(); i += 2)
+        lungo = lungo || (reti.contorni[i].x == 0 && reti.contorni[i + 1].x == 1200);
+    EXPECT_TRUE(lungo);
+}
+
 TEST(Sfera, FiveByFiveAsGluDrawsIt)
 {
     const float r = 40.2f;
@@ -146,6 +223,25 @@ TEST(Sfera, FiveByFiveAsGluDrawsIt)
         EXPECT_GT(p.x * p.nx + p.y * p.ny + p.z * p.nz, 0);  // normals point out
     }
     EXPECT_TRUE(cadgl::TriangoliSfera(r, 2, 5).empty());
+}
+
+TEST(Sfera, EveryNodeSphereStandsAtItsCentreInItsColour)
+{
+    const auto una = cadgl::TriangoliSfera(10, 5, 5);
+    const std::vector<cadgl::SferaNodo> sfere = {{{100, 200, 300}, {0, 100, 0, 255}}, {{-50, 0, 0}, {255, 0, 0, 255}}};
+    const auto v = cadgl::TriangoliSfere(sfere, 10, 5, 5);
+    ASSERT_EQ(v.size(), 2 * una.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto& s = sfere[i / una.size()];
+        const auto& p = una[i % una.size()];
+        EXPECT_FLOAT_EQ(v[i].x, s.centro.x + p.x);
+        EXPECT_FLOAT_EQ(v[i].y, s.centro.y + p.y);
+        EXPECT_FLOAT_EQ(v[i].z, s.centro.z + p.z);
+        EXPECT_FLOAT_EQ(v[i].nz, p.nz);
+        EXPECT_EQ(v[i].g, s.colore.g);
+        EXPECT_EQ(v[i].r, s.colore.r);
+    }
+    EXPECT_TRUE(cadgl::TriangoliSfere({}, 10, 5, 5).empty());
 }
 
 }  // namespace

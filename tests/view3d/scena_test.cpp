@@ -148,6 +148,20 @@ TEST_F(Scena, NodeSpheresInTheirStateColour)
     EXPECT_TRUE(ColoreVicino(ColoreIn(400, 0, 0), QColor(255, 0, 0), 2));
 }
 
+TEST_F(Scena, AMovedNodeTakesItsSphereAlong)
+{
+    Vista().DimNodi = 20;
+    muro->Ved = false;
+    Disegna();
+    EXPECT_TRUE(ColoreVicino(ColoreIn(0, 0, 0), QColor(0, 0, 255), 2));
+    EXPECT_EQ(ColoreIn(200, 0, 150), QColor(Qt::white));
+    globals::NodiEdificio->Item("1")->X = 200;
+    globals::NodiEdificio->Item("1")->Z = 150;
+    Disegna();
+    EXPECT_TRUE(ColoreVicino(ColoreIn(200, 0, 150), QColor(0, 0, 255), 2));
+    EXPECT_EQ(ColoreIn(0, 0, 0), QColor(Qt::white));
+}
+
 TEST_F(Scena, HelperNodesAreHiddenByTheDrawing)
 {
     globals::NodiEdificio->Item("1")->Temp = 1;
