@@ -120,19 +120,18 @@ void VistaDxf::Pan(PuntoVista da, PuntoVista a)
 // what was armed: one click never ends the operation it starts.
 void VistaDxf::Clic(PuntoVista p)
 {
-    if (zoomFinestra_ == StatoOperazione::PrimoPunto) {
-        ZoomFinestra(primo_, p);
-        zoomFinestra_ = StatoOperazione::Inattiva;
-    } else if (zoomFinestra_ == StatoOperazione::Armata) {
+    Avanza(zoomFinestra_, p, &VistaDxf::ZoomFinestra);
+    Avanza(pan_, p, &VistaDxf::Pan);
+}
+
+void VistaDxf::Avanza(StatoOperazione& stato, PuntoVista p, void (VistaDxf::*completa)(PuntoVista, PuntoVista))
+{
+    if (stato == StatoOperazione::PrimoPunto) {
+        (this->*completa)(primo_, p);
+        stato = StatoOperazione::Inattiva;
+    } else if (stato == StatoOperazione::Armata) {
         primo_ = p;
-        zoomFinestra_ = StatoOperazione::PrimoPunto;
-    }
-    if (pan_ == StatoOperazione::PrimoPunto) {
-        Pan(primo_, p);
-        pan_ = StatoOperazione::Inattiva;
-    } else if (pan_ == StatoOperazione::Armata) {
-        primo_ = p;
-        pan_ = StatoOperazione::PrimoPunto;
+        stato = StatoOperazione::PrimoPunto;
     }
 }
 

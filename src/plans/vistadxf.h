@@ -63,6 +63,9 @@ public:
 
 private:
     void Cambia(const Inquadratura& nuova);
+    // A click on a two-click operation: its first point when armed, else `completa` from the
+    // first point to this one when it waits for the second.
+    void Avanza(StatoOperazione& stato, PuntoVista p, void (VistaDxf::*completa)(PuntoVista, PuntoVista));
 
     DisegnoDxf disegno_;
     int larghezza_ = 1;
