@@ -1,5 +1,6 @@
 #include "dialogs/elencoreport.h"
 
+#include "dialogs/twip.h"
 #include "platform/messageboxes.h"
 
 #include <QHeaderView>
@@ -7,8 +8,6 @@
 
 namespace dialogs {
 namespace {
-
-constexpr int TwipPerPixel = 15;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ QTreeWidget* ElencoReport(const std::vector<ColonnaElenco>& colonne, QWidget* ge
         intestazioni << c.intestazione;
     elenco->setHeaderLabels(intestazioni);
     for (int i = 0; i < static_cast<int>(colonne.size()); ++i) {
-        elenco->setColumnWidth(i, colonne[static_cast<std::size_t>(i)].larghezzaTwip / TwipPerPixel);
+        elenco->setColumnWidth(i, Pixel(colonne[static_cast<std::size_t>(i)].larghezzaTwip));
         elenco->headerItem()->setTextAlignment(i, colonne[static_cast<std::size_t>(i)].allineamento);
     }
     elenco->header()->setStretchLastSection(false);

@@ -1,6 +1,7 @@
 #include "reports/frmcomputoaste.h"
 
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/twip.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,13 +9,8 @@
 
 namespace {
 
-// Places are given in twips, 15 to a pixel at 96 dots per inch.
-constexpr int Twip = 15;
-
-QRect Posto(int left, int top, int width, int height)
-{
-    return {left / Twip, top / Twip, width / Twip, height / Twip};
-}
+using dialogs::Pixel;
+using dialogs::Posto;
 
 QLabel* Riepilogo(QWidget* genitore, const char* nome, const std::string& testo, int alto)
 {
@@ -39,7 +35,7 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo,
 FrmComputoAste::FrmComputoAste(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Computo Aste che compongono la strutttura"));
-    setFixedSize(12135 / Twip, 8310 / Twip);
+    setFixedSize(Pixel(12135), Pixel(8310));
     auto* elenco = new QTreeWidget(this);
     elenco->setObjectName(QStringLiteral("lstaste"));
     elenco->setGeometry(Posto(120, 120, 11895, 6795));

@@ -1,6 +1,7 @@
 #include "reports/frmstampa.h"
 
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/twip.h"
 #include "platform/qt/qtprogress.h"
 #include "platform/services.h"
 
@@ -14,13 +15,8 @@
 
 namespace {
 
-// Places are given in twips, 15 to a pixel at 96 dots per inch.
-constexpr int Twip = 15;
-
-QRect Posto(int left, int top, int width, int height)
-{
-    return {left / Twip, top / Twip, width / Twip, height / Twip};
-}
+using dialogs::Pixel;
+using dialogs::Posto;
 
 void Grassetto(QWidget& widget)
 {
@@ -34,7 +30,7 @@ void Grassetto(QWidget& widget)
 FrmStampa::FrmStampa(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Stampe"));
-    setFixedSize(4680 / Twip, 6480 / Twip);
+    setFixedSize(Pixel(4680), Pixel(6480));
     CreaControlli();
     avanzamento_ = std::make_unique<platform::qt::QtProgress>(*xpProgressBar1_, xpLbl2_, xpLbl1_);
     platform::Services servizi = platform::CurrentServices();

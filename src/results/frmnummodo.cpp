@@ -1,5 +1,7 @@
 #include "results/frmnummodo.h"
 
+#include "dialogs/twip.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     txt1_->setObjectName(QStringLiteral("Txt1"));
     txt1_->setAlignment(Qt::AlignCenter);
     txt1_->setToolTip(QStringLiteral("Inserisci il modo di vibrazione da visualizzare"));
-    txt1_->setFixedWidth(495 / 15);
+    txt1_->setFixedWidth(dialogs::Pixel(495));
     auto* visualizza = new QPushButton(QStringLiteral("Visualizza"), this);
     auto* esci = new QPushButton(QStringLiteral("Esci"), this);
     visualizza->setObjectName(QStringLiteral("Visualizza"));
@@ -37,7 +39,7 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     griglia->addWidget(esci, 2, 1);
     connect(visualizza, &QPushButton::clicked, this, &FrmNumModo::Visualizza);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(4230 / 15, 2040 / 15);
+    setFixedSize(dialogs::Pixel(4230), dialogs::Pixel(2040));
 }
 
 void FrmNumModo::Visualizza()

@@ -1,5 +1,7 @@
 #include "results/frmtabella.h"
 
+#include "dialogs/twip.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,8 +11,6 @@
 
 namespace risultati {
 namespace {
-
-constexpr int TwipPerPixel = 15;
 
 QColor Colore24(Colore c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -102,7 +102,7 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
     }
     pulsanti->addStretch();
     colonna->addLayout(pulsanti);
-    setFixedSize(tabella.larghezza / TwipPerPixel, tabella.altezza / TwipPerPixel);
+    setFixedSize(dialogs::Pixel(tabella.larghezza), dialogs::Pixel(tabella.altezza));
 }
 
 }  // namespace risultati
