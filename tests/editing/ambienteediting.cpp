@@ -36,7 +36,7 @@ Cpannelli::Ptr AmbienteEditing::Pannello(int32_t quota, const std::string& ini, 
 
 bool AmbienteEditing::CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
 
-std::vector<RigaNodo> AmbienteEditing::Nodi() const
+std::vector<RigaNodo> NodiDelModello()
 {
     std::vector<RigaNodo> righe;
     for (const auto& nodo : *globals::NodiEdificio)

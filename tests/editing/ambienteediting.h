@@ -16,6 +16,8 @@ struct RigaNodo {
     bool operator==(const RigaNodo&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const RigaNodo& riga);
+// The nodes of the model in their order.
+std::vector<RigaNodo> NodiDelModello();
 
 class AmbienteEditing : public AmbienteProgetto {
 protected:
@@ -28,5 +30,5 @@ protected:
 
     bool CalcoloValido() const;
     std::vector<platform::MessageBox> Boxes() const { return piattaforma.messageBoxes.Shown(); }
-    std::vector<RigaNodo> Nodi() const;
+    std::vector<RigaNodo> Nodi() const { return NodiDelModello(); }
 };

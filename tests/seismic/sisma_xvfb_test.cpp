@@ -39,12 +39,7 @@ protected:
     {
         const auto trovati = albero->findItems(QString::fromUtf8(testo), Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(trovati.size(), 1) << testo;
-        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(trovati.front()).center());
-    }
-    static void Tasto(QWidget* controllo, Qt::Key tasto)
-    {
-        controllo->setFocus();
-        QTest::keyClick(controllo, tasto);
+        Clic(albero, trovati.front());
     }
 };
 
@@ -68,11 +63,7 @@ TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
     Premi(sismica, "OK");
     EXPECT_EQ(sisma.Verifica, 2);
 
-    AllaProssimaModale([](QWidget* calcolo) {
-        Premi(calcolo, "Esegui  tutto in sequenza");
-        Premi(calcolo, "Esci");
-    });
-    Scegli(ID_ELABORA_CALCOLOMODELLOFEM);
+    CalcolaTutto();
     for (const char* suffisso : {".MatrixKx", ".Massa", ".AutoVetX", ".ParModaliy", ".RisulMod", ".VSisModSLD",
                                  ".ForzSetModx1", ".SpostModPianSLU1"})
         EXPECT_TRUE(Esiste(suffisso)) << suffisso;

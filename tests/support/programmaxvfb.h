@@ -1,11 +1,14 @@
 // Fixture of the tests that work the whole program under Xvfb as a user does: the main window
-// shown on the X server, over the calculation fixture's program and project folders, and the
-// user's hands: commands chosen from the menu bar with the mouse, buttons clicked, boxes typed.
+// shown on the X server, over the calculation fixture's project folder and a program folder
+// that holds every shipped file, and the user's hands: commands chosen from the menu bar with
+// the mouse, buttons clicked, boxes typed.
 #pragma once
 
 #include "ambientecalcolo.h"
 #include "applicazionegl.h"
+#include "finestremodali.h"
 
+#include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 
 #include <QAbstractButton>
@@ -13,9 +16,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 class ProgrammaXvfb : public AmbienteCalcolo {
@@ -23,6 +29,10 @@ protected:
     void SetUp() override
     {
         AmbienteCalcolo::SetUp();
+        std::filesystem::copy(std::filesystem::path(LAPIDARA_SOURCE_DIR) / "Files",
+                              piattaforma.folders.programFolder / "Files",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         provavista::ApplicazioneGL();
         principale = std::make_unique<mainwindow::PRINC>();
         principale->show();
@@ -53,6 +63,16 @@ protected:
         FAIL() << "no command " << id << " in the menus";
     }
 
+    // The calculation window from its menu: "Esegui  tutto in sequenza", then "Esci".
+    void CalcolaTutto() const
+    {
+        AllaProssimaModale([](QWidget* calcolo) {
+            Premi(calcolo, "Esegui  tutto in sequenza");
+            Premi(calcolo, "Esci");
+        });
+        Scegli(idcomandi::ID_ELABORA_CALCOLOMODELLOFEM);
+    }
+
     // A click on the button of a window that reads `testo`, as the user sees it.
     static void Premi(QWidget* finestra, const char* testo)
     {
@@ -71,6 +91,23 @@ protected:
         casella->selectAll();
         QTest::keyClick(casella, Qt::Key_Backspace);
         QTest::keyClicks(casella, QString::fromUtf8(testo));
+    }
+
+    // A key pressed on a control that the user has brought the focus to.
+    static void Tasto(QWidget* controllo, Qt::Key tasto)
+    {
+        controllo->setFocus();
+        QTest::keyClick(controllo, tasto);
+    }
+
+    // A click on a row of a list or a node of a tree, in its first column.
+    static void Clic(QTreeWidget* albero, QTreeWidgetItem* voce)
+    {
+        ASSERT_NE(voce, nullptr);
+        const QRect riga = albero->visualItemRect(voce);
+        const QPoint punto(riga.left() + std::min(riga.width(), albero->columnWidth(0)) / 2, riga.center().y());
+        ASSERT_TRUE(albero->viewport()->rect().contains(punto));
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, punto);
     }
 
     std::unique_ptr<mainwindow::PRINC> principale;
