@@ -18,6 +18,9 @@ int main(int argc, char* argv[])
     platform::qt::KeepNumbersInCLocale();
     platform::qt::LoadItalianTranslation(app);
     platform::qt::QtServices servizi;
+    // A display without OpenGL: the fatal box, and the program ends before any window shows.
+    if (!OpenGL::VistaGL::ContestoDisponibile())
+        return 1;
     OpenGL::InizializzaGlut();
 
     // The whole command line is one path, blanks included.

@@ -2,6 +2,8 @@
 
 #include "mainwindow/avvio.h"
 #include "mainwindow/comandifile.h"
+#include "model/gestione.h"
+#include "model/globals.h"
 #include "platform/messageboxes.h"
 
 namespace avvio {
@@ -17,6 +19,11 @@ bool ConfermaChiusura(FinestraPrincipale& finestra)
     }
     RipristinaArchivioMateriali();
     return chiudi;
+}
+
+bool ConfermaFineFatale(FinestraPrincipale& finestra)
+{
+    return !globals::Required(globals::StatoModello).Variato || ConfermaChiusura(finestra);
 }
 
 }  // namespace avvio

@@ -11,4 +11,9 @@ namespace avvio {
 // True when the window may close.
 bool ConfermaChiusura(FinestraPrincipale& finestra);
 
+// After the view's fatal error the program ends at once, without the question, when nothing
+// changed since the last save; changes are not thrown away: the close question then runs as
+// at every close, Cancel included. True when the window may close.
+bool ConfermaFineFatale(FinestraPrincipale& finestra);
+
 }  // namespace avvio

@@ -30,6 +30,7 @@
 #include "results/frmcolorasspessore.h"
 #include "results/frmvisualizzarisultati.h"
 #include "view3d/camera.h"
+#include "view3d/erroriopengl.h"
 #include "view3d/frmvisualizza.h"
 #include "view3d/frmzoomx.h"
 #include "view3d/picking.h"
@@ -51,6 +52,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <utility>
 
 using platform::qt::ToQString;
 using namespace idcomandi;
@@ -85,6 +88,7 @@ PRINC::PRINC() : dispatcher_([this] { Graph3DPct_Paint(); })
     setObjectName(QStringLiteral("PRINC"));
     setWindowTitle(QStringLiteral("Lapidara"));
     vista_ = new OpenGL::VistaGL(this);
+    OpenGL::ImpostaFineProgramma([this] { FineFatale(); });
     cadgl::ImpostaAggiornaProprieta(GestionePanel::AggiornaProprietaPannello);
     strumentivista::ImpostaDialogoNodi([this](int16_t modo, const std::string& primo, const std::string& secondo) {
         if (modo == 5)
@@ -119,7 +123,7 @@ PRINC::PRINC() : dispatcher_([this] { Graph3DPct_Paint(); })
     RegistraComandi();
 }
 
-PRINC::~PRINC() = default;
+PRINC::~PRINC() { OpenGL::ImpostaFineProgramma({}); }
 
 void PRINC::CreaBarraStato()
 {
@@ -358,8 +362,21 @@ void PRINC::ZoomFattore()
     dialogo.exec();
 }
 
+void PRINC::FineFatale()
+{
+    fineFatale_ = true;
+    close();
+}
+
 void PRINC::closeEvent(QCloseEvent* event)
 {
+    if (std::exchange(fineFatale_, false)) {
+        if (avvio::ConfermaFineFatale(*this))
+            event->accept();
+        else
+            event->ignore();
+        return;
+    }
     if (!avvio::ConfermaChiusura(*this)) {
         event->ignore();
         return;

@@ -97,6 +97,9 @@ private:
     void SalvaLayout();
     void SalvaPosizione();
     void MouseWheel(bool su, int yPos);
+    // The end after the view's fatal error: the window closes, asking only when there are
+    // changes to save.
+    void FineFatale();
 
     Dispatcher dispatcher_;
     OpenGL::VistaGL* vista_ = nullptr;
@@ -108,6 +111,7 @@ private:
     std::array<bool, 4> spuntePannelli_{};  // the pane commands start unchecked
     std::map<int32_t, std::vector<QAction*>> azioni_;
     bool clicRotellina_ = false;
+    bool fineFatale_ = false;
     QPointer<QDialog> carpenterie_;
 };
 

@@ -12,8 +12,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSurfaceFormat>
+#include <QTimer>
 
 #include <cmath>
 
@@ -35,6 +39,12 @@ QCursor Cursore(PuntatoreVista puntatore)
     case PuntatoreVista::Scopa: return platform::qt::Puntatore("scopa");
     }
     return QCursor(Qt::CrossCursor);
+}
+
+VistaGL::ProvaContesto& Prova()
+{
+    static VistaGL::ProvaContesto prova = VistaGL::ProvaContesto::Reale;
+    return prova;
 }
 
 int16_t Tasto(Qt::MouseButton tasto)
@@ -82,6 +92,25 @@ void VistaGL::ImpostaFormatoPredefinito()
     QSurfaceFormat::setDefaultFormat(formato);
 }
 
+void VistaGL::ImpostaProvaContesto(ProvaContesto prova) { Prova() = prova; }
+
+bool VistaGL::ContestoDisponibile()
+{
+    if (Prova() == ProvaContesto::Ignorato)
+        return true;
+    QOpenGLContext contesto;
+    contesto.setFormat(QSurfaceFormat::defaultFormat());
+    QOffscreenSurface superficie;
+    superficie.setFormat(contesto.format());
+    superficie.create();
+    const bool creato = Prova() == ProvaContesto::Reale && contesto.create() && contesto.makeCurrent(&superficie);
+    if (creato)
+        contesto.doneCurrent();
+    else
+        ContestoMancante();
+    return creato;
+}
+
 void VistaGL::Ridisegna() { repaint(); }
 
 void VistaGL::DisegnaScena() { repaint(); }
@@ -107,6 +136,30 @@ bool VistaGL::SalvaBMP(const std::filesystem::path& percorso)
 }
 
 void VistaGL::initializeGL() { ImpostaStatoGL(); }
+
+// Qt creates the context at the first resize to a size that is not empty, and draws nothing
+// when it cannot. The boxes wait for the event loop: they are modal, and the window may be
+// in the middle of being shown.
+void VistaGL::resizeEvent(QResizeEvent* event)
+{
+    QOpenGLWidget::resizeEvent(event);
+    const qreal scala = devicePixelRatioF();
+    const int W = static_cast<int>(event->size().width() * scala);
+    const int H = static_cast<int>(event->size().height() * scala);
+    QTimer::singleShot(0, this, [this, W, H] {
+        if (isVisible() && avvisoRidimensionamento_.Verifica(W, H))
+            VerificaContesto();
+    });
+}
+
+void VistaGL::VerificaContesto()
+{
+    if (contestoVerificato_ || Prova() == ProvaContesto::Ignorato)
+        return;
+    contestoVerificato_ = true;
+    if (!isValid() || Prova() == ProvaContesto::Fallito)
+        ContestoMancante();
+}
 
 void VistaGL::paintGL()
 {

@@ -230,6 +230,23 @@ TEST_F(File, CloseQuestionYesThenSaveAsCancelledKeepsTheProjectAndItsPath)
     EXPECT_EQ(globals::FileAperto, (Cartella() / "casa.mur").string());
 }
 
+TEST_F(File, AfterTheFatalErrorOnlyUnsavedChangesAreAskedFor)
+{
+    EXPECT_TRUE(avvio::ConfermaFineFatale(finestra));
+    EXPECT_TRUE(Boxes().empty());
+
+    globals::StatoModello->Variato = true;
+    piattaforma.messageBoxes.Answer(Button::Cancel);
+    EXPECT_FALSE(avvio::ConfermaFineFatale(finestra));
+    piattaforma.messageBoxes.Answer(Button::Yes);
+    piattaforma.fileDialogs.Answer(Cartella() / "salvata.mur");
+    EXPECT_TRUE(avvio::ConfermaFineFatale(finestra));
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, "Vuoi salvare la Struttura ?");
+    EXPECT_EQ(Boxes()[1].text, "Vuoi salvare la Struttura ?");
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "salvata.mur"));
+}
+
 TEST(Avvio, WheelZoomStepsWithTheCursorHeightAndStaysPositive)
 {
     EXPECT_DOUBLE_EQ(avvio::ZoomRotella(2000, true, 100), 2030);

@@ -1,8 +1,10 @@
 // The one QApplication of a widget-test program, on the offscreen platform, with Qt's Italian
-// texts and numbers kept in the C locale as the program does.
+// texts and numbers kept in the C locale as the program does. The platform has no OpenGL: a
+// 3-D view shown there stays empty without its fatal error, unless a test asks for it.
 #pragma once
 
 #include "platform/qt/qtservices.h"
+#include "view3d/vistagl.h"
 
 #include <QApplication>
 
@@ -16,6 +18,7 @@ inline QApplication& ApplicazioneDiProva()
         auto* app = new QApplication(argc, argv);
         platform::qt::LoadItalianTranslation(*app);
         platform::qt::KeepNumbersInCLocale();
+        OpenGL::VistaGL::ImpostaProvaContesto(OpenGL::VistaGL::ProvaContesto::Ignorato);
         return app;
     }();
     return *applicazione;

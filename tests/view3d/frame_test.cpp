@@ -5,6 +5,7 @@
 #include "model/vista.h"
 #include "view3d/camera.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -94,4 +95,28 @@ TEST_F(Frame, ViewWithoutWidthOrHeightDrawsNothing)
     vista->resize(0, 300);
     EXPECT_NO_THROW(Disegna());
     EXPECT_GT(OpenGL::DistanzaVista, 0);
+}
+
+// As the user meets it: the view shrunk to nothing tells so once, and again only after it
+// had a size in between.
+TEST_F(Frame, ViewResizedToNothingShowsTheResizingErrorOnce)
+{
+    const auto ridimensiona = [this](int W, int H) {
+        vista->resize(W, H);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto& boxes = piattaforma.messageBoxes.Shown();
+    ridimensiona(400, 300);
+    EXPECT_TRUE(boxes.empty());
+    ridimensiona(400, 0);
+    ridimensiona(300, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], (platform::MessageBox{"Error #11 has occured in Lapidara during resizing.\r\n\r\n"
+                                              "Description: Division by zero"}));
+    ridimensiona(300, 200);
+    ridimensiona(0, 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Error #6 has occured in Lapidara during resizing.\r\n\r\nDescription: Overflow");
+    EXPECT_TRUE(vista->isVisible());
 }
