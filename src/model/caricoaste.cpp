@@ -5,13 +5,17 @@
 CaricoAste::Ptr CaricoAste::Add(const std::string& TipoCarico, float N, float Ecc, float M,
                                 float QOrtog, float IncidenzaSolaio, const std::string& sKey)
 {
-    auto carico = std::make_shared<CaricoAsta>();
-    carico->TipoCarico = TipoCarico;
-    carico->N = textio::SingleToText(N);
-    carico->Ecc = textio::SingleToText(Ecc);
-    carico->M = textio::SingleToText(M);
-    carico->QOrtog = textio::SingleToText(QOrtog);
-    carico->IDCHIAVE = sKey;
-    carico->IncidenzaSolaio = textio::SingleToText(IncidenzaSolaio);
-    return Append(std::move(carico), sKey);
+    return Add(CaricoAsta{.IncidenzaSolaio = textio::SingleToText(IncidenzaSolaio),
+                          .IDCHIAVE = sKey,
+                          .QOrtog = textio::SingleToText(QOrtog),
+                          .M = textio::SingleToText(M),
+                          .Ecc = textio::SingleToText(Ecc),
+                          .N = textio::SingleToText(N),
+                          .TipoCarico = TipoCarico});
+}
+
+CaricoAste::Ptr CaricoAste::Add(CaricoAsta carico)
+{
+    const std::string chiave = carico.IDCHIAVE;
+    return Append(std::make_shared<CaricoAsta>(std::move(carico)), chiave);
 }

@@ -21,4 +21,7 @@ class CaricoAste : public KeyedCollection<CaricoAsta> {
 public:
     Ptr Add(const std::string& TipoCarico, float N, float Ecc, float M, float QOrtog,
                    float IncidenzaSolaio, const std::string& sKey = {});
+    // A load whose fields hold their stored form already (numbers as textio::SingleToText
+    // writes them), under its IDCHIAVE.
+    Ptr Add(CaricoAsta carico);
 };

@@ -1,7 +1,6 @@
 #include "projectfiles/filecarichipannelli.h"
 
 #include "model/globals.h"
-#include "model/narrow.h"
 #include "model/quote.h"
 #include "projectfiles/aggiunta.h"
 #include "projectfiles/esito.h"
@@ -15,32 +14,32 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace projectfiles {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* PrefissoGruppo = "Carico";
+constexpr std::string_view PrefissoGruppo = "Carico";
 constexpr int16_t NumeroCasi = 8;
 
-// The load case 1..8 of a group name; nullopt for any other name.
-std::optional<int16_t> CasoDelGruppo(const std::string& nome)
+// The load case 1..8 of a group name ("Carico1" ... "Carico8"); nullopt for any other name.
+std::optional<int16_t> CasoDelGruppo(std::string_view nome)
 {
-    for (int16_t k = 1; k <= NumeroCasi; ++k)
-        if (nome == PrefissoGruppo + textio::IntegerToText(k))
-            return k;
-    return std::nullopt;
+    if (nome.size() != PrefissoGruppo.size() + 1 || !nome.starts_with(PrefissoGruppo))
+        return std::nullopt;
+    const int16_t k = static_cast<int16_t>(nome.back() - '0');
+    if (k < 1 || k > NumeroCasi)
+        return std::nullopt;
+    return k;
 }
-
-// A number kept as text is read from its start, with a point as decimal separator.
-float NumeroDaTesto(const std::string& testo) { return NarrowToSingle(textio::LeadingNumber(testo)); }
 
 void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
 {
     const int16_t numeroQuota = r.ReadInt16();
     const int16_t numeroPannello = r.ReadInt16();
-    const std::string chiave = r.ReadText();
+    std::string chiave = r.ReadText();
     const std::string Ecc = r.ReadText();
     const std::string IncidenzaSolaio = precedente ? "1" : r.ReadText();
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
@@ -50,8 +49,17 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
     if (numeroPannello < 1 || numeroPannello > muro.Count())
         throw textio::RecordError("Pannello inesistente");
     Cpannello& pannello = *muro.Item(numeroPannello);
+    // A number kept as text is read from its start, with a point as decimal separator, and
+    // kept in the form a save writes.
     AggiungiRecord([&] {
-        pannello.Carico(caso)->Add(chiave, 0, NumeroDaTesto(Ecc), 0, 0, NumeroDaTesto(IncidenzaSolaio));
+        const std::string zero = textio::SingleToText(0);
+        pannello.Carico(caso)->Add(CaricoAsta{.IncidenzaSolaio = textio::LeadingSingleText(IncidenzaSolaio),
+                                              .IDCHIAVE = {},
+                                              .QOrtog = zero,
+                                              .M = zero,
+                                              .Ecc = textio::LeadingSingleText(Ecc),
+                                              .N = zero,
+                                              .TipoCarico = std::move(chiave)});
     });
 }
 
@@ -91,7 +99,7 @@ void ScriviPannello(textio::RecordWriter& w, Cpannello& pannello, int32_t i, int
         const CaricoAste& lista = *pannello.Carico(k);
         if (lista.Count() == 0)
             continue;
-        w.Text(PrefissoGruppo + textio::IntegerToText(k)).Integer(lista.Count()).EndRecord();
+        w.Text(std::string(PrefissoGruppo) + textio::IntegerToText(k)).Integer(lista.Count()).EndRecord();
         for (const auto& c : lista)
             w.Integer(i).Integer(j).Text(c->TipoCarico).Text(c->Ecc).Text(c->IncidenzaSolaio).EndRecord();
     }

@@ -1,6 +1,7 @@
 #include "projectfiles/righe.h"
 
 #include "projectfiles/rapportolettura.h"
+#include "textio/cp1252.h"
 #include "textio/files.h"
 
 #include <string_view>
@@ -37,44 +38,49 @@ std::string_view SenzaCampoTroncato(std::string_view line)
 
 }  // namespace
 
-Righe::Righe(std::string bytes, std::filesystem::path file) : bytes_(std::move(bytes)), file_(std::move(file)) {}
+Righe::Righe(std::string bytes, std::filesystem::path file)
+    : testo_(textio::Cp1252ToUtf8(bytes)), file_(std::move(file))
+{
+}
 
 Righe Righe::DaFile(const std::filesystem::path& path) { return Righe(textio::ReadFileBytes(path), path); }
 
 void Righe::SaltaRigheVuote()
 {
     std::size_t scan = pos_;
-    while (scan < bytes_.size() && (IsBlank(bytes_[scan]) || IsLineEnd(bytes_[scan]))) {
-        if (IsLineEnd(bytes_[scan]))
+    while (scan < testo_.size() && (IsBlank(testo_[scan]) || IsLineEnd(testo_[scan]))) {
+        if (IsLineEnd(testo_[scan]))
             pos_ = scan + 1;
         ++scan;
     }
-    if (scan == bytes_.size())
+    if (scan == testo_.size())
         pos_ = scan;
 }
 
 bool Righe::Finite()
 {
     SaltaRigheVuote();
-    return pos_ >= bytes_.size();
+    return pos_ >= testo_.size();
 }
 
 textio::RecordReader Righe::Prossima()
 {
     SaltaRigheVuote();
-    const std::size_t end = std::min(bytes_.find_first_of("\r\n", pos_), bytes_.size());
-    std::string_view line = std::string_view(bytes_).substr(pos_, end - pos_);
-    if (end == bytes_.size() && !line.empty()) {
+    std::size_t end = pos_;
+    while (end < testo_.size() && !IsLineEnd(testo_[end]))
+        ++end;
+    std::string_view line = std::string_view(testo_).substr(pos_, end - pos_);
+    if (end == testo_.size() && !line.empty()) {
         line = SenzaCampoTroncato(line);
         if (!file_.empty())
             FileTroncato(file_);
     }
     pos_ = end;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
+    if (pos_ < testo_.size() && testo_[pos_] == '\r')
         ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
+    if (pos_ < testo_.size() && testo_[pos_] == '\n')
         ++pos_;
-    return textio::RecordReader(line);
+    return textio::RecordReader::OverUtf8(line);
 }
 
 int ContaCampi(textio::RecordReader reader)

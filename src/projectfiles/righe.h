@@ -21,7 +21,7 @@ public:
     bool Finite();
     // A reader over the next line that is not blank; at the end, over an empty line. A last
     // line without line end has been cut short: its last field is left out, and the file is
-    // reported cut.
+    // reported cut. The reader reads the text of this object, which must outlive it.
     textio::RecordReader Prossima();
 
     const std::filesystem::path& File() const { return file_; }
@@ -29,7 +29,7 @@ public:
 private:
     void SaltaRigheVuote();
 
-    std::string bytes_;
+    std::string testo_;  // the whole file, decoded once
     std::filesystem::path file_;
     std::size_t pos_ = 0;
 };

@@ -88,14 +88,26 @@ std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& pos)
     return cp;
 }
 
+// Appends the run of ASCII bytes at `pos`, the same in both encodings, in one go.
+void AppendAsciiRun(std::string& out, std::string_view text, std::size_t& pos)
+{
+    const std::size_t start = pos;
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    out.append(text, start, pos - start);
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
-    for (char byte : bytes)
-        AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(byte)));
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        AppendAsciiRun(out, bytes, pos);
+        if (pos < bytes.size())
+            AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(bytes[pos++])));
+    }
     return out;
 }
 
@@ -104,8 +116,11 @@ std::string Utf8ToCp1252(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto cp = NextCodePoint(utf8, pos);
-        out += cp ? ByteOfCodePoint(*cp) : '?';
+        AppendAsciiRun(out, utf8, pos);
+        if (pos < utf8.size()) {
+            const auto cp = NextCodePoint(utf8, pos);
+            out += cp ? ByteOfCodePoint(*cp) : '?';
+        }
     }
     return out;
 }

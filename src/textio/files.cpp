@@ -4,7 +4,6 @@
 #include "textio/filefaults.h"
 #include "textio/fileset.h"
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -40,12 +39,20 @@ std::string ReadFileBytes(const fs::path& path)
     const FileHandle file = Open(path, "rb");
     if (!file)
         throw ReadError(path);
-    std::string bytes;
-    std::array<char, 65536> chunk{};
-    while (const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get()))
-        bytes.append(chunk.data(), n);
+    // Read straight into the string, sized to the file and one byte more to meet its end.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    std::string bytes(ec ? 65536 : static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t used = 0;
+    while (const std::size_t n = std::fread(bytes.data() + used, 1, bytes.size() - used, file.get())) {
+        used += n;
+        if (used == bytes.size())
+            bytes.resize(2 * bytes.size());
+    }
     if (std::ferror(file.get()))
         throw ReadError(path);
+    bytes.resize(used);
     return bytes;
 }
 

@@ -53,6 +53,7 @@ bool WriteNew(const fs::path& path, const std::string& bytes)
     std::FILE* file = std::fopen(path.c_str(), "wbx");
     if (file == nullptr)
         return false;
+    std::setvbuf(file, nullptr, _IONBF, 0);  // the bytes go to the file in one write
     // fwrite must not be handed the null data of an empty string.
     const bool written = !FileOperationFails(FileOperation::Write)
                          && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size())

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace textio {
 namespace {
@@ -76,7 +77,100 @@ Int RoundTo(double value)
     return static_cast<Int>(rounded);
 }
 
+// Whole numbers in plain digits are read as integers; any other number (decimals, an
+// exponent, a plus sign) through a double, rounded.
+template <class Int>
+Int TextToInteger(std::string_view text)
+{
+    const std::string_view digits = TrimBlanks(text);
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size())
+        return RoundTo<Int>(static_cast<double>(value));
+    return RoundTo<Int>(TextToDouble(text));
+}
+
+// The digits of a number in the plain form SingleToText writes without exponent: an optional
+// minus, an integer part without leading zeros, an optional fraction without trailing zeros.
+struct PlainDecimal {
+    std::string_view whole;
+    std::string_view fraction;
+};
+
+std::optional<PlainDecimal> AsPlainDecimal(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    const std::size_t whole = DigitRun(text);
+    if (whole == 0 || (whole > 1 && text.front() == '0'))
+        return std::nullopt;
+    if (whole == text.size())
+        return PlainDecimal{text, {}};
+    const std::string_view fraction = text.substr(whole + 1);
+    if (text[whole] != '.' || fraction.empty() || DigitRun(fraction) != fraction.size() || fraction.back() == '0')
+        return std::nullopt;
+    return PlainDecimal{text.substr(0, whole), fraction};
+}
+
+// The decimal exponent of the first significant digit and the number of digits from it to
+// the last; nullopt for a zero.
+std::optional<std::pair<int, int>> ExponentAndDigits(const PlainDecimal& d)
+{
+    if (d.whole != "0")
+        return std::pair{static_cast<int>(d.whole.size()) - 1, static_cast<int>(d.whole.size() + d.fraction.size())};
+    const std::size_t zeros = d.fraction.find_first_not_of('0');
+    if (zeros == std::string_view::npos)
+        return std::nullopt;
+    return std::pair{-static_cast<int>(zeros) - 1, static_cast<int>(d.fraction.size() - zeros)};
+}
+
+// True when the significant digits are a 1 followed by zeros.
+bool PowerOfTen(const PlainDecimal& d)
+{
+    const std::string_view digits[] = {d.whole, d.fraction};
+    int nonZero = 0;
+    char first = 0;
+    for (std::string_view part : digits)
+        for (char c : part)
+            if (c != '0' && nonZero++ == 0)
+                first = c;
+    return nonZero == 1 && first == '1';
+}
+
 }  // namespace
+
+bool IsSingleText(std::string_view text)
+{
+    if (text == "0")
+        return true;
+    const auto decimal = AsPlainDecimal(text);
+    if (!decimal)
+        return false;
+    const auto shape = ExponentAndDigits(*decimal);
+    // SingleToText writes 7 significant digits, without exponent from 1E-04 to 9999999.
+    if (!shape || shape->first < -4 || shape->first > 6 || shape->second > 7)
+        return false;
+    double exact = 0;
+    std::from_chars(text.data(), text.data() + text.size(), exact);
+    const double single = static_cast<float>(exact);
+    // Below a power of ten the single takes the finer digits of the decade under it.
+    if (std::fabs(single) < std::fabs(exact) && PowerOfTen(*decimal))
+        return false;
+    // Its 7 digits give back the text when it lies within half a unit of the 7th digit
+    // (a margin keeps ties and the double's own rounding out).
+    static constexpr double unit[] = {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1};
+    return std::fabs(single - exact) < 0.5 * unit[shape->first + 4] * (1 - 1e-6);
+}
+
+std::string LeadingSingleText(std::string_view text)
+{
+    if (IsSingleText(text))
+        return std::string(text);
+    const double value = LeadingNumber(text);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        throw OverflowError("Overflow");
+    return SingleToText(static_cast<float>(value));
+}
 
 std::string SingleToText(float value) { return ToText(value, 7); }
 std::string DoubleToText(double value) { return ToText(value, 15); }
@@ -128,8 +222,8 @@ float TextToSingle(std::string_view text)
     return static_cast<float>(value);
 }
 
-int16_t TextToInt16(std::string_view text) { return RoundToInt16(TextToDouble(text)); }
-int32_t TextToInt32(std::string_view text) { return RoundToInt32(TextToDouble(text)); }
+int16_t TextToInt16(std::string_view text) { return TextToInteger<int16_t>(text); }
+int32_t TextToInt32(std::string_view text) { return TextToInteger<int32_t>(text); }
 
 double LeadingNumber(std::string_view text)
 {

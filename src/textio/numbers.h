@@ -47,6 +47,18 @@ int32_t TextToInt32(std::string_view text);
 // prefix is beyond the double range.
 double LeadingNumber(std::string_view text);
 
+// True when `text` is exactly what SingleToText writes for the Single it reads as, so that
+// it is its own stored form: no blanks, no plus sign, no leading or trailing zeros, at most
+// 7 significant digits, no exponent, a value whose 7 digits give the text back. A few such
+// texts (exponent forms, values at the edge of a rounding) answer false: false only means
+// that the text must be converted to know.
+bool IsSingleText(std::string_view text);
+
+// The stored form of a number kept as text: SingleToText of the Single its leading number
+// reads as ("1.50" -> "1.5", "12.5 cm" -> "12.5", "abc" -> "0"), or the text itself when it
+// is that form already. Throws OverflowError beyond the Single range.
+std::string LeadingSingleText(std::string_view text);
+
 // Nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14);
 // throws OverflowError outside the target range.
 int16_t RoundToInt16(double value);

@@ -11,6 +11,16 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool EndsField(char c) { return c == ',' || IsLineEnd(c); }
+
+// The position of the first character at or after `pos` that `stop` accepts; the size when none.
+template <class Stop>
+std::size_t FindFrom(std::string_view text, std::size_t pos, Stop stop)
+{
+    while (pos < text.size() && !stop(text[pos]))
+        ++pos;
+    return pos;
+}
 
 // A number field converted by `convert`; conversion and range failures become RecordError.
 template <class Convert>
@@ -27,7 +37,34 @@ auto Converted(std::string_view field, Convert convert)
 
 }  // namespace
 
-RecordReader::RecordReader(std::string_view cp1252Bytes) : text_(Cp1252ToUtf8(cp1252Bytes)) {}
+RecordReader::RecordReader(std::string_view cp1252Bytes) : owned_(Cp1252ToUtf8(cp1252Bytes)), text_(owned_) {}
+
+RecordReader RecordReader::OverUtf8(std::string_view utf8)
+{
+    RecordReader reader;
+    reader.text_ = utf8;
+    return reader;
+}
+
+bool RecordReader::Owns(const RecordReader& other) const
+{
+    return other.text_.data() == other.owned_.data() && other.text_.size() == other.owned_.size();
+}
+
+RecordReader::RecordReader(const RecordReader& other)
+    : owned_(other.owned_), text_(Owns(other) ? std::string_view(owned_) : other.text_), pos_(other.pos_)
+{
+}
+
+RecordReader& RecordReader::operator=(const RecordReader& other)
+{
+    if (this != &other) {
+        owned_ = other.owned_;
+        text_ = Owns(other) ? std::string_view(owned_) : other.text_;
+        pos_ = other.pos_;
+    }
+    return *this;
+}
 
 RecordReader RecordReader::FromFile(const std::filesystem::path& path)
 {
@@ -63,8 +100,8 @@ RecordReader::Field RecordReader::NextField()
         throw RecordError("Fine dei dati prima della fine del record");
     if (text_[pos_] == '"')
         return QuotedField();
-    const std::size_t end = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
-    const std::string_view field = TrimBlanks(std::string_view(text_).substr(pos_, end - pos_));
+    const std::size_t end = FindFrom(text_, pos_, EndsField);
+    const std::string_view field = TrimBlanks(text_.substr(pos_, end - pos_));
     pos_ = end;
     SkipDelimiter();
     return {field, false};
@@ -73,7 +110,7 @@ RecordReader::Field RecordReader::NextField()
 RecordReader::Field RecordReader::QuotedField()
 {
     const std::size_t start = pos_ + 1;
-    const std::size_t close = std::min(text_.find_first_of("\"\r\n", start), text_.size());
+    const std::size_t close = FindFrom(text_, start, [](char c) { return c == '"' || IsLineEnd(c); });
     pos_ = close;
     if (close == text_.size() || text_[close] != '"') {
         SkipLineEnd();
@@ -82,12 +119,12 @@ RecordReader::Field RecordReader::QuotedField()
     ++pos_;
     SkipBlanks(false);
     if (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
-        pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+        pos_ = FindFrom(text_, pos_, EndsField);
         SkipDelimiter();
         throw RecordError("Caratteri dopo le virgolette di chiusura");
     }
     SkipDelimiter();
-    return {std::string_view(text_).substr(start, close - start), true};
+    return {text_.substr(start, close - start), true};
 }
 
 std::string_view RecordReader::NumberField()
@@ -118,8 +155,8 @@ std::string RecordReader::ReadLine()
 {
     if (pos_ >= text_.size())
         throw RecordError("Fine dei dati: nessuna riga da leggere");
-    const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
-    std::string line = text_.substr(pos_, end - pos_);
+    const std::size_t end = FindFrom(text_, pos_, IsLineEnd);
+    std::string line(text_.substr(pos_, end - pos_));
     pos_ = end;
     SkipLineEnd();
     return line;

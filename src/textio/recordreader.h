@@ -29,6 +29,12 @@ public:
     explicit RecordReader(std::string_view cp1252Bytes);
     // Over the file at `path`; throws FileError (from files.h) when it cannot be read.
     static RecordReader FromFile(const std::filesystem::path& path);
+    // Over text already in UTF-8, not copied: it must outlive the reader (a line of a file
+    // decoded whole).
+    static RecordReader OverUtf8(std::string_view utf8);
+
+    RecordReader(const RecordReader& other);
+    RecordReader& operator=(const RecordReader& other);
 
     // The text between the quotes, or the trimmed text of an unquoted field.
     std::string ReadText();
@@ -58,7 +64,11 @@ private:
     void SkipLineEnd();
     void SkipDelimiter();
 
-    std::string text_;  // UTF-8
+    RecordReader() = default;
+    bool Owns(const RecordReader& other) const;
+
+    std::string owned_;      // the decoded text, when the reader holds its own
+    std::string_view text_;  // UTF-8, in owned_ or outside
     std::size_t pos_ = 0;
 };
 

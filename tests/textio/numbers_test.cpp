@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace {
@@ -93,6 +94,82 @@ TEST(NumberText, IntegersAsPlainDigits)
     EXPECT_EQ(textio::TextToInt32(" 40000 "), 40000);
     EXPECT_EQ(textio::TextToInt32("2.5"), 2);
     EXPECT_THROW(textio::TextToInt32("3E+09"), textio::OverflowError);
+}
+
+TEST(NumberText, IntegerTextsInEveryForm)
+{
+    const std::pair<const char*, int> cases[] = {{"007", 7},   {"-0", 0},    {" -12 ", -12}, {"+5", 5},
+                                                 {"32767", 32767}, {"-32768", -32768}, {"1E+02", 100},
+                                                 {"3.5", 4},   {"-2.5", -2}};
+    for (auto [text, expected] : cases)
+        EXPECT_EQ(textio::TextToInt16(text), expected) << text;
+    for (const char* beyond : {"32768", "-32769", "99999999999999999999"})
+        EXPECT_THROW(textio::TextToInt16(beyond), textio::OverflowError) << beyond;
+    for (const char* bad : {"", "12-", "1 2", "0x10"})
+        EXPECT_THROW(textio::TextToInt16(bad), textio::ConversionError) << bad;
+}
+
+// The stored form of a text read through a Single.
+std::string SingleFormOf(std::string_view text)
+{
+    return textio::SingleToText(static_cast<float>(textio::LeadingNumber(text)));
+}
+
+TEST(SingleText, TextsInTheirStoredFormNeedNoConversion)
+{
+    for (const char* text : {"0", "1", "-1", "250", "87.5", "-0.25", "0.1", "1234567", "9999999",
+                             "123456.7", "3.141593", "0.0009876543", "1000"})
+        EXPECT_TRUE(textio::IsSingleText(text)) << text;
+    // Not the stored form, or one only a conversion can tell.
+    for (const char* text : {"", "-0", "+1", " 1", "1 ", "01", "1.50", "1.", ".5", "1e3", "1E+07", "1E-05",
+                             "12345678", "1.2345678", "0.00001", "abc", "0.0009876545", "0.01", "0.0001"})
+        EXPECT_FALSE(textio::IsSingleText(text)) << text;
+}
+
+// Every text of up to 8 digits, at every decimal place of the plain range: a text the check
+// accepts is its own stored form, and most texts of up to 6 digits are accepted.
+TEST(SingleText, AnAcceptedTextIsItsOwnStoredForm)
+{
+    std::mt19937 random(7);
+    int accepted = 0;
+    int sixDigits = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const auto digits = static_cast<std::size_t>(1 + random() % 8);
+        std::string significand = std::to_string(1 + random() % 9);
+        while (significand.size() < digits)
+            significand += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % 16) - 4;  // digits before the point
+        std::string text = random() % 2 ? "-" : "";
+        if (point <= 0) {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-point), '0');
+            text += significand;
+        } else if (static_cast<std::size_t>(point) < digits) {
+            text.append(significand, 0, static_cast<std::size_t>(point));
+            text += '.';
+            text.append(significand, static_cast<std::size_t>(point));
+        } else {
+            text += significand;
+        }
+        const bool same = SingleFormOf(text) == text;
+        if (textio::IsSingleText(text)) {
+            ++accepted;
+            ASSERT_TRUE(same) << text << " -> " << SingleFormOf(text);
+        }
+        sixDigits += digits <= 6 && same;
+        EXPECT_EQ(textio::LeadingSingleText(text), SingleFormOf(text)) << text;
+    }
+    EXPECT_GT(accepted, sixDigits * 9 / 10);
+}
+
+TEST(SingleText, OtherTextsTakeTheirStoredForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.50", "1.5"}, {"12.5 cm", "12.5"}, {"abc", "0"}, {"-0", "0"}, {"1e3", "1000"}, {"0.01", "0.01"},
+        {"1.2345678", "1.234568"}, {"0.00001", "1E-05"}, {"99999999", "1E+08"}, {"0.0009876545", "0.0009876546"}};
+    for (auto [text, stored] : cases)
+        EXPECT_EQ(textio::LeadingSingleText(text), stored) << text;
+    EXPECT_THROW(textio::LeadingSingleText("1E+39"), textio::OverflowError);
 }
 
 TEST(NumberText, FixedMaskWithAPointAndNoMinusZero)
