@@ -1,10 +1,10 @@
 #include "calculation/verificadati.h"
 
+#include "calculation/appoggipiano.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "platform/messageboxes.h"
-#include "textio/numbers.h"
 
 #include <string>
 
@@ -16,31 +16,6 @@ using platform::Icon;
 
 // Fewer panels than this on a storey and the building is not braced as a box.
 constexpr int32_t PannelliControvento = 4;
-
-// Node keys are decimal texts; "7" and "7.0" name the same node. A key that is no number
-// can only match itself.
-bool StessoNodo(const std::string& a, const std::string& b)
-{
-    const auto x = textio::ParseNumber(a);
-    const auto y = textio::ParseNumber(b);
-    if (x && y)
-        return *x == *y;
-    return a == b;
-}
-
-bool Poggia(const Cpannello& sopra, const Cpannello& sotto)
-{
-    return (StessoNodo(sotto.ini, sopra.ini) || StessoNodo(sotto.ini, sopra.fin)) &&
-           (StessoNodo(sotto.fin, sopra.fin) || StessoNodo(sotto.fin, sopra.ini));
-}
-
-bool Sostenuto(const Cpannello& pannello, const Cquota& sotto)
-{
-    for (const auto& candidato : *sotto.Muro)
-        if (Poggia(pannello, *candidato))
-            return true;
-    return false;
-}
 
 void MostraDiscontinuita(const Cpannello& pannello, int32_t k, const Cquota& quota)
 {
@@ -60,8 +35,9 @@ bool Continuita(const CQuote& quote)
 {
     for (int32_t k = 2; k <= quote.Count(); ++k) {
         const Cquota& quota = *quote.Item(k);
+        const AppoggiPiano sotto(*quote.Item(k - 1));
         for (const auto& pannello : *quota.Muro) {
-            if (!Sostenuto(*pannello, *quote.Item(k - 1))) {
+            if (!sotto.Sostiene(*pannello)) {
                 MostraDiscontinuita(*pannello, k, quota);
                 return false;
             }

@@ -11,6 +11,7 @@
 #include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
 #include "seismic/gravita.h"
+#include "seismic/lineepannelli.h"
 #include "seismic/passosismico.h"
 #include "seismic/rigidezzasetto.h"
 #include "textio/numbers.h"
@@ -20,8 +21,11 @@
 #include "verticalloads/materialepannello.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Analisi {
@@ -50,19 +54,6 @@ float Distanza(const Punto& a, const Punto& b) { return DistanzaPunti(a.X, b.X, 
 
 const std::string Passo = "Impossibile creare i setti: ";
 
-// The panels of a storey that run from A to B (that order), with their 1-based positions.
-std::vector<std::pair<int16_t, const Cpannello*>> PannelliLinea(const Cquota& quota,
-                                                                const Cpannello& P)
-{
-    std::vector<std::pair<int16_t, const Cpannello*>> linea;
-    for (int32_t j = 1; j <= quota.Muro->Count(); ++j) {
-        const Cpannello& J = *quota.Muro->Item(j);
-        if (J.ini == P.ini && J.fin == P.fin)
-            linea.emplace_back(static_cast<int16_t>(j), &J);
-    }
-    return linea;
-}
-
 float CaricoProprio(const CMaschio& maschio, const PannelloInQuota& c)
 {
     const CdcMaschio& verifica = VerificaRichiesta(maschio, Passo, c);
@@ -71,22 +62,29 @@ float CaricoProprio(const CMaschio& maschio, const PannelloInQuota& c)
     return static_cast<float>(-g * Valore(verifica.WVertSismaSLU) / maschio.Lunghezza());
 }
 
-// Seismic weight of the panels on the line in the storeys above Q, daN, top storey first.
-float CaricoSuperiore(const CQuote& quote, int32_t Q, const Cpannello& P)
-{
+// A line of storey 1's panel while the storeys are visited from the top: the seismic weight
+// of the storeys above the last one visited, and the panels of the line not yet counted in
+// it (those of the storeys from the first up to that one).
+struct StatoLinea {
+    std::span<const PannelloLinea> linea;
+    std::size_t daContare = linea.size();
     float W = 0;
-    for (int32_t s = quote.Count(); s > Q; --s) {
-        const Cquota& quota = *quote.Item(s);
-        const auto linea = PannelliLinea(quota, P);
-        if (linea.empty())
-            continue;
-        const Cpannello& J = *linea.back().second;
-        for (const auto& maschio : *J.MaschioPannello) {
-            const CdcMaschio& verifica = VerificaRichiesta(*maschio, Passo, {quota, s, J});
-            W = static_cast<float>(W - g * Valore(verifica.WSismaSLU));
+};
+
+// Seismic weight of the last panel of each storey above Q on the line, daN, top storey
+// first: the storeys not yet counted go on from the weight of those above them.
+float CaricoSuperiore(StatoLinea& stato, int32_t Q)
+{
+    while (stato.daContare > 0 && stato.linea[stato.daContare - 1].piano > Q) {
+        const PannelloLinea& J = stato.linea[stato.daContare - 1];
+        for (const auto& maschio : *J.pannello->MaschioPannello) {
+            const CdcMaschio& verifica = VerificaRichiesta(*maschio, Passo, {*J.quota, J.piano, *J.pannello});
+            stato.W = static_cast<float>(stato.W - g * Valore(verifica.WSismaSLU));
         }
+        while (stato.daContare > 0 && stato.linea[stato.daContare - 1].piano == J.piano)
+            --stato.daContare;
     }
-    return W;
+    return stato.W;
 }
 
 // A stretch of the line between two positions measured from A, cm.
@@ -95,26 +93,40 @@ struct Tratto {
     float posInizio = 0, posFine = 0;
 };
 
+// The openings of the panels as stretches of their lines, measured once per step: none for
+// a panel of one pier. A panel's line starts at its own end I, so A is the same for every
+// look-up of the panel.
+using Aperture = std::unordered_map<const Cpannello*, std::optional<Tratto>>;
+
+const std::optional<Tratto>& Apertura(Aperture& aperture, const Cpannello& J, const Punto& A)
+{
+    if (const auto trovata = aperture.find(&J); trovata != aperture.end())
+        return trovata->second;
+    std::optional<Tratto> apertura;
+    if (J.MaschioPannello->Count() >= 2) {
+        const Punto bordo1 = PosizioneNodo(J.MaschioPannello->Item(1)->fin);
+        const Punto bordo2 = PosizioneNodo(J.MaschioPannello->Item(2)->ini);
+        apertura = Tratto{{"", bordo1}, {"", bordo2}, Distanza(A, bordo1), Distanza(A, bordo2)};
+        if (apertura->posFine < apertura->posInizio)
+            std::swap(apertura->inizio, apertura->fine), std::swap(apertura->posInizio, apertura->posFine);
+    }
+    return aperture.emplace(&J, std::move(apertura)).first->second;
+}
+
 // The stretches of P's line that no opening of storeys 1..Q crosses, in order from A to B.
-std::vector<Tratto> TrattiPieni(const CQuote& quote, int32_t Q, const Cpannello& P)
+std::vector<Tratto> TrattiPieni(std::span<const PannelloLinea> linea, int32_t Q, const Cpannello& P,
+                                Aperture& cache)
 {
     const Punto A = PosizioneNodo(P.ini);
     const Punto B = PosizioneNodo(P.fin);
     std::vector<Tratto> aperture;
-    for (int32_t s = 1; s <= Q; ++s) {
-        const Cquota& quota = *quote.Item(s);
-        for (const auto& [indice, J] : PannelliLinea(quota, P)) {
-            if (J->MaschioPannello->Count() == 0)
-                RifiutaPannello(Passo, "mancano i maschi", {quota, s, *J});
-            if (J->MaschioPannello->Count() < 2)
-                continue;
-            const Punto bordo1 = PosizioneNodo(J->MaschioPannello->Item(1)->fin);
-            const Punto bordo2 = PosizioneNodo(J->MaschioPannello->Item(2)->ini);
-            Tratto apertura{{"", bordo1}, {"", bordo2}, Distanza(A, bordo1), Distanza(A, bordo2)};
-            if (apertura.posFine < apertura.posInizio)
-                std::swap(apertura.inizio, apertura.fine), std::swap(apertura.posInizio, apertura.posFine);
-            aperture.push_back(apertura);
-        }
+    for (const PannelloLinea& J : linea) {
+        if (J.piano > Q)
+            break;
+        if (J.pannello->MaschioPannello->Count() == 0)
+            RifiutaPannello(Passo, "mancano i maschi", {*J.quota, J.piano, *J.pannello});
+        if (const auto& apertura = Apertura(cache, *J.pannello, A))
+            aperture.push_back(*apertura);
     }
     std::sort(aperture.begin(), aperture.end(),
               [](const Tratto& a, const Tratto& b) { return a.posInizio < b.posInizio; });
@@ -161,20 +173,22 @@ void Valuta(SettoNuovo& setto, const SezioneSetto& sezione, const std::string& m
     setto.Area = static_cast<int32_t>(setto.Lunghezza) * setto.spessore;
 }
 
-void SettiLinea(const CQuote& quote, int32_t Q, const Cpannello& P, std::vector<SettoNuovo>& setti)
+void SettiLinea(int32_t Q, const Cpannello& P, StatoLinea& stato, Aperture& aperture,
+                std::vector<SettoNuovo>& setti)
 {
-    const Cquota& quota = *quote.Item(Q);
-    const auto linea = PannelliLinea(quota, P);
+    const auto linea = LineePannelli::DelPiano(stato.linea, Q);
     if (linea.empty())
         return;
-    const auto [Muro, JQ] = linea.back();
-    const PannelloInQuota c{quota, Q, *JQ};
+    const PannelloLinea& ultimo = linea.back();
+    const int16_t Muro = ultimo.posizione;
+    const Cpannello* JQ = ultimo.pannello;
+    const PannelloInQuota c{*ultimo.quota, Q, *JQ};
     const Punto A = PosizioneNodo(P.ini);
-    const float W = CaricoSuperiore(quote, Q, P);
+    const float W = CaricoSuperiore(stato, Q);
     const float Lpannello = JQ->Lunghezza();
     if (!(Lpannello > 0))
         RifiutaPannello(Passo, "lunghezza del pannello nulla", c);
-    for (const Tratto& tratto : TrattiPieni(quote, Q, P)) {
+    for (const Tratto& tratto : TrattiPieni(stato.linea, Q, P, aperture)) {
         SettoNuovo setto;
         setto.ini = tratto.inizio;
         setto.fin = tratto.fine;
@@ -188,8 +202,8 @@ void SettiLinea(const CQuote& quote, int32_t Q, const Cpannello& P, std::vector<
         setto.Muro = Muro;
         setto.spessore = JQ->spessore;
         setto.sigma = TensioneMediaSetto(q, qup, setto.Lunghezza, maschio.spessore());
-        const SezioneSetto sezione{setto.Lunghezza, JQ->spessore, maschio.spessore(),
-                                   AltezzaPiano(Q), JQ->alfa()};
+        const SezioneSetto sezione{setto.Lunghezza, JQ->spessore, maschio.spessore(), AltezzaPiano(Q),
+                                   JQ->alfa()};
         Valuta(setto, sezione, JQ->mat, c);
         setti.push_back(setto);
     }
@@ -200,9 +214,16 @@ SettiEdificio CalcolaSettiEdificio(const CQuote& quote)
     SettiEdificio setti(static_cast<std::size_t>(quote.Count()));
     if (quote.Count() == 0)
         return setti;
+    const LineePannelli linee(quote);
+    const Cpannelli& base = *quote.Item(1)->Muro;
+    std::vector<StatoLinea> stati;
+    for (const auto& P : base)
+        stati.push_back({linee.Linea(*P)});
+    Aperture aperture;
     for (int32_t Q = quote.Count(); Q >= 1; --Q)
-        for (const auto& P : *quote.Item(1)->Muro)
-            SettiLinea(quote, Q, *P, setti[static_cast<std::size_t>(Q - 1)]);
+        for (int32_t p = 1; p <= base.Count(); ++p)
+            SettiLinea(Q, *base.Item(p), stati[static_cast<std::size_t>(p - 1)], aperture,
+                       setti[static_cast<std::size_t>(Q - 1)]);
     return setti;
 }
 

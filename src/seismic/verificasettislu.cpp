@@ -10,12 +10,14 @@
 #include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
 #include "seismic/passosismico.h"
+#include "seismic/settipernodo.h"
 #include "textio/fileset.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
 #include "verticalloads/materialepannello.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,24 +75,22 @@ void Spostamenti(const Contesto& c, Controllo& v)
 }
 
 // Own share plus the shear of the last matching wall of the storey above: one that shares
-// the start or the end node and lies at exactly the same angle.
+// the start or the end node and lies at exactly the same angle. `sopra` indexes the storey
+// above the first time one of its walls is needed.
 void Tagli(const CQuote& quote, int32_t i, const CSetto& setto, const ControlliEdificio& controlli,
-           Controllo& v)
+           std::optional<SettiPerNodo>& sopra, Controllo& v)
 {
     v.Vxi = v.Fxi;
     v.Vyi = v.Fyi;
     if (i == quote.Count())
         return;
     const int16_t nIni = textio::TextToInt16(setto.ini), nFin = textio::TextToInt16(setto.fin);
-    const CSetti& sopra = *quote.Item(i + 1)->Setto;
-    for (int32_t jj = 1; jj <= sopra.Count(); ++jj) {
-        const CSetto& s = *sopra.Item(jj);
-        if ((textio::TextToInt16(s.ini) == nIni || textio::TextToInt16(s.fin) == nFin) &&
-            s.alfa == setto.alfa) {
-            const Controllo& a = controlli[static_cast<std::size_t>(i)][static_cast<std::size_t>(jj - 1)];
-            v.Vxi = static_cast<float>(static_cast<double>(a.Vxi) + v.Fxi);
-            v.Vyi = static_cast<float>(static_cast<double>(a.Vyi) + v.Fyi);
-        }
+    if (!sopra)
+        sopra.emplace(*quote.Item(i + 1)->Setto);
+    if (const int32_t jj = sopra->Ultimo(nIni, nFin, setto.alfa); jj > 0) {
+        const Controllo& a = controlli[static_cast<std::size_t>(i)][static_cast<std::size_t>(jj - 1)];
+        v.Vxi = static_cast<float>(static_cast<double>(a.Vxi) + v.Fxi);
+        v.Vyi = static_cast<float>(static_cast<double>(a.Vyi) + v.Fyi);
     }
 }
 
@@ -126,11 +126,12 @@ void Resistenza(const Contesto& c, Controllo& v)
     v.Vu = static_cast<float>(beta * A * fvd);
 }
 
-Controllo Controlla(const CQuote& quote, const Contesto& c, const ControlliEdificio& controlli)
+Controllo Controlla(const CQuote& quote, const Contesto& c, const ControlliEdificio& controlli,
+                    std::optional<SettiPerNodo>& sopra)
 {
     Controllo v;
     Spostamenti(c, v);
-    Tagli(quote, c.i, c.setto, controlli, v);
+    Tagli(quote, c.i, c.setto, controlli, sopra, v);
     const double braccio = (c.setto.hSetto - static_cast<double>(c.quota.SpesSolaio)) * 0.5;
     v.Mxi = static_cast<float>(v.Vxi * braccio);
     v.Myi = static_cast<float>(v.Vyi * braccio);
@@ -161,9 +162,10 @@ void Verifica()
     ControlliEdificio controlli(static_cast<std::size_t>(quote.Count()));
     for (int32_t i = quote.Count(); i >= 1; --i) {
         const Cquota& quota = *quote.Item(i);
+        std::optional<SettiPerNodo> sopra;
         for (const auto& setto : *quota.Setto)
             controlli[static_cast<std::size_t>(i - 1)].push_back(
-                Controlla(quote, {quota, i, *setto}, controlli));
+                Controlla(quote, {quota, i, *setto}, controlli, sopra));
     }
 
     textio::RecordWriter verifica, spostamenti;

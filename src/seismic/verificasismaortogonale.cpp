@@ -13,6 +13,7 @@
 #include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
 #include "seismic/gravita.h"
+#include "seismic/lineepannelli.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
 #include "textio/recordwriter.h"
@@ -21,7 +22,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace Analisi {
 namespace {
@@ -58,17 +62,36 @@ double PesoMaschio(const CMaschio& maschio, const PannelloInQuota& c)
     return Valore(VerificaRichiesta(maschio, Passo, c).WMaschio) * g;
 }
 
-// Weight of the panels from the same start node to the same end node in the storeys above.
-double PesoColonna(const CQuote& quote, int32_t i, const Cpannello& pannello)
+// The weights of the piers of the panels of a line, read from their first check once per step.
+using PesiPannelli = std::unordered_map<const Cpannello*, std::vector<double>>;
+
+// What every pier's column needs: the panels by line and the weights already read.
+struct Colonne {
+    LineePannelli linee;
+    PesiPannelli pesi;
+};
+
+const std::vector<double>& PesiMaschi(PesiPannelli& pesi, const PannelloLinea& J)
 {
+    if (const auto letti = pesi.find(J.pannello); letti != pesi.end())
+        return letti->second;
+    std::vector<double> W;
+    for (const auto& maschio : *J.pannello->MaschioPannello)
+        W.push_back(PesoMaschio(*maschio, {*J.quota, J.piano, *J.pannello}));
+    return pesi.emplace(J.pannello, std::move(W)).first->second;
+}
+
+// Weight of the panels from the same start node to the same end node in the storeys above,
+// added storey by storey upwards, pier by pier.
+double PesoColonna(Colonne& colonne, int32_t i, const Cpannello& pannello)
+{
+    const auto linea = colonne.linee.Linea(pannello);
+    const auto sopra = std::partition_point(linea.begin(), linea.end(),
+                                            [i](const PannelloLinea& J) { return J.piano <= i; });
     double W = 0;
-    for (int32_t s = i + 1; s <= quote.Count(); ++s) {
-        const Cquota& sopra = *quote.Item(s);
-        for (const auto& J : *sopra.Muro)
-            if (J->ini == pannello.ini && J->fin == pannello.fin)
-                for (const auto& maschio : *J->MaschioPannello)
-                    W += PesoMaschio(*maschio, {sopra, s, *J});
-    }
+    for (auto J = sopra; J != linea.end(); ++J)
+        for (const double peso : PesiMaschi(colonne.pesi, *J))
+            W += peso;
     return W;
 }
 
@@ -81,8 +104,9 @@ double Eccentricita(const CMaschio& maschio)
     return e;
 }
 
+// `colonna` keeps the weight above the panel once a pier of it has needed it.
 void VerificaMaschio(const CQuote& quote, const Azione& a, const PannelloInQuota& c, int32_t j,
-                     int32_t k, textio::RecordWriter& righe)
+                     int32_t k, Colonne& colonne, std::optional<double>& colonna, textio::RecordWriter& righe)
 {
     const CMaschio& maschio = *c.pannello.MaschioPannello->Item(k);
     const double L = maschio.Lunghezza(), t = maschio.spessore();
@@ -105,7 +129,9 @@ void VerificaMaschio(const CQuote& quote, const Azione& a, const PannelloInQuota
         const double Lpannello = c.pannello.Lunghezza();
         if (!(Lpannello > 0))
             RifiutaPannello(Passo, "lunghezza del pannello nulla", c);
-        const double W = PesoColonna(quote, c.posizione, c.pannello);
+        if (!colonna)
+            colonna = PesoColonna(colonne, c.posizione, c.pannello);
+        const double W = *colonna;
         Nd = static_cast<float>(W / Lpannello * (c.pannello.BucoB / 2.0 + L) / (L / 100) + proprio);
     }
     const float Mecc = static_cast<float>(Nd * Eccentricita(maschio) / 100);
@@ -126,12 +152,14 @@ void Verifica()
     textio::RecordWriter righe;
     if (quote.Count() > 0) {
         const Azione a = AzioneSismica(quote);
+        Colonne colonne{LineePannelli(quote), {}};
         for (int32_t i = 1; i <= quote.Count(); ++i) {
             const Cquota& quota = *quote.Item(i);
             for (int32_t j = 1; j <= quota.Muro->Count(); ++j) {
                 const PannelloInQuota c{quota, i, *quota.Muro->Item(j)};
+                std::optional<double> colonna;
                 for (int32_t k = 1; k <= c.pannello.MaschioPannello->Count(); ++k)
-                    VerificaMaschio(quote, a, c, j, k, righe);
+                    VerificaMaschio(quote, a, c, j, k, colonne, colonna, righe);
             }
         }
     }

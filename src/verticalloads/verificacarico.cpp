@@ -13,6 +13,7 @@
 #include "verticalloads/coefficientefi.h"
 #include "verticalloads/coefficienticasi.h"
 #include "verticalloads/materialepannello.h"
+#include "verticalloads/pannellisopra.h"
 #include "verticalloads/pesimaschio.h"
 #include "verticalloads/sezionimaschio.h"
 #include "verticalloads/sommecasi.h"
@@ -22,13 +23,6 @@
 
 namespace Analisi {
 namespace {
-
-// A panel of the storey above with its end-node keys as numbers.
-struct PannelloSopra {
-    int16_t ini = 0;
-    int16_t fin = 0;
-    const Cpannello* pannello = nullptr;
-};
 
 // The panels above that join the same two nodes as a panel, in either order, and the
 // offset between the walls, taken from the last of them (0 when none).
@@ -55,11 +49,6 @@ struct DatiMaschio {
     PesiSismici sismici;  // the same in every condition
 };
 
-int16_t ChiaveNodo(const std::string& chiave)
-{
-    return textio::RoundToInt16(textio::TextToDouble(chiave));
-}
-
 void SvuotaVerifiche()
 {
     for (const auto& quota : globals::Required(globals::QuoteEdificio))
@@ -78,24 +67,13 @@ std::optional<TabellaFi> CaricaTabellaFi()
     }
 }
 
-std::vector<PannelloSopra> PannelliDellaQuota(const Cquota& quota)
-{
-    std::vector<PannelloSopra> pannelli;
-    for (const auto& pannello : *quota.Muro)
-        pannelli.push_back({ChiaveNodo(pannello->ini), ChiaveNodo(pannello->fin), pannello.get()});
-    return pannelli;
-}
-
-Appoggio AppoggioSopra(const Cpannello& pannello, const std::vector<PannelloSopra>& sopra)
+Appoggio AppoggioSopra(const Cpannello& pannello, const PannelliSopra& sopra)
 {
     const int16_t a = ChiaveNodo(pannello.ini);
     const int16_t b = ChiaveNodo(pannello.fin);
-    Appoggio appoggio;
-    for (const PannelloSopra& p : sopra)
-        if ((p.ini == a || p.ini == b) && (p.fin == a || p.fin == b)) {
-            appoggio.pannelli.push_back(p.pannello);
-            appoggio.d1 = static_cast<float>(int32_t(p.pannello->dX) - int32_t(pannello.dX));
-        }
+    Appoggio appoggio{sopra.Su(a, b)};
+    if (!appoggio.pannelli.empty())
+        appoggio.d1 = static_cast<float>(int32_t(appoggio.pannelli.back()->dX) - int32_t(pannello.dX));
     return appoggio;
 }
 
@@ -186,7 +164,7 @@ ArrestoVerticale VerificaMaschio(DatiMaschio d, std::vector<float>& registro,
     return ArrestoVerticale::Nessuno;
 }
 
-ArrestoVerticale VerificaQuota(int16_t i, bool ultimoPiano, const std::vector<PannelloSopra>& sopra,
+ArrestoVerticale VerificaQuota(int16_t i, bool ultimoPiano, const PannelliSopra& sopra,
                                std::vector<float>& registro, const TabellaFi& tabella)
 {
     const Cpannelli& muro = *globals::Required(globals::QuoteEdificio).Item(i)->Muro;
@@ -226,8 +204,7 @@ EsitoVerificaVerticale VerificaCaricoVerticale()
     if (!tabella)
         return {ArrestoVerticale::Dati};
     for (int16_t i = n; i >= 1; --i) {
-        const auto sopra
-            = i < n ? PannelliDellaQuota(*quote.Item(i + 1)) : std::vector<PannelloSopra>{};
+        const auto sopra = i < n ? PannelliSopra(*quote.Item(i + 1)) : PannelliSopra();
         if (const auto arresto = VerificaQuota(i, i == n, sopra, registro, *tabella);
             arresto != ArrestoVerticale::Nessuno)
             return {arresto};
