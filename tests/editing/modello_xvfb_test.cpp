@@ -117,10 +117,10 @@ protected:
         Scegli(ID_DATI_MATERIALI);
     }
 
-    // The node's pixel in the view's last frame, once the view has drawn one.
+    // The node's pixel in a frame the view draws now.
     QPoint Pixel(const std::string& chiave)
     {
-        QTest::qWait(50);
+        principale->Vista().grabFramebuffer();
         const Cnodo& nodo = *globals::NodiEdificio->Item(chiave);
         const auto p = provavista::PixelModello(principale->Vista(), nodo.X, nodo.Y, nodo.Z);
         EXPECT_TRUE(p && principale->Vista().rect().adjusted(8, 8, -8, -8).contains(*p)) << chiave;
@@ -139,7 +139,12 @@ TEST_F(ModelloXvfb, FourNodesInsertedThenTheDistanceOfTwoClicked)
     Scegli(ID_NODI_INTERROGADISTANZATRANODI);
     EXPECT_EQ(globals::TipoOperazione, 9);
     const QPoint primo = Pixel("1"), secondo = Pixel("2");
+    // The same node twice is refused; the tool then waits for the second node.
     QTest::mouseClick(&principale->Vista(), Qt::LeftButton, {}, primo);
+    QTest::mouseClick(&principale->Vista(), Qt::LeftButton, {}, primo);
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().front().text,
+              "Nodo iniziale = Nodo finale - Riseleziona il secondo nodo");
     std::map<std::string, std::string> caselle;
     AllaProssimaModale([&caselle](QWidget* finestra) {
         auto* distanza = dynamic_cast<editing::distanzatranodi*>(finestra);
