@@ -33,10 +33,15 @@ QPushButton* Pulsante(const char* nome, const QString& testo, QWidget* genitore,
     auto* pulsante = new QPushButton(testo, genitore);
     pulsante->setObjectName(QString::fromLatin1(nome));
     pulsante->setAutoDefault(false);
-    QFont carattere = pulsante->font();
-    carattere.setBold(grassetto);
-    pulsante->setFont(carattere);
+    Grassetto(pulsante, grassetto);
     return pulsante;
+}
+
+void Grassetto(QWidget* widget, bool grassetto)
+{
+    QFont carattere = widget->font();
+    carattere.setBold(grassetto);
+    widget->setFont(carattere);
 }
 
 QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore)

@@ -33,6 +33,9 @@ void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsan
 // A "?" button that shows the help at `contesto`.
 QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore);
 
+// Sets the widget's text bold, or plain.
+void Grassetto(QWidget* widget, bool grassetto = true);
+
 // A command button named `nome` (the name tests find it by), bold when it is the window's main
 // command; Enter does not press it.
 QPushButton* Pulsante(const char* nome, const QString& testo, QWidget* genitore, bool grassetto = false);

@@ -31,9 +31,7 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
     auto* attiva = new QHBoxLayout;
     attiva->addWidget(new QLabel(QStringLiteral("La quota attiva è:"), this));
     Label2 = new QLabel(this);
-    QFont grassetto = Label2->font();
-    grassetto.setBold(true);
-    Label2->setFont(grassetto);
+    dialogs::Grassetto(Label2);
     attiva->addWidget(Label2, 1);
     layout->addLayout(attiva);
 

@@ -154,10 +154,7 @@ QWidget* FrmCaricoNuovo::CreaPulsanti()
     auto* layout = new QHBoxLayout(riga);
     layout->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, riga));
     layout->addStretch();
-    auto* ok = dialogs::Pulsante("CmdOK", QStringLiteral("Ok"), riga);
-    QFont grassetto = ok->font();
-    grassetto.setBold(true);
-    ok->setFont(grassetto);
+    auto* ok = dialogs::Pulsante("CmdOK", QStringLiteral("Ok"), riga, true);
     auto* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), riga);
     layout->addWidget(ok);
     layout->addWidget(annulla);

@@ -132,9 +132,7 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     setWindowTitle(Q(editor_.Titolo()));
     auto* layout = new QVBoxLayout(this);
     auto* titolo = new QLabel(QStringLiteral("COMBINAZIONI STATICHE"), this);
-    QFont grassetto = titolo->font();
-    grassetto.setBold(true);
-    titolo->setFont(grassetto);
+    dialogs::Grassetto(titolo);
     layout->addWidget(titolo);
     auto* descrizione = new QHBoxLayout;
     descrizione->addWidget(new QLabel(QStringLiteral("Descrizione C. di C.:"), this));
@@ -144,7 +142,7 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     auto* griglia = new QGridLayout;
     for (int c = 0; c < carichi::NumeroCasi; ++c) {
         auto* lettera = new QLabel(Q(carichi::LetteraCaso(c)), this);
-        lettera->setFont(grassetto);
+        dialogs::Grassetto(lettera);
         lettera->setAlignment(Qt::AlignCenter);
         griglia->addWidget(lettera, 0, c);
         auto* casella = dialogs::CasellaNumerica(Q(editor_.valori[static_cast<std::size_t>(c)]),

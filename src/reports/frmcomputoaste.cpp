@@ -16,9 +16,7 @@ QLabel* Riepilogo(QWidget* genitore, const char* nome, const std::string& testo,
 {
     auto* etichetta = new QLabel(QString::fromStdString(testo), genitore);
     etichetta->setObjectName(QString::fromLatin1(nome));
-    QFont carattere = etichetta->font();
-    carattere.setBold(true);
-    etichetta->setFont(carattere);
+    dialogs::Grassetto(etichetta);
     etichetta->setGeometry(Posto(360, alto, 7600, 300));
     return etichetta;
 }

@@ -18,13 +18,6 @@ namespace {
 using dialogs::Pixel;
 using dialogs::Posto;
 
-void Grassetto(QWidget& widget)
-{
-    QFont carattere = widget.font();
-    carattere.setBold(true);
-    widget.setFont(carattere);
-}
-
 }  // namespace
 
 FrmStampa::FrmStampa(QWidget* parent) : QDialog(parent)
@@ -81,7 +74,7 @@ void FrmStampa::CreaControlli()
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("CmdOk"));
     ok->setGeometry(Posto(2400, 5880, 2055, 375));
-    Grassetto(*ok);
+    dialogs::Grassetto(ok);
     connect(ok, &QPushButton::clicked, this, &FrmStampa::Ok);
 }
 
