@@ -13,14 +13,6 @@ namespace editing {
 
 namespace {
 
-void PerOgniSelezionato(const std::function<void(Cpannello&)>& azione)
-{
-    for (const auto& quota : globals::Required(globals::QuoteEdificio))
-        for (const auto& pannello : *quota->Muro)
-            if (pannello->Sel)
-                azione(*pannello);
-}
-
 int16_t Intero(double valore)
 {
     return dialogs::Arrotonda16(valore).value_or(0);
@@ -33,17 +25,47 @@ bool AlmenoUno(double valore)
 
 }  // namespace
 
+std::vector<PannelloSelezionato> PannelliSelezionati()
+{
+    std::vector<PannelloSelezionato> selezionati;
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int32_t i = 1; i <= quote.Count(); ++i)
+        for (const auto& pannello : *quote.Item(i)->Muro)
+            if (pannello->Sel)
+                selezionati.push_back({i, pannello.get()});
+    return selezionati;
+}
+
+void PerOgniSelezionato(const std::function<void(Cpannello&)>& azione)
+{
+    for (const PannelloSelezionato& selezionato : PannelliSelezionati())
+        azione(*selezionato.pannello);
+}
+
+bool BucaturaEntra(const Cpannello& pannello, double l, double b)
+{
+    return !(pannello.Lunghezza() - 30.0f < static_cast<float>(l + b));
+}
+
+void AvvisaBucaturaEsterna()
+{
+    platform::ShowMessage("Attenzione la bucatura è esterna al pannello.", platform::ButtonSet::Ok,
+                          platform::Icon::Exclamation);
+}
+
+bool SpessoreAmmesso(double cm)
+{
+    return cm >= 1;
+}
+
 bool AssegnaBucature(const std::string& L, const std::string& B, const std::string& Hv, const std::string& H)
 {
     const double l = dialogs::LeggiTollerante(L);
     const double b = dialogs::LeggiTollerante(B);
     bool dentro = true;
-    PerOgniSelezionato([&](Cpannello& pannello) {
-        dentro = dentro && !(pannello.Lunghezza() - 30.0f < static_cast<float>(l + b));
-    });
+    PerOgniSelezionato([&](Cpannello& pannello) { dentro = dentro && BucaturaEntra(pannello, l, b); });
     if (!dentro) {
-        platform::ShowMessage("Attenzione la bucatura è esterna al pannello.", platform::ButtonSet::Ok,
-                              platform::Icon::Exclamation);
+        AvvisaBucaturaEsterna();
         return false;
     }
     const double hv = dialogs::LeggiTollerante(Hv);
@@ -87,7 +109,7 @@ dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX)
 dialogs::EsitoCaselle ImpostaSpessoreAttivo(const std::string& spessore)
 {
     dialogs::LetturaCaselle lettura;
-    if (const auto cm = lettura.Intero16(0, spessore, AlmenoUno))
+    if (const auto cm = lettura.Intero16(0, spessore, SpessoreAmmesso))
         globals::SpessoreAttivo = *cm;
     return lettura.Esito();
 }

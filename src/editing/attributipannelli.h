@@ -4,9 +4,31 @@
 
 #include "dialogs/letturacaselle.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+struct Cpannello;
 
 namespace editing {
+
+// Every selected panel of every storey, storeys in order and panels in order within a storey,
+// with the position of its storey.
+struct PannelloSelezionato {
+    int32_t quota;
+    Cpannello* pannello;
+};
+std::vector<PannelloSelezionato> PannelliSelezionati();
+void PerOgniSelezionato(const std::function<void(Cpannello&)>& azione);
+
+// An opening `l` cm from end I and `b` cm wide fits the panel when it stays 30 cm clear of end J.
+bool BucaturaEntra(const Cpannello& pannello, double l, double b);
+// "Attenzione la bucatura è esterna al pannello."
+void AvvisaBucaturaEsterna();
+
+// A thickness of at least 1 cm.
+bool SpessoreAmmesso(double cm);
 
 // Every selected panel must hold the opening, 30 cm clear of end J, before any gets it; false
 // (after the message) when one does not, and nothing changes. The texts are read leniently.

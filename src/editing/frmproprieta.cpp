@@ -2,6 +2,7 @@
 
 #include "editing/gestionepanel.h"
 #include "editing/proprietanodi.h"
+#include "editing/proprietapannelli.h"
 #include "platform/qt/qtgrigliaproprieta.h"
 #include "platform/qt/qttext.h"
 
@@ -53,12 +54,28 @@ void FrmProprieta::Applica(const platform::qt::RigaProprieta& riga)
         Riempi();
 }
 
+namespace {
+
+// Parentless until its docking pane takes it; made again should the pane have deleted it.
+FrmProprieta& Condivisa(QPointer<FrmProprieta>& forma, SchedaProprieta (*scheda)())
+{
+    if (!forma)
+        forma = new FrmProprieta(scheda());
+    return *forma;
+}
+
+}  // namespace
+
+FrmProprieta& frmPropertyGrid()
+{
+    static QPointer<FrmProprieta> forma;
+    return Condivisa(forma, SchedaPannelli);
+}
+
 FrmProprieta& frmPropertyGridNodi()
 {
     static QPointer<FrmProprieta> forma;
-    if (!forma)
-        forma = new FrmProprieta(SchedaNodi());
-    return *forma;
+    return Condivisa(forma, SchedaNodi);
 }
 
 }  // namespace editing
@@ -66,5 +83,6 @@ FrmProprieta& frmPropertyGridNodi()
 namespace GestionePanel {
 
 void AggiornaProprietaNodo() { editing::frmPropertyGridNodi().Riempi(); }
+void AggiornaProprietaPannello() { editing::frmPropertyGrid().Riempi(); }
 
 }  // namespace GestionePanel

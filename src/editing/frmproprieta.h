@@ -35,6 +35,7 @@ private:
 };
 
 // The shared forms of pane 2 "Pannelli" and pane 3 "Nodi", made at their first use.
+FrmProprieta& frmPropertyGrid();
 FrmProprieta& frmPropertyGridNodi();
 
 }  // namespace editing

@@ -6,5 +6,7 @@ namespace GestionePanel {
 
 // The node pane: the one selected node, or blank rows.
 void AggiornaProprietaNodo();
+// The panel pane: its material and storey lists, and the one selected panel or blank rows.
+void AggiornaProprietaPannello();
 
 }  // namespace GestionePanel

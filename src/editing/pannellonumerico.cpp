@@ -1,6 +1,7 @@
 #include "editing/pannellonumerico.h"
 
 #include "calculation/invalidacalcolo.h"
+#include "editing/attributipannelli.h"
 #include "editing/nuovopannello.h"
 #include "model/coincidenze.h"
 #include "model/globals.h"
@@ -49,7 +50,7 @@ EsitoPannelloNumerico InserisciPannelloNumerico(const std::string& spessore, con
 {
     EsitoPannelloNumerico esito{{}, true, true, false, false, ini, fin};
     dialogs::LetturaCaselle lettura;
-    const auto cm = lettura.Intero16(0, spessore, [](double v) { return v >= 1; });
+    const auto cm = lettura.Intero16(0, spessore, SpessoreAmmesso);
     lettura.Numero(1, ini);
     lettura.Numero(2, fin);
     esito.caselle = lettura.Esito();

@@ -3,6 +3,7 @@
 #include "calculation/frmcalcolo.h"
 #include "editing/formdistanze.h"
 #include "editing/formtrasformazioni.h"
+#include "editing/frmpane.h"
 #include "editing/frmproprieta.h"
 #include "editing/gestionepanel.h"
 
@@ -16,7 +17,6 @@
 #include "mainwindow/frmhelp.h"
 #include "mainwindow/iconecomandi.h"
 #include "mainwindow/idcomandi.h"
-#include "mainwindow/serviziattesi.h"
 #include "editing/frmquote.h"
 #include "materials/frmmateriali.h"
 #include "model/globals.h"
@@ -47,6 +47,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -204,10 +205,10 @@ void PRINC::CreaPannelli()
     for (int i = 0; i < 4; ++i) {
         auto* pannello = new QDockWidget(QString::fromUtf8(titoli[i]), this);
         pannello->setObjectName(QStringLiteral("Pane%1").arg(i + 1));
-        // The panes' forms of the editing subsystem come with it.
-        pannello->setWidget(new QWidget(pannello));
         pannelli_[static_cast<std::size_t>(i)] = pannello;
     }
+    pannelli_[0]->setWidget(editing::NuovoFrmPane(pannelli_[0]));
+    pannelli_[1]->setWidget(&editing::frmPropertyGrid());
     pannelli_[2]->setWidget(&editing::frmPropertyGridNodi());
     pannelli_[3]->setWidget(new FrmVisualizza::Pannello(pannelli_[3]));
     addDockWidget(Qt::RightDockWidgetArea, pannelli_[0]);

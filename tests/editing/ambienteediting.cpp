@@ -28,6 +28,15 @@ void AmbienteEditing::Piano()
     quote.Add(static_cast<int16_t>(300 * (quote.Count() + 1)), "SI", true, 0, "20", 20, 0);
 }
 
+void AmbienteEditing::TreNodiDuePiani()
+{
+    Nodo(0, 0);
+    Nodo(300, 0);
+    Nodo(300, 400);
+    Piano();
+    Piano();
+}
+
 Cpannelli::Ptr AmbienteEditing::Pannello(int32_t quota, const std::string& ini, const std::string& fin, bool sel)
 {
     return globals::QuoteEdificio->Item(quota)->Muro->Add(ini, fin, 30, "M", false, 0, 0, 0, 0, sel, true, 0, 0, 0,

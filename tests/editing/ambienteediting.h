@@ -26,6 +26,8 @@ protected:
     Cnodi::Ptr Nodo(float x, float y, float z = 0, bool sel = false);
     // A storey at level 300 per storey already there.
     void Piano();
+    // Nodes 1 (0,0), 2 (300,0) and 3 (300,400) under storeys at 300 and 600 cm.
+    void TreNodiDuePiani();
     Cpannelli::Ptr Pannello(int32_t quota, const std::string& ini, const std::string& fin, bool sel = false);
 
     bool CalcoloValido() const;

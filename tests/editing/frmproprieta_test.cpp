@@ -2,9 +2,12 @@
 // user's entry in them does.
 #include "ambienteediting.h"
 #include "applicazione.h"
+#include "datiedificio.h"
 #include "editing/frmproprieta.h"
 #include "editing/gestionepanel.h"
 #include "editing/proprietanodi.h"
+#include "editing/proprietapannelli.h"
+#include "model/quote.h"
 #include "model/globals.h"
 #include "platform/qt/qtgrigliaproprieta.h"
 
@@ -36,6 +39,27 @@ protected:
     }
 
     // On the box itself: a check box without text takes no click beside it.
+    static void Scrivi(QLineEdit* casella, const QString& testo)
+    {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Backspace);
+        QTest::keyClicks(casella, testo);
+        QTest::keyClick(casella, Qt::Key_Return);
+    }
+
+    // Panels 1-2 and 2-3 on storey 1 and 1-2 on storey 2, the first and the last selected.
+    void DuePannelliSelezionati()
+    {
+        TreNodiDuePiani();
+        primo = Pannello(1, "1", "2", true);
+        altro = Pannello(1, "2", "3");
+        secondo = Pannello(2, "1", "2", true);
+        secondo->spessore = 40;
+    }
+
+    Cpannelli::Ptr primo, altro, secondo;
+
     static void Clic(QCheckBox* casella) { QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2)); }
 };
 
@@ -81,6 +105,57 @@ TEST_F(FrmProprietaTest, NodePaneTickedRestraintReachesEverySelectedNodeAndItsNo
     EXPECT_EQ(a->Vincolo(4), 0);
     EXPECT_FALSE(Editor<QCheckBox>(forma, "rX:")->isChecked());
     EXPECT_EQ(Boxes().size(), 2u);
+}
+
+TEST_F(FrmProprietaTest, PanelPaneShowsBlankRowsWhereTwoSelectedPanelsDifferAndGivesThemBothTheThickness)
+{
+    DuePannelliSelezionati();
+    FrmProprieta forma(SchedaPannelli());
+    forma.show();
+    forma.Riempi();
+    for (const char* riga : {"ID Pannello:", "Spessore:", "Lunghezza (cm)=", "Magrone(cm):"})
+        EXPECT_EQ(Editor<QLineEdit>(forma, riga)->text(), QString()) << riga;
+    EXPECT_FALSE(Editor<QCheckBox>(forma, "Bucatura:")->isChecked());
+    EXPECT_EQ(Editor<QComboBox>(forma, "Quota:")->count(), 2);
+    EXPECT_TRUE(Boxes().empty());  // values set by the fill ask nothing
+
+    piattaforma.messageBoxes.Answer(Button::Ok);
+    Scrivi(Editor<QLineEdit>(forma, "Spessore:"), QStringLiteral("30"));
+    EXPECT_EQ(primo->spessore, 30);
+    EXPECT_EQ(secondo->spessore, 30);
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_FALSE(CalcoloValido());
+    EXPECT_EQ(Editor<QLineEdit>(forma, "Spessore:")->text(), QStringLiteral("30"));
+}
+
+TEST_F(FrmProprietaTest, PanelPaneRefusesBlindingOnAStorey2PanelAndShowsTheModelAgain)
+{
+    DuePannelliSelezionati();
+    FrmProprieta forma(SchedaPannelli());
+    forma.show();
+    forma.Riempi();
+    Scrivi(Editor<QLineEdit>(forma, "Magrone(cm):"), QStringLiteral("50"));
+    EXPECT_EQ(primo->Magrone(), 0);
+    EXPECT_EQ(secondo->Magrone(), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Impossibile assegnare fondazioni ai piani superiori");
+    EXPECT_EQ(Editor<QLineEdit>(forma, "Magrone(cm):")->text(), QString());
+    EXPECT_TRUE(CalcoloValido());
+}
+
+TEST_F(FrmProprietaTest, PanelPaneShowsTheOneSelectedPanel)
+{
+    DuePannelliSelezionati();
+    primo->Sel = false;
+    AggiungiMattoniPieni("Tufo");
+    AggiungiMattoniPieni("M");
+    GestionePanel::AggiornaProprietaPannello();
+    FrmProprieta& forma = frmPropertyGrid();
+    EXPECT_EQ(Editor<QLineEdit>(forma, "ID Pannello:")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Editor<QLineEdit>(forma, "Spessore:")->text(), QStringLiteral("40"));
+    EXPECT_EQ(Editor<QComboBox>(forma, "Quota:")->currentText(), QStringLiteral("600"));
+    EXPECT_EQ(Editor<QComboBox>(forma, "Materiale:")->currentText(), QStringLiteral("M"));
+    delete &forma;
 }
 
 TEST_F(FrmProprietaTest, TheNodeFillReachesTheSharedPane)

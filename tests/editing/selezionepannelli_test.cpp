@@ -11,11 +11,7 @@ protected:
     void SetUp() override
     {
         AmbienteEditing::SetUp();
-        Nodo(0, 0);
-        Nodo(300, 0);
-        Nodo(300, 400);
-        Piano();
-        Piano();
+        TreNodiDuePiani();
         Pannello(1, "1", "2")->spessore = 40;
         Pannello(1, "2", "3");
         Pannello(2, "1", "2")->mat = "Tufo";

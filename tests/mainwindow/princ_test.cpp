@@ -14,9 +14,12 @@
 #include "model/sisma.h"
 #include "model/vista.h"
 #include "model/nodi.h"
+#include "model/pannelli.h"
 #include "platform/qt/qtgrigliaproprieta.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "platform/qt/qtstatusbar.h"
+#include "view3d/picking.h"
+#include "view3d/proiezione.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -248,6 +251,30 @@ TEST_F(Principale, EveryKeyFillsTheNodePaneAndEscBlanksIt)
     EXPECT_EQ(Riga(3, "Y (cm)="), QStringLiteral("70"));
     Tasto(QString(QChar(27)));
     EXPECT_EQ(Riga(3, "ID Nodo:"), QString());
+}
+
+TEST_F(Principale, KeysAndSelectingClicksFillThePanelPane)
+{
+    globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 0);
+    globals::NodiEdificio->Add(0, 200, 0, true, false, "", 0);
+    globals::NodiEdificio->Add(300, 200, 0, true, false, "", 0);
+    auto pannello = globals::QuoteEdificio->Item(1)->Muro->Add("1", "2", 30, "M", false, 0, 0, 0, 0, true, true, 0, 0,
+                                                               0, 0, 0, 0);
+    Tasto(QStringLiteral("a"));
+    EXPECT_EQ(Riga(2, "ID Pannello:"), QStringLiteral("1"));
+    EXPECT_EQ(Riga(2, "Lunghezza (cm)="), QStringLiteral("300"));
+    Tasto(QString(QChar(27)));
+    EXPECT_EQ(Riga(2, "ID Pannello:"), QString());
+
+    // Seen from above at 1 pixel a cm, the panel's reference point (150, 200) lies at (150, 399).
+    OpenGL::MatriciFrame m;
+    m.viewport = {0, 0, 800, 600};
+    m.modelview = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    m.proiezione = {2.0 / 800, 0, 0, 0, 0, 2.0 / 600, 0, 0, 0, 0, -2.0 / 100000, 0, -1, -1, 0, 1};
+    OpenGL::RegistraMatrici(m);
+    cadgl::ElaboraClick(150, 399);
+    ASSERT_TRUE(pannello->Sel);
+    EXPECT_EQ(Riga(2, "ID Pannello:"), QStringLiteral("1"));
 }
 
 TEST_F(Principale, WelcomeFormOpensTheCommandLineProjectThenGivesWay)

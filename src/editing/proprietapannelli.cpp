@@ -1,0 +1,291 @@
+#include "editing/proprietapannelli.h"
+
+#include "calculation/invalidacalcolo.h"
+#include "editing/attributipannelli.h"
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/nodi.h"
+#include "model/quote.h"
+#include "platform/messageboxes.h"
+#include "textio/numbers.h"
+#include "view3d/schermovista.h"
+
+#include <cmath>
+#include <optional>
+
+namespace editing {
+
+namespace {
+
+using platform::TipoProprieta;
+using platform::ValoreProprieta;
+
+inline constexpr int16_t ForoPredefinito = 100;  // cm: distance, width, height and sill of a new opening
+
+const char* const RigheForo[] = {"Distanza foro da I:", "Dim. Base Foro(cm):", "Dim. Altezza foro(cm):",
+                                 "Quota Foro(cm):"};
+
+platform::DescrizioneRiga Riga(const char* categoria, const char* didascalia, const char* sotto, TipoProprieta tipo,
+                               const char* valore, int32_t id, bool solaLettura)
+{
+    return {categoria, didascalia, sotto, tipo, ValoreProprieta{std::string(valore)}, id, solaLettura, false, {}};
+}
+
+std::vector<platform::DescrizioneRiga> Righe()
+{
+    constexpr auto T = TipoProprieta::Testo;
+    constexpr auto N = TipoProprieta::Numero;
+    std::vector<platform::DescrizioneRiga> righe = {
+        Riga("Geometria", "ID Pannello:", "", T, "...", 10000001, true),
+        Riga("Geometria", "Nodo Iniziale", "", T, "...", 0, true),
+        Riga("Geometria", "X (cm)=", "Nodo Iniziale", N, "..", 10000002, true),
+        Riga("Geometria", "Y (cm)=", "Nodo Iniziale", N, "..", 10000003, true),
+        Riga("Geometria", "Nodo Finale", "", T, "...", 10000005, true),
+        Riga("Geometria", "X(cm)=", "Nodo Finale", N, "..", 10000006, true),
+        Riga("Geometria", "Y(cm)=", "Nodo Finale", N, "..", 10000007, true),
+        Riga("Geometria", "Lunghezza (cm)=", "", N, "...", 0, true),
+        Riga("Caratteristiche", "Spessore:", "", N, "", IdSpessore, false),
+        Riga("Caratteristiche", "Materiale:", "", TipoProprieta::Elenco, "", IdMateriale, false),
+        Riga("Caratteristiche", "Quota:", "", TipoProprieta::Elenco, "", 10000012, true),
+        Riga("Caratteristiche", "Bucatura:", "", TipoProprieta::Booleano, "", IdBucatura, false),
+    };
+    for (int32_t i = 0; i < 4; ++i)
+        righe.push_back(Riga("Caratteristiche", RigheForo[i], "", N, "", IdDistanzaForo + i, false));
+    righe.push_back(Riga("Caratteristiche", "Magrone(cm):", "", N, "", IdMagrone, false));
+    righe[1].selezionata = true;
+    return righe;
+}
+
+std::vector<platform::SceltaProprieta> Materiali()
+{
+    std::vector<platform::SceltaProprieta> scelte;
+    const Cmateriali& materiali = globals::Required(globals::MaterialiEdificio);
+    for (int32_t i = 1; i <= materiali.Count(); ++i)
+        scelte.push_back({materiali.Item(i)->descr, i});
+    return scelte;
+}
+
+std::vector<platform::SceltaProprieta> Quote()
+{
+    std::vector<platform::SceltaProprieta> scelte;
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int32_t i = 1; i <= quote.Count(); ++i)
+        scelte.push_back({textio::IntegerToText(quote.Item(i)->Quota), i});
+    return scelte;
+}
+
+std::vector<platform::ValoreRiga> Vuote()
+{
+    std::vector<platform::ValoreRiga> valori;
+    for (const char* riga : {"ID Pannello:", "Nodo Iniziale", "X (cm)=", "Y (cm)=", "Nodo Finale", "X(cm)=", "Y(cm)=",
+                             "Lunghezza (cm)=", "Spessore:", "Materiale:", "Quota:", "Distanza foro da I:",
+                             "Dim. Base Foro(cm):", "Dim. Altezza foro(cm):", "Quota Foro(cm):"})
+        valori.push_back({riga, std::string()});
+    valori.push_back({"Bucatura:", false});
+    valori.push_back({"Magrone(cm):", std::string()});
+    return valori;
+}
+
+// "Nodo Iniziale" or "Nodo Finale" with the coordinates of that node; blank coordinates for a
+// key that names no node.
+void Estremo(std::vector<platform::ValoreRiga>& valori, const char* nodo, const std::string& chiave, const char* x,
+             const char* y)
+{
+    const Cnodi& nodi = globals::Required(globals::NodiEdificio);
+    const bool esiste = nodi.ContainsKey(chiave);
+    valori.push_back({nodo, chiave});
+    valori.push_back({x, esiste ? textio::SingleToText(nodi.Item(chiave)->X) : std::string()});
+    valori.push_back({y, esiste ? textio::SingleToText(nodi.Item(chiave)->Y) : std::string()});
+}
+
+// The plan length in double precision, blank when an end names no node.
+std::string Lunghezza(const Cpannello& pannello)
+{
+    const Cnodi& nodi = globals::Required(globals::NodiEdificio);
+    if (!nodi.ContainsKey(pannello.ini) || !nodi.ContainsKey(pannello.fin))
+        return {};
+    const Cnodo& I = *nodi.Item(pannello.ini);
+    const Cnodo& J = *nodi.Item(pannello.fin);
+    return textio::DoubleToText(std::sqrt(std::pow(double(J.X) - I.X, 2) + std::pow(double(J.Y) - I.Y, 2)));
+}
+
+std::vector<platform::ValoreRiga> Valori(const Cpannello& pannello, int32_t quota)
+{
+    std::vector<platform::ValoreRiga> valori = {{"ID Pannello:", pannello.IDCHIAVE}};
+    Estremo(valori, "Nodo Iniziale", pannello.ini, "X (cm)=", "Y (cm)=");
+    Estremo(valori, "Nodo Finale", pannello.fin, "X(cm)=", "Y(cm)=");
+    valori.push_back({"Lunghezza (cm)=", Lunghezza(pannello)});
+    valori.push_back({"Spessore:", textio::IntegerToText(pannello.spessore)});
+    valori.push_back({"Magrone(cm):", textio::IntegerToText(pannello.Magrone())});
+    const Cmateriali& materiali = globals::Required(globals::MaterialiEdificio);
+    for (int32_t i = 1; i <= materiali.Count(); ++i)
+        if (materiali.Item(i)->descr == pannello.mat) {
+            valori.push_back({"Materiale:", i});
+            break;
+        }
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int32_t i = 1; i <= quote.Count(); ++i)
+        if (quote.Item(i)->Quota == quote.Item(quota)->Quota) {
+            valori.push_back({"Quota:", i});
+            break;
+        }
+    valori.push_back({"Bucatura:", pannello.Buco});
+    const int16_t foro[] = {pannello.BucoL, pannello.BucoB, pannello.BucoH, pannello.BucoHv};
+    for (int i = 0; i < 4; ++i)
+        valori.push_back({RigheForo[i], textio::IntegerToText(foro[i])});
+    return valori;
+}
+
+// What an entry did: nothing, a change of the selected panels, or a refusal that leaves even the
+// view as it was.
+enum class Effetto { Nessuno, Cambiato, Rifiutato };
+
+using Selezionati = std::vector<PannelloSelezionato>;
+
+Effetto Esito(const Selezionati& selezionati) { return selezionati.empty() ? Effetto::Nessuno : Effetto::Cambiato; }
+
+bool Conferma(const std::string& cosa)
+{
+    return ConfermaProprieta("Questa operazione ti consente di sostiture " + cosa + " ai soli pannelli selezionati.");
+}
+
+Effetto Spessore(const ValoreProprieta& valore, const Selezionati& selezionati)
+{
+    const std::optional<int16_t> cm = InteroInserito(valore);
+    if (!cm)
+        return Effetto::Nessuno;
+    if (!SpessoreAmmesso(*cm)) {
+        RifiutoProprieta("Impossibile assegnare uno spessore inferiore a 1 cm.");
+        return Effetto::Nessuno;
+    }
+    if (!Conferma("lo SPESSORE"))
+        return Effetto::Nessuno;
+    for (const PannelloSelezionato& s : selezionati)
+        s.pannello->spessore = *cm;
+    return Esito(selezionati);
+}
+
+Effetto Materiale(const ValoreProprieta& valore, const Selezionati& selezionati)
+{
+    const Cmateriali& materiali = globals::Required(globals::MaterialiEdificio);
+    const auto* posizione = std::get_if<int32_t>(&valore);
+    if (!posizione || *posizione < 1 || *posizione > materiali.Count() || !Conferma("il MATERIALE"))
+        return Effetto::Nessuno;
+    for (const PannelloSelezionato& s : selezionati)
+        s.pannello->mat = materiali.Item(*posizione)->descr;
+    return Esito(selezionati);
+}
+
+// True when every selected panel that has an opening still holds it with `l` and `b` as given
+// (a size not given stays the panel's own); otherwise false after the openings dialog's message.
+bool ForiEntrano(const Selezionati& selezionati, std::optional<int16_t> l, std::optional<int16_t> b, bool tutti)
+{
+    for (const PannelloSelezionato& s : selezionati) {
+        const Cpannello& p = *s.pannello;
+        if ((tutti || p.Buco) && !BucaturaEntra(p, l.value_or(p.BucoL), b.value_or(p.BucoB))) {
+            AvvisaBucaturaEsterna();
+            return false;
+        }
+    }
+    return true;
+}
+
+Effetto Bucatura(const ValoreProprieta& valore, const Selezionati& selezionati, std::vector<platform::ValoreRiga>& righe)
+{
+    const auto* spunta = std::get_if<bool>(&valore);
+    if (!spunta || (*spunta && !ForiEntrano(selezionati, ForoPredefinito, ForoPredefinito, true)) ||
+        !ConfermaProprieta("Questa operazione ti consente di Inserire una bucatura nei soli pannelli selezionati.\r\n"
+                           "Verrà definita una bucatura con posizione e dimensioni di Default.\r\n"
+                           "Successivamente dovrai provvedere a definirli con precisione."))
+        return Effetto::Nessuno;
+    const int16_t cm = *spunta ? ForoPredefinito : 0;
+    for (const PannelloSelezionato& s : selezionati) {
+        s.pannello->Buco = *spunta;
+        s.pannello->BucoL = s.pannello->BucoB = s.pannello->BucoH = s.pannello->BucoHv = cm;
+    }
+    if (!selezionati.empty())
+        for (const char* riga : RigheForo)
+            righe.push_back({riga, textio::IntegerToText(cm)});
+    return Esito(selezionati);
+}
+
+// One size of the opening, above 0; distance and width keep the opening within the panel.
+Effetto DimensioneForo(int32_t id, const ValoreProprieta& valore, const Selezionati& selezionati)
+{
+    const std::optional<int16_t> cm = InteroInserito(valore);
+    if (!cm || *cm <= 0)
+        return Effetto::Nessuno;
+    const std::optional<int16_t> l = id == IdDistanzaForo ? cm : std::nullopt;
+    const std::optional<int16_t> b = id == IdBaseForo ? cm : std::nullopt;
+    static const char* const cosa[] = {"la Distanza della Bucatura dal nodo I", "la Dimensione della Base della Bucatura",
+                                       "la Dimensione dell'Altezza della Bucatura", "la Quota dal basso della Bucatura"};
+    if (!ForiEntrano(selezionati, l, b, false) || !Conferma(cosa[id - IdDistanzaForo]))
+        return Effetto::Nessuno;
+    for (const PannelloSelezionato& s : selezionati) {
+        int16_t* campo[] = {&s.pannello->BucoL, &s.pannello->BucoB, &s.pannello->BucoH, &s.pannello->BucoHv};
+        *campo[id - IdDistanzaForo] = *cm;
+    }
+    return Esito(selezionati);
+}
+
+Effetto Magrone(const ValoreProprieta& valore, const Selezionati& selezionati)
+{
+    const std::optional<int16_t> cm = InteroInserito(valore);
+    if (!cm || *cm <= 0)
+        return Effetto::Nessuno;
+    for (const PannelloSelezionato& s : selezionati)
+        if (s.quota != 1) {
+            platform::ShowMessage("Impossibile assegnare fondazioni ai piani superiori", platform::ButtonSet::OkCancel,
+                                  platform::Icon::Information, "ATTENZIONE");
+            return Effetto::Rifiutato;
+        }
+    if (!Conferma("la larghezza del magrone"))
+        return Effetto::Nessuno;
+    for (const PannelloSelezionato& s : selezionati)
+        s.pannello->SetMagrone(*cm);
+    return Esito(selezionati);
+}
+
+Effetto Cambia(int32_t id, const ValoreProprieta& valore, std::vector<platform::ValoreRiga>& righe)
+{
+    const Selezionati selezionati = PannelliSelezionati();
+    switch (id) {
+    case IdSpessore: return Spessore(valore, selezionati);
+    case IdMateriale: return Materiale(valore, selezionati);
+    case IdBucatura: return Bucatura(valore, selezionati, righe);
+    case IdDistanzaForo:
+    case IdBaseForo:
+    case IdAltezzaForo:
+    case IdQuotaForo: return DimensioneForo(id, valore, selezionati);
+    case IdMagrone: return Magrone(valore, selezionati);
+    default: return Effetto::Nessuno;
+    }
+}
+
+}  // namespace
+
+SchedaProprieta SchedaPannelli() { return {Righe(), "", RiempiPannelli, ApplicaPannelli}; }
+
+Riempimento RiempiPannelli()
+{
+    Riempimento riempimento;
+    riempimento.elenchi = {{"Materiale:", Materiali()}, {"Quota:", Quote()}};
+    const std::vector<PannelloSelezionato> selezionati = PannelliSelezionati();
+    riempimento.valori =
+        selezionati.size() == 1 ? Valori(*selezionati.front().pannello, selezionati.front().quota) : Vuote();
+    return riempimento;
+}
+
+EsitoProprieta ApplicaPannelli(int32_t id, const ValoreProprieta& valore)
+{
+    EsitoProprieta esito;
+    const Effetto effetto = Cambia(id, valore, esito.righe);
+    esito.cambiato = effetto == Effetto::Cambiato;
+    if (esito.cambiato)
+        cad::InvalidaCalcolo();
+    if (effetto != Effetto::Rifiutato)
+        OpenGL::DisegnaScena();
+    return esito;
+}
+
+}  // namespace editing
