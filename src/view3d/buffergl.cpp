@@ -42,6 +42,29 @@ void BufferVertici::Lega(const void* dati, std::size_t byte, uint64_t versione)
 
 void BufferVertici::Scioglie() { glBindBuffer(GL_ARRAY_BUFFER, 0); }
 
+void DisegnaVertici(unsigned int modo, const std::vector<GestioneMuri::VerticeFaccia>& vertici, BufferVertici& buffer,
+                    uint64_t versione)
+{
+    if (vertici.empty())
+        return;
+    using Vertice = GestioneMuri::VerticeFaccia;
+    constexpr GLsizei passo = sizeof(Vertice);
+    // With a buffer bound, array pointers are offsets into it.
+    const auto scarto = [](std::size_t byte) { return reinterpret_cast<const void*>(byte); };
+    buffer.Lega(vertici.data(), vertici.size() * passo, versione);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, passo, scarto(offsetof(Vertice, x)));
+    glNormalPointer(GL_FLOAT, passo, scarto(offsetof(Vertice, nx)));
+    glColorPointer(4, GL_UNSIGNED_BYTE, passo, scarto(offsetof(Vertice, r)));
+    glDrawArrays(modo, 0, static_cast<GLsizei>(vertici.size()));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    buffer.Scioglie();
+}
+
 void ListaGL::Chiama(const std::function<void()>& disegna)
 {
     if (contesto_.DaCreare(id_)) {

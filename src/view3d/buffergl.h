@@ -3,9 +3,12 @@
 // anew when another context draws them.
 #pragma once
 
+#include "view3d/geometriamuro.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QMetaObject>
 
@@ -45,6 +48,11 @@ private:
     ContestoOggetto contesto_;
     uint64_t versione_ = 0;
 };
+
+// Draws the vertices as primitives of kind `modo` (GL_TRIANGLES, GL_QUADS) with their
+// normals and colours, from `buffer`.
+void DisegnaVertici(unsigned int modo, const std::vector<GestioneMuri::VerticeFaccia>& vertici, BufferVertici& buffer,
+                    uint64_t versione);
 
 class ListaGL {
 public:

@@ -53,25 +53,6 @@ bool IniziaPassate()
 // With a buffer bound, array pointers are offsets into it.
 const void* Scarto(std::size_t byte) { return reinterpret_cast<const void*>(byte); }
 
-void DisegnaFacce(const std::vector<VerticeFaccia>& facce, OpenGL::BufferVertici& buffer, uint64_t versione)
-{
-    if (facce.empty())
-        return;
-    constexpr GLsizei passo = sizeof(VerticeFaccia);
-    buffer.Lega(facce.data(), facce.size() * passo, versione);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, passo, Scarto(offsetof(VerticeFaccia, x)));
-    glNormalPointer(GL_FLOAT, passo, Scarto(offsetof(VerticeFaccia, nx)));
-    glColorPointer(4, GL_UNSIGNED_BYTE, passo, Scarto(offsetof(VerticeFaccia, r)));
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(facce.size()));
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    buffer.Scioglie();
-}
-
 // The outlines lie on the faces, which the offset of the filled pass keeps behind them.
 void DisegnaContorni(const std::vector<VerticeLinea>& contorni, OpenGL::BufferVertici& buffer, uint64_t versione)
 {
@@ -101,7 +82,10 @@ void DisegnaMuri(bool risultati)
     const bool alcunMuro = !memoria.scena.muri.empty();
     if (alcunMuro)
         glDisable(GL_CULL_FACE);
-    DisegnaFacce(memoria.reti.facce, memoria.facce, memoria.versione);
+    OpenGL::DisegnaVertici(GL_QUADS, memoria.reti.facce, memoria.facce, memoria.versione);
+    // The faces go to the renderer at once: a software rasterizer fills them while the rest
+    // of the frame is being sent.
+    glFlush();
     DisegnaContorni(memoria.reti.contorni, memoria.contorni, memoria.versione);
     if (alcunMuro)
         glEnable(GL_CULL_FACE);

@@ -14,7 +14,6 @@
 #include <GL/gl.h>
 #include <GL/freeglut.h>
 
-#include <cstddef>
 #include <vector>
 
 namespace cadgl {
@@ -54,7 +53,7 @@ void DisegnaSfere(const std::vector<SferaNodo>& sfere, float raggio)
     static float ultimo = -1;
     static std::vector<SferaNodo> ultime;
     static uint64_t versione = 0;
-    static std::vector<VerticeNodo> triangoli;
+    static std::vector<GestioneMuri::VerticeFaccia> triangoli;
     static OpenGL::BufferVertici buffer;
     if (raggio != ultimo || sfere != ultime) {
         triangoli = TriangoliSfere(sfere, raggio, 5, 5);
@@ -62,21 +61,7 @@ void DisegnaSfere(const std::vector<SferaNodo>& sfere, float raggio)
         ultime = sfere;
         ++versione;
     }
-    if (triangoli.empty())
-        return;
-    constexpr GLsizei passo = sizeof(VerticeNodo);
-    buffer.Lega(triangoli.data(), triangoli.size() * passo, versione);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, passo, reinterpret_cast<const void*>(offsetof(VerticeNodo, x)));
-    glNormalPointer(GL_FLOAT, passo, reinterpret_cast<const void*>(offsetof(VerticeNodo, nx)));
-    glColorPointer(4, GL_UNSIGNED_BYTE, passo, reinterpret_cast<const void*>(offsetof(VerticeNodo, r)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangoli.size()));
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    buffer.Scioglie();
+    OpenGL::DisegnaVertici(GL_TRIANGLES, triangoli, buffer, versione);
 }
 
 void Scrivi(const std::vector<OpenGL::TestoVista>& testi)

@@ -25,6 +25,13 @@ struct TelaioMuro {
     bool operator==(const TelaioMuro&) const = default;
 };
 
+// A vertex of the lit geometry of the view: position, normal, colour and alpha.
+struct VerticeFaccia {
+    float x, y, z;
+    float nx, ny, nz;
+    uint8_t r, g, b, a;
+};
+
 struct QuadMuro {
     std::array<Punto3, 4> vertici;
     Punto3 normale;

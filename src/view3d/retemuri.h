@@ -32,12 +32,6 @@ struct ScenaMuri {
 // alpha) or of the results view (each panel's Col, opaque).
 ScenaMuri DescriviScena(const CQuote& quote, const Cnodi& nodi, bool solido, bool risultati, int16_t tipoOperazione);
 
-struct VerticeFaccia {
-    float x, y, z;
-    float nx, ny, nz;
-    uint8_t r, g, b, a;
-};
-
 struct VerticeLinea {
     float x, y, z;
     uint8_t r, g, b, a;

@@ -50,10 +50,10 @@ std::vector<VerticeSfera> TriangoliSfera(float raggio, int fette, int strati)
     return v;
 }
 
-std::vector<VerticeNodo> TriangoliSfere(const std::vector<SferaNodo>& sfere, float raggio, int fette, int strati)
+std::vector<GestioneMuri::VerticeFaccia> TriangoliSfere(const std::vector<SferaNodo>& sfere, float raggio, int fette, int strati)
 {
     const std::vector<VerticeSfera> sfera = TriangoliSfera(raggio, fette, strati);
-    std::vector<VerticeNodo> v;
+    std::vector<GestioneMuri::VerticeFaccia> v;
     v.reserve(sfere.size() * sfera.size());
     for (const SferaNodo& s : sfere) {
         const auto [x, y, z] = s.centro;

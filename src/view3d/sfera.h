@@ -26,14 +26,8 @@ struct SferaNodo {
     bool operator==(const SferaNodo&) const = default;
 };
 
-struct VerticeNodo {
-    float x, y, z;
-    float nx, ny, nz;
-    uint8_t r, g, b, a;
-};
-
 // The spheres of all the nodes in one triangle list, in their order: the sphere of
 // `TriangoliSfera` moved to each centre, in each colour.
-std::vector<VerticeNodo> TriangoliSfere(const std::vector<SferaNodo>& sfere, float raggio, int fette, int strati);
+std::vector<GestioneMuri::VerticeFaccia> TriangoliSfere(const std::vector<SferaNodo>& sfere, float raggio, int fette, int strati);
 
 }  // namespace cadgl
