@@ -35,7 +35,7 @@ void ScriviAttivi(const FileProgetto& file, textio::FileSet& insieme)
     textio::RecordWriter w;
     w.Text(globals::MaterialeAttivo).Integer(globals::SpessoreAttivo).Single(globals::WinklerAttivo);
     w.Integer(globals::QuotaAttiva).Single(globals::LarghezzaMagrone).EndRecord();
-    insieme.Add(file.Compagno(SuffissoAttivi), w);
+    insieme.Add(file.Compagno(SuffissoAttivi), std::move(w));
 }
 
 }  // namespace projectfiles

@@ -106,9 +106,9 @@ void ScriviCarichi(const FileProgetto& file, textio::FileSet& insieme)
     textio::RecordWriter sets;
     for (const auto& s : globals::Required(globals::ElencoSetCarico))
         sets.Integer(s->IDCHIAVE).Text(s->descr).EndRecord();
-    insieme.Add(file.Compagno(SuffissoSetCarico), sets);
+    insieme.Add(file.Compagno(SuffissoSetCarico), std::move(sets));
 
-    ChiudiPrecedente(carichi, file.Compagno(SuffissoCarichiPrecedente), insieme);
+    ChiudiPrecedente(!carichi.Bytes().empty(), file.Compagno(SuffissoCarichiPrecedente), insieme);
 }
 
 }  // namespace projectfiles

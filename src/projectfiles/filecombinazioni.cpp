@@ -43,7 +43,7 @@ void ScriviCombinazioni(const FileProgetto& file, textio::FileSet& insieme)
         w.Single(c->CoeffE).Single(c->CoeffF).Single(c->CoeffG).Single(c->CoeffH);
         w.Text(c->Spettro).Text(c->Tag).EndRecord();
     }
-    insieme.Add(file.Compagno(SuffissoCombinazioni), w);
+    insieme.Add(file.Compagno(SuffissoCombinazioni), std::move(w));
 }
 
 }  // namespace projectfiles

@@ -91,7 +91,7 @@ void ScriviGenerali(const FileProgetto& file, textio::FileSet& insieme)
     w.Text(globals::ComuneOpera).Text(globals::ProvinciaOpera).Text(globals::TitoloOpera);
     w.Text(globals::Committente).Text(globals::Progettista);
     w.Integer(versione).Integer(globals::DecretoRiferimento).EndRecord();
-    insieme.Add(file.principale, w);
+    insieme.Add(file.principale, std::move(w));
 }
 
 }  // namespace projectfiles

@@ -58,7 +58,7 @@ void ScriviParMaschi(const FileProgetto& file, textio::FileSet& insieme)
         w.Integer(m.spessore()).Integer(m.Lunghezza()).Text(m.mat()).Text(m.Snellezza());
         w.Text(m.ini).Text(m.fin).EndRecord();
     });
-    insieme.Add(file.Compagno(SuffissoParMaschi), w);
+    insieme.Add(file.Compagno(SuffissoParMaschi), std::move(w));
 }
 
 void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme)
@@ -74,7 +74,7 @@ void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme)
             w.EndRecord();
         }
     });
-    insieme.Add(file.Compagno(SuffissoCdcMaschi), w);
+    insieme.Add(file.Compagno(SuffissoCdcMaschi), std::move(w));
 }
 
 }  // namespace projectfiles

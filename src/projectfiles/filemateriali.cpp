@@ -46,7 +46,7 @@ void ScriviMateriali(const FileProgetto& file, textio::FileSet& insieme)
     textio::RecordWriter w;
     for (const auto& m : globals::Required(globals::MaterialiEdificio))
         materials::ScriviMateriale(w, *m, materials::Tracciato::Corrente);
-    insieme.Add(file.Compagno(SuffissoMateriali), w);
+    insieme.Add(file.Compagno(SuffissoMateriali), std::move(w));
 }
 
 }  // namespace projectfiles

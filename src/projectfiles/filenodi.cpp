@@ -54,7 +54,7 @@ void ScriviNodi(const FileProgetto& file, textio::FileSet& insieme)
         w.Single(n->X).Single(n->Y).Single(n->Z).Text(n->IDCHIAVE).Text(n->Tag);
         w.Integer(n->Temp).Boolean(n->Ved).EndRecord();
     }
-    insieme.Add(file.Compagno(SuffissoNodi), w);
+    insieme.Add(file.Compagno(SuffissoNodi), std::move(w));
 }
 
 }  // namespace projectfiles

@@ -106,7 +106,7 @@ void ScriviPannelli(const FileProgetto& file, textio::FileSet& insieme)
         for (const auto& pannello : *quota->Muro)
             ScriviPannello(w, *pannello);
     }
-    insieme.Add(file.Compagno(SuffissoPannelli), w);
+    insieme.Add(file.Compagno(SuffissoPannelli), std::move(w));
 }
 
 }  // namespace projectfiles

@@ -39,10 +39,9 @@ bool FileVuotoOMancante(const std::filesystem::path& file)
     return !ec && size == 0;
 }
 
-void ChiudiPrecedente(const textio::RecordWriter& corrente, const std::filesystem::path& precedente,
-                      textio::FileSet& insieme)
+void ChiudiPrecedente(bool correnteConDati, const std::filesystem::path& precedente, textio::FileSet& insieme)
 {
-    if (corrente.Utf8().empty())
+    if (!correnteConDati)
         insieme.Add(precedente, std::string());
     else
         insieme.RemoveOnCommit(precedente);

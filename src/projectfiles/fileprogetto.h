@@ -9,7 +9,6 @@
 
 namespace textio {
 class FileSet;
-class RecordWriter;
 }  // namespace textio
 
 namespace projectfiles {
@@ -30,7 +29,6 @@ bool FileVuotoOMancante(const std::filesystem::path& file);
 // The older file of a pair (.cc1, .muc) beside the current one just written: once the save
 // is complete it is deleted when the current file holds data (a failure to delete is
 // harmless, as it is then never read), else it is written empty with the set.
-void ChiudiPrecedente(const textio::RecordWriter& corrente, const std::filesystem::path& precedente,
-                      textio::FileSet& insieme);
+void ChiudiPrecedente(bool correnteConDati, const std::filesystem::path& precedente, textio::FileSet& insieme);
 
 }  // namespace projectfiles

@@ -79,7 +79,7 @@ void ScriviQuote(const FileProgetto& file, textio::FileSet& insieme)
         w.Integer(q->Quota).Integer(q->colore).Text(q->Sismico).Text(q->Tag);
         w.Integer(q->QuotaIni).Single(q->GammaCord).EndRecord();
     }
-    insieme.Add(file.Compagno(SuffissoQuote), w);
+    insieme.Add(file.Compagno(SuffissoQuote), std::move(w));
 }
 
 }  // namespace projectfiles

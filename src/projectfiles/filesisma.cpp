@@ -129,7 +129,7 @@ void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme)
             std::visit(Scrittore{w, sisma}, campo);
         w.EndRecord();
     }
-    insieme.Add(file.Compagno(SuffissoSisma), w);
+    insieme.Add(file.Compagno(SuffissoSisma), std::move(w));
 }
 
 }  // namespace projectfiles

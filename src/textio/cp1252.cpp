@@ -115,6 +115,12 @@ std::string Utf8ToCp1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
+    AppendUtf8AsCp1252(out, utf8);
+    return out;
+}
+
+void AppendUtf8AsCp1252(std::string& out, std::string_view utf8)
+{
     for (std::size_t pos = 0; pos < utf8.size();) {
         AppendAsciiRun(out, utf8, pos);
         if (pos < utf8.size()) {
@@ -122,7 +128,6 @@ std::string Utf8ToCp1252(std::string_view utf8)
             out += cp ? ByteOfCodePoint(*cp) : '?';
         }
     }
-    return out;
 }
 
 }  // namespace textio

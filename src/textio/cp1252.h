@@ -13,5 +13,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 
 // A character the code page lacks, or a byte that is no valid UTF-8, becomes '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+// The same, appended to `out`.
+void AppendUtf8AsCp1252(std::string& out, std::string_view utf8);
 
 }  // namespace textio

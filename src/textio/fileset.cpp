@@ -100,6 +100,8 @@ void FileSet::Add(fs::path path, std::string bytes) { files_.push_back({std::mov
 
 void FileSet::Add(fs::path path, const RecordWriter& records) { Add(std::move(path), records.Bytes()); }
 
+void FileSet::Add(fs::path path, RecordWriter&& records) { Add(std::move(path), records.TakeBytes()); }
+
 void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
 
 void FileSet::Commit()

@@ -18,6 +18,8 @@ class FileSet {
 public:
     void Add(std::filesystem::path path, std::string bytes);
     void Add(std::filesystem::path path, const RecordWriter& records);
+    // Takes the writer's bytes without a copy; the writer starts anew.
+    void Add(std::filesystem::path path, RecordWriter&& records);
     // A file to delete once every file is in place; one that stays is left over, no failure.
     void RemoveOnCommit(std::filesystem::path path);
 

@@ -1,57 +1,87 @@
-// The record writer: one comma-separated line per record, encoded to Windows-1252 at the end.
+// The record writer: one comma-separated line per record, each text encoded to Windows-1252
+// as it is written.
 #include "textio/recordwriter.h"
 
 #include "textio/cp1252.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace textio {
 namespace {
 
-// The user's text made safe for a quoted field.
-std::string Quoted(std::string_view text)
+bool BreaksField(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
+// The user's text made safe for a quoted field, appended to `out` in Windows-1252.
+void AppendQuoted(std::string& out, std::string_view text)
 {
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"')
-            out += '\'';
-        else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;  // the LF that follows gives the blank
-        else if (c == '\r' || c == '\n')
-            out += ' ';
-        else
-            out += c;
+    out += '"';
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && !BreaksField(c); })) {
+        out.append(text);  // plain ASCII, the same in both encodings
+        out += '"';
+        return;
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && !BreaksField(text[run]))
+            ++run;
+        AppendUtf8AsCp1252(out, text.substr(i, run - i));
+        if (run == text.size())
+            break;
+        const char c = text[run];
+        const bool crlf = c == '\r' && run + 1 < text.size() && text[run + 1] == '\n';
+        if (!crlf)  // the LF that follows gives the blank
+            out += c == '"' ? '\'' : ' ';
+        i = run + 1;
     }
     out += '"';
-    return out;
 }
 
 }  // namespace
 
-RecordWriter& RecordWriter::Field(std::string_view text)
+void RecordWriter::Separate()
 {
     if (lineHasField_)
-        text_ += ',';
-    text_ += text;
+        bytes_ += ',';
     lineHasField_ = true;
+}
+
+RecordWriter& RecordWriter::Field(std::string_view text)
+{
+    Separate();
+    bytes_ += text;
     return *this;
 }
 
-RecordWriter& RecordWriter::Text(std::string_view utf8) { return Field(Quoted(utf8)); }
+RecordWriter& RecordWriter::Text(std::string_view utf8)
+{
+    Separate();
+    AppendQuoted(bytes_, utf8);
+    return *this;
+}
 RecordWriter& RecordWriter::Single(float value) { return Field(SingleToText(value)); }
 RecordWriter& RecordWriter::Double(double value) { return Field(DoubleToText(value)); }
 RecordWriter& RecordWriter::Integer(int32_t value) { return Field(IntegerToText(value)); }
 RecordWriter& RecordWriter::Boolean(bool value) { return Field(value ? "#TRUE#" : "#FALSE#"); }
 
+void RecordWriter::Reserve(std::size_t bytes) { bytes_.reserve(bytes_.size() + bytes); }
+
 RecordWriter& RecordWriter::EndRecord()
 {
-    text_ += "\r\n";
+    bytes_ += "\r\n";
     lineHasField_ = false;
     return *this;
 }
 
-std::string RecordWriter::Bytes() const { return Utf8ToCp1252(text_); }
+std::string RecordWriter::Utf8() const { return Cp1252ToUtf8(bytes_); }
+
+std::string RecordWriter::TakeBytes()
+{
+    lineHasField_ = false;
+    return std::exchange(bytes_, {});
+}
 
 void RecordWriter::SaveAs(const std::filesystem::path& path) const { WriteFileAtomic(path, Bytes()); }
 

@@ -9,7 +9,7 @@
 
 namespace textio {
 
-// Collects records in memory; Bytes() or SaveAs() turn them into Windows-1252.
+// Collects records in memory, in Windows-1252 as they go to disk.
 //   RecordWriter w;
 //   w.Text("Muro").Single(30.f).Boolean(true).EndRecord();
 //   w.SaveAs(path);
@@ -24,18 +24,23 @@ public:
     RecordWriter& Boolean(bool value);
     // Ends the line; a record without fields is an empty line.
     RecordWriter& EndRecord();
+    // Room for `bytes` more at once, so that a long file is built without copies.
+    void Reserve(std::size_t bytes);
 
-    // What has been written so far, in UTF-8 and as Windows-1252 bytes.
-    const std::string& Utf8() const { return text_; }
-    std::string Bytes() const;
+    // What has been written so far, as Windows-1252 bytes and decoded to UTF-8.
+    const std::string& Bytes() const { return bytes_; }
+    std::string Utf8() const;
+    // Hands the bytes over and starts anew.
+    std::string TakeBytes();
 
     // Writes Bytes() to the file through WriteFileAtomic; throws FileError.
     void SaveAs(const std::filesystem::path& path) const;
 
 private:
+    void Separate();
     RecordWriter& Field(std::string_view text);
 
-    std::string text_;
+    std::string bytes_;
     bool lineHasField_ = false;
 };
 
