@@ -7,6 +7,7 @@
 #include "mainwindow/princ.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -28,8 +29,7 @@ protected:
         provavista::ApplicazioneGL();
         principale = std::make_unique<PRINC>();
         principale->show();
-        principale->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(principale.get()));
     }
 
     void ImpostaLato(int lato)
@@ -97,6 +97,9 @@ TEST_F(BarreMostrate, ButtonsOfCommandsWithDifferentCaptionsLookDifferent)
 
 TEST_F(BarreMostrate, CtrlSSavesThroughSaveAsWhenTheProjectHasNoPath)
 {
+    // Shortcuts reach the active window only: made so at once, not waited for from the X server.
+    QApplication::setActiveWindow(principale.get());
+    ASSERT_EQ(QApplication::activeWindow(), principale.get());
     piattaforma.fileDialogs.Answer(Cartella() / "tasti");
     QTest::keyClick(principale.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(piattaforma.fileDialogs.Calls().size(), 1u);
