@@ -1,5 +1,6 @@
 #include "ambienteediting.h"
 #include "applicazione.h"
+#include "gesti.h"
 #include "dialogs/casellenumeriche.h"
 #include "editing/formdistanze.h"
 #include "editing/formnodi.h"
@@ -23,23 +24,14 @@ protected:
         ApplicazioneDiProva();
         AmbienteEditing::SetUp();
     }
-
-    // Replaces the box's text as a user would: select all, then type.
-    static void Scrivi(QLineEdit* casella, const QString& testo)
-    {
-        casella->setFocus();
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Backspace);
-        QTest::keyClicks(casella, testo);
-    }
 };
 
 TEST_F(FormNodi, InsertionKeepsTheDialogOpenAndTheTexts)
 {
     frminseriscinodi dialogo;
     dialogo.show();
-    Scrivi(dialogo.Text1, QStringLiteral("12,5"));  // the comma is dropped as typed
-    Scrivi(dialogo.Text2, QStringLiteral("-40"));
+    ::Scrivi(dialogo.Text1, QStringLiteral("12,5"));  // the comma is dropped as typed
+    ::Scrivi(dialogo.Text2, QStringLiteral("-40"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 125, -40, 0}}));
     EXPECT_TRUE(dialogo.isVisible());
@@ -52,7 +44,7 @@ TEST_F(FormNodi, AnEmptyBoxTurnsRedAndTakesTheFocus)
     frminseriscinodi dialogo;
     dialogo.show();
     QApplication::setActiveWindow(&dialogo);
-    Scrivi(dialogo.Text2, {});
+    ::Scrivi(dialogo.Text2, {});
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.Text2));
     EXPECT_FALSE(dialogs::Errata(dialogo.Text1));
@@ -73,7 +65,7 @@ TEST_F(FormNodi, EditingANodeUnchangedKeepsItsDecimals)
 
     frmmodificanodo modifica(1);
     modifica.show();
-    Scrivi(modifica.Text1, QStringLiteral("10.5"));
+    ::Scrivi(modifica.Text1, QStringLiteral("10.5"));
     QTest::mouseClick(modifica.CmdOk, Qt::LeftButton);
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 10.5f, 7.77f, 0}}));
 }
@@ -83,10 +75,10 @@ TEST_F(FormNodi, ANodeIsSelectedByItsKey)
     Nodo(0, 0);
     FrmSelezioneNodoTxt dialogo;
     dialogo.show();
-    Scrivi(dialogo.nnodo, QStringLiteral("2"));
+    ::Scrivi(dialogo.nnodo, QStringLiteral("2"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.nnodo));
-    Scrivi(dialogo.nnodo, QStringLiteral("1"));
+    ::Scrivi(dialogo.nnodo, QStringLiteral("1"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_FALSE(dialogs::Errata(dialogo.nnodo));
     EXPECT_TRUE(globals::NodiEdificio->Item(1)->Sel);
@@ -106,12 +98,12 @@ TEST_F(FormNodi, TheCopyRefusesACountBelowOne)
     Nodo(0, 0, 0, true);
     frmcopianodi dialogo;
     dialogo.show();
-    Scrivi(dialogo.b, QStringLiteral("0"));
-    Scrivi(dialogo.Text1, QStringLiteral("100"));
+    ::Scrivi(dialogo.b, QStringLiteral("0"));
+    ::Scrivi(dialogo.Text1, QStringLiteral("100"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.b));
     EXPECT_TRUE(dialogo.isVisible());
-    Scrivi(dialogo.b, QStringLiteral("2"));
+    ::Scrivi(dialogo.b, QStringLiteral("2"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_EQ(Nodi().size(), 3u);
     EXPECT_FALSE(dialogo.isVisible());
@@ -126,8 +118,8 @@ TEST_F(FormNodi, RotationCopiesOnlyWhenTicked)
     dialogo.show();
     QTest::keyClick(dialogo.chkcopia, Qt::Key_Space);
     EXPECT_TRUE(dialogo.b->isEnabled());
-    Scrivi(dialogo.b, QStringLiteral("3"));
-    Scrivi(dialogo.alfa, QStringLiteral("90"));
+    ::Scrivi(dialogo.b, QStringLiteral("3"));
+    ::Scrivi(dialogo.alfa, QStringLiteral("90"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_EQ(Nodi().size(), 4u);
 }
@@ -139,7 +131,7 @@ TEST_F(FormNodi, CancellingAGenerationEndsTheTool)
     globals::TipoOperazione = 5;
     frmgenerannodi dialogo("1", "2");
     dialogo.show();
-    Scrivi(dialogo.Text1, QStringLiteral("10001"));
+    ::Scrivi(dialogo.Text1, QStringLiteral("10001"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
     QTest::mouseClick(dialogo.CmdAnnulla, Qt::LeftButton);
@@ -166,10 +158,10 @@ TEST_F(FormNodi, TheRadiusMustFitSixteenBits)
 {
     frmraggionodo dialogo;
     dialogo.show();
-    Scrivi(dialogo.Text1, QStringLiteral("40000"));
+    ::Scrivi(dialogo.Text1, QStringLiteral("40000"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
-    Scrivi(dialogo.Text1, QStringLiteral("150"));
+    ::Scrivi(dialogo.Text1, QStringLiteral("150"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_EQ(dialogo.raggionodo, 150);
 }

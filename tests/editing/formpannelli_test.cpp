@@ -1,5 +1,6 @@
 #include "ambienteediting.h"
 #include "applicazione.h"
+#include "gesti.h"
 #include "dialogs/casellenumeriche.h"
 #include "editing/formattributi.h"
 #include "editing/formcopie.h"
@@ -30,14 +31,6 @@ protected:
         globals::MaterialeAttivo = "M";
         globals::SpessoreAttivo = 25;
     }
-
-    static void Scrivi(QLineEdit* casella, const QString& testo)
-    {
-        casella->setFocus();
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Backspace);
-        QTest::keyClicks(casella, testo);
-    }
 };
 
 TEST_F(FormPannelli, NumericInputAddsPanelAfterPanelAndStaysOpen)
@@ -52,7 +45,7 @@ TEST_F(FormPannelli, NumericInputAddsPanelAfterPanelAndStaysOpen)
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(1)->spessore, 25);
     EXPECT_TRUE(dialogo.isVisible());
 
-    Scrivi(dialogo.TxtJ, QStringLiteral("9"));
+    ::Scrivi(dialogo.TxtJ, QStringLiteral("9"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.TxtJ));
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 1);
@@ -68,11 +61,11 @@ TEST_F(FormPannelli, PanelCopyRefusesNoCopiesThenCopiesWithTheOpening)
     pannello->BucoH = 100;
     FrmCopiaPannelli dialogo;
     dialogo.show();
-    Scrivi(dialogo.b, QStringLiteral("0"));
+    ::Scrivi(dialogo.b, QStringLiteral("0"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.b));
-    Scrivi(dialogo.b, QStringLiteral("1"));
-    Scrivi(dialogo.Text2, QStringLiteral("500"));
+    ::Scrivi(dialogo.b, QStringLiteral("1"));
+    ::Scrivi(dialogo.Text2, QStringLiteral("500"));
     dialogo.ChkFori->setChecked(true);
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_FALSE(dialogo.isVisible());
@@ -100,7 +93,7 @@ TEST_F(FormPannelli, ThicknessAndFoundationMarkWrongBoxes)
 {
     FrmSpessore spessore;
     spessore.show();
-    Scrivi(spessore.txtspessore, QStringLiteral("0.5"));
+    ::Scrivi(spessore.txtspessore, QStringLiteral("0.5"));
     QTest::mouseClick(spessore.xpCmdOK, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(spessore.txtspessore));
     EXPECT_EQ(globals::SpessoreAttivo, 25);
@@ -109,8 +102,8 @@ TEST_F(FormPannelli, ThicknessAndFoundationMarkWrongBoxes)
     fondazione.show();
     QTest::mouseClick(fondazione.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(fondazione.Text1));
-    Scrivi(fondazione.Text1, QStringLiteral("2"));
-    Scrivi(fondazione.Text2, QStringLiteral("80"));
+    ::Scrivi(fondazione.Text1, QStringLiteral("2"));
+    ::Scrivi(fondazione.Text2, QStringLiteral("80"));
     QTest::mouseClick(fondazione.CmdOk, Qt::LeftButton);
     EXPECT_FALSE(fondazione.isVisible());
     EXPECT_EQ(globals::LarghezzaMagrone, 80);

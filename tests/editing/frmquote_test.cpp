@@ -1,5 +1,6 @@
 #include "ambienteediting.h"
 #include "applicazione.h"
+#include "gesti.h"
 #include "dialogs/casellenumeriche.h"
 #include "editing/frmquote.h"
 #include "finestremodali.h"
@@ -24,23 +25,15 @@ protected:
         AmbienteEditing::SetUp();
     }
 
-    static void Scrivi(QLineEdit* casella, const QString& testo)
-    {
-        casella->setFocus();
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Backspace);
-        QTest::keyClicks(casella, testo);
-    }
-
     // "Nuova", then the storey-level dialog filled and confirmed.
     static void NuovaQuota(FrmQuote& gestione, const QString& livello)
     {
         AllaProssimaModale(
             [livello](QWidget* finestra) {
                 auto* dialogo = static_cast<FrmQuotaNuova*>(finestra);
-                Scrivi(dialogo->txte, livello);
-                Scrivi(dialogo->TxtSol, QStringLiteral("20"));
-                Scrivi(dialogo->TxtCord, QStringLiteral("25"));
+                ::Scrivi(dialogo->txte, livello);
+                ::Scrivi(dialogo->TxtSol, QStringLiteral("20"));
+                ::Scrivi(dialogo->TxtCord, QStringLiteral("25"));
                 QTest::mouseClick(dialogo->CmdOk, Qt::LeftButton);
             },
             &gestione);
@@ -79,9 +72,9 @@ TEST_F(FormQuote, ARefusedLevelTurnsTheBoxRedAndKeepsTheDialogOpen)
     FrmQuotaNuova dialogo(0, CampiQuota{});
     dialogo.show();
     EXPECT_TRUE(dialogo.OptSismicoSi->isChecked());
-    Scrivi(dialogo.txte, QStringLiteral("300.4"));
-    Scrivi(dialogo.TxtSol, QStringLiteral("20"));
-    Scrivi(dialogo.TxtCord, QStringLiteral("25"));
+    ::Scrivi(dialogo.txte, QStringLiteral("300.4"));
+    ::Scrivi(dialogo.TxtSol, QStringLiteral("20"));
+    ::Scrivi(dialogo.TxtCord, QStringLiteral("25"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_TRUE(dialogs::Errata(dialogo.txte));

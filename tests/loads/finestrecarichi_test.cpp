@@ -3,6 +3,7 @@
 #include "ambientecarichi.h"
 #include "applicazione.h"
 #include "finestremodali.h"
+#include "gesti.h"
 
 #include "dialogs/casellenumeriche.h"
 
@@ -41,24 +42,6 @@ class FinestreCarichi : public AmbienteCarichi {
 protected:
     FinestreCarichi() { ApplicazioneDiProva(); }
 
-    static void Clic(QWidget* finestra, const char* nome)
-    {
-        auto* pulsante = finestra->findChild<QPushButton*>(nome);
-        ASSERT_NE(pulsante, nullptr) << nome;
-        QTest::mouseClick(pulsante, Qt::LeftButton);
-    }
-    static void Scrivi(QLineEdit* casella, const char* testo)
-    {
-        casella->setFocus();
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Backspace);
-        QTest::keyClicks(casella, testo);
-    }
-    static void ClicNodo(QTreeWidget* albero, QTreeWidgetItem* nodo)
-    {
-        albero->scrollToItem(nodo);
-        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(nodo).center());
-    }
     static void ClicRiga(QTreeWidget* elenco, int riga)
     {
         const QRect posto = elenco->visualItemRect(elenco->topLevelItem(riga));
@@ -83,20 +66,20 @@ TEST_F(FinestreCarichi, NewFloorLoadThroughTheEditorReachesTheModelOnChiudi)
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->windowTitle(), "Inserimento Nuovo Carico");
         EXPECT_FALSE(editor->DescrizioneCarico()->isEnabled());
-        ClicNodo(editor->Albero(), editor->Albero()->topLevelItem(0)->child(3));
+        Clic(editor->Albero(), editor->Albero()->topLevelItem(0)->child(3));
         ASSERT_TRUE(editor->DescrizioneCarico()->isEnabled());
         Scrivi(editor->DescrizioneCarico(), "Solaio uffici");
         Scrivi(editor->Parametro(3, 0), "-250");
         Scegli(editor->Categorie(), 2);
         EXPECT_EQ(editor->Casi()->currentIndex(), 1);
         EXPECT_EQ(editor->Psi()[0]->text(), "0.7");
-        Clic(editor, "CmdOK");
+        PremiPerNome(editor, "CmdOK");
     }, &lista);
-    Clic(&lista, "CmdNuovo");
+    PremiPerNome(&lista, "CmdNuovo");
     ASSERT_EQ(lista.Elenco()->topLevelItemCount(), 1);
     EXPECT_EQ(lista.Elenco()->topLevelItem(0)->text(3), "-250");
     EXPECT_EQ(globals::CarichiBase->Count(), 0) << "nothing reaches the model before Chiudi";
-    Clic(&lista, "CmdChiudi");
+    PremiPerNome(&lista, "CmdChiudi");
     ASSERT_EQ(globals::CarichiBase->Count(), 1);
     const Ccarico& carico = *globals::CarichiBase->Item(1);
     EXPECT_EQ(carico.descr, "Solaio uffici");
@@ -112,8 +95,8 @@ TEST_F(FinestreCarichi, EditorRefusesWithoutSetAndMarksAParameterThatIsNoNumber)
     FrmCaricoNuovo editor(elenco, std::nullopt);
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    ClicNodo(editor.Albero(), editor.Albero()->topLevelItem(0)->child(0));
-    Clic(&editor, "CmdOK");
+    Clic(editor.Albero(), editor.Albero()->topLevelItem(0)->child(0));
+    PremiPerNome(&editor, "CmdOK");
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back(), "Attenzione, non hai selezionato il set di carico.\rPiuttosto, Annulla l'operazione.");
     EXPECT_TRUE(editor.isVisible());
@@ -123,14 +106,14 @@ TEST_F(FinestreCarichi, EditorRefusesWithoutSetAndMarksAParameterThatIsNoNumber)
         auto* dialogo = qobject_cast<FrmSetCarico*>(finestra);
         ASSERT_NE(dialogo, nullptr);
         QTest::keyClicks(dialogo->Descrizione(), "Permanenti");
-        Clic(dialogo, "xpCmdOk");
+        PremiPerNome(dialogo, "xpCmdOk");
     }, &editor);
-    Clic(&editor, "xpCmdNuovoSet");
+    PremiPerNome(&editor, "xpCmdNuovoSet");
     ASSERT_EQ(editor.Set()->count(), 1);
     EXPECT_EQ(editor.Set()->itemText(0), "1 -   Permanenti");
     Scegli(editor.Set(), 0);
     Scrivi(editor.Parametro(0, 2), "-");
-    Clic(&editor, "CmdOK");
+    PremiPerNome(&editor, "CmdOK");
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.focusWidget(), editor.Parametro(0, 2));
     EXPECT_TRUE(dialogs::Errata(editor.Parametro(0, 2)));
@@ -147,7 +130,7 @@ TEST_F(FinestreCarichi, AnnullaAndTheCloseBoxLeaveLoadsAndSets)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
     ClicRiga(lista.Elenco(), 0);
     piattaforma.messageBoxes.Answer(platform::Button::Yes);
-    Clic(&lista, "CmdElimina");
+    PremiPerNome(&lista, "CmdElimina");
     EXPECT_EQ(lista.Elenco()->topLevelItemCount(), 0);
     lista.close();
     EXPECT_EQ(globals::CarichiBase->Count(), 1);
@@ -163,18 +146,18 @@ TEST_F(FinestreCarichi, ConditionEditorMarksTheWrongMultiplier)
         ASSERT_NE(editor, nullptr);
         Scrivi(editor->Valore(0), "1.3");
         Scrivi(editor->Valore(3), "-");
-        Clic(editor, "CmdOk");
+        PremiPerNome(editor, "CmdOk");
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->focusWidget(), editor->Valore(3));
         Scrivi(editor->Valore(3), "0.5");
         Scrivi(editor->Descrizione(), "Abitazione");
-        Clic(editor, "CmdOk");
+        PremiPerNome(editor, "CmdOk");
     }, &lista);
-    Clic(&lista, "CmdNuova");
+    PremiPerNome(&lista, "CmdNuova");
     ASSERT_EQ(lista.Elenco()->topLevelItemCount(), 1);
     EXPECT_EQ(lista.Elenco()->topLevelItem(0)->text(0), "C.di C. n°1");
     EXPECT_EQ(lista.Elenco()->topLevelItem(0)->text(5), "0.5");
-    Clic(&lista, "CmdChiudi");
+    PremiPerNome(&lista, "CmdChiudi");
     ASSERT_EQ(globals::CondizioniCarico->Count(), 1);
     EXPECT_EQ(globals::CondizioniCarico->Item(1)->Tag, "Abitazione");
     EXPECT_FLOAT_EQ(globals::CondizioniCarico->Item(1)->CoeffD, 0.5f);
@@ -187,10 +170,10 @@ TEST_F(FinestreCarichi, SuggestedCombinationsThenAnnullaKeepTheConditionsButNotT
     lista.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
     piattaforma.messageBoxes.Answer(platform::Button::Yes);
-    Clic(&lista, "CmdConsigli");
+    PremiPerNome(&lista, "CmdConsigli");
     EXPECT_EQ(lista.Elenco()->topLevelItemCount(), 7);
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().title, "Avvertenza");
-    Clic(&lista, "xpCmdAnnulla");
+    PremiPerNome(&lista, "xpCmdAnnulla");
     EXPECT_EQ(globals::CondizioniCarico->Count(), 0);
     EXPECT_FALSE(Marcatore());
 }
@@ -204,27 +187,27 @@ TEST_F(FinestreCarichi, AssignmentChecksTheWidthAndTheSignDialogCanCancel)
     finestra.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     EXPECT_FALSE(finestra.PulsanteAssegna()->isEnabled());
-    ClicNodo(finestra.Albero(), finestra.Albero()->topLevelItem(0)->child(0));
+    Clic(finestra.Albero(), finestra.Albero()->topLevelItem(0)->child(0));
     ASSERT_TRUE(finestra.Larghezza()->isEnabled());
     Scrivi(finestra.Larghezza(), "12,5");  // the comma cannot be typed
     EXPECT_EQ(finestra.Larghezza()->text(), "125");
     Scrivi(finestra.Larghezza(), "");
-    Clic(&finestra, "CmdAssegna");
+    PremiPerNome(&finestra, "CmdAssegna");
     EXPECT_EQ(finestra.focusWidget(), finestra.Larghezza());
     EXPECT_TRUE(dialogs::Errata(finestra.Larghezza()));
     EXPECT_TRUE(Applicati(Pannello(1), 2).empty());
 
     Scrivi(finestra.Larghezza(), "250");
     AllaProssimaModale([](QWidget* domanda) { domanda->close(); }, &finestra);  // the close box
-    Clic(&finestra, "CmdAssegna");
+    PremiPerNome(&finestra, "CmdAssegna");
     EXPECT_TRUE(Applicati(Pannello(1), 2).empty());
     EXPECT_TRUE(Marcatore());
 
     AllaProssimaModale([](QWidget* domanda) {
         QTest::mouseClick(qobject_cast<FrmEccSolaio*>(domanda)->Negativa(), Qt::LeftButton);
-        Clic(domanda, "xpCmdAssegna");
+        PremiPerNome(domanda, "xpCmdAssegna");
     }, &finestra);
-    Clic(&finestra, "CmdAssegna");
+    PremiPerNome(&finestra, "CmdAssegna");
     ASSERT_THAT(Applicati(Pannello(1), 2), ElementsAre(std::to_string(chiave)));
     EXPECT_EQ(Pannello(1).Carico(2)->Item(1)->Ecc, "-1");
     EXPECT_EQ(Pannello(1).Carico(2)->Item(1)->IncidenzaSolaio, "250");
@@ -245,14 +228,14 @@ TEST_F(FinestreCarichi, EditingAPanelsLoadsChangesAFloorWidthAndDeletesAnother)
     ClicRiga(finestra.Elenco(), 1);
     EXPECT_FALSE(finestra.Larghezza()->isEnabled()) << "not a floor load";
     piattaforma.messageBoxes.Answer(platform::Button::Yes);
-    Clic(&finestra, "CmdElimina");
+    PremiPerNome(&finestra, "CmdElimina");
     ClicRiga(finestra.Elenco(), 0);
     ASSERT_TRUE(finestra.Larghezza()->isEnabled());
     Scrivi(finestra.Larghezza(), "150");
     QTest::mouseClick(finestra.Negativa(), Qt::LeftButton);
-    Clic(&finestra, "CmdModifica");
+    PremiPerNome(&finestra, "CmdModifica");
     EXPECT_EQ(finestra.Elenco()->topLevelItem(0)->text(2), "Negativa");
-    Clic(&finestra, "CmdChiudi");
+    PremiPerNome(&finestra, "CmdChiudi");
     EXPECT_TRUE(Applicati(Pannello(2), 6).empty());
     ASSERT_EQ(Pannello(2).Carico(2)->Count(), 1);
     EXPECT_EQ(Pannello(2).Carico(2)->Item(1)->IncidenzaSolaio, "150");
@@ -269,7 +252,7 @@ TEST_F(FinestreCarichi, ListOfLoadedPanelsSelectsThemOnExit)
     EXPECT_EQ(finestra.Elenco()->topLevelItemCount(), 1);
     EXPECT_EQ(finestra.Conteggio()->text(), "I Pannelli caricati all'interno della struttura sono: 1");
     QTest::mouseClick(finestra.Seleziona(), Qt::LeftButton);
-    Clic(&finestra, "CmdEsci");
+    PremiPerNome(&finestra, "CmdEsci");
     EXPECT_TRUE(Pannello(3).Sel);
     EXPECT_FALSE(Pannello(1).Sel);
 }
@@ -283,13 +266,13 @@ TEST_F(FinestreCarichi, ContemporaneityCoefficientsOfTheChosenAction)
     finestra.Azioni()->setFocus();
     QTest::keyClick(finestra.Azioni(), Qt::Key_End);  // "Neve"
     EXPECT_EQ(finestra.Valore(2)->text(), "= 0.1");
-    Clic(&finestra, "CmdOk");
+    PremiPerNome(&finestra, "CmdOk");
     EXPECT_FLOAT_EQ(finestra.Var0, 0.6f);
     EXPECT_FLOAT_EQ(finestra.Var1, 0.3f);
     EXPECT_FLOAT_EQ(finestra.Var2, 0.1f);
     EXPECT_TRUE(finestra.IsOk);
     finestra.show();
-    Clic(&finestra, "CmdAnnulla");
+    PremiPerNome(&finestra, "CmdAnnulla");
     EXPECT_EQ(finestra.Var0, 0);
     EXPECT_TRUE(finestra.IsOk) << "Annulla leaves IsOk as it was";
 }

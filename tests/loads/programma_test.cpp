@@ -7,6 +7,7 @@
 #include "applicazionegl.h"
 #include "casaduepiani.h"
 #include "finestremodali.h"
+#include "gesti.h"
 
 #include "loads/frmcaricononuovo.h"
 #include "loads/frmcc.h"
@@ -27,13 +28,8 @@
 #include "resultfiles/recordstatici.h"
 #include "resultfiles/suffissi.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -50,32 +46,6 @@ class Programma : public AmbienteCarichi {
 protected:
     Programma() { provavista::ApplicazioneGL(); }
 
-    static void Clic(QWidget* finestra, const char* nome)
-    {
-        auto* pulsante = finestra->findChild<QPushButton*>(nome);
-        ASSERT_NE(pulsante, nullptr) << nome;
-        QTest::mouseClick(pulsante, Qt::LeftButton);
-    }
-    static void Scrivi(QLineEdit* casella, const char* testo)
-    {
-        casella->setFocus();
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Backspace);
-        QTest::keyClicks(casella, testo);
-    }
-    static void ClicNodo(QTreeWidget* albero, QTreeWidgetItem* nodo)
-    {
-        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(nodo).center());
-    }
-    static void Comando(mainwindow::PRINC& principale, int32_t id)
-    {
-        for (QAction* voce : principale.menuBar()->actions())
-            if (voce->menu() && voce->text() == "Carichi")
-                for (QAction* azione : voce->menu()->actions())
-                    if (azione->data().toInt() == id)
-                        return azione->trigger();
-        FAIL() << "no command " << id << " in the Carichi menu";
-    }
     // The sample house without base loads, sets, applied loads and conditions, saved.
     std::string CasaScarica()
     {
@@ -92,13 +62,9 @@ protected:
         return percorso;
     }
     // Every run in sequence in the calculation window; the top axial force of every pier.
-    std::map<Chiave, float> Calcola(mainwindow::PRINC& principale)
+    static std::map<Chiave, float> Calcola(mainwindow::PRINC& principale)
     {
-        AllaProssimaModale([](QWidget* finestra) {
-            Clic(finestra, "CmdCascata");
-            Clic(finestra, "CmdEsci");
-        });
-        principale.Esegui(idcomandi::ID_ELABORA_CALCOLOMODELLOFEM);
+        CalcolaTutto(principale);
         std::map<Chiave, float> forze;
         const auto letti = Analisi::LeggiForzeSezione(Analisi::FileRisultati(Analisi::SuffissoFTest));
         EXPECT_TRUE(letti.completo);
@@ -112,6 +78,7 @@ TEST_F(Programma, AFloorLoadDefinedAssignedAndCalculated)
 {
     mainwindow::PRINC principale;
     principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
     const std::string percorso = CasaScarica();
     piattaforma.fileDialogs.Answer(percorso);
     principale.Esegui(idcomandi::ID_FILE_OPEN);
@@ -124,12 +91,12 @@ TEST_F(Programma, AFloorLoadDefinedAssignedAndCalculated)
             Scrivi(condizione->Descrizione(), "Permanenti e variabili");
             Scrivi(condizione->Valore(0), "1");
             Scrivi(condizione->Valore(1), "1");
-            Clic(editor, "CmdOk");
+            PremiPerNome(editor, "CmdOk");
         }, lista);
-        Clic(lista, "CmdNuova");
-        Clic(lista, "CmdChiudi");
+        PremiPerNome(lista, "CmdNuova");
+        PremiPerNome(lista, "CmdChiudi");
     });
-    Comando(principale, idcomandi::ID_CARICHI_COMBINAZIONIDICARICO);
+    Scegli(principale, idcomandi::ID_CARICHI_COMBINAZIONIDICARICO, "Carichi");
     ASSERT_EQ(globals::CondizioniCarico->Count(), 1);
     const auto prima = Calcola(principale);
     ASSERT_FALSE(prima.empty());
@@ -141,22 +108,20 @@ TEST_F(Programma, AFloorLoadDefinedAssignedAndCalculated)
             auto* editor = qobject_cast<FrmCaricoNuovo*>(finestra);
             AllaProssimaModale([](QWidget* set) {
                 QTest::keyClicks(qobject_cast<FrmSetCarico*>(set)->Descrizione(), "Solai");
-                Clic(set, "xpCmdOk");
+                PremiPerNome(set, "xpCmdOk");
             }, finestra);
-            Clic(finestra, "xpCmdNuovoSet");
-            editor->Set()->setFocus();
-            QTest::keyClick(editor->Set(), Qt::Key_Home);
-            ClicNodo(editor->Albero(), editor->Albero()->topLevelItem(0)->child(3));
+            PremiPerNome(finestra, "xpCmdNuovoSet");
+            Tasto(editor->Set(), Qt::Key_Home);
+            Clic(editor->Albero(), editor->Albero()->topLevelItem(0)->child(3));
             Scrivi(editor->DescrizioneCarico(), "Solaio abitazione");
             Scrivi(editor->Parametro(3, 0), "-400");
-            editor->Categorie()->setFocus();
-            QTest::keyClick(editor->Categorie(), Qt::Key_Down);
-            Clic(finestra, "CmdOK");
+            Tasto(editor->Categorie(), Qt::Key_Down);
+            PremiPerNome(finestra, "CmdOK");
         }, lista);
-        Clic(lista, "CmdNuovo");
-        Clic(lista, "CmdChiudi");
+        PremiPerNome(lista, "CmdNuovo");
+        PremiPerNome(lista, "CmdChiudi");
     });
-    Comando(principale, idcomandi::ID_CARICHI_DEFINISCICARICHIBASE);
+    Scegli(principale, idcomandi::ID_CARICHI_DEFINISCICARICHIBASE, "Carichi");
     ASSERT_EQ(globals::CarichiBase->Count(), 1);
     EXPECT_EQ(globals::CarichiBase->Item(1)->CasoCarico, 1);
 
@@ -169,13 +134,13 @@ TEST_F(Programma, AFloorLoadDefinedAssignedAndCalculated)
     // Carichi -> Assegna Carichi ai Pannelli: the load, 100 cm of floor, positive sign.
     AllaProssimaModale([](QWidget* finestra) {
         auto* assegna = qobject_cast<FrmScegliCarico*>(finestra);
-        ClicNodo(assegna->Albero(), assegna->Albero()->topLevelItem(0)->child(0));
+        Clic(assegna->Albero(), assegna->Albero()->topLevelItem(0)->child(0));
         Scrivi(assegna->Larghezza(), "100");
-        AllaProssimaModale([](QWidget* segno) { Clic(segno, "xpCmdAssegna"); }, finestra);
-        Clic(finestra, "CmdAssegna");
-        Clic(finestra, "CmdNonAssegna");
+        AllaProssimaModale([](QWidget* segno) { PremiPerNome(segno, "xpCmdAssegna"); }, finestra);
+        PremiPerNome(finestra, "CmdAssegna");
+        PremiPerNome(finestra, "CmdNonAssegna");
     });
-    Comando(principale, idcomandi::ID_CARICHI_ASSEGNACARICHIALLETRAVI);
+    Scegli(principale, idcomandi::ID_CARICHI_ASSEGNACARICHIALLETRAVI, "Carichi");
     for (int16_t i : caricati)
         ASSERT_EQ(muro.Item(i)->Carico(2)->Count(), 1);
 

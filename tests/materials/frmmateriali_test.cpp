@@ -3,6 +3,7 @@
 #include "ambientemateriali.h"
 #include "applicazione.h"
 #include "finestremodali.h"
+#include "gesti.h"
 #include "nomeeditor.h"
 
 #include "materials/finestreinformative.h"
@@ -46,8 +47,6 @@ protected:
         finestra.show();
         QApplication::setActiveWindow(&finestra);
     }
-
-    static void Clic(QWidget* finestra, const char* nome) { QTest::mouseClick(Figlio<QPushButton>(finestra, nome), Qt::LeftButton); }
 
     static void Scrivi(QWidget* finestra, const char* nome, const char* testo)
     {
@@ -111,7 +110,7 @@ TEST_F(Finestre, UnErroreColoraDiRossoLaCasellaEDaIlFuoco)
 {
     ApriEditore();
     ScriviNome(finestra.get(), "Muro");
-    Clic(finestra.get(), "xpCmd3");
+    PremiPerNome(finestra.get(), "xpCmd3");
     EXPECT_EQ(finestra->Casella(Casella::TxtM2)->palette().color(QPalette::Base), QColor(Qt::red));
     EXPECT_TRUE(finestra->Casella(Casella::TxtM2)->hasFocus());
     EXPECT_EQ(lista.NumeroRighe(), 0);
@@ -128,9 +127,9 @@ TEST_F(Finestre, LeVerificheSiLeggonoNellaFinestraDellElenco)
         const auto* elenco = Figlio<QListWidget>(verifica, "Lst1");
         for (int i = 0; i < elenco->count(); ++i)
             righe << elenco->item(i)->text();
-        Clic(verifica, "xpCmd1");
+        PremiPerNome(verifica, "xpCmd1");
     });
-    Clic(finestra.get(), "xpCmd8");
+    PremiPerNome(finestra.get(), "xpCmd8");
     ASSERT_EQ(righe.size(), 22);
     EXPECT_EQ(righe[19], "Malta M2,5 non accettabile in ambiente sismico");
     EXPECT_EQ(righe[17], "Percentuale di foratura soddisfatta");
@@ -162,19 +161,19 @@ TEST_F(Finestre, NuovoNellElencoEPoiAnnulla)
         for (const auto& [nome, testo] : {std::pair{"TxtM2", "10"}, {"TxtM3", "300"}, {"TxtM4", "6"}, {"TxtM5", "10"},
                                           {"TxtM6", "2"}, {"TxtM10", "18"}})
             Scrivi(editor, nome, testo);
-        Clic(editor, "xpCmd3");
+        PremiPerNome(editor, "xpCmd3");
         if (editor->isVisible()) {  // refused: say why and let the test go on
             ADD_FAILURE() << "the editor stayed open";
             static_cast<QDialog*>(editor)->reject();
         }
     });
-    Clic(&finestra, "xpCmdNuovo");
+    PremiPerNome(&finestra, "xpCmdNuovo");
     ASSERT_EQ(finestra.Lista()->topLevelItemCount(), 1);
     EXPECT_EQ(finestra.Lista()->topLevelItem(0)->text(13), "5.30");
     finestra.Lista()->setCurrentItem(finestra.Lista()->topLevelItem(0));
-    Clic(&finestra, "xpCmdAttiva");
+    PremiPerNome(&finestra, "xpCmdAttiva");
     EXPECT_EQ(globals::MaterialeAttivo, "Muro A");
-    Clic(&finestra, "xpCmdAnnulla");
+    PremiPerNome(&finestra, "xpCmdAnnulla");
     EXPECT_EQ(globals::MaterialeAttivo, "Altro");
     EXPECT_EQ(globals::MaterialiEdificio->Count(), 0);
     EXPECT_EQ(aggiornamenti, 0);

@@ -4,6 +4,7 @@
 #include "ambientemateriali.h"
 #include "applicazionegl.h"
 #include "finestremodali.h"
+#include "gesti.h"
 #include "nomeeditor.h"
 
 #include "mainwindow/idcomandi.h"
@@ -14,13 +15,9 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -31,57 +28,30 @@ class Programma : public AmbienteMateriali {
 protected:
     Programma() { provavista::ApplicazioneGL(); }
 
-    static void Clic(QWidget* finestra, const char* nome)
-    {
-        auto* pulsante = finestra->findChild<QPushButton*>(nome);
-        ASSERT_NE(pulsante, nullptr) << nome;
-        QTest::mouseClick(pulsante, Qt::LeftButton);
-    }
-
-    static void Scrivi(QWidget* finestra, const char* nome, const char* testo)
-    {
-        auto* casella = finestra->findChild<QLineEdit*>(nome);
-        ASSERT_NE(casella, nullptr) << nome;
-        casella->setFocus();
-        QTest::keyClicks(casella, testo);
-    }
-
     // The editor, once open: a clay masonry of fbk 10 with M10, entered.
     static void CompilaEditor(QWidget* editor)
     {
         ScriviNome(editor, "Muro in laterizio");
         auto* malta = editor->findChild<QComboBox*>("CmbM4");
-        QTest::keyClick(malta, Qt::Key_Down);
-        QTest::keyClick(malta, Qt::Key_Down);
+        Tasto(malta, Qt::Key_Down);
+        Tasto(malta, Qt::Key_Down);
         for (const auto& [nome, testo] : {std::pair{"TxtM2", "10"}, {"TxtM3", "300"}, {"TxtM4", "6"},
                                           {"TxtM5", "10"}, {"TxtM6", "2"}, {"TxtM10", "18"}})
-            Scrivi(editor, nome, testo);
-        Clic(editor, "xpCmd3");
+            ::Scrivi(editor->findChild<QLineEdit*>(nome), testo);
+        PremiPerNome(editor, "xpCmd3");
     }
 
     // The material list: "Nuovo", then the new row made active, then "Chiudi".
     static void UsaLista(QWidget* lista)
     {
         AllaProssimaModale(CompilaEditor, lista);
-        Clic(lista, "xpCmdNuovo");
+        PremiPerNome(lista, "xpCmdNuovo");
         auto* righe = lista->findChild<QTreeWidget*>("lstmateriali");
         ASSERT_EQ(righe->topLevelItemCount(), 1);
-        righe->setFocus();
-        QTest::keyClick(righe, Qt::Key_Down);  // the first row becomes the selected one
+        Tasto(righe, Qt::Key_Down);  // the first row becomes the selected one
         ASSERT_EQ(righe->currentItem(), righe->topLevelItem(0));
-        Clic(lista, "xpCmdAttiva");
-        Clic(lista, "xpCmdChiudi");
-    }
-
-    // The command of a menu of the menu bar.
-    static QAction* Comando(mainwindow::PRINC& principale, const char* menu, int32_t id)
-    {
-        for (QAction* voce : principale.menuBar()->actions())
-            if (voce->menu() && voce->text() == menu)
-                for (QAction* azione : voce->menu()->actions())
-                    if (azione->data().toInt() == id)
-                        return azione;
-        return nullptr;
+        PremiPerNome(lista, "xpCmdAttiva");
+        PremiPerNome(lista, "xpCmdChiudi");
     }
 };
 
@@ -89,11 +59,10 @@ TEST_F(Programma, UnaMuraturaNuovaDallaBarraFinoAlProgettoRiaperto)
 {
     mainwindow::PRINC principale;
     principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
     globals::ParametriSismici->Decreto = 1;
-    QAction* materiali = Comando(principale, "Dati di calcolo", idcomandi::ID_DATI_MATERIALI);
-    ASSERT_NE(materiali, nullptr);
     AllaProssimaModale(UsaLista);
-    materiali->trigger();
+    Scegli(principale, idcomandi::ID_DATI_MATERIALI, "Dati di calcolo");
     EXPECT_EQ(globals::MaterialeAttivo, "Muro in laterizio");
     ASSERT_EQ(globals::MaterialiEdificio->Count(), 1);
     EXPECT_FLOAT_EQ(globals::MaterialiEdificio->Item(1)->fk, 5.3f);
