@@ -2,6 +2,8 @@
 // DXF" for both storeys, and in the viewer fit, zoom window and pan changing the picture.
 #include "ambienteprogetto.h"
 #include "applicazionegl.h"
+#include "finestremodali.h"
+#include "gesti.h"
 
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
@@ -13,9 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -68,11 +68,10 @@ void Premi(plans::FrmVediDxf& vedi, const char* caption)
 }
 
 // Runs in the viewer's own loop: fit, zoom window and pan, each seen in the picture.
-void UsaVisualizzatore(bool& visto)
+void UsaVisualizzatore(QWidget* finestra, bool& visto)
 {
-    auto* vedi = dynamic_cast<plans::FrmVediDxf*>(QApplication::activeModalWidget());
-    if (!vedi)
-        return;
+    auto* vedi = dynamic_cast<plans::FrmVediDxf*>(finestra);
+    ASSERT_NE(vedi, nullptr);
     visto = true;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(vedi));
     QTest::qWait(300);  // the maximised window settles its size
@@ -109,14 +108,12 @@ TEST_F(CarpenterieMostrate, GeneraDxfForBothStoreysOpensTheViewerOnEachPlan)
     EXPECT_EQ(finestra->windowTitle(), "Gestione DXF Carpenterie");
     QTreeWidget& lista = finestra->Lista();
     ASSERT_EQ(lista.topLevelItemCount(), 2);
-    auto* genera = finestra->findChild<QPushButton*>(QStringLiteral("CmdGeneraDxf"));
     for (int riga = 0; riga < 2; ++riga) {
         EXPECT_EQ(lista.topLevelItem(riga)->text(2), "NO");
-        QTest::mouseClick(lista.viewport(), Qt::LeftButton, {},
-                          lista.visualItemRect(lista.topLevelItem(riga)).center());
+        Clic(&lista, lista.topLevelItem(riga));
         bool visto = false;
-        QTimer::singleShot(100, [&] { UsaVisualizzatore(visto); });
-        QTest::mouseClick(genera, Qt::LeftButton);
+        AllaProssimaModale([&](QWidget* vedi) { UsaVisualizzatore(vedi, visto); });
+        PremiPerNome(finestra, "CmdGeneraDxf");
         EXPECT_TRUE(visto) << riga;
         EXPECT_EQ(lista.topLevelItem(riga)->text(2), "SI");
         EXPECT_TRUE(std::filesystem::exists(lista.topLevelItem(riga)->text(3).toStdString()));

@@ -110,12 +110,8 @@ TEST_F(Mouse, SinglePanelToolAddsAPanelBetweenTwoClickedNodes)
     const QPoint mezzo = (coppia->first + mouse) / 2;
     const bool primaScuro = ScuroIntorno(LettoDalFramebuffer(), mezzo);
     QTest::mouseMove(vista.get(), mouse);
-    // The window may put the paint off to its next frame.
-    bool linea = false;
-    for (int prova = 0; prova < 20 && !linea; ++prova) {
-        QTest::qWait(20);
-        linea = ScuroIntorno(LettoDalFramebuffer(), mezzo);
-    }
+    // The window may put the paint off to a later frame: waited for, not timed.
+    const bool linea = QTest::qWaitFor([&] { return ScuroIntorno(LettoDalFramebuffer(), mezzo); });
     EXPECT_TRUE(linea && !primaScuro);
     Clic(coppia->second);
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), prima + 1);
