@@ -1,6 +1,7 @@
 // The property grid on the offscreen platform: rows of every kind, lookup by caption, choice
 // lists, and a notification only for what the user commits.
 #include "applicazione.h"
+#include "gesti.h"
 
 #include "platform/qt/qtgrigliaproprieta.h"
 
@@ -55,11 +56,7 @@ protected:
 
     void Scrivi(const std::string& didascalia, const QString& testo)
     {
-        QLineEdit* linea = Editor<QLineEdit>(didascalia);
-        linea->setFocus();
-        linea->selectAll();
-        QTest::keyClick(linea, Qt::Key_Backspace);
-        QTest::keyClicks(linea, testo);
+        ::Scrivi(Editor<QLineEdit>(didascalia), testo);
     }
 
     GrigliaProprieta griglia;
