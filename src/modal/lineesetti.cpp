@@ -1,11 +1,14 @@
 // Wall lines over the storeys.
 #include "modal/lineesetti.h"
 
+#include "modal/pannelliperestremi.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "textio/numbers.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Analisi {
 namespace {
@@ -13,11 +16,8 @@ namespace {
 // One storey as the lines see it, read once: node keys as numbers ("07" is node 7) and the
 // walls of every panel in collection order.
 struct PianoEdificio {
-    struct Estremi {
-        double ini, fin;
-    };
-    std::vector<Estremi> pannelli;                // panel q at q - 1
-    std::vector<std::vector<int16_t>> settiDi;    // positions in Setto of panel q's walls
+    std::vector<std::pair<double, double>> pannelli;  // ends of panel q at q - 1
+    std::vector<std::vector<int16_t>> settiDi;        // positions in Setto of panel q's walls
     const Cquota* quota;
 };
 
@@ -48,7 +48,8 @@ void AggiungiSetti(const PianoEdificio& p, int16_t pannello, PianoLinea& piano)
     }
 }
 
-LineaSetti Linea(const std::vector<PianoEdificio>& piani, int16_t p1)
+LineaSetti Linea(const std::vector<PianoEdificio>& piani, const std::vector<PannelliPerEstremi>& estremi,
+                 int16_t p1)
 {
     LineaSetti linea;
     linea.alfa = piani[0].quota->Muro->Item(p1)->alfa();
@@ -56,11 +57,8 @@ LineaSetti Linea(const std::vector<PianoEdificio>& piani, int16_t p1)
     AggiungiSetti(piani[0], p1, linea.piani[0]);
     const auto [ini, fin] = piani[0].pannelli[p1 - 1];
     for (std::size_t s = 1; s < piani.size(); ++s)
-        for (std::size_t q = 0; q < piani[s].pannelli.size(); ++q) {
-            const auto [qi, qf] = piani[s].pannelli[q];
-            if (qi == ini && (qf == fin || qf == ini))
-                AggiungiSetti(piani[s], static_cast<int16_t>(q + 1), linea.piani[s]);
-        }
+        for (const int16_t q : estremi[s].Linea(ini, fin))
+            AggiungiSetti(piani[s], q, linea.piani[s]);
     return linea;
 }
 
@@ -74,8 +72,11 @@ std::vector<LineaSetti> CostruisciLineeSetti()
     std::vector<LineaSetti> linee;
     if (piani.empty())
         return linee;
+    std::vector<PannelliPerEstremi> estremi;
+    for (const PianoEdificio& piano : piani)
+        estremi.emplace_back(piano.pannelli);
     for (std::size_t p1 = 1; p1 <= piani[0].pannelli.size(); ++p1)
-        linee.push_back(Linea(piani, static_cast<int16_t>(p1)));
+        linee.push_back(Linea(piani, estremi, static_cast<int16_t>(p1)));
     return linee;
 }
 
