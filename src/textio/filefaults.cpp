@@ -5,10 +5,11 @@
 namespace textio {
 namespace {
 
+// Per kind of operation: how many ran, and the range of those that fail (none when empty).
 struct Faults {
     std::array<int32_t, 3> counts{};
-    FileOperation operation = FileOperation::Write;
-    int32_t n = 0;  // 0: nothing fails
+    std::array<int64_t, 3> first{};
+    std::array<int64_t, 3> last{};
 };
 
 Faults& State()
@@ -23,7 +24,15 @@ std::size_t Index(FileOperation operation) { return static_cast<std::size_t>(ope
 
 void FailFileOperation(FileOperation operation, int32_t n)
 {
-    State() = Faults{{}, operation, n};
+    State() = Faults{};
+    AlsoFailFileOperation(operation, n);
+}
+
+void AlsoFailFileOperation(FileOperation operation, int32_t n, int32_t times)
+{
+    Faults& faults = State();
+    faults.first[Index(operation)] = n;
+    faults.last[Index(operation)] = int64_t{n} + times - 1;
 }
 
 void ResetFileFaults() { State() = Faults{}; }
@@ -33,8 +42,9 @@ int32_t FileOperationCount(FileOperation operation) { return State().counts[Inde
 bool FileOperationFails(FileOperation operation)
 {
     Faults& faults = State();
-    const int32_t count = ++faults.counts[Index(operation)];
-    return faults.n != 0 && faults.operation == operation && count == faults.n;
+    const std::size_t i = Index(operation);
+    const int32_t count = ++faults.counts[i];
+    return faults.first[i] > 0 && count >= faults.first[i] && count <= faults.last[i];
 }
 
 }  // namespace textio

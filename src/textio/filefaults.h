@@ -11,6 +11,9 @@ enum class FileOperation { Write, Rename, Remove };
 // From now on the n-th operation of the kind (1-based) fails; the counts restart at 0 and
 // any earlier choice is dropped.
 void FailFileOperation(FileOperation operation, int32_t n);
+// Besides the choices made, `times` operations of the kind from the n-th on fail (a folder
+// that stays read-only: the largest int32_t); the counts go on.
+void AlsoFailFileOperation(FileOperation operation, int32_t n, int32_t times = 1);
 // No operation fails; the counts restart at 0.
 void ResetFileFaults();
 // Operations of the kind since the last choice or reset.

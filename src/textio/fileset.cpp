@@ -5,9 +5,12 @@
 #include "textio/files.h"
 #include "textio/recordwriter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 namespace textio {
@@ -31,6 +34,45 @@ bool Exists(const fs::path& path)
 {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
+}
+
+// A file of ours that must go: a removal that fails once is tried again; one that still
+// fails leaves the file for the next write of its target (SweepLeftovers).
+void RemoveOurs(const fs::path& path)
+{
+    if (!TryRemoveFile(path))
+        TryRemoveFile(path);
+}
+
+// True for a name TemporaryName gives beside `target`: its name, ".~", digits, ".tmp".
+bool LeftoverOf(const std::string& name, const std::string& target)
+{
+    const std::string prefix = target + ".~";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const auto digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Temporaries and old files an earlier write of the same targets could not remove: gone
+// before the targets are written again. One pass over each folder.
+void SweepLeftovers(const std::vector<fs::path>& targets)
+{
+    std::map<fs::path, std::vector<std::string>> names;  // folder: target names
+    for (const fs::path& target : targets)
+        names[target.parent_path()].push_back(target.filename().string());
+    for (const auto& [folder, inFolder] : names) {
+        std::error_code ec;
+        for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, ec), end; !ec && entry != end;
+             entry.increment(ec)) {
+            const std::string name = entry->path().filename().string();
+            if (std::any_of(inFolder.begin(), inFolder.end(),
+                            [&name](const std::string& target) { return LeftoverOf(name, target); }))
+                TryRemoveFile(entry->path());
+        }
+    }
 }
 
 // An existing target must be a file this process may write, as rewriting it in place would
@@ -60,7 +102,7 @@ bool WriteNew(const fs::path& path, const std::string& bytes)
                          && std::fflush(file) == 0;
     if (std::fclose(file) == 0 && written)
         return true;
-    TryRemoveFile(path);
+    RemoveOurs(path);
     return false;
 }
 
@@ -88,9 +130,9 @@ void Undo(std::vector<Step>& steps)
         if (!step->aside.empty())
             Rename(step->aside, step->target);
         else if (step->placed)
-            TryRemoveFile(step->target);
+            RemoveOurs(step->target);
         if (!step->placed)
-            TryRemoveFile(step->temporary);
+            RemoveOurs(step->temporary);
     }
 }
 
@@ -106,6 +148,10 @@ void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path
 
 void FileSet::Commit()
 {
+    std::vector<fs::path> targets;
+    for (const File& file : files_)
+        targets.push_back(file.target);
+    SweepLeftovers(targets);
     std::vector<Step> steps;
     const auto fail = [&steps](const fs::path& target) {
         Undo(steps);

@@ -27,6 +27,8 @@ public:
     // target's name (the old file kept aside until every rename went through). When any step
     // fails, the temporaries are removed, every target holds its old content (or is absent
     // as before), and FileError names the file that failed ("Impossibile scrivere il File ").
+    // A temporary that resists its removal twice stays until the next commit of its target,
+    // which removes it first.
     void Commit();
 
 private:

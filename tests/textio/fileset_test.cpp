@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,6 +114,47 @@ TEST_F(FileSetTest, ARewriteThatCannotWriteKeepsTheOldFile)
         EXPECT_EQ(Content(folder.Path()),
                   (std::map<std::string, std::string>{{"a.mur", "old a"}, {"c.quo", "old c"}}));
     }
+}
+
+// A single rewrite that fails at its write or its rename, and whose first removal of the
+// temporary fails too: the old file byte for byte, no temporary, the file named.
+TEST_F(FileSetTest, ARewriteWhoseTemporaryResistsARemovalLosesNothing)
+{
+    const auto before = Content(folder.Path());
+    const fs::path target = folder / "a.mur";
+    for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
+        textio::FailFileOperation(operation, 1);
+        textio::AlsoFailFileOperation(FileOperation::Remove, 1);
+        try {
+            textio::WriteFileAtomic(target, "new, longer content");
+            ADD_FAILURE() << "no error";
+        } catch (const textio::FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Impossibile scrivere il File " + target.string());
+            EXPECT_EQ(e.Path(), target);
+        }
+        EXPECT_EQ(Content(folder.Path()), before) << static_cast<int>(operation);
+    }
+}
+
+// A folder that refuses every removal keeps the temporary of a failed rewrite; the next
+// rewrite of that file, once the folder lets it, takes it away, and no one else's.
+TEST_F(FileSetTest, ATemporaryLeftBehindGoesWithTheNextRewrite)
+{
+    const fs::path target = folder / "a.mur";
+    textio::FailFileOperation(FileOperation::Rename, 1);
+    textio::AlsoFailFileOperation(FileOperation::Remove, 1, std::numeric_limits<int32_t>::max());
+    EXPECT_THROW(textio::WriteFileAtomic(target, "new"), textio::FileError);
+    EXPECT_EQ(Content(folder.Path()).size(), 3u);  // the temporary stays for now
+    EXPECT_EQ(Content(folder.Path()).at("a.mur"), "old a");
+
+    textio::ResetFileFaults();
+    std::ofstream(folder / "c.quo.~12.tmp", std::ios::binary) << "another file's";
+    std::ofstream(folder / "a.mur.~copia.tmp", std::ios::binary) << "the user's";
+    textio::WriteFileAtomic(target, "new");
+    EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{{"a.mur", "new"},
+                                                                          {"a.mur.~copia.tmp", "the user's"},
+                                                                          {"c.quo", "old c"},
+                                                                          {"c.quo.~12.tmp", "another file's"}}));
 }
 
 }  // namespace
