@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "platform/qt/immagini.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,6 +42,13 @@ QPushButton* DialogoNodi::Pulsante(const QString& testo)
     pulsante->setAutoDefault(false);
     pulsanti_->addWidget(pulsante);
     return pulsante;
+}
+
+QLabel* DialogoNodi::Assi()
+{
+    QLabel* figura = platform::qt::FiguraModulo("ucs", QSize(160, 120), this);
+    griglia_->addWidget(figura, griglia_->rowCount(), 0, 1, griglia_->columnCount());
+    return figura;
 }
 
 void DialogoNodi::Completa(dialogs::Collocazione collocazione, bool aiuto)

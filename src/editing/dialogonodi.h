@@ -13,6 +13,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,6 +28,8 @@ protected:
     QLineEdit* Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
                        bool selezionaAlFuoco = true, const QString& unita = {});
     QPushButton* Pulsante(const QString& testo);
+    // The picture of the orientation of the axes, on the row under the boxes.
+    QLabel* Assi();
     // The "?" button, the frame and the placement: call last.
     void Completa(dialogs::Collocazione collocazione = dialogs::Collocazione::AlQuarto, bool aiuto = true);
     // Colours the boxes as the reading found them; true when all were right.

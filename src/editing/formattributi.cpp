@@ -58,6 +58,8 @@ FrmBucature::FrmBucature(QWidget* genitore) : QDialog(genitore)
     TxtB = Casella(griglia, "B(cm)=", Semplice("90", this));
     TxtHv = Casella(griglia, "Hv(cm)=", Semplice("110", this));
     TxtH = Casella(griglia, "H(cm)=", Semplice("150", this));
+    Schizzo = platform::qt::FiguraModulo("bucatura", QSize(240, 160), this);
+    griglia->addWidget(Schizzo, 0, 2, griglia->rowCount(), 1);
     xpCmdOk = dialogs::Pulsante("xpCmdOk", QStringLiteral("Assegna"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOk, Annulla(this, "xpCmdAnnulla")});
     connect(xpCmdOk, &QPushButton::clicked, this, [this] {
@@ -119,10 +121,9 @@ FrmFondazione::FrmFondazione(QWidget* genitore) : QDialog(genitore)
                     Intera(textio::SingleToText(globals::WinklerAttivo), this));
     Text2 = Casella(griglia, "Larghezza magrone fondazione (cm)          =",
                     Intera(textio::SingleToText(globals::LarghezzaMagrone), this));
-    auto* figura = new QLabel(this);
-    figura->setFrameShape(QFrame::Box);
-    figura->setPixmap(platform::qt::ImmagineModulo("lmagrone").pixmap(240, 160));
-    griglia->addWidget(figura, griglia->rowCount(), 0, 1, 2);
+    Image1 = platform::qt::FiguraModulo("lmagrone", QSize(240, 160), this);
+    Image1->setFrameShape(QFrame::Box);
+    griglia->addWidget(Image1, griglia->rowCount(), 0, 1, 2);
     CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoFondazione, {CmdOk, Annulla(this, "CmdAnnulla")});
     connect(CmdOk, &QPushButton::clicked, this, [this] {

@@ -15,6 +15,7 @@ public:
     explicit FrmBucature(QWidget* genitore = nullptr);
     QLineEdit *TxtL = nullptr, *TxtB = nullptr, *TxtHv = nullptr, *TxtH = nullptr;
     QPushButton* xpCmdOk = nullptr;
+    QLabel* Schizzo = nullptr;  // the wall, its opening and the four sizes
 };
 
 class FrmDisassamenti : public QDialog {
@@ -38,6 +39,7 @@ public:
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QPushButton* CmdOk = nullptr;
+    QLabel* Image1 = nullptr;
 };
 
 }  // namespace editing

@@ -25,6 +25,7 @@ frminseriscinodi::frminseriscinodi(QWidget* genitore) : DialogoNodi(QStringLiter
 {
     Text1 = Casella(QStringLiteral("Coordinata X (cm)= "), QStringLiteral("0"), FiltroTasti::Decimale);
     Text2 = Casella(QStringLiteral("Coordinata  Y (cm)= "), QStringLiteral("0"), FiltroTasti::Decimale);
+    Image1 = Assi();
     CmdOk = Pulsante(QStringLiteral("Inserisci"));
     CmdEsci = Pulsante(QStringLiteral("Esci senza inserire"));
     connect(CmdOk, &QPushButton::clicked, this, [this] { Inserisci(); });
@@ -46,6 +47,7 @@ frmmodificanodo::frmmodificanodo(int32_t nodomod, QWidget* genitore)
     setWindowTitle(ToQString(modifica_.Titolo()));
     Text1 = Casella(QStringLiteral("Coordinata X (cm) = "), ToQString(modifica_.TestoX()), FiltroTasti::Decimale);
     Text2 = Casella(QStringLiteral("Coordinata  Y (cm)= "), ToQString(modifica_.TestoY()), FiltroTasti::Decimale);
+    Image1 = Assi();
     CmdOk = Pulsante(QStringLiteral("Ok"));
     CmdAnnulla = Pulsante(QStringLiteral("Annulla"));
     connect(CmdOk, &QPushButton::clicked, this, [this] {

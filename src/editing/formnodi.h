@@ -5,6 +5,7 @@
 #include "editing/confermenodi.h"
 #include "editing/dialogonodi.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -19,6 +20,7 @@ public:
     QLineEdit* Text2;
     QPushButton* CmdOk;
     QPushButton* CmdEsci;
+    QLabel* Image1;
 
 private:
     void Inserisci();
@@ -32,6 +34,7 @@ public:
     QLineEdit* Text2;
     QPushButton* CmdOk;
     QPushButton* CmdAnnulla;
+    QLabel* Image1;
 
 private:
     ModificaNodo modifica_;

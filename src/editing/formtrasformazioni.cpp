@@ -42,6 +42,7 @@ frmspostanodi::frmspostanodi(QWidget* genitore) : DialogoConferma(QStringLiteral
 {
     Text1 = Casella(QStringLiteral("Spostamento secondo X (cm) = "), QStringLiteral("0"), FiltroTasti::Intero);
     Text2 = Casella(QStringLiteral("Spostamento secondo Y (cm)= "), QStringLiteral("0"), FiltroTasti::Intero);
+    Image1 = Assi();
     Pulsanti([this] { return ConfermaSpostamento(Testo(Text1), Testo(Text2)); });
 }
 
@@ -50,6 +51,7 @@ frmcopianodi::frmcopianodi(QWidget* genitore) : DialogoConferma(QStringLiteral("
     b = Casella(QStringLiteral("n° copie = "), QStringLiteral("1"), FiltroTasti::Intero);
     Text1 = Casella(QStringLiteral("Spostamento secondo X (cm) = "), QStringLiteral("0"), FiltroTasti::Intero);
     Text2 = Casella(QStringLiteral("Spostamento secondo Y (cm) = "), QStringLiteral("0"), FiltroTasti::Intero);
+    Image1 = Assi();
     Pulsanti([this] { return ConfermaCopia(Testo(b), Testo(Text1), Testo(Text2)); });
 }
 

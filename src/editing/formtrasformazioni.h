@@ -8,6 +8,7 @@
 #include <string>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -30,6 +31,7 @@ public:
     explicit frmspostanodi(QWidget* genitore = nullptr);
     QLineEdit* Text1;
     QLineEdit* Text2;
+    QLabel* Image1;
 };
 
 class frmcopianodi : public DialogoConferma {
@@ -38,6 +40,7 @@ public:
     QLineEdit* b;
     QLineEdit* Text1;
     QLineEdit* Text2;
+    QLabel* Image1;
 };
 
 class frmruotanodi : public DialogoConferma {

@@ -6,11 +6,13 @@
 #include "editing/pannellonumerico.h"
 #include "editing/rigapulsanti.h"
 #include "model/globals.h"
+#include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,6 +41,8 @@ FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidge
     TxtJ = casella("Fin", QStringLiteral("2"));
     ChkAggiorna = new QCheckBox(QStringLiteral("Aggiorna vista"), this);
     griglia->addWidget(ChkAggiorna, griglia->rowCount(), 0, 1, 2);
+    Schizzo = platform::qt::FiguraModulo("pannello-ini-fin", QSize(240, 120), this);
+    griglia->addWidget(Schizzo, griglia->rowCount(), 0, 1, 2);
 
     CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Inserisci"), this);
     CmdEsci = dialogs::Pulsante("CmdEsci", QStringLiteral("Esci senza inserire"), this);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,6 +25,7 @@ public:
     QCheckBox* ChkAggiorna = nullptr;
     QPushButton* CmdOk = nullptr;
     QPushButton* CmdEsci = nullptr;
+    QLabel* Schizzo = nullptr;  // the wall from "Ini" to "Fin"
 
 private:
     void Inserisci();

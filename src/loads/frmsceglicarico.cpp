@@ -98,8 +98,7 @@ FrmEccSolaio::FrmEccSolaio(QWidget* parent) : QDialog(parent)
     spiegazione->setWordWrap(true);
     spiegazione->setStyleSheet(QStringLiteral("color: #2b6cb8"));
     layout->addWidget(spiegazione);
-    auto* schizzo = new QLabel(this);
-    schizzo->setPixmap(platform::qt::ImmagineModulo("eccentricita").pixmap(QSize(240, 160)));
+    auto* schizzo = platform::qt::FiguraModulo("eccentricita", QSize(240, 160), this);
     schizzo->setAlignment(Qt::AlignCenter);
     layout->addWidget(schizzo);
     auto* basso = new QHBoxLayout;

@@ -82,8 +82,7 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     albero_ = new QTreeWidget(this);
     albero_->setHeaderHidden(true);
     sinistra->addWidget(albero_);
-    auto* mappa = new QLabel(this);
-    mappa->setPixmap(platform::qt::ImmagineModulo("italia").pixmap(160, 190));
+    auto* mappa = platform::qt::FiguraModulo("italia", QSize(160, 190), this);
     sinistra->addWidget(mappa);
 
     auto* destra = new QVBoxLayout;

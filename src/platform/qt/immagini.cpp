@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QtMath>
 #include <QPainter>
 #include <QPixmap>
@@ -57,5 +58,12 @@ QCursor Puntatore(std::string_view nome)
 QIcon IconaProgramma() { return QIcon(Risorsa("lapidara.svg")); }
 
 QIcon ImmagineModulo(std::string_view nome) { return QIcon(Risorsa("moduli/" + std::string(nome) + ".svg")); }
+
+QLabel* FiguraModulo(std::string_view nome, QSize misura, QWidget* genitore)
+{
+    auto* figura = new QLabel(genitore);
+    figura->setPixmap(ImmagineModulo(nome).pixmap(misura));
+    return figura;
+}
 
 }  // namespace platform::qt

@@ -4,8 +4,12 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QSize>
 
 #include <string_view>
+
+class QLabel;
+class QWidget;
 
 namespace platform::qt {
 
@@ -21,5 +25,7 @@ QIcon IconaProgramma();
 
 // A picture of a form ("elemento-pieno", ...), from immagini/moduli.
 QIcon ImmagineModulo(std::string_view nome);
+// A label of the form `genitore` showing the picture `nome` at `misura` pixels.
+QLabel* FiguraModulo(std::string_view nome, QSize misura, QWidget* genitore);
 
 }  // namespace platform::qt
