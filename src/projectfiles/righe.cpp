@@ -39,7 +39,7 @@ std::string_view SenzaCampoTroncato(std::string_view line)
 }  // namespace
 
 Righe::Righe(std::string bytes, std::filesystem::path file)
-    : testo_(textio::Cp1252ToUtf8(bytes)), file_(std::move(file))
+    : testo_(textio::Cp1252ToUtf8(std::move(bytes))), file_(std::move(file))
 {
 }
 

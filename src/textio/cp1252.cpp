@@ -1,8 +1,10 @@
 // Windows-1252 <-> UTF-8, the conversion at every file boundary.
 #include "textio/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace textio {
 namespace {
@@ -109,6 +111,13 @@ std::string Cp1252ToUtf8(std::string_view bytes)
             AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(bytes[pos++])));
     }
     return out;
+}
+
+std::string Cp1252ToUtf8(std::string&& bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::move(bytes);
+    return Cp1252ToUtf8(std::string_view(bytes));
 }
 
 std::string Utf8ToCp1252(std::string_view utf8)

@@ -10,6 +10,8 @@ namespace textio {
 // and its five unassigned bytes map to U+0081, U+008D, U+008F, U+0090 and U+009D so that
 // every byte string comes back unchanged.
 std::string Cp1252ToUtf8(std::string_view bytes);
+// The same, taking the bytes over without a copy when they are all ASCII.
+std::string Cp1252ToUtf8(std::string&& bytes);
 
 // A character the code page lacks, or a byte that is no valid UTF-8, becomes '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
