@@ -11,20 +11,38 @@
 #include "textio/fileset.h"
 #include "textio/recordwriter.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Analisi {
 namespace {
+
+// One record per wall of every line in each file; a record of numbers stays under 100 bytes.
+void RiservaRecord(const std::vector<LineaSetti>& linee, std::vector<textio::RecordWriter>& perModo,
+                   textio::RecordWriter& verifiche)
+{
+    std::size_t setti = 0;
+    for (const LineaSetti& linea : linee)
+        for (const PianoLinea& piano : linea.piani)
+            setti += piano.setti.size();
+    constexpr std::size_t bytePerRecord = 100;
+    for (textio::RecordWriter& file : perModo)
+        file.Reserve(setti * bytePerRecord);
+    verifiche.Reserve(setti * bytePerRecord);
+}
 
 bool AzioniModaliSetti(int16_t direzione)
 {
     return EseguiPasso([direzione] {
         ControllaCombinazioneModale();
         const AzioniDirezione azioni(direzione);
+        const std::vector<LineaSetti> linee = CostruisciLineeSetti();
         std::vector<textio::RecordWriter> perModo(static_cast<std::size_t>(azioni.NumeroModi()));
         textio::RecordWriter verifiche;
-        for (const LineaSetti& linea : CostruisciLineeSetti()) {
+        RiservaRecord(linee, perModo, verifiche);
+        for (const LineaSetti& linea : linee) {
             const RisultatiLinea risultati = azioni.Calcola(linea);
             ScriviModiLinea(linea, risultati, perModo);
             VerificaLinea(linea, risultati, verifiche);
@@ -34,9 +52,9 @@ bool AzioniModaliSetti(int16_t direzione)
         EliminaFileModi(suffissoModi);
         textio::FileSet file;
         for (std::size_t k = 0; k < perModo.size(); ++k)
-            file.Add(FileModo(suffissoModi, static_cast<int32_t>(k + 1)), perModo[k]);
+            file.Add(FileModo(suffissoModi, static_cast<int32_t>(k + 1)), std::move(perModo[k]));
         file.Add(FileRisultati(direzione == 0 ? SuffissoRisultatiModaliX : SuffissoRisultatiModaliY),
-                 verifiche);
+                 std::move(verifiche));
         file.Commit();
     });
 }

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Analisi {
@@ -181,8 +182,8 @@ void Verifica()
     }
     try {
         textio::FileSet file;
-        file.Add(fileVerifica, verifica);
-        file.Add(fileSpostamenti, spostamenti);
+        file.Add(fileVerifica, std::move(verifica));
+        file.Add(fileSpostamenti, std::move(spostamenti));
         file.Commit();
     } catch (...) {
         // The soil pressures and the modal checks must not read checks without their files.
