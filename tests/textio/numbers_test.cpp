@@ -5,8 +5,13 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +50,41 @@ TEST(NumberText, SingleRoundTripsThroughSevenDigits)
         const float back = textio::TextToSingle(textio::SingleToText(v));
         EXPECT_FLOAT_EQ(back, v) << v;
     }
+}
+
+// printf's %.7G of the float's exact value, the form SingleToText must give.
+std::string SevenDigitsOf(float value)
+{
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    return buffer;
+}
+
+TEST(NumberText, SingleTextIsTheNearestSevenDigitDecimal)
+{
+    std::vector<float> values;
+    // Powers of ten and the floats on each side: a shortest form of 1E+n may stand for a
+    // float under it (9.999999E+27), and 2^33 or 2^-30 lie where the spacing of floats is
+    // coarser than the 7th digit.
+    for (int n = -45; n <= 38; ++n) {
+        const auto p = static_cast<float>(std::pow(10.0, n));
+        for (float v : {p, std::nextafter(p, 0.f), std::nextafter(p, std::numeric_limits<float>::infinity())})
+            values.insert(values.end(), {v, -v});
+    }
+    for (float v : {8589934592.f, 9999999488.f, 9.313226e-10f, 1.0e-38f, 9.999999e-39f, 1e28f, 0.1f, 1.4e-45f})
+        values.push_back(v);
+    std::mt19937 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const uint32_t bits = random();
+        float v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (float v : values)
+        EXPECT_EQ(textio::SingleToText(v), SevenDigitsOf(v)) << std::hexfloat << v;
 }
 
 TEST(NumberText, ItalianLocaleDoesNotChangeTheSeparator)
