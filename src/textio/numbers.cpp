@@ -6,10 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <optional>
-#include <string>
 #include <utility>
 
 namespace textio {
@@ -28,82 +25,6 @@ std::string ToText(T value, int significantDigits)
         if (c == 'e')
             c = 'E';
     return text;
-}
-
-// The decimal digits (without trailing zeros) and the exponent of a finite nonzero float's
-// shortest form, which reads back as the same float.
-struct ShortestDigits {
-    std::array<char, 12> digits{};
-    int count = 0;
-    int exponent = 0;
-};
-
-ShortestDigits Shortest(float magnitude)
-{
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                         std::chars_format::scientific);
-    const std::string_view text(buffer.data(), end);
-    const std::size_t e = text.find('e');
-    ShortestDigits shortest;
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            shortest.digits[static_cast<std::size_t>(shortest.count++)] = c;
-    while (shortest.count > 1 && shortest.digits[static_cast<std::size_t>(shortest.count - 1)] == '0')
-        --shortest.count;
-    const std::string_view exponent = text.substr(e + 2);
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), shortest.exponent);
-    if (text[e + 1] == '-')
-        shortest.exponent = -shortest.exponent;
-    return shortest;
-}
-
-// The general form of 7 significant digits written from the digits of that number: plain
-// from 1E-04 to 9999999, otherwise with an exponent of at least two digits.
-std::string GeneralText(bool negative, const ShortestDigits& d)
-{
-    std::string text = negative ? "-" : "";
-    const std::string_view digits(d.digits.data(), static_cast<std::size_t>(d.count));
-    if (d.exponent < -4 || d.exponent >= 7) {
-        text += digits.front();
-        if (digits.size() > 1)
-            text.append(".").append(digits.substr(1));
-        text += d.exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(d.exponent);
-        if (magnitude < 10)
-            text += '0';
-        text += std::to_string(magnitude);
-    } else if (d.exponent < 0) {
-        text.append("0.").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(digits);
-    } else {
-        const auto whole = static_cast<std::size_t>(d.exponent + 1);
-        text.append(digits.substr(0, whole));
-        if (digits.size() < whole)
-            text.append(whole - digits.size(), '0');
-        else if (digits.size() > whole)
-            text.append(".").append(digits.substr(whole));
-    }
-    return text;
-}
-
-// The 7-digit text from the shortest form, which is cheaper to find: when that form has at
-// most 7 digits and the float's spacing is finer than the 7th digit, it is also the nearest
-// 7-digit decimal. nullopt when either does not hold.
-std::optional<std::string> SingleFromShortest(float value)
-{
-    const float magnitude = std::fabs(value);
-    if (!std::isfinite(magnitude))
-        return std::nullopt;
-    const ShortestDigits shortest = Shortest(magnitude);
-    if (shortest.count > 7)
-        return std::nullopt;
-    const double spacing =
-        static_cast<double>(std::nextafter(magnitude, std::numeric_limits<float>::infinity())) - magnitude;
-    // A power of ten may stand for a float just under it, in the decade of finer digits.
-    const bool powerOfTen = shortest.count == 1 && shortest.digits[0] == '1';
-    if (!(spacing < std::pow(10.0, shortest.exponent - (powerOfTen ? 7 : 6))))
-        return std::nullopt;
-    return GeneralText(std::signbit(value), shortest);
 }
 
 // Length of the run of decimal digits at the start of `text`.
@@ -251,14 +172,7 @@ std::string LeadingSingleText(std::string_view text)
     return SingleToText(static_cast<float>(value));
 }
 
-std::string SingleToText(float value)
-{
-    if (value == 0)
-        return "0";  // also for -0
-    if (auto text = SingleFromShortest(value))
-        return std::move(*text);
-    return ToText(value, 7);
-}
+std::string SingleToText(float value) { return ToText(value, 7); }
 std::string DoubleToText(double value) { return ToText(value, 15); }
 
 std::string FixedToText(double value, int decimals)
