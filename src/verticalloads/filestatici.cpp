@@ -9,6 +9,7 @@
 #include "textio/recordwriter.h"
 
 #include <string>
+#include <utility>
 
 namespace Analisi {
 namespace {
@@ -21,12 +22,12 @@ void MostraErroreScrittura(const std::string& testo)
 
 }  // namespace
 
-bool SalvaRisultati(const textio::RecordWriter& righe, std::string_view suffisso)
+bool SalvaRisultati(textio::RecordWriter&& righe, std::string_view suffisso)
 {
     return SalvaRisultati(std::span(&righe, 1), std::span(&suffisso, 1));
 }
 
-bool SalvaRisultati(std::span<const textio::RecordWriter> righe, std::span<const std::string_view> suffissi)
+bool SalvaRisultati(std::span<textio::RecordWriter> righe, std::span<const std::string_view> suffissi)
 {
     // Without a project path the name would fall in the working folder.
     if (!ProgettoConPercorso()) {
@@ -36,7 +37,7 @@ bool SalvaRisultati(std::span<const textio::RecordWriter> righe, std::span<const
     try {
         textio::FileSet file;
         for (std::size_t f = 0; f < righe.size(); ++f)
-            file.Add(FileRisultati(suffissi[f]), righe[f]);
+            file.Add(FileRisultati(suffissi[f]), std::move(righe[f]));
         file.Commit();
         return true;
     } catch (const textio::FileError& errore) {

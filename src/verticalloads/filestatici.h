@@ -12,14 +12,14 @@ class RecordWriter;
 
 namespace Analisi {
 
-// Writes the records over <base><suffisso>. When it cannot (the project has no path, or the
-// file cannot be written) shows "Impossibile scrivere il File " and the path, or the suffix
-// alone without a project path (exclamation icon, application title), puts the mouse pointer
-// back to the default and returns false.
-bool SalvaRisultati(const textio::RecordWriter& righe, std::string_view suffisso);
+// Writes the records (handed over) to <base><suffisso>. When it cannot (the project has no
+// path, or the file cannot be written) shows "Impossibile scrivere il File " and the path,
+// or the suffix alone without a project path (exclamation icon, application title), puts the
+// mouse pointer back to the default and returns false.
+bool SalvaRisultati(textio::RecordWriter&& righe, std::string_view suffisso);
 
 // The same for several files, all or none: righe[f] over <base><suffissi[f]>; when one cannot
-// be written, every file keeps what it held.
-bool SalvaRisultati(std::span<const textio::RecordWriter> righe, std::span<const std::string_view> suffissi);
+// be written, every file keeps what it held. The records are handed over to the files.
+bool SalvaRisultati(std::span<textio::RecordWriter> righe, std::span<const std::string_view> suffissi);
 
 }  // namespace Analisi

@@ -7,6 +7,8 @@
 #include "verticalloads/filestatici.h"
 #include "verticalloads/sollecitazionimaschio.h"
 
+#include <utility>
+
 namespace Analisi {
 
 // B/100 m wide, 0.30 m deep, 25 kN/m³, times 1.4, over L cm: daN (1 kN/m over 1 cm).
@@ -49,7 +51,7 @@ bool PressioniFondazioneStatica()
             }
         }
     }
-    return SalvaRisultati(righe, SuffissoFonSta);
+    return SalvaRisultati(std::move(righe), SuffissoFonSta);
 }
 
 }  // namespace Analisi
