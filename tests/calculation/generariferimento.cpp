@@ -3,7 +3,7 @@
 //   genera_riferimento tests/calculation/riferimento
 #include "casiriferimento.h"
 
-#include "platform/scriptedplatform.h"
+#include "cartellaprogramma.h"
 
 #include <filesystem>
 #include <iostream>
@@ -17,12 +17,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     platform::ScriptedPlatform piattaforma;
-    const fs::path programma = fs::temp_directory_path() / "lapidara-genera-riferimento";
-    fs::remove_all(programma);
-    fs::create_directories(programma);
-    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files", programma / "Files", fs::copy_options::recursive);
-    piattaforma.folders.programFolder = programma;
-    piattaforma.folders.userDataFolder = programma / "utente";
+    const fs::path radice = fs::temp_directory_path() / "lapidara-genera-riferimento";
+    fs::remove_all(radice);
+    PreparaCartellaProgramma(piattaforma, radice);
     bool riuscito = true;
     for (const CasoRiferimento& caso : CasiRiferimento())
         if (!CalcolaRiferimento(caso, fs::path(argv[1]) / caso.nome)) {
@@ -31,6 +28,6 @@ int main(int argc, char* argv[])
         }
     for (const auto& box : piattaforma.messageBoxes.Shown())
         std::cerr << box.text << '\n';
-    fs::remove_all(programma);
+    fs::remove_all(radice);
     return riuscito && piattaforma.messageBoxes.Shown().empty() ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "ambientefuzz.h"
 
+#include "cartellaprogramma.h"
+
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -9,10 +11,7 @@ AmbienteFuzz::AmbienteFuzz()
       programma(radice / "programma")
 {
     fs::remove_all(radice);
-    fs::create_directories(programma);
-    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files", programma / "Files", fs::copy_options::recursive);
-    piattaforma.folders.programFolder = programma;
-    piattaforma.folders.userDataFolder = radice / "utente";
+    PreparaCartellaProgramma(piattaforma, radice);
 }
 
 AmbienteFuzz::~AmbienteFuzz()

@@ -3,7 +3,7 @@
 //   genera_risultati <folder>   (writes <folder>/lineare and <folder>/modale)
 #include "cartellarisultati.h"
 
-#include "platform/scriptedplatform.h"
+#include "cartellaprogramma.h"
 
 #include <filesystem>
 #include <iostream>
@@ -17,15 +17,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     platform::ScriptedPlatform piattaforma;
-    const fs::path programma = fs::temp_directory_path() / "lapidara-genera-risultati";
-    fs::remove_all(programma);
-    fs::create_directories(programma);
-    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files", programma / "Files", fs::copy_options::recursive);
-    piattaforma.folders.programFolder = programma;
-    piattaforma.folders.userDataFolder = programma / "utente";
+    const fs::path radice = fs::temp_directory_path() / "lapidara-genera-risultati";
+    fs::remove_all(radice);
+    PreparaCartellaProgramma(piattaforma, radice);
     const bool riuscito = CalcolaEsempio(fs::path(argv[1]) / "lineare", 1) && CalcolaEsempio(fs::path(argv[1]) / "modale", 2);
     for (const auto& box : piattaforma.messageBoxes.Shown())
         std::cerr << box.text << '\n';
-    fs::remove_all(programma);
+    fs::remove_all(radice);
     return riuscito ? 0 : 1;
 }

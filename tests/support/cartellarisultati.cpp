@@ -1,4 +1,5 @@
 #include "cartellarisultati.h"
+#include "cartellaprogramma.h"
 
 #include "calculation/finestracalcolo.h"
 #include "model/globals.h"
@@ -61,10 +62,7 @@ void CartellaRisultati::SetUp()
     cartella = fs::temp_directory_path() /
                ("lapidara-risultati-" + std::to_string(::getpid()) + "-" + test->name());
     fs::remove_all(cartella);
-    fs::create_directories(cartella / "programma");
-    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files", cartella / "programma" / "Files", fs::copy_options::recursive);
-    piattaforma.folders.programFolder = cartella / "programma";
-    piattaforma.folders.userDataFolder = cartella / "utente";
+    PreparaCartellaProgramma(piattaforma, cartella);
 }
 
 void CartellaRisultati::TearDown()
