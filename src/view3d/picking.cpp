@@ -44,7 +44,8 @@ void Errore(const std::string& testo) { platform::ShowMessage(testo, platform::B
 constexpr const char* StessoNodo = "Nodo iniziale = Nodo finale - Riseleziona il secondo nodo";
 
 // Each step answers false when the pick is refused: the click then ends.
-bool PassoCoppia(const std::string& chiave)
+// The first two picks of a pair or a chain: a node, then another one.
+bool PrimiDueNodi(const std::string& chiave)
 {
     if (cad::FaseSelezione == 0) {
         cad::PrimoNodo = chiave;
@@ -57,29 +58,29 @@ bool PassoCoppia(const std::string& chiave)
         }
         cad::SecondoNodo = chiave;
         cad::FaseSelezione = 2;
+    }
+    return true;
+}
+
+bool PassoCoppia(const std::string& chiave)
+{
+    const bool secondo = cad::FaseSelezione == 1;
+    if (!PrimiDueNodi(chiave))
+        return false;
+    if (secondo) {
         OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Uno);
         cad::SequenzaAvviata = true;
     }
     return true;
 }
 
+// From the third pick on, the chain moves on by one node.
 bool PassoCatena(const std::string& chiave)
 {
-    if (cad::FaseSelezione == 0) {
-        cad::PrimoNodo = chiave;
-        cad::FaseSelezione = 1;
-        OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Due);
-    } else if (cad::FaseSelezione == 1) {
-        if (chiave == cad::PrimoNodo) {
-            Errore(StessoNodo);
-            return false;
-        }
-        cad::SecondoNodo = chiave;
-        cad::FaseSelezione = 2;
-    } else if (cad::FaseSelezione == 2) {
-        cad::PrimoNodo = cad::SecondoNodo;
-        cad::SecondoNodo = chiave;
-    }
+    if (cad::FaseSelezione != 2)
+        return PrimiDueNodi(chiave);
+    cad::PrimoNodo = cad::SecondoNodo;
+    cad::SecondoNodo = chiave;
     return true;
 }
 

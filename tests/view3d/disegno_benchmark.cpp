@@ -16,23 +16,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // 10 x 10 rooms of 400 x 500 cm: 200 panels a storey on an 11 x 11 grid of nodes.
 constexpr Griglia Edificio{10, 10, 10};
 
-void BM_FrameEdificio(benchmark::State& stato)
+// The building in a 1024 x 768 view seen from the standard point, once drawn: the context and
+// its framebuffer exist, and the matrices of that frame are kept.
+std::unique_ptr<OpenGL::VistaGL> VistaEdificio()
 {
     provavista::ApplicazioneGL();
     CostruisciEdificio(Edificio, 0, 1);
     OpenGL::ImpostaCameraIniziale();
     cad::VistaStandard();
+    auto vista = std::make_unique<OpenGL::VistaGL>();
+    vista->resize(1024, 768);
+    vista->show();
+    vista->grabFramebuffer();
+    return vista;
+}
 
-    OpenGL::VistaGL vista;
-    vista.resize(1024, 768);
-    vista.show();
-    vista.grabFramebuffer();  // creates the context and its framebuffer
-    vista.makeCurrent();
+void BM_FrameEdificio(benchmark::State& stato)
+{
+    const auto vista = VistaEdificio();
+    vista->makeCurrent();
     for (auto _ : stato) {
         OpenGL::ImpostaStatoGL();
         OpenGL::ImpostaProiezione(1024, 768, OpenGL::DistanzaVista, -50000, 50000);
@@ -41,7 +50,7 @@ void BM_FrameEdificio(benchmark::State& stato)
         OpenGL::DisegnaScenaGL();
         glFinish();
     }
-    vista.doneCurrent();
+    vista->doneCurrent();
     stato.counters["pannelli"] = Edificio.piani * PannelliPerPiano(Edificio);
     stato.counters["nodi"] = globals::NodiEdificio->Count();
 }
@@ -51,14 +60,7 @@ BENCHMARK(BM_FrameEdificio)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // node and every panel is looked at, on the matrices the last frame left, without a redraw.
 void BM_PickEdificio(benchmark::State& stato)
 {
-    provavista::ApplicazioneGL();
-    CostruisciEdificio(Edificio, 0, 1);
-    OpenGL::ImpostaCameraIniziale();
-    cad::VistaStandard();
-    OpenGL::VistaGL vista;
-    vista.resize(1024, 768);
-    vista.show();
-    vista.grabFramebuffer();  // the frame whose matrices the pick projects with
+    const auto vista = VistaEdificio();
     OpenGL::InstallaSchermo(nullptr);  // the outcome without the redraw that follows it
     const CQuote& quote = *globals::QuoteEdificio;
     const Cquota& cima = *quote.Item(quote.Count());
