@@ -34,7 +34,7 @@ MassaPiani SommaMaschi(const Cquota& q, int32_t piano)
                                     "ai carichi verticali di un maschio del " +
                                     DescriviPannello(*pannello, piano, q) + ".");
             // WSismaSLU is negative downwards, daN·s²/m; the mass is positive, daN·s²/cm.
-            const double mp = -Valore(verifica->WSismaSLU) / 100;
+            const double mp = -verifica->WSismaSLU.AsDouble() / 100;
             s.massa = static_cast<float>(s.massa + mp);
             const Punto p = PuntoMedio(maschio->ini, maschio->fin);
             s.Sx = static_cast<float>(s.Sx + mp * (static_cast<double>(p.X) * p.X));

@@ -38,11 +38,11 @@ void ScriviPosizione(textio::RecordWriter& w, int32_t i, int32_t j, int32_t p, c
 
 void ScriviVerifica(textio::RecordWriter& w, const CdcMaschio& c)
 {
-    for (const std::string* valore :
-         {&c.CdcM, &c.Sezione, &c.N1, &c.d1, &c.es1, &c.N2, &c.d2, &c.es2, &c.es, &c.ea, &c.M, &c.Mv,
-          &c.ev, &c.e1, &c.e2, &c.e3, &c.Mfi, &c.CoeffFi, &c.Nd, &c.Nrd, &c.Spettro, &c.WMaschio,
-          &c.WSismaSLU})
-        w.Text(*valore);
+    w.Text(std::to_string(c.CdcM)).Text(c.Sezione());
+    for (const CdcMaschio::Numero* valore : {&c.N1, &c.d1, &c.es1, &c.N2, &c.d2, &c.es2, &c.es, &c.ea, &c.M, &c.Mv,
+                                             &c.ev, &c.e1, &c.e2, &c.e3, &c.Mfi, &c.CoeffFi, &c.Nd, &c.Nrd})
+        w.Text(valore->Text());
+    w.Text(c.Spettro()).Text(c.WMaschio.Text()).Text(c.WSismaSLU.Text());
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme)
     PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
         for (const auto& verifica : *m.CdcMaschio) {
             ScriviPosizione(w, i, j, p, quota);
-            ScriviVerifica(w, *verifica);
+            ScriviVerifica(w, verifica);
             w.EndRecord();
         }
     });

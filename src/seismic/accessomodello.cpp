@@ -14,7 +14,7 @@ const CdcMaschio* PrimaVerifica(const CMaschio& maschio)
 {
     if (maschio.CdcMaschio->Count() == 0)
         return nullptr;
-    return maschio.CdcMaschio->Item(1).get();
+    return maschio.CdcMaschio->Item(1);
 }
 
 const CdcMaschio& VerificaRichiesta(const CMaschio& maschio, const std::string& passo,

@@ -23,7 +23,7 @@ void Masse(const Cquota& quota, int32_t posizione, BaricentriPiano& b)
         for (const auto& maschio : *pannello->MaschioPannello) {
             const CdcMaschio& verifica
                 = VerificaRichiesta(*maschio, Rifiuto, {quota, posizione, *pannello});
-            const double w = static_cast<float>(-Valore(verifica.WSismaSLU) * g);
+            const double w = static_cast<float>(-verifica.WSismaSLU.AsDouble() * g);
             const Punto centro = PuntoMedio(maschio->ini, maschio->fin);
             Wi += w;
             Sx += w * centro.X;

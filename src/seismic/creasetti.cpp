@@ -59,7 +59,7 @@ float CaricoProprio(const CMaschio& maschio, const PannelloInQuota& c)
     const CdcMaschio& verifica = VerificaRichiesta(maschio, Passo, c);
     if (maschio.Lunghezza() <= 0)
         RifiutaPannello(Passo, "lunghezza del maschio nulla", c);
-    return static_cast<float>(-g * Valore(verifica.WVertSismaSLU) / maschio.Lunghezza());
+    return static_cast<float>(-g * verifica.WVertSismaSLU.AsDouble() / maschio.Lunghezza());
 }
 
 // A line of storey 1's panel while the storeys are visited from the top: the seismic weight
@@ -79,7 +79,7 @@ float CaricoSuperiore(StatoLinea& stato, int32_t Q)
         const PannelloLinea& J = stato.linea[stato.daContare - 1];
         for (const auto& maschio : *J.pannello->MaschioPannello) {
             const CdcMaschio& verifica = VerificaRichiesta(*maschio, Passo, {*J.quota, J.piano, *J.pannello});
-            stato.W = static_cast<float>(stato.W - g * Valore(verifica.WSismaSLU));
+            stato.W = static_cast<float>(stato.W - g * verifica.WSismaSLU.AsDouble());
         }
         while (stato.daContare > 0 && stato.linea[stato.daContare - 1].piano == J.piano)
             --stato.daContare;

@@ -59,7 +59,7 @@ const std::string Passo = "Impossibile eseguire la verifica per sisma ortogonale
 
 double PesoMaschio(const CMaschio& maschio, const PannelloInQuota& c)
 {
-    return Valore(VerificaRichiesta(maschio, Passo, c).WMaschio) * g;
+    return VerificaRichiesta(maschio, Passo, c).WMaschio.AsDouble() * g;
 }
 
 // The weights of the piers of the panels of a line, read from their first check once per step.
@@ -100,7 +100,7 @@ double Eccentricita(const CMaschio& maschio)
 {
     double e = 0;
     for (const auto& verifica : *maschio.CdcMaschio)
-        e = std::max(e, static_cast<double>(static_cast<float>(Valore(verifica->e1) / 2)));
+        e = std::max(e, static_cast<double>(static_cast<float>(verifica.e1.AsDouble() / 2)));
     return e;
 }
 

@@ -25,18 +25,17 @@ std::optional<std::size_t> IndiceSezione(const std::string& nome)
 
 SezioneGovernante Valori(const CdcMaschio& verifica, float Nd, float area)
 {
-    using textio::TextToSingle;
     SezioneGovernante s;
-    s.Cdc = textio::TextToInt16(verifica.CdcM);
-    s.ea = TextToSingle(verifica.ea);
-    s.es = TextToSingle(verifica.es);
-    s.ev = TextToSingle(verifica.ev);
-    s.e1 = TextToSingle(verifica.e1);
-    s.e2 = TextToSingle(verifica.e2);
-    s.Mfi = TextToSingle(verifica.Mfi);
-    s.CoeffFi = TextToSingle(verifica.CoeffFi);
+    s.Cdc = verifica.CdcM;
+    s.ea = verifica.ea.AsSingle();
+    s.es = verifica.es.AsSingle();
+    s.ev = verifica.ev.AsSingle();
+    s.e1 = verifica.e1.AsSingle();
+    s.e2 = verifica.e2.AsSingle();
+    s.Mfi = verifica.Mfi.AsSingle();
+    s.CoeffFi = verifica.CoeffFi.AsSingle();
     s.Nd = Nd;
-    s.Nrd = TextToSingle(verifica.Nrd);
+    s.Nrd = verifica.Nrd.AsSingle();
     s.Sigma = area != 0 ? static_cast<float>(-double(Nd) / area) : 0;
     return s;
 }
@@ -52,14 +51,14 @@ Sollecitazioni SollecitazioniMaschio(int16_t quota, int16_t pannello, int16_t ma
                                                     &risultato.Piede};
     std::array<float, 3> massimo{};  // largest |Nd| met so far per section
     for (const auto& verifica : *pier.CdcMaschio) {
-        const auto s = IndiceSezione(verifica->Sezione);
-        if (verifica->Spettro != "STU" || !s)
+        const auto s = IndiceSezione(verifica.Sezione());
+        if (verifica.Spettro() != "STU" || !s)
             continue;
-        const float Nd = textio::TextToSingle(verifica->Nd);
+        const float Nd = verifica.Nd.AsSingle();
         if (std::fabs(Nd) <= massimo[*s])
             continue;
         massimo[*s] = std::fabs(Nd);
-        *sezioni[*s] = Valori(*verifica, Nd, pier.Area());
+        *sezioni[*s] = Valori(verifica, Nd, pier.Area());
         if (sezioni[*s] == &risultato.Testa)
             risultato.Snellezza = textio::TextToSingle(pier.Snellezza());
     }

@@ -85,8 +85,7 @@ float CaricoDaSopra(const Appoggio& appoggio, int16_t c)
     for (const Cpannello* sopra : appoggio.pannelli)
         for (const auto& maschio : *sopra->MaschioPannello) {
             const CdcMaschio& piede = *maschio->CdcMaschio->Item(3 * c);
-            Nab = static_cast<float>(double(Nab) + textio::TextToSingle(piede.N1)
-                                     + textio::TextToSingle(piede.N2));
+            Nab = static_cast<float>(double(Nab) + piede.N1.AsSingle() + piede.N2.AsSingle());
         }
     return Nab;
 }

@@ -94,19 +94,19 @@ TEST_F(DuePiani, IPiediSuperioriCaricanoLaTestaInferiore)
     double piedi = 0;
     for (const auto& maschio : Maschi(2)) {
         const CdcMaschio& piede = *maschio->CdcMaschio->Item(3);
-        ASSERT_EQ(piede.Sezione, "Piede");
-        piedi += double(Valore(piede.N1)) + Valore(piede.N2);
+        ASSERT_EQ(piede.Sezione(), "Piede");
+        piedi += double(Valore(piede.N1.Text())) + Valore(piede.N2.Text());
     }
     const CdcMaschio& testa = *Maschi(1).Item(1)->CdcMaschio->Item(1);
-    ASSERT_EQ(testa.Sezione, "Testa");
-    EXPECT_NEAR(Valore(testa.N1), piedi, 0.01);
-    EXPECT_EQ(testa.d1, "5");
-    const double N2 = Valore(testa.N2);
+    ASSERT_EQ(testa.Sezione(), "Testa");
+    EXPECT_NEAR(Valore(testa.N1.Text()), piedi, 0.01);
+    EXPECT_EQ(testa.d1.Text(), "5");
+    const double N2 = Valore(testa.N2.Text());
     EXPECT_EQ(N2, -4000);
-    EXPECT_NEAR(Valore(testa.es1), piedi * 5 / (N2 + piedi), 1e-4);
+    EXPECT_NEAR(Valore(testa.es1.Text()), piedi * 5 / (N2 + piedi), 1e-4);
     // Not the top storey: the foot has no e2.
-    EXPECT_EQ(Maschi(1).Item(1)->CdcMaschio->Item(3)->e2, "0");
-    EXPECT_NEAR(Valore(Maschi(2).Item(1)->CdcMaschio->Item(3)->e2), 1.4 / 2, 1e-6);
+    EXPECT_EQ(Maschi(1).Item(1)->CdcMaschio->Item(3)->e2.Text(), "0");
+    EXPECT_NEAR(Valore(Maschi(2).Item(1)->CdcMaschio->Item(3)->e2.Text()), 1.4 / 2, 1e-6);
 }
 
 // Spandrel and sill of the upper piers: hs = 300 - 180 - 80 - 20 = 20 cm, each pier takes
@@ -118,9 +118,9 @@ TEST_F(DuePiani, PesiDiFasciaEDavanzale)
     const double Wp = -(280.0 * 280 * 30 * 18) / 10000;            // -4233.6
     const double Ws = -((30.0 * 20 * 18 * 120) / 2) / 10000;       // -64.8
     const double Wv = -((30.0 * 80 * 18 * 120) / 2) / 10000;       // -259.2
-    EXPECT_NEAR(Valore(verifiche.Item(1)->N1), Wc, 1e-3);
-    EXPECT_NEAR(Valore(verifiche.Item(2)->N1), Wc + Ws + Wp / 2, 1e-3);
-    EXPECT_NEAR(Valore(verifiche.Item(3)->N1), Wc + Ws + Wp + Wv, 1e-3);
+    EXPECT_NEAR(Valore(verifiche.Item(1)->N1.Text()), Wc, 1e-3);
+    EXPECT_NEAR(Valore(verifiche.Item(2)->N1.Text()), Wc + Ws + Wp / 2, 1e-3);
+    EXPECT_NEAR(Valore(verifiche.Item(3)->N1.Text()), Wc + Ws + Wp + Wv, 1e-3);
 }
 
 // WMaschio of the lower pier takes half the self-weight mass of the last pier above:
@@ -131,8 +131,8 @@ TEST_F(DuePiani, PesoSismicoDelMaschioConIlRegistroDelPianoSopra)
     const double R1 = (-7560.0 - 750) / 9.81;                  // lower pier: Wp + Wc
     const double WSismaSLU = (-4000 - 7560.0 - 750) / 9.81;    // NA + Wp + Wc
     const CdcMaschio& testa = *Maschi(1).Item(1)->CdcMaschio->Item(1);
-    EXPECT_NEAR(Valore(testa.WSismaSLU), WSismaSLU, 1e-3);
-    EXPECT_NEAR(Valore(testa.WMaschio), WSismaSLU - R1 / 9.81 + R1 / 2 + R2 / 2, 1e-3);
+    EXPECT_NEAR(Valore(testa.WSismaSLU.Text()), WSismaSLU, 1e-3);
+    EXPECT_NEAR(Valore(testa.WMaschio.Text()), WSismaSLU - R1 / 9.81 + R1 / 2 + R2 / 2, 1e-3);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(Fermate, EccentricitaE2OltreIlLimiteColTitoloDiE1)
 
     UnaFermata("Eccentricità e1>0.33t");
     ASSERT_EQ(Verifiche(2).Count(), 1);  // the top passed and stays
-    EXPECT_EQ(Verifiche(2).Item(1)->Sezione, "Testa");
+    EXPECT_EQ(Verifiche(2).Item(1)->Sezione(), "Testa");
     NessunFileRisultati();
 }
 

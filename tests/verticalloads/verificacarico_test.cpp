@@ -84,55 +84,55 @@ TEST_F(CasoAMano, TreSezioniComeCalcolateAMano)
     const CdcMaschio& M = *maschio.CdcMaschio->Item(2);
     const CdcMaschio& P = *maschio.CdcMaschio->Item(3);
 
-    EXPECT_EQ(T.Sezione, "Testa");
-    EXPECT_EQ(M.Sezione, "Mezzeria");
-    EXPECT_EQ(P.Sezione, "Piede");
+    EXPECT_EQ(T.Sezione(), "Testa");
+    EXPECT_EQ(M.Sezione(), "Mezzeria");
+    EXPECT_EQ(P.Sezione(), "Piede");
     for (const CdcMaschio* r : {&T, &M, &P}) {
-        EXPECT_EQ(r->CdcM, "1");
-        EXPECT_EQ(r->Spettro, "STU");
-        EXPECT_EQ(r->N2, "-5200");
-        EXPECT_EQ(r->d1, "0");
-        EXPECT_EQ(r->d2, "3");  // NEA / NA
-        EXPECT_EQ(r->ea, "1.4");
-        EXPECT_EQ(r->M, "0");
-        EXPECT_EQ(r->e3, "0");
-        EXPECT_NEAR(Valore(r->WVertSismaSLU), -1085.423, 1e-3);
-        EXPECT_NEAR(Valore(r->WSismaSLU), -1085.423, 1e-3);
-        EXPECT_NEAR(Valore(r->WMaschio), -1355.181, 1e-3);
+        EXPECT_EQ(r->CdcM, 1);
+        EXPECT_EQ(r->Spettro(), "STU");
+        EXPECT_EQ(r->N2.Text(), "-5200");
+        EXPECT_EQ(r->d1.Text(), "0");
+        EXPECT_EQ(r->d2.Text(), "3");  // NEA / NA
+        EXPECT_EQ(r->ea.Text(), "1.4");
+        EXPECT_EQ(r->M.Text(), "0");
+        EXPECT_EQ(r->e3.Text(), "0");
+        EXPECT_NEAR(Valore(r->WVertSismaSLU.Text()), -1085.423, 1e-3);
+        EXPECT_NEAR(Valore(r->WSismaSLU.Text()), -1085.423, 1e-3);
+        EXPECT_NEAR(Valore(r->WMaschio.Text()), -1355.181, 1e-3);
     }
 
-    EXPECT_EQ(T.N1, "-780");
-    EXPECT_EQ(T.es1, "0");
-    EXPECT_NEAR(Valore(T.es2), 2.608696, 1e-5);
-    EXPECT_NEAR(Valore(T.es), 2.608696, 1e-5);
-    EXPECT_NEAR(Valore(T.e1), 4.008696, 1e-5);
-    EXPECT_EQ(T.e2, "0");
-    EXPECT_EQ(T.Mv, "0");
-    EXPECT_EQ(T.ev, "0");
-    EXPECT_NEAR(Valore(T.Mfi), 0.8017391, 1e-6);
-    EXPECT_NEAR(Valore(T.CoeffFi), 0.5267768, 1e-6);
-    EXPECT_EQ(T.Nd, "-5980");
+    EXPECT_EQ(T.N1.Text(), "-780");
+    EXPECT_EQ(T.es1.Text(), "0");
+    EXPECT_NEAR(Valore(T.es2.Text()), 2.608696, 1e-5);
+    EXPECT_NEAR(Valore(T.es.Text()), 2.608696, 1e-5);
+    EXPECT_NEAR(Valore(T.e1.Text()), 4.008696, 1e-5);
+    EXPECT_EQ(T.e2.Text(), "0");
+    EXPECT_EQ(T.Mv.Text(), "0");
+    EXPECT_EQ(T.ev.Text(), "0");
+    EXPECT_NEAR(Valore(T.Mfi.Text()), 0.8017391, 1e-6);
+    EXPECT_NEAR(Valore(T.CoeffFi.Text()), 0.5267768, 1e-6);
+    EXPECT_EQ(T.Nd.Text(), "-5980");
     // Records keep 7 significant digits: the resisting forces are checked to half a daN.
-    EXPECT_NEAR(Valore(T.Nrd), 126426.4, 0.5);
+    EXPECT_NEAR(Valore(T.Nrd.Text()), 126426.4, 0.5);
 
-    EXPECT_NEAR(Valore(M.N1), -4711.2, 1e-3);
-    EXPECT_NEAR(Valore(M.es2), 1.573977, 1e-5);
-    EXPECT_NEAR(Valore(M.e1), 2.973977, 1e-5);
-    EXPECT_NEAR(Valore(M.e2), 1.486988, 1e-5);
-    EXPECT_EQ(M.ev, "0");
-    EXPECT_NEAR(Valore(M.Mfi), 0.2973977, 1e-6);
-    EXPECT_NEAR(Valore(M.CoeffFi), 0.7251748, 1e-6);
-    EXPECT_NEAR(Valore(M.Nd), -9911.2, 1e-3);
-    EXPECT_NEAR(Valore(M.Nrd), 174041.9, 0.5);
+    EXPECT_NEAR(Valore(M.N1.Text()), -4711.2, 1e-3);
+    EXPECT_NEAR(Valore(M.es2.Text()), 1.573977, 1e-5);
+    EXPECT_NEAR(Valore(M.e1.Text()), 2.973977, 1e-5);
+    EXPECT_NEAR(Valore(M.e2.Text()), 1.486988, 1e-5);
+    EXPECT_EQ(M.ev.Text(), "0");
+    EXPECT_NEAR(Valore(M.Mfi.Text()), 0.2973977, 1e-6);
+    EXPECT_NEAR(Valore(M.CoeffFi.Text()), 0.7251748, 1e-6);
+    EXPECT_NEAR(Valore(M.Nd.Text()), -9911.2, 1e-3);
+    EXPECT_NEAR(Valore(M.Nrd.Text()), 174041.9, 0.5);
 
-    EXPECT_NEAR(Valore(P.N1), -8642.4, 1e-3);
-    EXPECT_EQ(P.es, "0");
-    EXPECT_EQ(P.e1, "1.4");
-    EXPECT_EQ(P.e2, "0.7");
-    EXPECT_NEAR(Valore(P.Mfi), 0.28, 1e-6);
-    EXPECT_NEAR(Valore(P.CoeffFi), 0.73392, 1e-6);
-    EXPECT_NEAR(Valore(P.Nd), -13842.4, 1e-3);
-    EXPECT_NEAR(Valore(P.Nrd), 176140.8, 0.5);
+    EXPECT_NEAR(Valore(P.N1.Text()), -8642.4, 1e-3);
+    EXPECT_EQ(P.es.Text(), "0");
+    EXPECT_EQ(P.e1.Text(), "1.4");
+    EXPECT_EQ(P.e2.Text(), "0.7");
+    EXPECT_NEAR(Valore(P.Mfi.Text()), 0.28, 1e-6);
+    EXPECT_NEAR(Valore(P.CoeffFi.Text()), 0.73392, 1e-6);
+    EXPECT_NEAR(Valore(P.Nd.Text()), -13842.4, 1e-3);
+    EXPECT_NEAR(Valore(P.Nrd.Text()), 176140.8, 0.5);
 }
 
 // Two conditions that differ in CoeffA: each scales the self weights by its own multiplier;
@@ -146,14 +146,14 @@ TEST_F(CasoAMano, SecondaCondizioneEProgettoStatico)
 
     const CdcMaschi& verifiche = *Maschio(1, 1, 1).CdcMaschio;
     ASSERT_EQ(verifiche.Count(), 6);
-    EXPECT_EQ(verifiche.Item(4)->CdcM, "2");
-    EXPECT_EQ(verifiche.Item(4)->Sezione, "Testa");
-    EXPECT_EQ(verifiche.Item(4)->N1, "-600");  // Wc x 1.0
-    EXPECT_NEAR(Valore(verifiche.Item(5)->N1), -600 - 3024, 1e-3);  // Wc + Wp / 2
-    EXPECT_EQ(verifiche.Item(6)->Sezione, "Piede");
+    EXPECT_EQ(verifiche.Item(4)->CdcM, 2);
+    EXPECT_EQ(verifiche.Item(4)->Sezione(), "Testa");
+    EXPECT_EQ(verifiche.Item(4)->N1.Text(), "-600");  // Wc x 1.0
+    EXPECT_NEAR(Valore(verifiche.Item(5)->N1.Text()), -600 - 3024, 1e-3);  // Wc + Wp / 2
+    EXPECT_EQ(verifiche.Item(6)->Sezione(), "Piede");
     for (const auto& r : verifiche) {
-        EXPECT_EQ(r->WMaschio, "0");
-        EXPECT_NEAR(Valore(r->WSismaSLU), -1085.423, 1e-3);
+        EXPECT_EQ(r.WMaschio.Text(), "0");
+        EXPECT_NEAR(Valore(r.WSismaSLU.Text()), -1085.423, 1e-3);
     }
 }
 
@@ -183,11 +183,11 @@ TEST_F(VerificaTest, MaschioSenzaCarichi)
 
     const CdcMaschi& verifiche = *Maschio(1, 1, 1).CdcMaschio;
     ASSERT_EQ(verifiche.Count(), 3);
-    EXPECT_EQ(verifiche.Item(1)->N2, "0");
-    EXPECT_EQ(verifiche.Item(1)->es2, "0");
-    EXPECT_EQ(verifiche.Item(1)->d2, "0");
-    EXPECT_EQ(verifiche.Item(1)->N1, "-600");
-    EXPECT_EQ(verifiche.Item(3)->N1, "-6648");  // Wc + Wp
+    EXPECT_EQ(verifiche.Item(1)->N2.Text(), "0");
+    EXPECT_EQ(verifiche.Item(1)->es2.Text(), "0");
+    EXPECT_EQ(verifiche.Item(1)->d2.Text(), "0");
+    EXPECT_EQ(verifiche.Item(1)->N1.Text(), "-600");
+    EXPECT_EQ(verifiche.Item(3)->N1.Text(), "-6648");  // Wc + Wp
 }
 
 // Every multiplier 0 and no load: every force is 0, so are the eccentricities of the loads.
@@ -201,10 +201,10 @@ TEST_F(VerificaTest, ForzaNullaSenzaMomentoEccentricitaNulla)
     ASSERT_TRUE(ModelloStatico());
 
     const CdcMaschio& mezzeria = *Maschio(1, 1, 1).CdcMaschio->Item(2);
-    EXPECT_EQ(mezzeria.Nd, "0");
-    EXPECT_EQ(mezzeria.es, "0");
-    EXPECT_EQ(mezzeria.ev, "0");
-    EXPECT_EQ(mezzeria.e1, "1.4");
+    EXPECT_EQ(mezzeria.Nd.Text(), "0");
+    EXPECT_EQ(mezzeria.es.Text(), "0");
+    EXPECT_EQ(mezzeria.ev.Text(), "0");
+    EXPECT_EQ(mezzeria.e1.Text(), "1.4");
 }
 
 // An eccentric load whose axial force cancels with the factored weights has an unbounded
@@ -336,10 +336,10 @@ TEST_F(VerificaTest, AppoggioDelPianoSuperiore)
     const CdcMaschio& piedeSopra = *Maschio(2, 1, 1).CdcMaschio->Item(3);
     const CdcMaschio& caricato = *Maschio(1, 1, 1).CdcMaschio->Item(1);
     const CdcMaschio& libero = *Maschio(1, 2, 1).CdcMaschio->Item(1);
-    EXPECT_EQ(caricato.N1, piedeSopra.Nd);
-    EXPECT_EQ(libero.N1, "-600");  // its own ring beam
-    EXPECT_EQ(libero.d1, "0");
-    EXPECT_EQ(libero.es1, "0");
+    EXPECT_EQ(caricato.N1.Text(), piedeSopra.Nd.Text());
+    EXPECT_EQ(libero.N1.Text(), "-600");  // its own ring beam
+    EXPECT_EQ(libero.d1.Text(), "0");
+    EXPECT_EQ(libero.es1.Text(), "0");
 }
 
 // The later of two materials with the same description gives unit weight and strength.
@@ -354,8 +354,8 @@ TEST_F(VerificaTest, MaterialeDoppioVinceLUltimo)
     ASSERT_TRUE(ModelloStatico());
 
     const CdcMaschio& piede = *Maschio(1, 1, 1).CdcMaschio->Item(3);
-    EXPECT_EQ(piede.N1, "-6648");  // Wc -600 + Wp -6048 at 18 kN/m³
-    EXPECT_NEAR(Valore(piede.Nrd), 2 * Valore(piede.CoeffFi) * 12000 * 10, 1);
+    EXPECT_EQ(piede.N1.Text(), "-6648");  // Wc -600 + Wp -6048 at 18 kN/m³
+    EXPECT_NEAR(Valore(piede.Nrd.Text()), 2 * Valore(piede.CoeffFi.Text()) * 12000 * 10, 1);
 }
 
 }  // namespace
