@@ -1,9 +1,18 @@
 #include "model/carichicasi.h"
 
 #include "model/modelerror.h"
+#include "model/riservarecord.h"
 
+#include <array>
 #include <string>
 #include <utility>
+
+CarichiCasi::CarichiCasi()
+{
+    const auto blocco = riservarecord::Nuovo<std::array<CaricoAste, 8>>();
+    for (int16_t K = 1; K <= 8; ++K)
+        Carico(K) = std::shared_ptr<CaricoAste>(blocco, &(*blocco)[static_cast<std::size_t>(K - 1)]);
+}
 
 const std::shared_ptr<CaricoAste>& CarichiCasi::Carico(int16_t K) const
 {

@@ -8,15 +8,19 @@
 #include <memory>
 
 struct CarichiCasi {
+    // The eight lists are made in one block: a list put in place of one of them is a list of
+    // its own, and the one it replaces goes with the block.
+    CarichiCasi();
+
     // A list is emptied by putting a new one in its place.
-    std::shared_ptr<CaricoAste> Carico1 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico2 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico3 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico4 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico5 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico6 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico7 = std::make_shared<CaricoAste>();
-    std::shared_ptr<CaricoAste> Carico8 = std::make_shared<CaricoAste>();
+    std::shared_ptr<CaricoAste> Carico1;
+    std::shared_ptr<CaricoAste> Carico2;
+    std::shared_ptr<CaricoAste> Carico3;
+    std::shared_ptr<CaricoAste> Carico4;
+    std::shared_ptr<CaricoAste> Carico5;
+    std::shared_ptr<CaricoAste> Carico6;
+    std::shared_ptr<CaricoAste> Carico7;
+    std::shared_ptr<CaricoAste> Carico8;
 
     // The slot CaricoK of load case K = 1..8 (A..H); another K throws ModelError.
     std::shared_ptr<CaricoAste>& Carico(int16_t K);

@@ -1,5 +1,6 @@
 #include "model/caricoaste.h"
 
+#include "model/riservarecord.h"
 #include "textio/numbers.h"
 
 CaricoAste::Ptr CaricoAste::Add(const std::string& TipoCarico, float N, float Ecc, float M,
@@ -17,5 +18,5 @@ CaricoAste::Ptr CaricoAste::Add(const std::string& TipoCarico, float N, float Ec
 CaricoAste::Ptr CaricoAste::Add(CaricoAsta carico)
 {
     const std::string chiave = carico.IDCHIAVE;
-    return Append(std::make_shared<CaricoAsta>(std::move(carico)), chiave);
+    return Append(riservarecord::Nuovo<CaricoAsta>(std::move(carico)), chiave);
 }

@@ -58,11 +58,8 @@ protected:
     // and leaves the list unchanged.
     const Ptr& Append(Ptr item, const std::string& key)
     {
-        if (!key.empty()) {
-            if (ContainsKey(key))
-                throw ModelError("Chiave già presente nella collezione: " + key);
-            positionOfKey_.emplace(key, entries_.size());
-        }
+        if (!key.empty() && !positionOfKey_.try_emplace(key, entries_.size()).second)
+            throw ModelError("Chiave già presente nella collezione: " + key);
         entries_.push_back({std::move(item), key});
         return entries_.back().item;
     }

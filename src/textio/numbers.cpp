@@ -150,6 +150,9 @@ bool IsSingleText(std::string_view text)
     // SingleToText writes 7 significant digits, without exponent from 1E-04 to 9999999.
     if (!shape || shape->first < -4 || shape->first > 6 || shape->second > 7)
         return false;
+    // A whole number of up to 7 digits is a Single exactly.
+    if (decimal->fraction.empty())
+        return true;
     double exact = 0;
     std::from_chars(text.data(), text.data() + text.size(), exact);
     const double single = static_cast<float>(exact);
