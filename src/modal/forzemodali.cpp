@@ -12,7 +12,9 @@
 #include "seismic/passosismico.h"
 #include "textio/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Analisi {
 namespace {
@@ -25,6 +27,13 @@ Classe ClasseLinea(float alfa)
     if (alfa == 0)
         return Classe::LungoX;
     return alfa == retto ? Classe::LungoY : Classe::Inclinata;
+}
+
+template <class Indice>
+int Ultimo(const Indice& indice, const typename Indice::key_type& chiave)
+{
+    const auto trovato = indice.find(chiave);
+    return trovato == indice.end() ? 0 : trovato->second;
 }
 
 void RifiutaSenzaModi()
@@ -47,7 +56,14 @@ AzioniDirezione::AzioniDirezione(int16_t direzione)
         for (const auto& setto : *quota.Setto)
             piano.setti.push_back({Valore(setto->ini), Valore(setto->fin), setto->alfa,
                                    setto->hSetto, setto->Kx, setto->Ky});
+        UltimiSetti ultimi;
+        for (std::size_t v = 0; v < piano.setti.size(); ++v) {
+            const Setto& setto = piano.setti[v];
+            ultimi.perIni[{setto.ini, setto.alfa}] = static_cast<int>(v) + 1;
+            ultimi.perFin[{setto.fin, setto.alfa}] = static_cast<int>(v) + 1;
+        }
         piani_.push_back(std::move(piano));
+        ultimi_.push_back(std::move(ultimi));
     }
     // The modes of both directions of this building, as the modal analysis left them.
     const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
@@ -71,22 +87,18 @@ RisultatiLinea AzioniDirezione::Calcola(const LineaSetti& linea) const
     }
     const Rigidezze K{MatricePiano(kx), MatricePiano(ky)};
     const auto continua = Continuazioni(linea);
+    const std::vector<Braccio> bracci = Bracci(linea);
     RisultatiLinea risultati;
     for (int32_t k = 1; k <= NumeroModi(); ++k) {
-        risultati.push_back(ModoLinea(linea, K, k));
+        risultati.push_back(ModoLinea(linea, K, bracci, k));
         Tagli(linea, continua, risultati.back());
     }
     return risultati;
 }
 
-// Displacement of the line at each storey from the mode shape at the mid-point of its panel:
-// the storey translation plus the rotation about the storey's centre of mass.
-AzioniDirezione::Spostamenti AzioniDirezione::SpostamentiLinea(const LineaSetti& linea,
-                                                               int32_t modo) const
+std::vector<AzioniDirezione::Braccio> AzioniDirezione::Bracci(const LineaSetti& linea) const
 {
-    Spostamenti d{TabellaS::Matrice(n_, 1), TabellaS::Matrice(n_, 1)};
-    const Classe classe = ClasseLinea(linea.alfa);
-    const double G = gamma_[modo - 1], Sd = Sd_[modo - 1];
+    std::vector<Braccio> bracci(static_cast<std::size_t>(n_));
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (int32_t s = 1; s <= n_; ++s) {
         const int16_t pannello = linea.piani[s - 1].pannello;
@@ -94,7 +106,24 @@ AzioniDirezione::Spostamenti AzioniDirezione::SpostamentiLinea(const LineaSetti&
             continue;
         const Cpannello& q = *quote.Item(s)->Muro->Item(pannello);
         const Punto m = PuntoMedio(q.ini, q.fin);
-        const double dx = m.X - piani_[s - 1].Xg, dy = m.Y - piani_[s - 1].Yg;
+        bracci[s - 1] = {m.X - piani_[s - 1].Xg, m.Y - piani_[s - 1].Yg};
+    }
+    return bracci;
+}
+
+// Displacement of the line at each storey from the mode shape at the mid-point of its panel:
+// the storey translation plus the rotation about the storey's centre of mass.
+AzioniDirezione::Spostamenti AzioniDirezione::SpostamentiLinea(const LineaSetti& linea,
+                                                               const std::vector<Braccio>& bracci,
+                                                               int32_t modo) const
+{
+    Spostamenti d{TabellaS::Matrice(n_, 1), TabellaS::Matrice(n_, 1)};
+    const Classe classe = ClasseLinea(linea.alfa);
+    const double G = gamma_[modo - 1], Sd = Sd_[modo - 1];
+    for (int32_t s = 1; s <= n_; ++s) {
+        if (linea.piani[s - 1].pannello == 0)
+            continue;
+        const double dx = bracci[s - 1].dx, dy = bracci[s - 1].dy;
         const double t = forme_(s, modo), r = forme_(n_ + s, modo);
         float uX = static_cast<float>(direzione_ == 0 ? t + dy * r : -dy * r);
         float uY = static_cast<float>(direzione_ == 0 ? -dx * r : t + dx * r);
@@ -112,9 +141,10 @@ AzioniDirezione::Spostamenti AzioniDirezione::SpostamentiLinea(const LineaSetti&
 
 // Storey forces K·d of the line and their shares among its walls by stiffness.
 std::vector<ModoPiano> AzioniDirezione::ModoLinea(const LineaSetti& linea, const Rigidezze& K,
+                                                  const std::vector<Braccio>& bracci,
                                                   int32_t modo) const
 {
-    const Spostamenti d = SpostamentiLinea(linea, modo);
+    const Spostamenti d = SpostamentiLinea(linea, bracci, modo);
     const Classe classe = ClasseLinea(linea.alfa);
     TabellaS F = TabellaS::Matrice(n_, 1);
     ProdottoMatrici(classe == Classe::LungoY ? K.KY : K.KX, d.dX, F);
@@ -148,6 +178,12 @@ std::vector<ModoPiano> AzioniDirezione::ModoLinea(const LineaSetti& linea, const
 // For every wall of the line below the top, the position among the line's walls of the storey
 // above of the wall that continues it (same start or end node, same angle; the last such wall
 // of the storey decides), or -1 when that wall is not the line's or there is none.
+std::size_t AzioniDirezione::HashEstremo::operator()(const Estremo& e) const
+{
+    // std::hash gives 0 and -0 the same value, as == takes them for equal.
+    return std::hash<double>{}(e.nodo) * 31 + std::hash<float>{}(e.alfa);
+}
+
 std::vector<std::vector<int>> AzioniDirezione::Continuazioni(const LineaSetti& linea) const
 {
     std::vector<std::vector<int>> continua(static_cast<std::size_t>(n_));
@@ -155,12 +191,8 @@ std::vector<std::vector<int>> AzioniDirezione::Continuazioni(const LineaSetti& l
         const std::vector<int16_t>& sopra = linea.piani[s].setti;
         for (int16_t w : linea.piani[s - 1].setti) {
             const Setto& setto = piani_[s - 1].setti[w - 1];
-            int ultimo = 0;
-            const auto& candidati = piani_[s].setti;
-            for (std::size_t v = 0; v < candidati.size(); ++v)
-                if ((candidati[v].ini == setto.ini || candidati[v].fin == setto.fin) &&
-                    candidati[v].alfa == setto.alfa)
-                    ultimo = static_cast<int>(v) + 1;
+            const int ultimo = std::max(Ultimo(ultimi_[s].perIni, {setto.ini, setto.alfa}),
+                                        Ultimo(ultimi_[s].perFin, {setto.fin, setto.alfa}));
             int posizione = -1;
             for (std::size_t j = 0; j < sopra.size(); ++j)
                 if (sopra[j] == ultimo)

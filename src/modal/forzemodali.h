@@ -5,7 +5,9 @@
 #include "modal/lineesetti.h"
 #include "modal/tabella.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Analisi {
@@ -56,10 +58,29 @@ private:
     struct Rigidezze {
         TabellaS KX, KY;  // shear-type matrices of the line from KLineaX and KLineaY
     };
+    // Offset of the line's panel mid-point from the storey's centre of mass, cm, by storey.
+    struct Braccio {
+        double dx = 0, dy = 0;
+    };
+    // A wall end as Continuazioni compares them: node key and angle.
+    struct Estremo {
+        double nodo = 0;
+        float alfa = 0;
+        bool operator==(const Estremo&) const = default;
+    };
+    struct HashEstremo {
+        std::size_t operator()(const Estremo& e) const;
+    };
+    // Per storey, the last wall (1-based) with a given start and with a given end.
+    struct UltimiSetti {
+        std::unordered_map<Estremo, int, HashEstremo> perIni, perFin;
+    };
 
-    Spostamenti SpostamentiLinea(const LineaSetti& linea, int32_t modo) const;
+    std::vector<Braccio> Bracci(const LineaSetti& linea) const;
+    Spostamenti SpostamentiLinea(const LineaSetti& linea, const std::vector<Braccio>& bracci,
+                                 int32_t modo) const;
     std::vector<ModoPiano> ModoLinea(const LineaSetti& linea, const Rigidezze& K,
-                                     int32_t modo) const;
+                                     const std::vector<Braccio>& bracci, int32_t modo) const;
     std::vector<std::vector<int>> Continuazioni(const LineaSetti& linea) const;
     void Tagli(const LineaSetti& linea, const std::vector<std::vector<int>>& continua,
                std::vector<ModoPiano>& piani) const;
@@ -67,6 +88,7 @@ private:
     int16_t direzione_;
     int32_t n_;
     std::vector<Piano> piani_;
+    std::vector<UltimiSetti> ultimi_;  // of each storey
     std::vector<double> gamma_;  // participation factor of mode k of the direction at k - 1
     std::vector<float> Sd_;      // its ultimate-limit-state spectral displacement, cm
     const TabellaS& forme_;
