@@ -1,6 +1,8 @@
 #include "verticalloads/creamaschi.h"
 
 #include "model/globals.h"
+#include "model/keysummary.h"
+#include "model/nextkey.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "textio/numbers.h"
@@ -40,30 +42,48 @@ std::string AggiungiNodoAusiliario(const PuntoAsse& punto, float Z)
     return chiave;
 }
 
+// The keys of the piers of the storey in calculation, in the order they were added: the
+// panels are filled in order, so these are the keys CMaschi::ultimachiave would scan.
+class ChiaviPiano {
+public:
+    // The key the pier list would give the next pier of the storey.
+    std::string Prossima() const
+    {
+        const auto prossima = NextKeyScan::NextOf(chiavi_, NextKeyScan::Start::AtZero);
+        return prossima ? std::to_string(*prossima) : std::string();
+    }
+    void Aggiunta(const std::string& chiave) { chiavi_.Consider(chiave); }
+
+private:
+    KeySummary chiavi_;
+};
+
 void AggiungiMaschio(Cpannello& pannello, const std::string& ini, const std::string& fin,
-                     const TrattoMaschio& tratto, int16_t materiale, float lambda)
+                     const TrattoMaschio& tratto, int16_t materiale, float lambda,
+                     ChiaviPiano& chiavi)
 {
-    std::string chiave;  // empty: the pier list numbers the pier
+    std::string chiave = chiavi.Prossima();  // empty: the pier list numbers the pier
     pannello.MaschioPannello->Add(ini, fin, pannello.spessore, tratto.Lunghezza, tratto.Area,
                                   materiale, lambda, false, false, chiave);
+    chiavi.Aggiunta(chiave);
 }
 
-void DerivaPannello(Cpannello& pannello, float altezzaNetta)
+void DerivaPannello(Cpannello& pannello, float altezzaNetta, ChiaviPiano& chiavi)
 {
     const GeometriaPannello geometria = CalcolaGeometria(pannello);
     const int16_t materiale = IndiceMateriale(pannello.mat);
     const float lambda = Snellezza(altezzaNetta, pannello.spessore);
     if (!geometria.ConApertura) {
         AggiungiMaschio(pannello, pannello.ini, pannello.fin, geometria.Maschi[0], materiale,
-                        lambda);
+                        lambda, chiavi);
         return;
     }
     const float Z = globals::Required(globals::NodiEdificio).Item(pannello.ini)->Z;
     // The first pier goes in before the second helper node is made.
     const std::string primo = AggiungiNodoAusiliario(geometria.Maschi[0].Fine, Z);
-    AggiungiMaschio(pannello, pannello.ini, primo, geometria.Maschi[0], materiale, lambda);
+    AggiungiMaschio(pannello, pannello.ini, primo, geometria.Maschi[0], materiale, lambda, chiavi);
     const std::string secondo = AggiungiNodoAusiliario(geometria.Maschi[1].Inizio, Z);
-    AggiungiMaschio(pannello, secondo, pannello.fin, geometria.Maschi[1], materiale, lambda);
+    AggiungiMaschio(pannello, secondo, pannello.fin, geometria.Maschi[1], materiale, lambda, chiavi);
 }
 
 }  // namespace
@@ -82,8 +102,9 @@ bool CreaMaschi()
         // The pier list numbers new piers within this storey.
         globals::QuotaInCalcolo = textio::RoundToInt16(i);
         const float altezzaNetta = AltezzaNetta(i);
+        ChiaviPiano chiavi;
         for (const auto& pannello : *quote.Item(i)->Muro)
-            DerivaPannello(*pannello, altezzaNetta);
+            DerivaPannello(*pannello, altezzaNetta, chiavi);
     }
     return true;
 }
