@@ -62,6 +62,8 @@ public:
     const CdcMaschio* Item(std::string_view key) const;
     int32_t Count() const { return static_cast<int32_t>(verifiche_.size()); }
     void Clear() { verifiche_.clear(); }
+    // Room for `count` records in all, taken at once.
+    void Reserve(int32_t count) { verifiche_.reserve(static_cast<std::size_t>(count)); }
 
     auto begin() const { return verifiche_.begin(); }
     auto end() const { return verifiche_.end(); }

@@ -156,6 +156,7 @@ ArrestoVerticale VerificaMaschio(DatiMaschio d, std::vector<float>& registro,
     registro[d.i] = VoceRegistro(d.pesi, sisma);
     d.sismici = CalcolaPesiSismici(d.casi, d.pesi, sisma, registro[d.i], registro[d.i + 1]);
     const Ccdchi& condizioni = globals::Required(globals::CondizioniCarico);
+    d.maschio->CdcMaschio->Reserve(3 * condizioni.Count());
     for (int16_t c = 1; c <= condizioni.Count(); ++c)
         if (const auto arresto = VerificaCondizione(d, c, *condizioni.Item(c), tabella);
             arresto != ArrestoVerticale::Nessuno)
