@@ -3,28 +3,98 @@
 
 #include "textio/trim.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 namespace textio {
 namespace {
 
+// The general form with `significantDigits` digits as to_chars writes it, exponent in capitals.
 template <class T>
-std::string ToText(T value, int significantDigits)
+char* WriteGeneral(char* out, T value, int significantDigits)
 {
-    if (value == 0)
-        return "0";  // also for -0
-    std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, significantDigits);
-    std::string text(buffer.data(), end);
-    for (char& c : text)
-        if (c == 'e')
-            c = 'E';
-    return text;
+    if (value == 0) {
+        *out = '0';  // also for -0
+        return out + 1;
+    }
+    char* const end = std::to_chars(out, out + NumberTextMax, value, std::chars_format::general, significantDigits).ptr;
+    std::replace(out, end, 'e', 'E');
+    return end;
+}
+
+// A magnitude's 7 significant digits (1000000 to 9999999), rounded half to even from the
+// float's exact value, and the decimal exponent of the first.
+struct SevenDigits {
+    uint32_t digits;
+    int exponent;
+};
+
+// Exact in 64-bit integers for magnitudes from 1E-05 to under 1E+07; nullopt outside.
+std::optional<SevenDigits> SevenDigitsOf(float magnitude)
+{
+    if (!(magnitude >= 1e-5f && magnitude < 1e7f))
+        return std::nullopt;
+    static constexpr uint64_t power[] = {1,         10,         100,         1000,         10000,
+                                         100000,    1000000,    10000000,    100000000,    1000000000,
+                                         10000000000, 100000000000, 1000000000000};
+    uint32_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const uint64_t mantissa = (bits & 0x7fffff) | 0x800000;  // normal: magnitude = mantissa / 2^shift
+    const int shift = 150 - static_cast<int>(bits >> 23);      // 0 to 40 in this range
+    int exponent = ((static_cast<int>(bits >> 23) - 127) * 1233) >> 12;  // floor(log10), or one off
+    for (;;) {
+        const int scale = 6 - exponent;  // mantissa * 10^12 still fits in 64 bits
+        if (scale < 0 || scale > 12)
+            return std::nullopt;
+        const uint64_t scaled = mantissa * power[scale];
+        uint64_t digits = scaled >> shift;
+        if (digits < 1000000) {
+            --exponent;
+            continue;
+        }
+        if (digits >= 10000000) {
+            ++exponent;
+            continue;
+        }
+        if (shift > 0) {
+            const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1), half = uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && digits % 2 == 1))
+                ++digits;
+        }
+        if (digits == 10000000)
+            return SevenDigits{1000000, exponent + 1};
+        return SevenDigits{static_cast<uint32_t>(digits), exponent};
+    }
+}
+
+// The fixed form general writes for decimal exponents from -4 to 6, trailing zeros dropped.
+char* WriteFixed(char* out, bool negative, SevenDigits seven)
+{
+    char digit[7];
+    for (int i = 6; i >= 0; --i, seven.digits /= 10)
+        digit[i] = static_cast<char>('0' + seven.digits % 10);
+    int last = 6;
+    while (last > 0 && digit[last] == '0')
+        --last;
+    if (negative)
+        *out++ = '-';
+    if (seven.exponent >= 0) {
+        out = std::copy(digit, digit + seven.exponent + 1, out);
+        if (last > seven.exponent) {
+            *out++ = '.';
+            out = std::copy(digit + seven.exponent + 1, digit + last + 1, out);
+        }
+        return out;
+    }
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -seven.exponent - 1, '0');
+    return std::copy(digit, digit + last + 1, out);
 }
 
 // Length of the run of decimal digits at the start of `text`.
@@ -175,8 +245,28 @@ std::string LeadingSingleText(std::string_view text)
     return SingleToText(static_cast<float>(value));
 }
 
-std::string SingleToText(float value) { return ToText(value, 7); }
-std::string DoubleToText(double value) { return ToText(value, 15); }
+char* WriteSingleText(char* out, float value)
+{
+    if (const auto seven = SevenDigitsOf(std::fabs(value)); seven && seven->exponent >= -4 && seven->exponent <= 6)
+        return WriteFixed(out, value < 0, *seven);
+    return WriteGeneral(out, value, 7);
+}
+
+char* WriteDoubleText(char* out, double value) { return WriteGeneral(out, value, 15); }
+
+char* WriteIntegerText(char* out, int32_t value) { return std::to_chars(out, out + NumberTextMax, value).ptr; }
+
+std::string SingleToText(float value)
+{
+    char text[NumberTextMax];
+    return std::string(text, WriteSingleText(text, value));
+}
+
+std::string DoubleToText(double value)
+{
+    char text[NumberTextMax];
+    return std::string(text, WriteDoubleText(text, value));
+}
 
 std::string FixedToText(double value, int decimals)
 {
@@ -191,9 +281,8 @@ std::string FixedToText(double value, int decimals)
 
 std::string IntegerToText(int32_t value)
 {
-    std::array<char, 16> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), end);
+    char text[NumberTextMax];
+    return std::string(text, WriteIntegerText(text, value));
 }
 
 std::optional<double> ParseNumber(std::string_view text)

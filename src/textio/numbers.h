@@ -3,6 +3,7 @@
 // locale, exponent form ("1.5E+07", "1E-05") for very large or small magnitudes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,13 @@ std::string SingleToText(float value);
 std::string DoubleToText(double value);
 // Integer and Long values: plain digits with a leading minus when negative.
 std::string IntegerToText(int32_t value);
+
+// The same texts written at `out`, which has room for NumberTextMax characters; the end of
+// the text is returned. Writers of long files use these to skip the string.
+inline constexpr std::size_t NumberTextMax = 32;
+char* WriteSingleText(char* out, float value);
+char* WriteDoubleText(char* out, double value);
+char* WriteIntegerText(char* out, int32_t value);
 // A fixed number of decimals, rounded, at least one integer digit ("2.30" for 2.3 with 2);
 // no minus sign for a value that rounds to 0.
 std::string FixedToText(double value, int decimals);

@@ -61,9 +61,19 @@ RecordWriter& RecordWriter::Text(std::string_view utf8)
     AppendQuoted(bytes_, utf8);
     return *this;
 }
-RecordWriter& RecordWriter::Single(float value) { return Field(SingleToText(value)); }
-RecordWriter& RecordWriter::Double(double value) { return Field(DoubleToText(value)); }
-RecordWriter& RecordWriter::Integer(int32_t value) { return Field(IntegerToText(value)); }
+template <class Write, class T>
+RecordWriter& RecordWriter::Number(Write write, T value)
+{
+    char text[1 + NumberTextMax] = {','};
+    char* const start = lineHasField_ ? text : text + 1;
+    bytes_.append(start, write(text + 1, value));
+    lineHasField_ = true;
+    return *this;
+}
+
+RecordWriter& RecordWriter::Single(float value) { return Number(WriteSingleText, value); }
+RecordWriter& RecordWriter::Double(double value) { return Number(WriteDoubleText, value); }
+RecordWriter& RecordWriter::Integer(int32_t value) { return Number(WriteIntegerText, value); }
 RecordWriter& RecordWriter::Boolean(bool value) { return Field(value ? "#TRUE#" : "#FALSE#"); }
 
 void RecordWriter::Reserve(std::size_t bytes) { bytes_.reserve(bytes_.size() + bytes); }
@@ -81,6 +91,12 @@ std::string RecordWriter::TakeBytes()
 {
     lineHasField_ = false;
     return std::exchange(bytes_, {});
+}
+
+void RecordWriter::Clear()
+{
+    bytes_.clear();
+    lineHasField_ = false;
 }
 
 void RecordWriter::SaveAs(const std::filesystem::path& path) const { WriteFileAtomic(path, Bytes()); }

@@ -32,6 +32,8 @@ public:
     std::string Utf8() const;
     // Hands the bytes over and starts anew.
     std::string TakeBytes();
+    // Starts anew in the room already taken, for the next file of the same kind.
+    void Clear();
 
     // Writes Bytes() to the file through WriteFileAtomic; throws FileError.
     void SaveAs(const std::filesystem::path& path) const;
@@ -39,6 +41,9 @@ public:
 private:
     void Separate();
     RecordWriter& Field(std::string_view text);
+    // A number's text and its separator appended at once.
+    template <class Write, class T>
+    RecordWriter& Number(Write write, T value);
 
     std::string bytes_;
     bool lineHasField_ = false;

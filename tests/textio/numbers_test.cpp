@@ -87,6 +87,40 @@ TEST(NumberText, SingleTextIsTheNearestSevenDigitDecimal)
         EXPECT_EQ(textio::SingleToText(v), SevenDigitsOf(v)) << std::hexfloat << v;
 }
 
+// Magnitudes written without exponent, where the text is built from the digits directly:
+// every binade from 2^-17 to 2^24, ties of the 8th digit rounding to the even neighbour,
+// and the values rounding up into the next decade.
+TEST(NumberText, PlainSingleTextsAreTheNearestSevenDigitDecimal)
+{
+    std::vector<float> values = {1234567.5f, 1234568.5f, 12345.125f, 12345.375f, 0.5f,   9999999.f,
+                                 9999999.5f, 999999.95f, 0.00099999997f, 9.9999997e-05f, 1e-05f};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> binade(-17, 23);
+    std::uniform_int_distribution<uint32_t> mantissa(0, (1u << 23) - 1);
+    for (int i = 0; i < 300000; ++i) {
+        const float v = std::ldexp(1.f + static_cast<float>(mantissa(random)) / (1u << 23), binade(random));
+        values.insert(values.end(), {v, -v});
+    }
+    for (float v : values)
+        EXPECT_EQ(textio::SingleToText(v), SevenDigitsOf(v)) << std::hexfloat << v;
+}
+
+// The writers' form of the texts: the same characters, ending where the text ends.
+TEST(NumberText, WrittenTextsAreTheTexts)
+{
+    for (float v : {0.f, -0.f, 1.5f, -0.000123f, 3.4e38f, 1e-45f, 12345678.f}) {
+        char text[textio::NumberTextMax];
+        EXPECT_EQ(std::string(text, textio::WriteSingleText(text, v)), textio::SingleToText(v)) << v;
+        EXPECT_EQ(std::string(text, textio::WriteDoubleText(text, v)), textio::DoubleToText(v)) << v;
+    }
+    for (int32_t v : {0, -1, 2147483647, -2147483647 - 1}) {
+        char text[textio::NumberTextMax];
+        EXPECT_EQ(std::string(text, textio::WriteIntegerText(text, v)), textio::IntegerToText(v)) << v;
+    }
+    char text[textio::NumberTextMax];
+    EXPECT_EQ(std::string(text, textio::WriteDoubleText(text, -1.23456789012345e-300)), "-1.23456789012345E-300");
+}
+
 TEST(NumberText, ItalianLocaleDoesNotChangeTheSeparator)
 {
     const char* italian = std::setlocale(LC_ALL, "it_IT.UTF-8");
