@@ -19,18 +19,13 @@
 namespace Analisi {
 namespace {
 
-// One record per wall of every line in each file; a record of numbers stays under 100 bytes.
-void RiservaRecord(const std::vector<LineaSetti>& linee, std::vector<textio::RecordWriter>& perModo,
-                   textio::RecordWriter& verifiche)
+std::size_t ContaSetti(const std::vector<LineaSetti>& linee)
 {
     std::size_t setti = 0;
     for (const LineaSetti& linea : linee)
         for (const PianoLinea& piano : linea.piani)
             setti += piano.setti.size();
-    constexpr std::size_t bytePerRecord = 100;
-    for (textio::RecordWriter& file : perModo)
-        file.Reserve(setti * bytePerRecord);
-    verifiche.Reserve(setti * bytePerRecord);
+    return setti;
 }
 
 bool AzioniModaliSetti(int16_t direzione)
@@ -39,20 +34,26 @@ bool AzioniModaliSetti(int16_t direzione)
         ControllaCombinazioneModale();
         const AzioniDirezione azioni(direzione);
         const std::vector<LineaSetti> linee = CostruisciLineeSetti();
-        std::vector<textio::RecordWriter> perModo(static_cast<std::size_t>(azioni.NumeroModi()));
-        textio::RecordWriter verifiche;
-        RiservaRecord(linee, perModo, verifiche);
+        const std::size_t setti = ContaSetti(linee);
+        RecordModi modi(azioni.NumeroModi(), setti);
+        textio::RecordWriter verifiche, modo;
+        // One record per wall in each file; a record of numbers stays under 100 bytes.
+        verifiche.Reserve(setti * 100);
         for (const LineaSetti& linea : linee) {
             const RisultatiLinea risultati = azioni.Calcola(linea);
-            ScriviModiLinea(linea, risultati, perModo);
+            modi.Aggiungi(linea, risultati);
             VerificaLinea(linea, risultati, verifiche);
         }
         const auto suffissoModi =
             direzione == 0 ? SuffissoForzeSettiModoX : SuffissoForzeSettiModoY;
         EliminaFileModi(suffissoModi);
         textio::FileSet file;
-        for (std::size_t k = 0; k < perModo.size(); ++k)
-            file.Add(FileModo(suffissoModi, static_cast<int32_t>(k + 1)), std::move(perModo[k]));
+        modo.Reserve(setti * 100);
+        for (int32_t k = 1; k <= azioni.NumeroModi(); ++k) {
+            modo.Clear();
+            modi.Scrivi(k, modo);
+            file.Write(FileModo(suffissoModi, k), modo.Bytes());
+        }
         file.Add(FileRisultati(direzione == 0 ? SuffissoRisultatiModaliX : SuffissoRisultatiModaliY),
                  std::move(verifiche));
         file.Commit();

@@ -51,22 +51,34 @@ void ScriviVerifica(const Cquota& quota, int32_t s, int16_t w, const Combinati& 
 
 }  // namespace
 
-void ScriviModiLinea(const LineaSetti& linea, const RisultatiLinea& risultati,
-                     std::vector<textio::RecordWriter>& perModo)
+RecordModi::RecordModi(int32_t modi, std::size_t setti) : valori_(static_cast<std::size_t>(modi))
 {
+    posizioni_.reserve(setti);
+    for (auto& modo : valori_)
+        modo.reserve(setti);
+}
+
+void RecordModi::Aggiungi(const LineaSetti& linea, const RisultatiLinea& risultati)
+{
+    for (std::size_t s = 0; s < linea.piani.size(); ++s)
+        for (int16_t setto : linea.piani[s].setti)
+            posizioni_.push_back({static_cast<int32_t>(s + 1), linea.piani[s].pannello, setto});
     for (std::size_t k = 0; k < risultati.size(); ++k)
-        for (std::size_t s = 0; s < linea.piani.size(); ++s) {
-            const PianoLinea& p = linea.piani[s];
-            const ModoPiano& piano = risultati[k][s];
-            for (std::size_t j = 0; j < p.setti.size(); ++j) {
-                const ModoSetto& m = piano.setti[j];
-                perModo[k].Integer(static_cast<int32_t>(k + 1));
-                perModo[k].Integer(static_cast<int32_t>(s + 1));
-                perModo[k].Integer(p.pannello).Integer(p.setti[j]);
-                perModo[k].Single(piano.spostamento).Single(piano.forza);
-                perModo[k].Single(m.forza).Single(m.taglio).Single(m.momento).EndRecord();
-            }
-        }
+        for (const ModoPiano& piano : risultati[k])
+            for (const ModoSetto& m : piano.setti)
+                valori_[k].push_back({piano.spostamento, piano.forza, m.forza, m.taglio, m.momento});
+}
+
+void RecordModi::Scrivi(int32_t k, textio::RecordWriter& file) const
+{
+    const std::vector<Valori>& valori = valori_[static_cast<std::size_t>(k - 1)];
+    for (std::size_t r = 0; r < posizioni_.size(); ++r) {
+        const Posizione& p = posizioni_[r];
+        const Valori& v = valori[r];
+        file.Integer(k).Integer(p.piano).Integer(p.pannello).Integer(p.setto);
+        file.Single(v.spostamento).Single(v.forzaLinea);
+        file.Single(v.forza).Single(v.taglio).Single(v.momento).EndRecord();
+    }
 }
 
 void VerificaLinea(const LineaSetti& linea, const RisultatiLinea& risultati,

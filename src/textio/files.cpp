@@ -59,7 +59,7 @@ std::string ReadFileBytes(const fs::path& path)
 void WriteFileAtomic(const fs::path& path, std::string_view bytes)
 {
     FileSet set;
-    set.Add(path, std::string(bytes));
+    set.Write(path, bytes);
     set.Commit();
 }
 

@@ -89,7 +89,7 @@ bool TargetWritable(const fs::path& target)
 }
 
 // The bytes in a new file; false (and no file left) when any step fails.
-bool WriteNew(const fs::path& path, const std::string& bytes)
+bool WriteNew(const fs::path& path, std::string_view bytes)
 {
     // "x": never take over a file that already exists under the temporary name.
     std::FILE* file = std::fopen(path.c_str(), "wbx");
@@ -115,28 +115,13 @@ bool Rename(const fs::path& from, const fs::path& to)
     return !ec;
 }
 
-// One file of the commit and how far it went.
-struct Step {
-    fs::path target;
-    fs::path temporary;
-    fs::path aside;  // the old file while the set is being placed; empty when there is none
-    bool placed = false;
-};
-
-// Puts back what the commit changed, newest first, and removes its temporaries.
-void Undo(std::vector<Step>& steps)
-{
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (!step->aside.empty())
-            Rename(step->aside, step->target);
-        else if (step->placed)
-            RemoveOurs(step->target);
-        if (!step->placed)
-            RemoveOurs(step->temporary);
-    }
-}
-
 }  // namespace
+
+FileSet::~FileSet()
+{
+    for (const Step& step : steps_)
+        RemoveOurs(step.temporary);
+}
 
 void FileSet::Add(fs::path path, std::string bytes) { files_.push_back({std::move(path), std::move(bytes)}); }
 
@@ -144,7 +129,39 @@ void FileSet::Add(fs::path path, const RecordWriter& records) { Add(std::move(pa
 
 void FileSet::Add(fs::path path, RecordWriter&& records) { Add(std::move(path), records.TakeBytes()); }
 
+void FileSet::Write(fs::path path, std::string_view bytes)
+{
+    SweepLeftovers({path});
+    WriteTemporary(path, bytes);
+}
+
 void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
+
+void FileSet::Fail(const fs::path& target)
+{
+    FileError error = WriteError(target);  // target may be a step's
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        if (!step->aside.empty())
+            Rename(step->aside, step->target);
+        else if (step->placed)
+            RemoveOurs(step->target);
+        if (!step->placed)
+            RemoveOurs(step->temporary);
+    }
+    steps_.clear();
+    throw error;
+}
+
+void FileSet::WriteTemporary(const fs::path& target, std::string_view bytes)
+{
+    const fs::path temporary = TemporaryName(target);
+    if (!TargetWritable(target) || !WriteNew(temporary, bytes))
+        Fail(target);
+    std::error_code ec;
+    if (Exists(target))
+        fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
+    steps_.push_back({target, temporary, {}, false});
+}
 
 void FileSet::Commit()
 {
@@ -152,39 +169,28 @@ void FileSet::Commit()
     for (const File& file : files_)
         targets.push_back(file.target);
     SweepLeftovers(targets);
-    std::vector<Step> steps;
-    const auto fail = [&steps](const fs::path& target) {
-        Undo(steps);
-        throw WriteError(target);
-    };
-    for (const File& file : files_) {
-        const fs::path temporary = TemporaryName(file.target);
-        if (!TargetWritable(file.target) || !WriteNew(temporary, file.bytes))
-            fail(file.target);
-        std::error_code ec;
-        if (Exists(file.target))
-            fs::permissions(temporary, fs::status(file.target, ec).permissions(), ec);
-        steps.push_back({file.target, temporary, {}, false});
-    }
-    for (Step& step : steps) {
+    for (const File& file : files_)
+        WriteTemporary(file.target, file.bytes);
+    for (Step& step : steps_) {
         // The last rename replaces its target in one go: nothing after it can fail.
-        if (&step != &steps.back() && Exists(step.target)) {
+        if (&step != &steps_.back() && Exists(step.target)) {
             const fs::path aside = TemporaryName(step.target);
             if (!Rename(step.target, aside))
-                fail(step.target);
+                Fail(step.target);
             step.aside = aside;
         }
         if (!Rename(step.temporary, step.target))
-            fail(step.target);
+            Fail(step.target);
         step.placed = true;
     }
     // Every new file is in place: an old one that cannot be removed is only left over.
-    for (const Step& step : steps)
+    for (const Step& step : steps_)
         if (!step.aside.empty())
             TryRemoveFile(step.aside);
     for (const fs::path& path : removals_)
         TryRemoveFile(path);
     files_.clear();
+    steps_.clear();
     removals_.clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace textio {
@@ -16,10 +17,20 @@ class RecordWriter;
 //   set.Commit();
 class FileSet {
 public:
+    FileSet() = default;
+    FileSet(const FileSet&) = delete;
+    FileSet& operator=(const FileSet&) = delete;
+    // Temporaries written and never committed are removed.
+    ~FileSet();
+
     void Add(std::filesystem::path path, std::string bytes);
     void Add(std::filesystem::path path, const RecordWriter& records);
     // Takes the writer's bytes without a copy; the writer starts anew.
     void Add(std::filesystem::path path, RecordWriter&& records);
+    // Writes the file's temporary at once, so that the caller may reuse its buffer; it takes
+    // its target's name with the others at Commit. A failure removes every temporary of the
+    // set and throws FileError as Commit does.
+    void Write(std::filesystem::path path, std::string_view bytes);
     // A file to delete once every file is in place; one that stays is left over, no failure.
     void RemoveOnCommit(std::filesystem::path path);
 
@@ -36,7 +47,20 @@ private:
         std::filesystem::path target;
         std::string bytes;
     };
+    // One file of the set and how far it went.
+    struct Step {
+        std::filesystem::path target;
+        std::filesystem::path temporary;
+        std::filesystem::path aside;  // the old file while the set is being placed; empty when there is none
+        bool placed = false;
+    };
+    // Writes the temporary of a file whose leftovers are gone; on failure undoes the set.
+    void WriteTemporary(const std::filesystem::path& target, std::string_view bytes);
+    // Puts back what the set changed, newest first, removes its temporaries and throws.
+    [[noreturn]] void Fail(const std::filesystem::path& target);
+
     std::vector<File> files_;
+    std::vector<Step> steps_;  // temporaries written, in the order of their files
     std::vector<std::filesystem::path> removals_;
 };
 

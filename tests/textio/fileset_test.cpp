@@ -86,6 +86,57 @@ TEST_F(FileSetTest, AFailureAtAnyStepLeavesTheOldSet)
     }
 }
 
+// Files written at once from a buffer the caller then reuses, before one kept in memory.
+void CommitWritingTwo(const fs::path& folder)
+{
+    textio::FileSet set;
+    std::string buffer = "new a";
+    set.Write(folder / "a.mur", buffer);
+    buffer = "new b";
+    set.Write(folder / "b.sis", buffer);
+    buffer.clear();
+    set.Add(folder / "c.quo", "new c");
+    set.Commit();
+}
+
+TEST_F(FileSetTest, FilesWrittenAtOnceArePlacedWithTheOthers)
+{
+    CommitWritingTwo(folder.Path());
+    EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
+                                          {"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new c"}}));
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 3);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 4);
+}
+
+TEST_F(FileSetTest, AFailureAtAnyStepAfterFilesWrittenAtOnceLeavesTheOldSet)
+{
+    const auto before = Content(folder.Path());
+    for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
+        for (int32_t n = 1; n <= (operation == FileOperation::Write ? 3 : 4); ++n) {
+            textio::FailFileOperation(operation, n);
+            try {
+                CommitWritingTwo(folder.Path());
+                ADD_FAILURE() << "no error at operation " << n;
+            } catch (const textio::FileError& e) {
+                EXPECT_EQ(std::string(e.what()), "Impossibile scrivere il File " + e.Path().string());
+            }
+            EXPECT_EQ(Content(folder.Path()), before) << static_cast<int>(operation) << " " << n;
+        }
+    }
+}
+
+TEST_F(FileSetTest, ASetDroppedBeforeItsCommitLeavesNoTemporary)
+{
+    const auto before = Content(folder.Path());
+    {
+        textio::FileSet set;
+        set.Write(folder / "a.mur", "new a");
+        set.Write(folder / "b.sis", "new b");
+        EXPECT_EQ(Content(folder.Path()).size(), 4u);
+    }
+    EXPECT_EQ(Content(folder.Path()), before);
+}
+
 TEST_F(FileSetTest, AnOldFileThatCannotBeRemovedLeavesTheNewSet)
 {
     textio::FailFileOperation(FileOperation::Remove, 1);
