@@ -8,6 +8,8 @@
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
+#include <cstddef>
+
 namespace projectfiles {
 namespace {
 
@@ -29,6 +31,16 @@ void PerOgniMaschio(Scrivi&& scrivi)
         for (const auto& maschio : *pannello.MaschioPannello)
             scrivi(i, j, ++p, quota, *maschio);
     });
+}
+
+// Checks of every pier, to size the file's buffer.
+std::size_t ContaVerifiche()
+{
+    std::size_t verifiche = 0;
+    PerOgniMaschio([&](int32_t, int32_t, int32_t, const Cquota&, const CMaschio& m) {
+        verifiche += static_cast<std::size_t>(m.CdcMaschio->Count());
+    });
+    return verifiche;
 }
 
 void ScriviPosizione(textio::RecordWriter& w, int32_t i, int32_t j, int32_t p, const Cquota& quota)
@@ -67,6 +79,7 @@ void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme)
     if (!CiSonoMaschi())
         return;
     textio::RecordWriter w;
+    w.Reserve(ContaVerifiche() * 200);  // a record of a check stays under 200 bytes
     PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
         for (const auto& verifica : *m.CdcMaschio) {
             ScriviPosizione(w, i, j, p, quota);

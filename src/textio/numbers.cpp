@@ -73,28 +73,35 @@ std::optional<SevenDigits> SevenDigitsOf(float magnitude)
 }
 
 // The fixed form general writes for decimal exponents from -4 to 6, trailing zeros dropped.
+// The digits go out in blocks of fixed size; what lies past the text's end is left over.
 char* WriteFixed(char* out, bool negative, SevenDigits seven)
 {
-    char digit[7];
-    for (int i = 6; i >= 0; --i, seven.digits /= 10)
-        digit[i] = static_cast<char>('0' + seven.digits % 10);
-    int last = 6;
-    while (last > 0 && digit[last] == '0')
-        --last;
-    if (negative)
-        *out++ = '-';
-    if (seven.exponent >= 0) {
-        out = std::copy(digit, digit + seven.exponent + 1, out);
-        if (last > seven.exponent) {
-            *out++ = '.';
-            out = std::copy(digit + seven.exponent + 1, digit + last + 1, out);
-        }
-        return out;
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digit[16] = {};
+    const uint32_t high = seven.digits / 10000, low = seven.digits % 10000;
+    digit[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(digit + 1, pairs + 2 * (high % 100), 2);
+    std::memcpy(digit + 3, pairs + 2 * (low / 100), 2);
+    std::memcpy(digit + 5, pairs + 2 * (low % 100), 2);
+    int significant = 7;
+    for (uint32_t d = seven.digits; d % 10 == 0; d /= 10)
+        --significant;
+    *out = '-';
+    out += negative ? 1 : 0;
+    const int point = seven.exponent + 1;  // digits before the point
+    if (point > 0) {
+        std::memcpy(out, digit, 8);
+        out[point] = '.';
+        std::memcpy(out + point + 1, digit + point, 8);
+        return significant > point ? out + significant + 1 : out + point;
     }
-    *out++ = '0';
-    *out++ = '.';
-    out = std::fill_n(out, -seven.exponent - 1, '0');
-    return std::copy(digit, digit + last + 1, out);
+    std::memcpy(out, "0.000", 5);  // "0." and the zeros before the first digit
+    out += 2 - point;
+    std::memcpy(out, digit, 8);
+    return out + significant;
 }
 
 // Length of the run of decimal digits at the start of `text`.
