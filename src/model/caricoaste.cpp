@@ -3,7 +3,7 @@
 #include "model/riservarecord.h"
 #include "textio/numbers.h"
 
-CaricoAste::Ptr CaricoAste::Add(const std::string& TipoCarico, float N, float Ecc, float M,
+const CaricoAste::Ptr& CaricoAste::Add(const std::string& TipoCarico, float N, float Ecc, float M,
                                 float QOrtog, float IncidenzaSolaio, const std::string& sKey)
 {
     return Add(CaricoAsta{.IncidenzaSolaio = textio::SingleToText(IncidenzaSolaio),
@@ -15,7 +15,7 @@ CaricoAste::Ptr CaricoAste::Add(const std::string& TipoCarico, float N, float Ec
                           .TipoCarico = TipoCarico});
 }
 
-CaricoAste::Ptr CaricoAste::Add(CaricoAsta carico)
+const CaricoAste::Ptr& CaricoAste::Add(CaricoAsta carico)
 {
     const std::string chiave = carico.IDCHIAVE;
     return Append(riservarecord::Nuovo<CaricoAsta>(std::move(carico)), chiave);

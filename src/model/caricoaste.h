@@ -19,9 +19,9 @@ struct CaricoAsta {
 // No key rule: an empty key stores the load without key.
 class CaricoAste : public KeyedCollection<CaricoAsta> {
 public:
-    Ptr Add(const std::string& TipoCarico, float N, float Ecc, float M, float QOrtog,
+    const Ptr& Add(const std::string& TipoCarico, float N, float Ecc, float M, float QOrtog,
                    float IncidenzaSolaio, const std::string& sKey = {});
     // A load whose fields hold their stored form already (numbers as textio::SingleToText
     // writes them), under its IDCHIAVE.
-    Ptr Add(CaricoAsta carico);
+    const Ptr& Add(CaricoAsta carico);
 };

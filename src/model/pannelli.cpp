@@ -67,7 +67,7 @@ Cpannelli::Ptr Cpannelli::Add(const std::string& ini, const std::string& fin, in
 {
     if (sKey.empty())
         sKey = std::to_string(ultimachiave());
-    auto pannello = std::make_shared<Cpannello>();
+    auto pannello = riservarecord::Nuovo<Cpannello>();
     pannello->ini = ini;
     pannello->fin = fin;
     pannello->spessore = spessore;

@@ -5,6 +5,7 @@
 #include "model/carichicasi.h"
 #include "model/keyedcollection.h"
 #include "model/maschi.h"
+#include "model/riservarecord.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@
 // Lengths, offsets and sizes in cm, angles in radians.
 // The applied loads of the cases A to H are the lists of CarichiCasi.
 struct Cpannello : CarichiCasi {
-    std::shared_ptr<CMaschi> MaschioPannello = std::make_shared<CMaschi>();  // derived piers
+    std::shared_ptr<CMaschi> MaschioPannello = riservarecord::Nuovo<CMaschi>();  // derived piers
     int16_t IDBak = 0;  // key as a number, for the picking of the 3-D view
 
     // Foundation blinding width, held as a single float and read back rounded half to even.

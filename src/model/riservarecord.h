@@ -1,4 +1,4 @@
-// Records the model makes by the thousand (the applied loads of a project) come from a
+// Records the model makes by the thousand (panels, their load lists, applied loads) come from a
 // reserve of blocks of one size instead of the general heap: a block freed goes back to the
 // reserve of the thread that frees it and the next record of that size takes it, and the
 // reserve grows in slabs it never hands back. Under the address sanitizer records take the

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view PrefissoGruppo = "Carico";
 constexpr int16_t NumeroCasi = 8;
+constexpr std::string_view NomiGruppi[NumeroCasi] = {"Carico1", "Carico2", "Carico3", "Carico4",
+                                                     "Carico5", "Carico6", "Carico7", "Carico8"};
 
 // The load case 1..8 of a group name ("Carico1" ... "Carico8"); nullopt for any other name.
 std::optional<int16_t> CasoDelGruppo(std::string_view nome)
@@ -52,7 +54,7 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
     // A number kept as text is read from its start, with a point as decimal separator, and
     // kept in the form a save writes.
     AggiungiRecord([&] {
-        const std::string zero = textio::SingleToText(0);
+        static const std::string zero = textio::SingleToText(0);
         pannello.Carico(caso)->Add(CaricoAsta{.IncidenzaSolaio = textio::LeadingSingleText(IncidenzaSolaio),
                                               .IDCHIAVE = {},
                                               .QOrtog = zero,
@@ -99,7 +101,7 @@ void ScriviPannello(textio::RecordWriter& w, Cpannello& pannello, int32_t i, int
         const CaricoAste& lista = *pannello.Carico(k);
         if (lista.Count() == 0)
             continue;
-        w.Text(std::string(PrefissoGruppo) + textio::IntegerToText(k)).Integer(lista.Count()).EndRecord();
+        w.Text(NomiGruppi[k - 1]).Integer(lista.Count()).EndRecord();
         for (const auto& c : lista)
             w.Integer(i).Integer(j).Text(c->TipoCarico).Text(c->Ecc).Text(c->IncidenzaSolaio).EndRecord();
     }

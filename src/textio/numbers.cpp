@@ -162,8 +162,11 @@ Int TextToInteger(std::string_view text)
     const std::string_view digits = TrimBlanks(text);
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size())
-        return RoundTo<Int>(static_cast<double>(value));
+    if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size()) {
+        if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
+            throw OverflowError("Overflow");
+        return static_cast<Int>(value);
+    }
     return RoundTo<Int>(TextToDouble(text));
 }
 
@@ -201,6 +204,18 @@ std::optional<std::pair<int, int>> ExponentAndDigits(const PlainDecimal& d)
     return std::pair{-static_cast<int>(zeros) - 1, static_cast<int>(d.fraction.size() - zeros)};
 }
 
+// The magnitude of a plain decimal of at most 15 digits as from_chars reads it: its digits
+// and a power of ten are exact doubles, and their quotient is correctly rounded.
+double Magnitude(const PlainDecimal& d)
+{
+    uint64_t digits = 0;
+    for (const std::string_view part : {d.whole, d.fraction})
+        for (char c : part)
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    static constexpr double power[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return static_cast<double>(digits) / power[d.fraction.size()];
+}
+
 // True when the significant digits are a 1 followed by zeros.
 bool PowerOfTen(const PlainDecimal& d)
 {
@@ -227,11 +242,11 @@ bool IsSingleText(std::string_view text)
     // SingleToText writes 7 significant digits, without exponent from 1E-04 to 9999999.
     if (!shape || shape->first < -4 || shape->first > 6 || shape->second > 7)
         return false;
+    // At most 11 digits from here: 7 significant ones and the zeros after the point.
     // A whole number of up to 7 digits is a Single exactly.
     if (decimal->fraction.empty())
         return true;
-    double exact = 0;
-    std::from_chars(text.data(), text.data() + text.size(), exact);
+    const double exact = Magnitude(*decimal);
     const double single = static_cast<float>(exact);
     // Below a power of ten the single takes the finer digits of the decade under it.
     if (std::fabs(single) < std::fabs(exact) && PowerOfTen(*decimal))
