@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace Analisi {
@@ -34,28 +33,22 @@ bool AzioniModaliSetti(int16_t direzione)
         ControllaCombinazioneModale();
         const AzioniDirezione azioni(direzione);
         const std::vector<LineaSetti> linee = CostruisciLineeSetti();
-        const std::size_t setti = ContaSetti(linee);
-        RecordModi modi(azioni.NumeroModi(), setti);
-        textio::RecordWriter verifiche, modo;
-        // One record per wall in each file; a record of numbers stays under 100 bytes.
-        verifiche.Reserve(setti * 100);
-        for (const LineaSetti& linea : linee) {
-            const RisultatiLinea risultati = azioni.Calcola(linea);
-            modi.Aggiungi(linea, risultati);
-            VerificaLinea(linea, risultati, verifiche);
-        }
+        RecordModi modi(azioni.NumeroModi(), ContaSetti(linee));
+        textio::FileSet file;
+        // The combined checks go to their file as the lines are computed, the modes after.
+        file.Write(FileRisultati(direzione == 0 ? SuffissoRisultatiModaliX : SuffissoRisultatiModaliY),
+                   [&](textio::RecordWriter& verifiche) {
+                       for (const LineaSetti& linea : linee) {
+                           const RisultatiLinea risultati = azioni.Calcola(linea);
+                           modi.Aggiungi(linea, risultati);
+                           VerificaLinea(linea, risultati, verifiche);
+                       }
+                   });
         const auto suffissoModi =
             direzione == 0 ? SuffissoForzeSettiModoX : SuffissoForzeSettiModoY;
         EliminaFileModi(suffissoModi);
-        textio::FileSet file;
-        modo.Reserve(setti * 100);
-        for (int32_t k = 1; k <= azioni.NumeroModi(); ++k) {
-            modo.Clear();
-            modi.Scrivi(k, modo);
-            file.Write(FileModo(suffissoModi, k), modo.Bytes());
-        }
-        file.Add(FileRisultati(direzione == 0 ? SuffissoRisultatiModaliX : SuffissoRisultatiModaliY),
-                 std::move(verifiche));
+        for (int32_t k = 1; k <= azioni.NumeroModi(); ++k)
+            file.Write(FileModo(suffissoModi, k), [&](textio::RecordWriter& modo) { modi.Scrivi(k, modo); });
         file.Commit();
     });
 }

@@ -37,9 +37,10 @@ bool Csalva::Nome(const std::string& percorso)
         ScriviSezioni,         ScriviCombinazioni, ScriviTravi,    ScriviParMaschi, ScriviCdcMaschi,
     };
     textio::FileSet insieme;
-    for (Scrittore scrivi : scrittori)
-        scrivi(*file, insieme);
     try {
+        // Writers of long files write their temporaries as they go and may fail too.
+        for (Scrittore scrivi : scrittori)
+            scrivi(*file, insieme);
         insieme.Commit();
     } catch (const textio::FileError& errore) {
         SegnalaFile(MessaggioScrittura, errore.Path());

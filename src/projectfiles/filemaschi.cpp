@@ -8,8 +8,6 @@
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
-#include <cstddef>
-
 namespace projectfiles {
 namespace {
 
@@ -31,16 +29,6 @@ void PerOgniMaschio(Scrivi&& scrivi)
         for (const auto& maschio : *pannello.MaschioPannello)
             scrivi(i, j, ++p, quota, *maschio);
     });
-}
-
-// Checks of every pier, to size the file's buffer.
-std::size_t ContaVerifiche()
-{
-    std::size_t verifiche = 0;
-    PerOgniMaschio([&](int32_t, int32_t, int32_t, const Cquota&, const CMaschio& m) {
-        verifiche += static_cast<std::size_t>(m.CdcMaschio->Count());
-    });
-    return verifiche;
 }
 
 void ScriviPosizione(textio::RecordWriter& w, int32_t i, int32_t j, int32_t p, const Cquota& quota)
@@ -78,16 +66,15 @@ void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme)
     PuntatoreRoutine puntatore;
     if (!CiSonoMaschi())
         return;
-    textio::RecordWriter w;
-    w.Reserve(ContaVerifiche() * 200);  // a record of a check stays under 200 bytes
-    PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
-        for (const auto& verifica : *m.CdcMaschio) {
-            ScriviPosizione(w, i, j, p, quota);
-            ScriviVerifica(w, verifica);
-            w.EndRecord();
-        }
+    insieme.Write(file.Compagno(SuffissoCdcMaschi), [](textio::RecordWriter& w) {
+        PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
+            for (const auto& verifica : *m.CdcMaschio) {
+                ScriviPosizione(w, i, j, p, quota);
+                ScriviVerifica(w, verifica);
+                w.EndRecord();
+            }
+        });
     });
-    insieme.Add(file.Compagno(SuffissoCdcMaschi), std::move(w));
 }
 
 }  // namespace projectfiles

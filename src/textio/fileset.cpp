@@ -88,24 +88,6 @@ bool TargetWritable(const fs::path& target)
     return true;
 }
 
-// The bytes in a new file; false (and no file left) when any step fails.
-bool WriteNew(const fs::path& path, std::string_view bytes)
-{
-    // "x": never take over a file that already exists under the temporary name.
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (file == nullptr)
-        return false;
-    std::setvbuf(file, nullptr, _IONBF, 0);  // the bytes go to the file in one write
-    // fwrite must not be handed the null data of an empty string.
-    const bool written = !FileOperationFails(FileOperation::Write)
-                         && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size())
-                         && std::fflush(file) == 0;
-    if (std::fclose(file) == 0 && written)
-        return true;
-    RemoveOurs(path);
-    return false;
-}
-
 bool Rename(const fs::path& from, const fs::path& to)
 {
     if (FileOperationFails(FileOperation::Rename))
@@ -135,6 +117,16 @@ void FileSet::Write(fs::path path, std::string_view bytes)
     WriteTemporary(path, bytes);
 }
 
+void FileSet::Write(fs::path path, const std::function<void(RecordWriter&)>& records)
+{
+    SweepLeftovers({path});
+    Temporary file = OpenTemporary(path);
+    RecordWriter writer([this, &file](std::string_view bytes) { Append(file, bytes); });
+    records(writer);
+    writer.Deliver();
+    Close(file);
+}
+
 void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
 
 void FileSet::Fail(const fs::path& target)
@@ -152,15 +144,47 @@ void FileSet::Fail(const fs::path& target)
     throw error;
 }
 
-void FileSet::WriteTemporary(const fs::path& target, std::string_view bytes)
+FileSet::Temporary FileSet::OpenTemporary(const fs::path& target)
 {
     const fs::path temporary = TemporaryName(target);
-    if (!TargetWritable(target) || !WriteNew(temporary, bytes))
+    // "x": never take over a file that already exists under the temporary name.
+    Temporary file(TargetWritable(target) ? std::fopen(temporary.c_str(), "wbx") : nullptr);
+    if (!file)
         Fail(target);
-    std::error_code ec;
-    if (Exists(target))
-        fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
     steps_.push_back({target, temporary, {}, false});
+    if (FileOperationFails(FileOperation::Write)) {
+        file.reset();
+        Fail(target);
+    }
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);  // each piece goes to the file in one write
+    return file;
+}
+
+void FileSet::Append(Temporary& file, std::string_view bytes)
+{
+    // fwrite must not be handed the null data of an empty string.
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        file.reset();
+        Fail(steps_.back().target);
+    }
+}
+
+void FileSet::Close(Temporary& file)
+{
+    const bool flushed = std::fflush(file.get()) == 0;
+    if (std::fclose(file.release()) != 0 || !flushed)
+        Fail(steps_.back().target);
+    const Step& step = steps_.back();
+    std::error_code ec;
+    if (Exists(step.target))
+        fs::permissions(step.temporary, fs::status(step.target, ec).permissions(), ec);
+}
+
+void FileSet::WriteTemporary(const fs::path& target, std::string_view bytes)
+{
+    Temporary file = OpenTemporary(target);
+    Append(file, bytes);
+    Close(file);
 }
 
 void FileSet::Commit()

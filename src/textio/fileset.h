@@ -2,7 +2,10 @@
 // analysis step.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +34,9 @@ public:
     // its target's name with the others at Commit. A failure removes every temporary of the
     // set and throws FileError as Commit does.
     void Write(std::filesystem::path path, std::string_view bytes);
+    // The same for records made by `records` through a writer that hands them to the temporary
+    // every 64 kB, so that a long file is never held whole.
+    void Write(std::filesystem::path path, const std::function<void(RecordWriter&)>& records);
     // A file to delete once every file is in place; one that stays is left over, no failure.
     void RemoveOnCommit(std::filesystem::path path);
 
@@ -54,7 +60,15 @@ private:
         std::filesystem::path aside;  // the old file while the set is being placed; empty when there is none
         bool placed = false;
     };
-    // Writes the temporary of a file whose leftovers are gone; on failure undoes the set.
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    using Temporary = std::unique_ptr<std::FILE, FileCloser>;
+    // The temporary of a file whose leftovers are gone, opened new; its step joins the set.
+    // Each of these three undoes the set when it fails.
+    Temporary OpenTemporary(const std::filesystem::path& target);
+    void Append(Temporary& file, std::string_view bytes);
+    void Close(Temporary& file);
     void WriteTemporary(const std::filesystem::path& target, std::string_view bytes);
     // Puts back what the set changed, newest first, removes its temporaries and throws.
     [[noreturn]] void Fail(const std::filesystem::path& target);

@@ -39,7 +39,16 @@ void AppendQuoted(std::string& out, std::string_view text)
     out += '"';
 }
 
+// What a delivering writer gathers before it hands its records on: small enough for the
+// buffer to stay in the cache and be reused by the allocator, large enough for few writes.
+constexpr std::size_t DeliveryBytes = 64 * 1024;
+
 }  // namespace
+
+RecordWriter::RecordWriter(std::function<void(std::string_view)> deliver) : deliver_(std::move(deliver))
+{
+    bytes_.reserve(DeliveryBytes + 1024);
+}
 
 void RecordWriter::Separate()
 {
@@ -82,6 +91,8 @@ RecordWriter& RecordWriter::EndRecord()
 {
     bytes_ += "\r\n";
     lineHasField_ = false;
+    if (deliver_ && bytes_.size() >= DeliveryBytes)
+        Deliver();
     return *this;
 }
 
@@ -93,10 +104,10 @@ std::string RecordWriter::TakeBytes()
     return std::exchange(bytes_, {});
 }
 
-void RecordWriter::Clear()
+void RecordWriter::Deliver()
 {
+    deliver_(bytes_);
     bytes_.clear();
-    lineHasField_ = false;
 }
 
 void RecordWriter::SaveAs(const std::filesystem::path& path) const { WriteFileAtomic(path, Bytes()); }

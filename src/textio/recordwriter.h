@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ namespace textio {
 //   w.SaveAs(path);
 class RecordWriter {
 public:
+    RecordWriter() = default;
+    // Records handed on to `deliver` whenever some 64 kB have gathered, and the rest by
+    // Deliver(), so that a long file is never held whole and one small buffer serves it.
+    explicit RecordWriter(std::function<void(std::string_view)> deliver);
+
     // A double quote becomes ' and a line break (CRLF, CR or LF) one blank, so that the
     // field always reads back whole.
     RecordWriter& Text(std::string_view utf8);
@@ -32,8 +38,8 @@ public:
     std::string Utf8() const;
     // Hands the bytes over and starts anew.
     std::string TakeBytes();
-    // Starts anew in the room already taken, for the next file of the same kind.
-    void Clear();
+    // Hands what has gathered to the writer's `deliver` and starts anew in the same room.
+    void Deliver();
 
     // Writes Bytes() to the file through WriteFileAtomic; throws FileError.
     void SaveAs(const std::filesystem::path& path) const;
@@ -47,6 +53,7 @@ private:
 
     std::string bytes_;
     bool lineHasField_ = false;
+    std::function<void(std::string_view)> deliver_;
 };
 
 }  // namespace textio

@@ -4,6 +4,7 @@
 #include "textio/filefaults.h"
 #include "textio/files.h"
 #include "textio/fileset.h"
+#include "textio/recordwriter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,51 @@ TEST_F(FileSetTest, ASetDroppedBeforeItsCommitLeavesNoTemporary)
         set.Write(folder / "a.mur", "new a");
         set.Write(folder / "b.sis", "new b");
         EXPECT_EQ(Content(folder.Path()).size(), 4u);
+    }
+    EXPECT_EQ(Content(folder.Path()), before);
+}
+
+// Records enough for several hand-overs of a writing writer.
+void ManyRecords(textio::RecordWriter& w)
+{
+    for (int32_t i = 0; i < 20000; ++i)
+        w.Integer(i).Single(static_cast<float>(i) / 7).Text("muro").EndRecord();
+}
+
+TEST_F(FileSetTest, RecordsWrittenAsTheyAreMadeAreTheRecordsInMemory)
+{
+    textio::RecordWriter inMemory;
+    ManyRecords(inMemory);
+    ASSERT_GT(inMemory.Bytes().size(), 4u * 64 * 1024);
+    textio::FileSet set;
+    set.Write(folder / "a.mur", ManyRecords);
+    set.Add(folder / "b.sis", "new b");
+    set.Commit();
+    EXPECT_EQ(textio::ReadFileBytes(folder / "a.mur"), inMemory.Bytes());
+    EXPECT_EQ(textio::ReadFileBytes(folder / "b.sis"), "new b");
+    EXPECT_EQ(Content(folder.Path()).size(), 3u);
+}
+
+TEST_F(FileSetTest, RecordsThatFailHalfwayLeaveTheOldFile)
+{
+    const auto before = Content(folder.Path());
+    // A write refused by the disk.
+    textio::FailFileOperation(FileOperation::Write, 2);
+    {
+        textio::FileSet set;
+        set.Write(folder / "c.quo", ManyRecords);
+        EXPECT_THROW(set.Write(folder / "a.mur", ManyRecords), textio::FileError);
+    }
+    EXPECT_EQ(Content(folder.Path()), before);
+    // The maker of the records stops.
+    textio::ResetFileFaults();
+    {
+        textio::FileSet set;
+        const auto stopping = [](textio::RecordWriter& w) {
+            ManyRecords(w);
+            throw std::runtime_error("stop");
+        };
+        EXPECT_THROW(set.Write(folder / "a.mur", stopping), std::runtime_error);
     }
     EXPECT_EQ(Content(folder.Path()), before);
 }
