@@ -95,10 +95,10 @@ bool InviluppoRisultatiModali()
             throw PassoRifiutato("Impossibile eseguire l'inviluppo delle verifiche modali dei "
                                 "setti: le verifiche in direzione X e in direzione Y non "
                                 "riguardano gli stessi setti.");
-        textio::RecordWriter file;
-        for (std::size_t i = 0; i < x.size(); ++i)
-            ScriviInviluppo(x[i], y[i], file);
-        file.SaveAs(FileRisultati(SuffissoRisultatiModali));
+        textio::WriteFileAtomic(FileRisultati(SuffissoRisultatiModali), [&](textio::RecordWriter& file) {
+            for (std::size_t i = 0; i < x.size(); ++i)
+                ScriviInviluppo(x[i], y[i], file);
+        });
     });
 }
 

@@ -15,6 +15,7 @@
 #include "seismic/passosismico.h"
 #include "seismic/rigidezzasetto.h"
 #include "textio/numbers.h"
+#include "textio/files.h"
 #include "textio/recordwriter.h"
 #include "verticalloads/altezzepiano.h"
 #include "verticalloads/geometriamaschi.h"
@@ -300,20 +301,20 @@ void Applica(const CQuote& quote, const SettiEdificio& setti)
 
 void ScriviSetti(const CQuote& quote, const std::filesystem::path& file)
 {
-    textio::RecordWriter righe;
-    for (int32_t i = 1; i <= quote.Count(); ++i) {
-        const CSetti& setti = *quote.Item(i)->Setto;
-        for (int32_t j = 1; j <= setti.Count(); ++j) {
-            const CSetto& s = *setti.Item(j);
-            righe.Integer(i).Integer(j).Text(s.ini).Text(s.fin).Integer(s.Muro)
-                .Integer(s.spessore).Integer(s.Lunghezza).Integer(s.Area)
-                .Single(static_cast<float>(s.hSetto)).Text(s.Material).Single(s.ModulE)
-                .Single(s.ModulG).Single(s.MomentoI).Single(s.k).Single(s.Kx).Single(s.Ky)
-                .Integer(s.CdcSisma).Single(static_cast<float>(s.Sigmasetto())).Single(s.Mu)
-                .Single(s.Vu).Single(s.alfa).EndRecord();
+    textio::WriteFileAtomic(file, [&quote](textio::RecordWriter& righe) {
+        for (int32_t i = 1; i <= quote.Count(); ++i) {
+            const CSetti& setti = *quote.Item(i)->Setto;
+            for (int32_t j = 1; j <= setti.Count(); ++j) {
+                const CSetto& s = *setti.Item(j);
+                righe.Integer(i).Integer(j).Text(s.ini).Text(s.fin).Integer(s.Muro)
+                    .Integer(s.spessore).Integer(s.Lunghezza).Integer(s.Area)
+                    .Single(static_cast<float>(s.hSetto)).Text(s.Material).Single(s.ModulE)
+                    .Single(s.ModulG).Single(s.MomentoI).Single(s.k).Single(s.Kx).Single(s.Ky)
+                    .Integer(s.CdcSisma).Single(static_cast<float>(s.Sigmasetto())).Single(s.Mu)
+                    .Single(s.Vu).Single(s.alfa).EndRecord();
+            }
         }
-    }
-    righe.SaveAs(file);
+    });
 }
 
 bool Crea(SettiEdificio (*calcola)(const CQuote&))

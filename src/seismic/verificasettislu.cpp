@@ -17,9 +17,10 @@
 #include "verticalloads/materialepannello.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Analisi {
@@ -169,21 +170,21 @@ void Verifica()
                 Controlla(quote, {quota, i, *setto}, controlli, sopra));
     }
 
-    textio::RecordWriter verifica, spostamenti;
     for (const auto& quota : quote)
         quota->VerSetto->Clear();
-    for (int32_t i = quote.Count(); i >= 1; --i) {
-        const Cquota& quota = *quote.Item(i);
-        for (int32_t j = 1; j <= quota.Setto->Count(); ++j) {
-            const Controllo& v = controlli[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-            quota.VerSetto->Add(v.Uxi, v.Uyi, v.Fxi, v.Fyi, v.Vxi, v.Vyi, v.Mxi, v.Myi, v.Mu, v.Vu);
-            Righe(i, quota, j, *quota.Setto->Item(j), v, verifica, spostamenti);
-        }
-    }
     try {
         textio::FileSet file;
-        file.Add(fileVerifica, std::move(verifica));
-        file.Add(fileSpostamenti, std::move(spostamenti));
+        const std::filesystem::path percorsi[] = {fileVerifica, fileSpostamenti};
+        file.Write(percorsi, [&](std::span<textio::RecordWriter> righe) {
+            for (int32_t i = quote.Count(); i >= 1; --i) {
+                const Cquota& quota = *quote.Item(i);
+                for (int32_t j = 1; j <= quota.Setto->Count(); ++j) {
+                    const Controllo& v = controlli[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+                    quota.VerSetto->Add(v.Uxi, v.Uyi, v.Fxi, v.Fyi, v.Vxi, v.Vyi, v.Mxi, v.Myi, v.Mu, v.Vu);
+                    Righe(i, quota, j, *quota.Setto->Item(j), v, righe[0], righe[1]);
+                }
+            }
+        });
         file.Commit();
     } catch (...) {
         // The soil pressures and the modal checks must not read checks without their files.

@@ -16,6 +16,7 @@
 #include "seismic/lineepannelli.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
+#include "textio/files.h"
 #include "textio/recordwriter.h"
 #include "verticalloads/altezzepiano.h"
 #include "verticalloads/materialepannello.h"
@@ -149,8 +150,9 @@ void Verifica()
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     const auto file = FileRisultati(SuffissoSismaOrtogonale);
-    textio::RecordWriter righe;
-    if (quote.Count() > 0) {
+    textio::WriteFileAtomic(file, [&quote](textio::RecordWriter& righe) {
+        if (quote.Count() == 0)
+            return;
         const Azione a = AzioneSismica(quote);
         Colonne colonne{LineePannelli(quote), {}};
         for (int32_t i = 1; i <= quote.Count(); ++i) {
@@ -162,8 +164,7 @@ void Verifica()
                     VerificaMaschio(quote, a, c, j, k, colonne, colonna, righe);
             }
         }
-    }
-    righe.SaveAs(file);
+    });
 }
 
 }  // namespace

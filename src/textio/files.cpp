@@ -63,6 +63,13 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes)
     set.Commit();
 }
 
+void WriteFileAtomic(const fs::path& path, const std::function<void(RecordWriter&)>& records)
+{
+    FileSet set;
+    set.Write(path, records);
+    set.Commit();
+}
+
 bool TryRemoveFile(const fs::path& path)
 {
     std::error_code ec;

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace textio {
+
+class RecordWriter;
 
 // A file that cannot be read or written. what() is the user's message, the Italian text
 // followed by the path ("Impossibile leggere il File <path>" or "Impossibile scrivere il
@@ -29,6 +32,8 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // write leaves the old file whole. Throws FileError (writing) when the folder is not
 // writable, the target is a folder or a read-only file, or any step fails.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The same for the records `records` makes, handed to the file as they come (FileSet::Write).
+void WriteFileAtomic(const std::filesystem::path& path, const std::function<void(RecordWriter&)>& records);
 
 // Deletes the file (or an empty folder); a missing one is nothing to delete. False when it
 // stays.

@@ -119,12 +119,25 @@ void FileSet::Write(fs::path path, std::string_view bytes)
 
 void FileSet::Write(fs::path path, const std::function<void(RecordWriter&)>& records)
 {
-    SweepLeftovers({path});
-    Temporary file = OpenTemporary(path);
-    RecordWriter writer([this, &file](std::string_view bytes) { Append(file, bytes); });
-    records(writer);
-    writer.Deliver();
-    Close(file);
+    Write(std::span(&path, 1), [&records](std::span<RecordWriter> writers) { records(writers[0]); });
+}
+
+void FileSet::Write(std::span<const fs::path> paths, const std::function<void(std::span<RecordWriter>)>& records)
+{
+    SweepLeftovers({paths.begin(), paths.end()});
+    std::vector<Temporary> files;
+    files.reserve(paths.size());
+    for (const fs::path& path : paths)
+        files.push_back(OpenTemporary(path));
+    std::vector<RecordWriter> writers;
+    writers.reserve(paths.size());
+    for (Temporary& file : files)
+        writers.emplace_back([this, &file](std::string_view bytes) { Append(file, bytes); });
+    records(writers);
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        writers[f].Deliver();
+        Close(files[f]);
+    }
 }
 
 void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
@@ -148,33 +161,34 @@ FileSet::Temporary FileSet::OpenTemporary(const fs::path& target)
 {
     const fs::path temporary = TemporaryName(target);
     // "x": never take over a file that already exists under the temporary name.
-    Temporary file(TargetWritable(target) ? std::fopen(temporary.c_str(), "wbx") : nullptr);
-    if (!file)
+    Temporary file{decltype(Temporary::file)(TargetWritable(target) ? std::fopen(temporary.c_str(), "wbx") : nullptr),
+                   steps_.size()};
+    if (!file.file)
         Fail(target);
     steps_.push_back({target, temporary, {}, false});
     if (FileOperationFails(FileOperation::Write)) {
-        file.reset();
+        file.file.reset();
         Fail(target);
     }
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);  // each piece goes to the file in one write
+    std::setvbuf(file.file.get(), nullptr, _IONBF, 0);  // each piece goes to the file in one write
     return file;
 }
 
 void FileSet::Append(Temporary& file, std::string_view bytes)
 {
     // fwrite must not be handed the null data of an empty string.
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        file.reset();
-        Fail(steps_.back().target);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.file.get()) != bytes.size()) {
+        file.file.reset();
+        Fail(steps_[file.step].target);
     }
 }
 
 void FileSet::Close(Temporary& file)
 {
-    const bool flushed = std::fflush(file.get()) == 0;
-    if (std::fclose(file.release()) != 0 || !flushed)
-        Fail(steps_.back().target);
-    const Step& step = steps_.back();
+    const Step& step = steps_[file.step];
+    const bool flushed = std::fflush(file.file.get()) == 0;
+    if (std::fclose(file.file.release()) != 0 || !flushed)
+        Fail(step.target);
     std::error_code ec;
     if (Exists(step.target))
         fs::permissions(step.temporary, fs::status(step.target, ec).permissions(), ec);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     // The same for records made by `records` through a writer that hands them to the temporary
     // every 64 kB, so that a long file is never held whole.
     void Write(std::filesystem::path path, const std::function<void(RecordWriter&)>& records);
+    // The same for files whose records are made together: one writer for each path, in order.
+    void Write(std::span<const std::filesystem::path> paths,
+               const std::function<void(std::span<RecordWriter>)>& records);
     // A file to delete once every file is in place; one that stays is left over, no failure.
     void RemoveOnCommit(std::filesystem::path path);
 
@@ -63,7 +67,10 @@ private:
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
-    using Temporary = std::unique_ptr<std::FILE, FileCloser>;
+    struct Temporary {
+        std::unique_ptr<std::FILE, FileCloser> file;
+        std::size_t step;  // its place in steps_
+    };
     // The temporary of a file whose leftovers are gone, opened new; its step joins the set.
     // Each of these three undoes the set when it fails.
     Temporary OpenTemporary(const std::filesystem::path& target);

@@ -8,8 +8,10 @@
 #include "textio/fileset.h"
 #include "textio/recordwriter.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Analisi {
 namespace {
@@ -20,30 +22,41 @@ void MostraErroreScrittura(const std::string& testo)
     platform::MousePointerService().Set(platform::Pointer::Default);
 }
 
-}  // namespace
-
-bool SalvaRisultati(textio::RecordWriter&& righe, std::string_view suffisso)
-{
-    return SalvaRisultati(std::span(&righe, 1), std::span(&suffisso, 1));
-}
-
-bool SalvaRisultati(std::span<textio::RecordWriter> righe, std::span<const std::string_view> suffissi)
+// Writes through `scrivi` the files of a set that starts with <base><primo>, showing a failure.
+bool Salva(std::string_view primo, const std::function<void(textio::FileSet&)>& scrivi)
 {
     // Without a project path the name would fall in the working folder.
     if (!ProgettoConPercorso()) {
-        MostraErroreScrittura("Impossibile scrivere il File " + std::string(suffissi.front()));
+        MostraErroreScrittura("Impossibile scrivere il File " + std::string(primo));
         return false;
     }
     try {
         textio::FileSet file;
-        for (std::size_t f = 0; f < righe.size(); ++f)
-            file.Add(FileRisultati(suffissi[f]), std::move(righe[f]));
+        scrivi(file);
         file.Commit();
         return true;
     } catch (const textio::FileError& errore) {
         MostraErroreScrittura(errore.what());
         return false;
     }
+}
+
+}  // namespace
+
+bool SalvaRisultati(textio::RecordWriter&& righe, std::string_view suffisso)
+{
+    return Salva(suffisso, [&](textio::FileSet& file) { file.Add(FileRisultati(suffisso), std::move(righe)); });
+}
+
+bool SalvaRisultati(std::span<const std::string_view> suffissi,
+                    const std::function<void(std::span<textio::RecordWriter>)>& righe)
+{
+    return Salva(suffissi.front(), [&](textio::FileSet& file) {
+        std::vector<std::filesystem::path> percorsi;
+        for (std::string_view suffisso : suffissi)
+            percorsi.push_back(FileRisultati(suffisso));
+        file.Write(percorsi, righe);
+    });
 }
 
 }  // namespace Analisi

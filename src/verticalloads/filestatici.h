@@ -3,6 +3,7 @@
 
 #include "resultfiles/suffissi.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -18,8 +19,10 @@ namespace Analisi {
 // mouse pointer back to the default and returns false.
 bool SalvaRisultati(textio::RecordWriter&& righe, std::string_view suffisso);
 
-// The same for several files, all or none: righe[f] over <base><suffissi[f]>; when one cannot
-// be written, every file keeps what it held. The records are handed over to the files.
-bool SalvaRisultati(std::span<textio::RecordWriter> righe, std::span<const std::string_view> suffissi);
+// The same for several files, all or none, whose records `righe` makes together: one writer
+// for each suffix, each handing its records to its file as they come; when one cannot be
+// written, every file keeps what it held.
+bool SalvaRisultati(std::span<const std::string_view> suffissi,
+                    const std::function<void(std::span<textio::RecordWriter>)>& righe);
 
 }  // namespace Analisi

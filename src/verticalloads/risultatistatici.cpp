@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace Analisi {
@@ -47,27 +48,27 @@ void VerificaPiede(textio::RecordWriter& riga, const SezioneGovernante& P)
 
 bool ScriviRisultatiStatici()
 {
-    std::array<textio::RecordWriter, 5> righe;
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
-    for (int16_t i = 1; i <= quote.Count(); ++i) {
-        const Cquota& piano = *quote.Item(i);
-        for (int16_t j = 1; j <= piano.Muro->Count(); ++j) {
-            const CMaschi& maschi = *piano.Muro->Item(j)->MaschioPannello;
-            for (int16_t k = 1; k <= maschi.Count(); ++k) {
-                const CMaschio& maschio = *maschi.Item(k);
-                for (auto& riga : righe)
-                    riga.Integer(i).Integer(piano.Quota).Integer(j).Integer(k)
-                        .Text(maschio.ini).Text(maschio.fin);
-                const Sollecitazioni s = SollecitazioniMaschio(i, j, k);
-                Forze(righe[FTest], s.Testa);
-                Forze(righe[FMez], s.Mezzeria);
-                Forze(righe[FPie], s.Piede);
-                VerificaFlessione(righe[VerFlex], s);
-                VerificaPiede(righe[VerPFlex], s.Piede);
+    return SalvaRisultati(Suffissi, [&quote](std::span<textio::RecordWriter> righe) {
+        for (int16_t i = 1; i <= quote.Count(); ++i) {
+            const Cquota& piano = *quote.Item(i);
+            for (int16_t j = 1; j <= piano.Muro->Count(); ++j) {
+                const CMaschi& maschi = *piano.Muro->Item(j)->MaschioPannello;
+                for (int16_t k = 1; k <= maschi.Count(); ++k) {
+                    const CMaschio& maschio = *maschi.Item(k);
+                    for (auto& riga : righe)
+                        riga.Integer(i).Integer(piano.Quota).Integer(j).Integer(k)
+                            .Text(maschio.ini).Text(maschio.fin);
+                    const Sollecitazioni s = SollecitazioniMaschio(i, j, k);
+                    Forze(righe[FTest], s.Testa);
+                    Forze(righe[FMez], s.Mezzeria);
+                    Forze(righe[FPie], s.Piede);
+                    VerificaFlessione(righe[VerFlex], s);
+                    VerificaPiede(righe[VerPFlex], s.Piede);
+                }
             }
         }
-    }
-    return SalvaRisultati(righe, Suffissi);
+    });
 }
 
 }  // namespace Analisi

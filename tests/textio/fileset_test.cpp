@@ -13,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -182,6 +183,33 @@ TEST_F(FileSetTest, RecordsThatFailHalfwayLeaveTheOldFile)
         EXPECT_THROW(set.Write(folder / "a.mur", stopping), std::runtime_error);
     }
     EXPECT_EQ(Content(folder.Path()), before);
+}
+
+TEST_F(FileSetTest, FilesWhoseRecordsAreMadeTogetherGetTheirOwn)
+{
+    textio::RecordWriter first, second;
+    ManyRecords(first);
+    for (int32_t i = 0; i < 3; ++i)
+        second.Integer(i).EndRecord();
+    const fs::path paths[] = {folder / "a.mur", folder / "b.sis"};
+    const auto both = [](std::span<textio::RecordWriter> w) {
+        ManyRecords(w[0]);
+        for (int32_t i = 0; i < 3; ++i)
+            w[1].Integer(i).EndRecord();
+    };
+    const auto before = Content(folder.Path());
+    for (int32_t n = 1; n <= 2; ++n) {
+        textio::FailFileOperation(FileOperation::Write, n);
+        textio::FileSet set;
+        EXPECT_THROW(set.Write(paths, both), textio::FileError);
+        EXPECT_EQ(Content(folder.Path()), before) << n;
+    }
+    textio::ResetFileFaults();
+    textio::FileSet set;
+    set.Write(paths, both);
+    set.Commit();
+    EXPECT_EQ(textio::ReadFileBytes(paths[0]), first.Bytes());
+    EXPECT_EQ(textio::ReadFileBytes(paths[1]), second.Bytes());
 }
 
 TEST_F(FileSetTest, AnOldFileThatCannotBeRemovedLeavesTheNewSet)
