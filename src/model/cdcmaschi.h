@@ -41,8 +41,9 @@ struct CdcMaschio {
 private:
     friend class CdcMaschi;
     // Texts shared by every record that holds them, kept as long as the program runs.
-    const std::string* sezione = nullptr;
-    const std::string* spettro = nullptr;
+    inline static const std::string vuoto;
+    const std::string* sezione = &vuoto;
+    const std::string* spettro = &vuoto;
 };
 
 // The checks of a pier, in order of addition; they have no keys. For load condition c the

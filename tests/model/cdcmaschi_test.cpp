@@ -90,6 +90,8 @@ TEST(CdcMaschi, AnyTextOfSectionAndSpectrumComesBack)
     EXPECT_EQ(checks.Item(2)->Sezione(), "");
     EXPECT_EQ(checks.Item(2)->Spettro(), "SLU");
     EXPECT_THROW(checks.Item(3), ModelError);
+    EXPECT_EQ(CdcMaschio().Sezione(), "");
+    EXPECT_EQ(CdcMaschio().Spettro(), "");
     checks.Clear();
     EXPECT_EQ(checks.Count(), 0);
 }
