@@ -41,8 +41,8 @@ void ScriviVerifica(textio::RecordWriter& w, const CdcMaschio& c)
     w.Text(std::to_string(c.CdcM)).Text(c.Sezione());
     for (const CdcMaschio::Numero* valore : {&c.N1, &c.d1, &c.es1, &c.N2, &c.d2, &c.es2, &c.es, &c.ea, &c.M, &c.Mv,
                                              &c.ev, &c.e1, &c.e2, &c.e3, &c.Mfi, &c.CoeffFi, &c.Nd, &c.Nrd})
-        w.Text(valore->Text());
-    w.Text(c.Spettro()).Text(c.WMaschio.Text()).Text(c.WSismaSLU.Text());
+        w.Text(*valore);
+    w.Text(c.Spettro()).Text(c.WMaschio).Text(c.WSismaSLU);
 }
 
 }  // namespace

@@ -274,6 +274,17 @@ char* WriteSingleText(char* out, float value)
     return WriteGeneral(out, value, 7);
 }
 
+double SingleTextValue(float value)
+{
+    // Digits and a power of ten both exact in a double: one division rounds as reading does.
+    static constexpr double power[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (const auto seven = SevenDigitsOf(std::fabs(value)); seven && seven->exponent >= -4 && seven->exponent <= 6) {
+        const double magnitude = seven->digits / power[6 - seven->exponent];
+        return value < 0 ? -magnitude : magnitude;
+    }
+    return TextToDouble(SingleToText(value));
+}
+
 char* WriteDoubleText(char* out, double value) { return WriteGeneral(out, value, 15); }
 
 char* WriteIntegerText(char* out, int32_t value) { return std::to_chars(out, out + NumberTextMax, value).ptr; }

@@ -35,6 +35,9 @@ inline constexpr std::size_t NumberTextMax = 32;
 char* WriteSingleText(char* out, float value);
 char* WriteDoubleText(char* out, double value);
 char* WriteIntegerText(char* out, int32_t value);
+
+// What TextToDouble(SingleToText(value)) gives, mostly without making the text.
+double SingleTextValue(float value);
 // A fixed number of decimals, rounded, at least one integer digit ("2.30" for 2.3 with 2);
 // no minus sign for a value that rounds to 0.
 std::string FixedToText(double value, int decimals);

@@ -5,6 +5,7 @@
 #include "textio/cp1252.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
+#include "textio/singletext.h"
 
 #include <algorithm>
 #include <utility>
@@ -76,6 +77,17 @@ RecordWriter& RecordWriter::Number(Write write, T value)
     char text[1 + NumberTextMax] = {','};
     char* const start = lineHasField_ ? text : text + 1;
     bytes_.append(start, write(text + 1, value));
+    lineHasField_ = true;
+    return *this;
+}
+
+RecordWriter& RecordWriter::Text(const SingleText& number)
+{
+    char text[2 + NumberTextMax + 1] = {',', '"'};
+    char* const start = lineHasField_ ? text : text + 1;
+    char* const end = number.Write(text + 2);
+    *end = '"';
+    bytes_.append(start, end + 1);
     lineHasField_ = true;
     return *this;
 }

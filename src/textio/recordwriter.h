@@ -10,6 +10,8 @@
 
 namespace textio {
 
+class SingleText;
+
 // Collects records in memory, in Windows-1252 as they go to disk.
 //   RecordWriter w;
 //   w.Text("Muro").Single(30.f).Boolean(true).EndRecord();
@@ -24,6 +26,8 @@ public:
     // A double quote becomes ' and a line break (CRLF, CR or LF) one blank, so that the
     // field always reads back whole.
     RecordWriter& Text(std::string_view utf8);
+    // A number kept as its text, written as that text in quotes.
+    RecordWriter& Text(const SingleText& number);
     RecordWriter& Single(float value);   // at most 7 significant digits
     RecordWriter& Double(double value);  // at most 15 significant digits
     RecordWriter& Integer(int32_t value);  // Integer and Long fields

@@ -17,8 +17,10 @@ public:
 
     std::string Text() const { return SingleToText(value_); }
     // As TextToDouble and TextToSingle read Text().
-    double AsDouble() const { return TextToDouble(Text()); }
-    float AsSingle() const { return TextToSingle(Text()); }
+    double AsDouble() const { return SingleTextValue(value_); }
+    float AsSingle() const { return static_cast<float>(AsDouble()); }
+    // Text() written at `out`, which has room for NumberTextMax characters; returns its end.
+    char* Write(char* out) const { return WriteSingleText(out, value_); }
 
 private:
     float value_ = 0;
