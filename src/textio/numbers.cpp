@@ -34,25 +34,28 @@ struct SevenDigits {
     int exponent;
 };
 
-// Exact in 64-bit integers for magnitudes from 1E-05 to under 1E+07; nullopt outside.
+// Exact in 64-bit integers for magnitudes from 1E-10 to under 1E+07; nullopt outside.
 std::optional<SevenDigits> SevenDigitsOf(float magnitude)
 {
-    if (!(magnitude >= 1e-5f && magnitude < 1e7f))
+    if (!(magnitude >= 1e-10f && magnitude < 1e7f))
         return std::nullopt;
-    static constexpr uint64_t power[] = {1,         10,         100,         1000,         10000,
-                                         100000,    1000000,    10000000,    100000000,    1000000000,
-                                         10000000000, 100000000000, 1000000000000};
+    // magnitude * 10^scale = mantissa * 5^scale / 2^(shift - scale): 5^16 * 2^24 fits in 64 bits.
+    static constexpr uint64_t powerOfFive[] = {1,         5,          25,          125,         625,
+                                               3125,      15625,      78125,       390625,      1953125,
+                                               9765625,   48828125,   244140625,   1220703125,  6103515625,
+                                               30517578125, 152587890625};
     uint32_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const uint64_t mantissa = (bits & 0x7fffff) | 0x800000;  // normal: magnitude = mantissa / 2^shift
-    const int shift = 150 - static_cast<int>(bits >> 23);      // 0 to 40 in this range
+    const int shift = 150 - static_cast<int>(bits >> 23);      // 0 to 57 in this range
     int exponent = ((static_cast<int>(bits >> 23) - 127) * 1233) >> 12;  // floor(log10), or one off
     for (;;) {
-        const int scale = 6 - exponent;  // mantissa * 10^12 still fits in 64 bits
-        if (scale < 0 || scale > 12)
+        const int scale = 6 - exponent;
+        if (scale < 0 || scale > 16)
             return std::nullopt;
-        const uint64_t scaled = mantissa * power[scale];
-        uint64_t digits = scaled >> shift;
+        const uint64_t scaled = mantissa * powerOfFive[scale];
+        const int drop = shift - scale;  // 3 or more in this range
+        uint64_t digits = scaled >> drop;
         if (digits < 1000000) {
             --exponent;
             continue;
@@ -61,36 +64,53 @@ std::optional<SevenDigits> SevenDigitsOf(float magnitude)
             ++exponent;
             continue;
         }
-        if (shift > 0) {
-            const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1), half = uint64_t{1} << (shift - 1);
-            if (rest > half || (rest == half && digits % 2 == 1))
-                ++digits;
-        }
+        const uint64_t rest = scaled & ((uint64_t{1} << drop) - 1), half = uint64_t{1} << (drop - 1);
+        if (rest > half || (rest == half && digits % 2 == 1))
+            ++digits;
         if (digits == 10000000)
             return SevenDigits{1000000, exponent + 1};
         return SevenDigits{static_cast<uint32_t>(digits), exponent};
     }
 }
 
-// The fixed form general writes for decimal exponents from -4 to 6, trailing zeros dropped.
-// The digits go out in blocks of fixed size; what lies past the text's end is left over.
-char* WriteFixed(char* out, bool negative, SevenDigits seven)
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The seven digits as characters (8 and more left over for block copies); returns how many
+// are significant, trailing zeros dropped.
+int DigitCharacters(uint32_t digits, char (&digit)[16])
 {
-    static constexpr char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char digit[16] = {};
-    const uint32_t high = seven.digits / 10000, low = seven.digits % 10000;
+    const uint32_t high = digits / 10000, low = digits % 10000;
     digit[0] = static_cast<char>('0' + high / 100);
-    std::memcpy(digit + 1, pairs + 2 * (high % 100), 2);
-    std::memcpy(digit + 3, pairs + 2 * (low / 100), 2);
-    std::memcpy(digit + 5, pairs + 2 * (low % 100), 2);
+    std::memcpy(digit + 1, DigitPairs + 2 * (high % 100), 2);
+    std::memcpy(digit + 3, DigitPairs + 2 * (low / 100), 2);
+    std::memcpy(digit + 5, DigitPairs + 2 * (low % 100), 2);
     int significant = 7;
-    for (uint32_t d = seven.digits; d % 10 == 0; d /= 10)
+    for (; digits % 10 == 0; digits /= 10)
         --significant;
+    return significant;
+}
+
+// The form general writes, trailing zeros dropped: fixed for decimal exponents from -4 to 6,
+// exponent form ("9.976995E-08") below. The digits go out in blocks of fixed size; what lies
+// past the text's end is left over.
+char* WriteSevenDigits(char* out, bool negative, SevenDigits seven)
+{
+    char digit[16] = {};
+    const int significant = DigitCharacters(seven.digits, digit);
     *out = '-';
     out += negative ? 1 : 0;
+    if (seven.exponent < -4) {
+        out[0] = digit[0];
+        out[1] = '.';
+        std::memcpy(out + 2, digit + 1, 8);
+        out += significant > 1 ? significant + 1 : 1;
+        std::memcpy(out, "E-", 2);
+        std::memcpy(out + 2, DigitPairs + 2 * -seven.exponent, 2);
+        return out + 4;
+    }
     const int point = seven.exponent + 1;  // digits before the point
     if (point > 0) {
         std::memcpy(out, digit, 8);
@@ -269,16 +289,17 @@ std::string LeadingSingleText(std::string_view text)
 
 char* WriteSingleText(char* out, float value)
 {
-    if (const auto seven = SevenDigitsOf(std::fabs(value)); seven && seven->exponent >= -4 && seven->exponent <= 6)
-        return WriteFixed(out, value < 0, *seven);
+    if (const auto seven = SevenDigitsOf(std::fabs(value)); seven && seven->exponent <= 6)
+        return WriteSevenDigits(out, value < 0, *seven);
     return WriteGeneral(out, value, 7);
 }
 
 double SingleTextValue(float value)
 {
     // Digits and a power of ten both exact in a double: one division rounds as reading does.
-    static constexpr double power[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-    if (const auto seven = SevenDigitsOf(std::fabs(value)); seven && seven->exponent >= -4 && seven->exponent <= 6) {
+    static constexpr double power[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    if (const auto seven = SevenDigitsOf(std::fabs(value)); seven && seven->exponent <= 6) {
         const double magnitude = seven->digits / power[6 - seven->exponent];
         return value < 0 ? -magnitude : magnitude;
     }

@@ -87,15 +87,16 @@ TEST(NumberText, SingleTextIsTheNearestSevenDigitDecimal)
         EXPECT_EQ(textio::SingleToText(v), SevenDigitsOf(v)) << std::hexfloat << v;
 }
 
-// Magnitudes written without exponent, where the text is built from the digits directly:
-// every binade from 2^-17 to 2^24, ties of the 8th digit rounding to the even neighbour,
-// and the values rounding up into the next decade.
-TEST(NumberText, PlainSingleTextsAreTheNearestSevenDigitDecimal)
+// Magnitudes from 1E-10 to under 1E+07, where the text is built from the digits directly:
+// every binade from 2^-35 to 2^24, ties of the 8th digit rounding to the even neighbour,
+// and the values rounding up into the next decade or into the form without exponent.
+TEST(NumberText, SingleTextsFromTheirDigitsAreTheNearestSevenDigitDecimal)
 {
     std::vector<float> values = {1234567.5f, 1234568.5f, 12345.125f, 12345.375f, 0.5f,   9999999.f,
-                                 9999999.5f, 999999.95f, 0.00099999997f, 9.9999997e-05f, 1e-05f};
+                                 9999999.5f, 999999.95f, 0.00099999997f, 9.9999997e-05f, 1e-05f,
+                                 9.9999995e-06f, 1e-10f, 9.999999e-11f, 3e-08f, 1.25e-07f};
     std::mt19937 random(11);
-    std::uniform_int_distribution<int> binade(-17, 23);
+    std::uniform_int_distribution<int> binade(-35, 23);
     std::uniform_int_distribution<uint32_t> mantissa(0, (1u << 23) - 1);
     for (int i = 0; i < 300000; ++i) {
         const float v = std::ldexp(1.f + static_cast<float>(mantissa(random)) / (1u << 23), binade(random));
