@@ -54,7 +54,7 @@ std::optional<SevenDigits> SevenDigitsOf(float magnitude)
         if (scale < 0 || scale > 16)
             return std::nullopt;
         const uint64_t scaled = mantissa * powerOfFive[scale];
-        const int drop = shift - scale;  // 3 or more in this range
+        const int drop = shift - scale;  // 0 (the value is whole) or more in this range
         uint64_t digits = scaled >> drop;
         if (digits < 1000000) {
             --exponent;
@@ -64,9 +64,11 @@ std::optional<SevenDigits> SevenDigitsOf(float magnitude)
             ++exponent;
             continue;
         }
-        const uint64_t rest = scaled & ((uint64_t{1} << drop) - 1), half = uint64_t{1} << (drop - 1);
-        if (rest > half || (rest == half && digits % 2 == 1))
-            ++digits;
+        if (drop > 0) {
+            const uint64_t rest = scaled & ((uint64_t{1} << drop) - 1), half = uint64_t{1} << (drop - 1);
+            if (rest > half || (rest == half && digits % 2 == 1))
+                ++digits;
+        }
         if (digits == 10000000)
             return SevenDigits{1000000, exponent + 1};
         return SevenDigits{static_cast<uint32_t>(digits), exponent};
