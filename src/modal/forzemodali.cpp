@@ -175,15 +175,15 @@ std::vector<ModoPiano> AzioniDirezione::ModoLinea(const LineaSetti& linea, const
     return piani;
 }
 
-// For every wall of the line below the top, the position among the line's walls of the storey
-// above of the wall that continues it (same start or end node, same angle; the last such wall
-// of the storey decides), or -1 when that wall is not the line's or there is none.
 std::size_t AzioniDirezione::HashEstremo::operator()(const Estremo& e) const
 {
     // std::hash gives 0 and -0 the same value, as == takes them for equal.
     return std::hash<double>{}(e.nodo) * 31 + std::hash<float>{}(e.alfa);
 }
 
+// For every wall of the line below the top, the position among the line's walls of the storey
+// above of the wall that continues it (same start or end node, same angle; the last such wall
+// of the storey decides), or -1 when that wall is not the line's or there is none.
 std::vector<std::vector<int>> AzioniDirezione::Continuazioni(const LineaSetti& linea) const
 {
     std::vector<std::vector<int>> continua(static_cast<std::size_t>(n_));

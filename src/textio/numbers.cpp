@@ -126,6 +126,15 @@ char* WriteSevenDigits(char* out, bool negative, SevenDigits seven)
     return out + significant;
 }
 
+// digits / 10^decimals as reading its decimal text gives it: for digits below 2^53 and up to 16
+// decimals both are exact doubles, and one division rounds correctly.
+double ExactQuotient(uint64_t digits, int decimals)
+{
+    static constexpr double power[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    return static_cast<double>(digits) / power[decimals];
+}
+
 // Length of the run of decimal digits at the start of `text`.
 std::size_t DigitRun(std::string_view text)
 {
@@ -226,16 +235,14 @@ std::optional<std::pair<int, int>> ExponentAndDigits(const PlainDecimal& d)
     return std::pair{-static_cast<int>(zeros) - 1, static_cast<int>(d.fraction.size() - zeros)};
 }
 
-// The magnitude of a plain decimal of at most 15 digits as from_chars reads it: its digits
-// and a power of ten are exact doubles, and their quotient is correctly rounded.
+// The magnitude of a plain decimal of at most 15 digits as from_chars reads it.
 double Magnitude(const PlainDecimal& d)
 {
     uint64_t digits = 0;
     for (const std::string_view part : {d.whole, d.fraction})
         for (char c : part)
             digits = digits * 10 + static_cast<uint64_t>(c - '0');
-    static constexpr double power[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    return static_cast<double>(digits) / power[d.fraction.size()];
+    return ExactQuotient(digits, static_cast<int>(d.fraction.size()));
 }
 
 // True when the significant digits are a 1 followed by zeros.
@@ -298,11 +305,8 @@ char* WriteSingleText(char* out, float value)
 
 double SingleTextValue(float value)
 {
-    // Digits and a power of ten both exact in a double: one division rounds as reading does.
-    static constexpr double power[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
-                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
     if (const auto seven = SevenDigitsOf(std::fabs(value)); seven && seven->exponent <= 6) {
-        const double magnitude = seven->digits / power[6 - seven->exponent];
+        const double magnitude = ExactQuotient(seven->digits, 6 - seven->exponent);
         return value < 0 ? -magnitude : magnitude;
     }
     return TextToDouble(SingleToText(value));

@@ -74,7 +74,7 @@ RecordWriter& RecordWriter::Text(std::string_view utf8)
 template <class Write, class T>
 RecordWriter& RecordWriter::Number(Write write, T value)
 {
-    char text[1 + NumberTextMax] = {','};
+    char text[1 + NumberTextMax + 2] = {','};  // a separator, the number, and room for quotes
     char* const start = lineHasField_ ? text : text + 1;
     bytes_.append(start, write(text + 1, value));
     lineHasField_ = true;
@@ -83,13 +83,13 @@ RecordWriter& RecordWriter::Number(Write write, T value)
 
 RecordWriter& RecordWriter::Text(const SingleText& number)
 {
-    char text[2 + NumberTextMax + 1] = {',', '"'};
-    char* const start = lineHasField_ ? text : text + 1;
-    char* const end = number.Write(text + 2);
-    *end = '"';
-    bytes_.append(start, end + 1);
-    lineHasField_ = true;
-    return *this;
+    const auto quoted = [](char* out, const SingleText& n) {
+        *out = '"';
+        char* const end = n.Write(out + 1);
+        *end = '"';
+        return end + 1;
+    };
+    return Number(quoted, number);
 }
 
 RecordWriter& RecordWriter::Single(float value) { return Number(WriteSingleText, value); }

@@ -49,15 +49,13 @@ void DisegnaVertici(unsigned int modo, const std::vector<GestioneMuri::VerticeFa
         return;
     using Vertice = GestioneMuri::VerticeFaccia;
     constexpr GLsizei passo = sizeof(Vertice);
-    // With a buffer bound, array pointers are offsets into it.
-    const auto scarto = [](std::size_t byte) { return reinterpret_cast<const void*>(byte); };
     buffer.Lega(vertici.data(), vertici.size() * passo, versione);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, passo, scarto(offsetof(Vertice, x)));
-    glNormalPointer(GL_FLOAT, passo, scarto(offsetof(Vertice, nx)));
-    glColorPointer(4, GL_UNSIGNED_BYTE, passo, scarto(offsetof(Vertice, r)));
+    glVertexPointer(3, GL_FLOAT, passo, Scarto(offsetof(Vertice, x)));
+    glNormalPointer(GL_FLOAT, passo, Scarto(offsetof(Vertice, nx)));
+    glColorPointer(4, GL_UNSIGNED_BYTE, passo, Scarto(offsetof(Vertice, r)));
     glDrawArrays(modo, 0, static_cast<GLsizei>(vertici.size()));
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);

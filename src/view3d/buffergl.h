@@ -49,6 +49,9 @@ private:
     uint64_t versione_ = 0;
 };
 
+// With a buffer bound, array pointers are offsets into it.
+inline const void* Scarto(std::size_t byte) { return reinterpret_cast<const void*>(byte); }
+
 // Draws the vertices as primitives of kind `modo` (GL_TRIANGLES, GL_QUADS) with their
 // normals and colours, from `buffer`.
 void DisegnaVertici(unsigned int modo, const std::vector<GestioneMuri::VerticeFaccia>& vertici, BufferVertici& buffer,

@@ -50,9 +50,6 @@ bool IniziaPassate()
     return globals::Required(globals::QuoteEdificio).Count() > 0;
 }
 
-// With a buffer bound, array pointers are offsets into it.
-const void* Scarto(std::size_t byte) { return reinterpret_cast<const void*>(byte); }
-
 // The outlines lie on the faces, which the offset of the filled pass keeps behind them.
 void DisegnaContorni(const std::vector<VerticeLinea>& contorni, OpenGL::BufferVertici& buffer, uint64_t versione)
 {
@@ -63,8 +60,8 @@ void DisegnaContorni(const std::vector<VerticeLinea>& contorni, OpenGL::BufferVe
         buffer.Lega(contorni.data(), contorni.size() * passo, versione);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, passo, Scarto(offsetof(VerticeLinea, x)));
-        glColorPointer(4, GL_UNSIGNED_BYTE, passo, Scarto(offsetof(VerticeLinea, r)));
+        glVertexPointer(3, GL_FLOAT, passo, OpenGL::Scarto(offsetof(VerticeLinea, x)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, passo, OpenGL::Scarto(offsetof(VerticeLinea, r)));
         glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(contorni.size()));
         glDisableClientState(GL_COLOR_ARRAY);
         glDisableClientState(GL_VERTEX_ARRAY);
