@@ -2,6 +2,7 @@
 // panel, one core, beside a plain pass over the same bytes (read the files, split the
 // fields, convert the numbers) and a plain write of the same bytes, in the same run.
 #include "finestradoppia.h"
+#include "passaggiosemplice.h"
 #include "platform/scriptedplatform.h"
 #include "progettogenerato.h"
 #include "projectfiles/capri.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -89,34 +89,6 @@ std::string LeggiTutto(const fs::path& percorso)
     byte.resize(std::fread(byte.data(), 1, byte.size(), file));
     std::fclose(file);
     return byte;
-}
-
-// Splits every line at its commas (a quoted field runs to its closing quote) and converts
-// every unquoted field that is a number; the sum of the numbers and the count of fields.
-std::pair<double, std::size_t> Scomponi(std::string_view testo)
-{
-    double somma = 0;
-    std::size_t campi = 0;
-    std::size_t pos = 0;
-    while (pos < testo.size()) {
-        const char c = testo[pos];
-        if (c == '\r' || c == '\n' || c == ',' || c == ' ') {
-            ++pos;
-            continue;
-        }
-        ++campi;
-        if (c == '"') {
-            pos = testo.find('"', pos + 1);
-            pos = pos == std::string_view::npos ? testo.size() : pos + 1;
-            continue;
-        }
-        const std::size_t fine = std::min(testo.find_first_of(",\r\n", pos), testo.size());
-        double valore = 0;
-        if (std::from_chars(testo.data() + pos, testo.data() + fine, valore).ec == std::errc())
-            somma += valore;
-        pos = fine;
-    }
-    return {somma, campi};
 }
 
 void BM_PassaggioSemplice(benchmark::State& state)
