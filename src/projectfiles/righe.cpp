@@ -3,6 +3,7 @@
 #include "projectfiles/rapportolettura.h"
 #include "textio/cp1252.h"
 #include "textio/files.h"
+#include "textio/scan.h"
 
 #include <string_view>
 
@@ -66,9 +67,7 @@ bool Righe::Finite()
 textio::RecordReader Righe::Prossima()
 {
     SaltaRigheVuote();
-    std::size_t end = pos_;
-    while (end < testo_.size() && !IsLineEnd(testo_[end]))
-        ++end;
+    const std::size_t end = textio::FindLineEnd(testo_, pos_);
     std::string_view line = std::string_view(testo_).substr(pos_, end - pos_);
     if (end == testo_.size() && !line.empty()) {
         line = SenzaCampoTroncato(line);

@@ -1,7 +1,8 @@
 // Windows-1252 <-> UTF-8, the conversion at every file boundary.
 #include "textio/cp1252.h"
 
-#include <algorithm>
+#include "textio/scan.h"
+
 #include <array>
 #include <optional>
 #include <utility>
@@ -93,10 +94,9 @@ std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& pos)
 // Appends the run of ASCII bytes at `pos`, the same in both encodings, in one go.
 void AppendAsciiRun(std::string& out, std::string_view text, std::size_t& pos)
 {
-    const std::size_t start = pos;
-    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
-        ++pos;
-    out.append(text, start, pos - start);
+    const std::size_t run = AsciiPrefix(text.substr(pos));
+    out.append(text, pos, run);
+    pos += run;
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ std::string Cp1252ToUtf8(std::string_view bytes)
 
 std::string Cp1252ToUtf8(std::string&& bytes)
 {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (AsciiPrefix(bytes) == bytes.size())
         return std::move(bytes);
     return Cp1252ToUtf8(std::string_view(bytes));
 }

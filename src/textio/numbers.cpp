@@ -201,61 +201,52 @@ Int TextToInteger(std::string_view text)
     return RoundTo<Int>(TextToDouble(text));
 }
 
-// The digits of a number in the plain form SingleToText writes without exponent: an optional
-// minus, an integer part without leading zeros, an optional fraction without trailing zeros.
+// A text in the plain form SingleToText writes without exponent (an optional minus, an integer
+// part without leading zeros, an optional fraction without trailing zeros) short enough to be
+// one: its digits as one integer, counted from the first that is not zero.
 struct PlainDecimal {
-    std::string_view whole;
-    std::string_view fraction;
+    uint64_t digits = 0;
+    int significant = 0;
+    int fraction = 0;  // digits after the point
 };
 
-std::optional<PlainDecimal> AsPlainDecimal(std::string_view text)
+// Adds the digit at `c` to `d`; false when `c` is no digit.
+bool AddDigit(PlainDecimal& d, char c)
 {
-    if (!text.empty() && text.front() == '-')
-        text.remove_prefix(1);
-    const std::size_t whole = DigitRun(text);
-    if (whole == 0 || (whole > 1 && text.front() == '0'))
-        return std::nullopt;
-    if (whole == text.size())
-        return PlainDecimal{text, {}};
-    const std::string_view fraction = text.substr(whole + 1);
-    if (text[whole] != '.' || fraction.empty() || DigitRun(fraction) != fraction.size() || fraction.back() == '0')
-        return std::nullopt;
-    return PlainDecimal{text.substr(0, whole), fraction};
+    if (c < '0' || c > '9')
+        return false;
+    d.significant += d.digits != 0 || c != '0';
+    d.digits = d.digits * 10 + static_cast<uint64_t>(c - '0');
+    return true;
 }
 
-// The decimal exponent of the first significant digit and the number of digits from it to
-// the last; nullopt for a zero.
-std::optional<std::pair<int, int>> ExponentAndDigits(const PlainDecimal& d)
+// Read in one pass. More than 7 integer digits or 11 decimals are beyond the 7 significant
+// digits from 1E-04 SingleToText writes without exponent: nullopt, as for any other text.
+std::optional<PlainDecimal> ShortPlainDecimal(std::string_view text)
 {
-    if (d.whole != "0")
-        return std::pair{static_cast<int>(d.whole.size()) - 1, static_cast<int>(d.whole.size() + d.fraction.size())};
-    const std::size_t zeros = d.fraction.find_first_not_of('0');
-    if (zeros == std::string_view::npos)
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p != end && *p == '-')
+        ++p;
+    const char* const whole = p;
+    PlainDecimal d;
+    for (; p != end && AddDigit(d, *p); ++p)
+        if (p - whole == 7)
+            return std::nullopt;
+    if (p == whole || (p - whole > 1 && *whole == '0'))
         return std::nullopt;
-    return std::pair{-static_cast<int>(zeros) - 1, static_cast<int>(d.fraction.size() - zeros)};
-}
-
-// The magnitude of a plain decimal of at most 15 digits as from_chars reads it.
-double Magnitude(const PlainDecimal& d)
-{
-    uint64_t digits = 0;
-    for (const std::string_view part : {d.whole, d.fraction})
-        for (char c : part)
-            digits = digits * 10 + static_cast<uint64_t>(c - '0');
-    return ExactQuotient(digits, static_cast<int>(d.fraction.size()));
-}
-
-// True when the significant digits are a 1 followed by zeros.
-bool PowerOfTen(const PlainDecimal& d)
-{
-    const std::string_view digits[] = {d.whole, d.fraction};
-    int nonZero = 0;
-    char first = 0;
-    for (std::string_view part : digits)
-        for (char c : part)
-            if (c != '0' && nonZero++ == 0)
-                first = c;
-    return nonZero == 1 && first == '1';
+    if (p == end)
+        return d;
+    if (*p++ != '.')
+        return std::nullopt;
+    const char* const fraction = p;
+    for (; p != end && AddDigit(d, *p); ++p)
+        if (p - fraction == 11)
+            return std::nullopt;
+    d.fraction = static_cast<int>(p - fraction);
+    if (p != end || p == fraction || p[-1] == '0')
+        return std::nullopt;
+    return d;
 }
 
 }  // namespace
@@ -264,26 +255,32 @@ bool IsSingleText(std::string_view text)
 {
     if (text == "0")
         return true;
-    const auto decimal = AsPlainDecimal(text);
-    if (!decimal)
+    const auto decimal = ShortPlainDecimal(text);
+    if (!decimal || decimal->digits == 0)
         return false;
-    const auto shape = ExponentAndDigits(*decimal);
     // SingleToText writes 7 significant digits, without exponent from 1E-04 to 9999999.
-    if (!shape || shape->first < -4 || shape->first > 6 || shape->second > 7)
+    const int exponent = decimal->significant - decimal->fraction - 1;  // of the first significant digit
+    if (exponent < -4 || exponent > 6 || decimal->significant > 7)
         return false;
-    // At most 11 digits from here: 7 significant ones and the zeros after the point.
     // A whole number of up to 7 digits is a Single exactly.
-    if (decimal->fraction.empty())
+    if (decimal->fraction == 0)
         return true;
-    const double exact = Magnitude(*decimal);
+    static constexpr uint64_t scale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const uint64_t seven = decimal->digits * scale[7 - decimal->significant];  // 1000000 to 9999999
+    const bool powerOfTen = seven == 1000000;
+    // Below 2^23 in 7 digits a Single lies within half a unit of the 7th digit of its value, with
+    // room to spare for the test below: its 7 digits give the text back.
+    if (!powerOfTen && seven < 8388000)
+        return true;
+    const double exact = ExactQuotient(decimal->digits, decimal->fraction);
     const double single = static_cast<float>(exact);
     // Below a power of ten the single takes the finer digits of the decade under it.
-    if (std::fabs(single) < std::fabs(exact) && PowerOfTen(*decimal))
+    if (single < exact && powerOfTen)
         return false;
     // Its 7 digits give back the text when it lies within half a unit of the 7th digit
     // (a margin keeps ties and the double's own rounding out).
     static constexpr double unit[] = {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1};
-    return std::fabs(single - exact) < 0.5 * unit[shape->first + 4] * (1 - 1e-6);
+    return std::fabs(single - exact) < 0.5 * unit[exponent + 4] * (1 - 1e-6);
 }
 
 std::string LeadingSingleText(std::string_view text)

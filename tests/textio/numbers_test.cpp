@@ -201,6 +201,25 @@ TEST(SingleText, TextsInTheirStoredFormNeedNoConversion)
         EXPECT_FALSE(textio::IsSingleText(text)) << text;
 }
 
+// At the edges of 7 significant digits, of the plain range and of the text's shape.
+TEST(SingleText, TheEdgesOfTheStoredForm)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"9999999", true},       {"-9999999", true},       {"10000000", false},     {"16777216", false},
+        {"0.0001234567", true},  {"-0.0001234567", true},  {"0.00012345678", false}, {"0.0009999999", true},
+        {"0.000123456", true},   {"0.00099999995", false}, {"0.001", true},         {"1.000001", true},
+        {"1.0000001", false},    {"1234567.1", false},     {"8388607.5", false},    {"99999.99", true},
+        {"0.1000001", true},     {"0.0999999", true},      {"-0.5", true},          {"0.00", false},
+        {"-0.0", false},         {"00.5", false},          {"-.5", false},          {"--1", false},
+        {"1-", false},           {"1.2.3", false},         {"4.5E+07", false},      {"1.5 ", false},
+        {"8.387999", true},      {"838.8607", true},       {"9.81", true},          {"0.00999999", true},
+    };
+    for (auto [text, stored] : cases) {
+        EXPECT_EQ(textio::IsSingleText(text), stored) << text;
+        EXPECT_EQ(textio::LeadingSingleText(text), SingleFormOf(text)) << text;
+    }
+}
+
 // Every text of up to 8 digits, at every decimal place of the plain range: a text the check
 // accepts is its own stored form, and most texts of up to 6 digits are accepted.
 TEST(SingleText, AnAcceptedTextIsItsOwnStoredForm)
