@@ -2,10 +2,9 @@
 
 #include "model/globals.h"
 #include "platform/filecopy.h"
-#include "projectfiles/cartellaarchivi.h"
 #include "projectfiles/filearchivio.h"
+#include "projectfiles/statoarchivi.h"
 
-#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -14,23 +13,6 @@ namespace materials {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Descriptions compare exactly, character for character.
-bool Contiene(const std::vector<Cmateriale>& archivio, const std::string& descr)
-{
-    return std::any_of(archivio.begin(), archivio.end(),
-                       [&](const Cmateriale& m) { return m.descr == descr; });
-}
-
-// The project materials whose description the archive lacks, in project order.
-std::vector<Cmateriale> MancantiIn(const std::vector<Cmateriale>& archivio)
-{
-    std::vector<Cmateriale> mancanti;
-    for (const auto& m : globals::Required(globals::MaterialiEdificio))
-        if (!Contiene(archivio, m->descr))
-            mancanti.push_back(*m);
-    return mancanti;
-}
 
 // The first material of the list with the description, or null.
 const Cmateriale* PrimoConDescrizione(const Cmateriali& lista, const std::string& descr)
@@ -43,65 +25,77 @@ const Cmateriale* PrimoConDescrizione(const Cmateriali& lista, const std::string
 
 }  // namespace
 
-void RipristinaArchivioMateriali()
+void RipristinaArchivioMateriali(const PostoArchivi& posto)
 {
-    const auto cartella = CartellaArchivi();
-    if (!cartella)
-        return;
-    const CoppiaArchivi coppia = CoppiaInUso(*cartella);
+    RipreparaCartella(posto);
+    const CoppiaArchivi coppia = CoppiaInUso(posto.cartella);
     std::error_code ec;
     fs::remove(coppia.progetto, ec);  // a missing archive is nothing to delete
     platform::CopyFileIfAbsent(coppia.generale, coppia.progetto);
 }
 
-void ControlloEsistenza()
+void ControlloEsistenza(const PostoArchivi& posto)
 {
-    const auto cartella = CartellaArchivi();
-    if (!cartella)
-        return;
-    const fs::path progetto = ArchivioVuoto(*cartella / NomeArchivioProgetto)
-                                  ? *cartella / NomeArchivioProgettoPrecedente
-                                  : *cartella / NomeArchivioProgetto;
+    RipreparaCartella(posto);
+    const fs::path& cartella = posto.cartella;
+    const fs::path progetto = ArchivioVuoto(cartella / NomeArchivioProgetto)
+                                  ? cartella / NomeArchivioProgettoPrecedente
+                                  : cartella / NomeArchivioProgetto;
     // The general archive is tested on its own and gives the record of every read and write.
-    const bool generaleCorrente = !ArchivioVuoto(*cartella / NomeArchivioGenerale);
+    const bool generaleCorrente = !ArchivioVuoto(cartella / NomeArchivioGenerale);
     const fs::path generale =
-        *cartella / (generaleCorrente ? NomeArchivioGenerale : NomeArchivioGeneralePrecedente);
+        cartella / (generaleCorrente ? NomeArchivioGenerale : NomeArchivioGeneralePrecedente);
     const Tracciato tracciato = generaleCorrente ? Tracciato::Corrente : Tracciato::Precedente;
 
     const std::vector<Cmateriale> archivio = LeggiArchivio(progetto);
-    std::vector<Cmateriale> unione = MancantiIn(archivio);
+    std::vector<Cmateriale> unione = MancantiIn(archivio, globals::Required(globals::MaterialiEdificio));
     unione.insert(unione.end(), archivio.begin(), archivio.end());
 
-    if (!ScriviAppoggio(*cartella, unione, tracciato))
+    if (!ScriviAppoggio(cartella, unione, tracciato))
         return;
     platform::CopyFileIfAbsent(progetto, generale);
-    SostituisciConAppoggio(*cartella, progetto);
+    SostituisciConAppoggio(cartella, progetto);
     RicaricaArchivio(progetto);
-    OrdinaAlfabeto();
+    OrdinaAlfabeto(posto);
 }
 
-void OrdinaAlfabeto()
+void OrdinaAlfabeto(const PostoArchivi& posto)
 {
-    const auto cartella = CartellaArchivi();
-    if (!cartella)
-        return;
-    const CoppiaArchivi coppia = CoppiaInUso(*cartella);
+    RipreparaCartella(posto);
+    const CoppiaArchivi coppia = CoppiaInUso(posto.cartella);
     Cmateriali& lista = globals::Required(globals::ArchivioMateriali);
 
     std::vector<Cmateriale> ordinati;
     for (const auto& m : lista)
         ordinati.push_back(*m);
-    std::stable_sort(ordinati.begin(), ordinati.end(),
-                     [](const Cmateriale& a, const Cmateriale& b) { return a.descr < b.descr; });
+    OrdinaPerDescrizione(ordinati);
 
-    if (!ScriviAppoggio(*cartella, ordinati, coppia.tracciato))
+    if (!ScriviAppoggio(posto.cartella, ordinati, coppia.tracciato))
         return;
     // The entries stay where they are: each takes the values of its new place.
     std::size_t i = 0;
     for (const auto& m : lista)
         *m = ordinati[i++];
-    SostituisciConAppoggio(*cartella, coppia.progetto);
+    SostituisciConAppoggio(posto.cartella, coppia.progetto);
     platform::CopyFileIfAbsent(coppia.progetto, coppia.generale);
+}
+
+void RipristinaArchivioMateriali()
+{
+    if (const auto posto = TrovaCartellaArchivi())
+        RipristinaArchivioMateriali(*posto);
+}
+
+void ControlloEsistenza()
+{
+    if (const auto posto = TrovaCartellaArchivi())
+        ControlloEsistenza(*posto);
+}
+
+void OrdinaAlfabeto()
+{
+    if (const auto posto = TrovaCartellaArchivi())
+        OrdinaAlfabeto(*posto);
 }
 
 void AggiornaArchivio()
@@ -119,7 +113,7 @@ void AggiornaArchivio()
         aggiornati.push_back(trovato ? *trovato : record);
     }
     if (!records.empty()) {
-        const std::vector<Cmateriale> mancanti = MancantiIn(records);
+        const std::vector<Cmateriale> mancanti = MancantiIn(records, progetto);
         aggiornati.insert(aggiornati.end(), mancanti.begin(), mancanti.end());
     }
 

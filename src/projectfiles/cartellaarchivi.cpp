@@ -38,18 +38,30 @@ void PreparaCartellaUtente(const fs::path& spedita, const fs::path& utente)
         platform::CopyFileIfAbsent(spedita / nome, utente / nome);
 }
 
-std::optional<fs::path> CartellaArchivi()
+std::optional<PostoArchivi> TrovaCartellaArchivi()
 {
     try {
         const fs::path spedita = platform::FilesFolder() / "Materiale";
         if (CartellaScrivibile(spedita))
-            return spedita;
+            return PostoArchivi{spedita, std::nullopt};
         const fs::path utente = platform::FoldersService().UserDataFolder() / "Materiale";
         PreparaCartellaUtente(spedita, utente);
-        return utente;
+        return PostoArchivi{utente, spedita};
     } catch (const platform::PlatformError&) {
         return std::nullopt;
     }
+}
+
+std::optional<fs::path> CartellaArchivi()
+{
+    const auto posto = TrovaCartellaArchivi();
+    return posto ? std::optional(posto->cartella) : std::nullopt;
+}
+
+void RipreparaCartella(const PostoArchivi& posto)
+{
+    if (posto.spedita)
+        PreparaCartellaUtente(*posto.spedita, posto.cartella);
 }
 
 }  // namespace materials

@@ -14,9 +14,21 @@ inline constexpr const char* NomeArchivioProgettoPrecedente = "MatArch.txt";
 inline constexpr const char* NomeArchivioGeneralePrecedente = "MatArchGen.txt";
 inline constexpr const char* NomeFileAppoggio = "Temp.txt";  // scratch file of every rewrite
 
-// The archive folder; nullopt when neither the program's folder nor a user data folder
-// can be found.
+// The archive folder found, and the shipped folder when it is the user's one, seeded from it.
+struct PostoArchivi {
+    std::filesystem::path cartella;
+    std::optional<std::filesystem::path> spedita;
+};
+
+// The archive folder, the user's one prepared when taken; nullopt when neither the program's
+// folder nor a user data folder can be found.
+std::optional<PostoArchivi> TrovaCartellaArchivi();
+// Its path alone.
 std::optional<std::filesystem::path> CartellaArchivi();
+
+// In the user's folder, copies again each shipped archive it lacks, as finding it once more
+// would; nothing in the program's folder.
+void RipreparaCartella(const PostoArchivi& posto);
 
 // True when a new file can be created in the folder.
 bool CartellaScrivibile(const std::filesystem::path& cartella);

@@ -39,35 +39,45 @@ CoppiaArchivi CoppiaInUso(const fs::path& cartella)
 
 std::vector<Cmateriale> LeggiArchivio(const fs::path& archivio)
 {
-    std::vector<Cmateriale> materiali;
     std::error_code ec;
     if (!fs::is_regular_file(archivio, ec))
-        return materiali;
+        return {};
     try {
-        projectfiles::Righe righe = projectfiles::Righe::DaFile(archivio);
-        while (!righe.Finite()) {
-            textio::RecordReader riga = righe.Prossima();
-            const std::optional<Tracciato> tracciato = TracciatoDellaRiga(riga);
-            if (!tracciato)
-                continue;  // a damaged record: the others are still read
-            try {
-                materiali.push_back(LeggiMateriale(riga, *tracciato));
-            } catch (const textio::RecordError&) {
-            }
-        }
+        return RecordsArchivio(textio::ReadFileBytes(archivio), archivio);
     } catch (const textio::FileError&) {
-        // Unreadable: no records.
+        return {};  // unreadable: no records
+    }
+}
+
+std::vector<Cmateriale> RecordsArchivio(std::string byte, const fs::path& archivio)
+{
+    std::vector<Cmateriale> materiali;
+    projectfiles::Righe righe(std::move(byte), archivio);
+    while (!righe.Finite()) {
+        textio::RecordReader riga = righe.Prossima();
+        const std::optional<Tracciato> tracciato = TracciatoDellaRiga(riga);
+        if (!tracciato)
+            continue;  // a damaged record: the others are still read
+        try {
+            materiali.push_back(LeggiMateriale(riga, *tracciato));
+        } catch (const textio::RecordError&) {
+        }
     }
     return materiali;
 }
 
-bool ScriviAppoggio(const fs::path& cartella, const std::vector<Cmateriale>& materiali, Tracciato tracciato)
+std::string ByteArchivio(const std::vector<Cmateriale>& materiali, Tracciato tracciato)
 {
     textio::RecordWriter w;
     for (const Cmateriale& m : materiali)
         ScriviMateriale(w, m, tracciato);
+    return w.TakeBytes();
+}
+
+bool ScriviAppoggio(const fs::path& cartella, const std::vector<Cmateriale>& materiali, Tracciato tracciato)
+{
     try {
-        w.SaveAs(cartella / NomeFileAppoggio);
+        textio::WriteFileAtomic(cartella / NomeFileAppoggio, ByteArchivio(materiali, tracciato));
         return true;
     } catch (const textio::FileError& e) {
         platform::ShowMessage(e.what(), platform::ButtonSet::Ok, platform::Icon::Exclamation);
@@ -89,11 +99,13 @@ bool SostituisciConAppoggio(const fs::path& cartella, const fs::path& archivio)
     return false;
 }
 
-void RicaricaArchivio(const fs::path& archivio)
+void RicaricaArchivio(const fs::path& archivio) { RicaricaArchivio(LeggiArchivio(archivio)); }
+
+void RicaricaArchivio(const std::vector<Cmateriale>& materiali)
 {
     Cmateriali& lista = globals::Required(globals::ArchivioMateriali);
     lista.Clear();
-    for (const Cmateriale& m : LeggiArchivio(archivio))
+    for (const Cmateriale& m : materiali)
         AggiungiMateriale(lista, m);
 }
 

@@ -4,6 +4,7 @@
 #include "projectfiles/recordmateriale.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace materials {
@@ -24,6 +25,11 @@ CoppiaArchivi CoppiaInUso(const std::filesystem::path& cartella);
 // The archive's records in file order, each line read in the layout it holds (27 fields, or
 // the older 24); a damaged line is left out. A missing archive has no records.
 std::vector<Cmateriale> LeggiArchivio(const std::filesystem::path& archivio);
+// The same over the archive's bytes; a last line cut short is reported under `archivio`.
+std::vector<Cmateriale> RecordsArchivio(std::string byte, const std::filesystem::path& archivio);
+
+// The archive's bytes holding the records in order, in the layout given.
+std::string ByteArchivio(const std::vector<Cmateriale>& materiali, Tracciato tracciato);
 
 // Writes the records to the scratch file Temp.txt. When it cannot be written: the box
 // "Impossibile scrivere il File " with its path, the default pointer, and false.
@@ -37,5 +43,7 @@ bool SostituisciConAppoggio(const std::filesystem::path& cartella, const std::fi
 
 // Empties globals::ArchivioMateriali and fills it again from the archive, in file order.
 void RicaricaArchivio(const std::filesystem::path& archivio);
+// The same with the records given, in their order.
+void RicaricaArchivio(const std::vector<Cmateriale>& materiali);
 
 }  // namespace materials

@@ -1,7 +1,7 @@
 #include "projectfiles/filemateriali.h"
 
 #include "model/globals.h"
-#include "projectfiles/archivi.h"
+#include "projectfiles/aperturaarchivi.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
 #include "projectfiles/recordmateriale.h"
@@ -30,14 +30,13 @@ void LeggiRecord(textio::RecordReader& r, Cmateriali& materiali)
 void LeggiMateriali(const FileProgetto& file)
 {
     PuntatoreRoutine puntatore;
-    materials::RipristinaArchivioMateriali();
     Cmateriali& materiali = globals::Required(globals::MaterialiEdificio);
     materiali.Clear();
     auto righe = ApriFile(file.Compagno(SuffissoMateriali));
-    if (!righe)
-        return;
-    PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiRecord(r, materiali); });
-    materials::ControlloEsistenza();
+    if (righe)
+        PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiRecord(r, materiali); });
+    // The archives take no part in the reading: their upkeep is worked out once it is done.
+    materials::ArchiviAllApertura(righe.has_value());
 }
 
 void ScriviMateriali(const FileProgetto& file, textio::FileSet& insieme)

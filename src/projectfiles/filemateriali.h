@@ -10,10 +10,10 @@ class FileSet;
 
 namespace projectfiles {
 
-// Renews the project material archive, empties globals::MaterialiEdificio and adds every
-// material read; each line is read in the layout it holds (27 fields, or the older 24), and
-// a 27-field record of existing masonry (Normativa 2) loses its Categoria. When the file
-// was read, the project's materials are merged into the archive.
+// Empties globals::MaterialiEdificio and adds every material read; each line is read in the
+// layout it holds (27 fields, or the older 24), and a 27-field record of existing masonry
+// (Normativa 2) loses its Categoria. Then the project material archive is renewed and, when
+// the file was read, the project's materials are merged into it.
 void LeggiMateriali(const FileProgetto& file);
 // Always the 27-field layout.
 void ScriviMateriali(const FileProgetto& file, textio::FileSet& insieme);

@@ -1,5 +1,6 @@
 // The upkeep of the material archives: reset, merge with reload and sort, update.
 #include "ambienteprogetto.h"
+#include "materialediprova.h"
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "projectfiles/archivi.h"
@@ -16,17 +17,6 @@ using materials::Tracciato;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A material known by its description and by its fk, which tells two of the same name apart.
-Cmateriale Materiale(const std::string& descr, float fk)
-{
-    Cmateriale m;
-    m.descr = descr;
-    m.fk = fk;
-    m.Normativa = 1;
-    m.TipoCategoria = "Categoria I";
-    return m;
-}
 
 class Archivi : public AmbienteProgetto {
 protected:
