@@ -5,6 +5,7 @@
 #include "platform/platformerror.h"
 #include "platform/services.h"
 
+#include <atomic>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -14,12 +15,24 @@ namespace materials {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A probe name no other probe of this process takes; the counter starts at random so that two
+// processes rarely meet.
+std::string NomeDiProva()
+{
+    static std::atomic<unsigned long long> contatore{std::random_device{}()};
+    return ".prova-scrittura-" + std::to_string(contatore.fetch_add(1));
+}
+
+}  // namespace
+
 bool CartellaScrivibile(const fs::path& cartella)
 {
     std::error_code ec;
     if (!fs::is_directory(cartella, ec))
         return false;
-    const fs::path prova = cartella / (".prova-scrittura-" + std::to_string(std::random_device{}()));
+    const fs::path prova = cartella / NomeDiProva();
     // "x": never take over a file of that name.
     std::FILE* file = std::fopen(prova.c_str(), "wbx");
     if (file == nullptr)
