@@ -107,6 +107,16 @@ void ScriviPannello(textio::RecordWriter& w, Cpannello& pannello, int32_t i, int
     }
 }
 
+bool CiSonoApplicazioni()
+{
+    return QualchePannello([](const Cpannello& pannello) {
+        for (int16_t k = 1; k <= NumeroCasi; ++k)
+            if (pannello.Carico(k)->Count() > 0)
+                return true;
+        return false;
+    });
+}
+
 }  // namespace
 
 void LeggiCarichiPannelli(const FileProgetto& file)
@@ -126,21 +136,12 @@ void LeggiCarichiPannelli(const FileProgetto& file)
 void ScriviCarichiPannelli(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore(true);
-    // Room for every line at once: a line is rarely longer than this.
-    constexpr std::size_t ByteDiUnaRiga = 64;
-    std::size_t righe = 0;
-    PerOgniPannello([&](int32_t, int32_t, const Cquota&, Cpannello& pannello) {
-        for (int16_t k = 1; k <= NumeroCasi; ++k)
-            righe += static_cast<std::size_t>(pannello.Carico(k)->Count()) + 1;
+    insieme.Add(file.Compagno(SuffissoCarichiPannelli), [](textio::RecordWriter& w) {
+        PerOgniPannello([&w](int32_t i, int32_t j, const Cquota&, Cpannello& pannello) {
+            ScriviPannello(w, pannello, i, j);
+        });
     });
-    textio::RecordWriter w;
-    w.Reserve(righe * ByteDiUnaRiga);
-    PerOgniPannello([&](int32_t i, int32_t j, const Cquota&, Cpannello& pannello) {
-        ScriviPannello(w, pannello, i, j);
-    });
-    const bool conDati = !w.Bytes().empty();
-    insieme.Add(file.Compagno(SuffissoCarichiPannelli), std::move(w));
-    ChiudiPrecedente(conDati, file.Compagno(SuffissoCarichiPannelliPrecedente), insieme);
+    ChiudiPrecedente(CiSonoApplicazioni(), file.Compagno(SuffissoCarichiPannelliPrecedente), insieme);
 }
 
 }  // namespace projectfiles

@@ -13,11 +13,7 @@ namespace {
 
 bool CiSonoMaschi()
 {
-    bool maschi = false;
-    PerOgniPannello([&](int32_t, int32_t, const Cquota&, const Cpannello& pannello) {
-        maschi = maschi || pannello.MaschioPannello->Count() > 0;
-    });
-    return maschi;
+    return QualchePannello([](const Cpannello& pannello) { return pannello.MaschioPannello->Count() > 0; });
 }
 
 // Calls `scrivi` with storey, panel and pier numbers, the storey and the pier, in that nesting.
@@ -66,7 +62,7 @@ void ScriviCdcMaschi(const FileProgetto& file, textio::FileSet& insieme)
     PuntatoreRoutine puntatore;
     if (!CiSonoMaschi())
         return;
-    insieme.Write(file.Compagno(SuffissoCdcMaschi), [](textio::RecordWriter& w) {
+    insieme.Add(file.Compagno(SuffissoCdcMaschi), [](textio::RecordWriter& w) {
         PerOgniMaschio([&](int32_t i, int32_t j, int32_t p, const Cquota& quota, const CMaschio& m) {
             for (const auto& verifica : *m.CdcMaschio) {
                 ScriviPosizione(w, i, j, p, quota);

@@ -100,13 +100,13 @@ void LeggiPannelli(const FileProgetto& file)
 void ScriviPannelli(const FileProgetto& file, textio::FileSet& insieme)
 {
     PuntatoreRoutine puntatore;
-    textio::RecordWriter w;
-    for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
-        w.Integer(quota->Muro->Count()).EndRecord();
-        for (const auto& pannello : *quota->Muro)
-            ScriviPannello(w, *pannello);
-    }
-    insieme.Add(file.Compagno(SuffissoPannelli), std::move(w));
+    insieme.Add(file.Compagno(SuffissoPannelli), [](textio::RecordWriter& w) {
+        for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
+            w.Integer(quota->Muro->Count()).EndRecord();
+            for (const auto& pannello : *quota->Muro)
+                ScriviPannello(w, *pannello);
+        }
+    });
 }
 
 }  // namespace projectfiles

@@ -22,4 +22,15 @@ void PerOgniPannello(Visita&& visita)
     }
 }
 
+// True when prova(panel) holds for some panel; the walk stops at the first.
+template <class Prova>
+bool QualchePannello(Prova&& prova)
+{
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        for (const auto& pannello : *quota->Muro)
+            if (prova(*pannello))
+                return true;
+    return false;
+}
+
 }  // namespace projectfiles

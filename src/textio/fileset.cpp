@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -75,17 +76,26 @@ void SweepLeftovers(const std::vector<fs::path>& targets)
     }
 }
 
-// An existing target must be a file this process may write, as rewriting it in place would
-// require; the rename alone would also replace a read-only file.
-bool TargetWritable(const fs::path& target)
+// What a rewrite needs of its target: whether it exists and, when it does, its permissions.
+struct TargetState {
+    bool exists = false;
+    fs::perms permissions{};
+};
+
+// The target's state; nullopt when it exists but is no file this process may write, as
+// rewriting it in place would require (the rename alone would also replace a read-only file).
+std::optional<TargetState> WritableTarget(const fs::path& target)
 {
-    if (!Exists(target))
-        return true;
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(target, ec);
+    if (!fs::exists(link))
+        return TargetState{};
     std::FILE* file = std::fopen(target.c_str(), "r+b");
     if (file == nullptr)
-        return false;
+        return std::nullopt;
     std::fclose(file);
-    return true;
+    const fs::file_status status = fs::is_symlink(link) ? fs::status(target, ec) : link;
+    return TargetState{true, status.permissions()};
 }
 
 bool Rename(const fs::path& from, const fs::path& to)
@@ -105,11 +115,16 @@ FileSet::~FileSet()
         RemoveOurs(step.temporary);
 }
 
-void FileSet::Add(fs::path path, std::string bytes) { files_.push_back({std::move(path), std::move(bytes)}); }
+void FileSet::Add(fs::path path, std::string bytes) { files_.push_back({std::move(path), std::move(bytes), {}}); }
 
-void FileSet::Add(fs::path path, const RecordWriter& records) { Add(std::move(path), records.Bytes()); }
+void FileSet::Add(fs::path path, const RecordWriter& records) { Add(std::move(path), std::string(records.Bytes())); }
 
 void FileSet::Add(fs::path path, RecordWriter&& records) { Add(std::move(path), records.TakeBytes()); }
+
+void FileSet::Add(fs::path path, std::function<void(RecordWriter&)> records)
+{
+    files_.push_back({std::move(path), {}, std::move(records)});
+}
 
 void FileSet::Write(fs::path path, std::string_view bytes)
 {
@@ -125,19 +140,7 @@ void FileSet::Write(fs::path path, const std::function<void(RecordWriter&)>& rec
 void FileSet::Write(std::span<const fs::path> paths, const std::function<void(std::span<RecordWriter>)>& records)
 {
     SweepLeftovers({paths.begin(), paths.end()});
-    std::vector<Temporary> files;
-    files.reserve(paths.size());
-    for (const fs::path& path : paths)
-        files.push_back(OpenTemporary(path));
-    std::vector<RecordWriter> writers;
-    writers.reserve(paths.size());
-    for (Temporary& file : files)
-        writers.emplace_back([this, &file](std::string_view bytes) { Append(file, bytes); });
-    records(writers);
-    for (std::size_t f = 0; f < files.size(); ++f) {
-        writers[f].Deliver();
-        Close(files[f]);
-    }
+    WriteTemporaries(paths, records);
 }
 
 void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
@@ -160,12 +163,12 @@ void FileSet::Fail(const fs::path& target)
 FileSet::Temporary FileSet::OpenTemporary(const fs::path& target)
 {
     const fs::path temporary = TemporaryName(target);
+    const std::optional<TargetState> state = WritableTarget(target);
     // "x": never take over a file that already exists under the temporary name.
-    Temporary file{decltype(Temporary::file)(TargetWritable(target) ? std::fopen(temporary.c_str(), "wbx") : nullptr),
-                   steps_.size()};
+    Temporary file{decltype(Temporary::file)(state ? std::fopen(temporary.c_str(), "wbx") : nullptr), steps_.size()};
     if (!file.file)
         Fail(target);
-    steps_.push_back({target, temporary, {}, false});
+    steps_.push_back({target, temporary, {}, false, state->exists, state->permissions});
     if (FileOperationFails(FileOperation::Write)) {
         file.file.reset();
         Fail(target);
@@ -190,8 +193,8 @@ void FileSet::Close(Temporary& file)
     if (std::fclose(file.file.release()) != 0 || !flushed)
         Fail(step.target);
     std::error_code ec;
-    if (Exists(step.target))
-        fs::permissions(step.temporary, fs::status(step.target, ec).permissions(), ec);
+    if (step.targetExisted)
+        fs::permissions(step.temporary, step.permissions, ec);
 }
 
 void FileSet::WriteTemporary(const fs::path& target, std::string_view bytes)
@@ -201,21 +204,46 @@ void FileSet::WriteTemporary(const fs::path& target, std::string_view bytes)
     Close(file);
 }
 
+void FileSet::WriteTemporaries(std::span<const fs::path> paths,
+                               const std::function<void(std::span<RecordWriter>)>& records)
+{
+    std::vector<Temporary> files;
+    files.reserve(paths.size());
+    for (const fs::path& path : paths)
+        files.push_back(OpenTemporary(path));
+    std::vector<RecordWriter> writers;
+    writers.reserve(paths.size());
+    for (Temporary& file : files)
+        writers.emplace_back([this, &file](std::string_view bytes) { Append(file, bytes); });
+    records(writers);
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        writers[f].Deliver();
+        Close(files[f]);
+    }
+}
+
 void FileSet::Commit()
 {
     std::vector<fs::path> targets;
     for (const File& file : files_)
         targets.push_back(file.target);
     SweepLeftovers(targets);
-    for (const File& file : files_)
-        WriteTemporary(file.target, file.bytes);
+    for (const File& file : files_) {
+        if (file.records)
+            WriteTemporaries(std::span(&file.target, 1),
+                             [&file](std::span<RecordWriter> writers) { file.records(writers[0]); });
+        else
+            WriteTemporary(file.target, file.bytes);
+    }
     for (Step& step : steps_) {
-        // The last rename replaces its target in one go: nothing after it can fail.
-        if (&step != &steps_.back() && Exists(step.target)) {
+        // The last rename replaces its target in one go: nothing after it can fail. A target
+        // gone since its temporary was written has nothing to set aside.
+        if (&step != &steps_.back() && step.targetExisted) {
             const fs::path aside = TemporaryName(step.target);
-            if (!Rename(step.target, aside))
+            if (Rename(step.target, aside))
+                step.aside = aside;
+            else if (Exists(step.target))
                 Fail(step.target);
-            step.aside = aside;
         }
         if (!Rename(step.temporary, step.target))
             Fail(step.target);

@@ -31,6 +31,10 @@ public:
     void Add(std::filesystem::path path, const RecordWriter& records);
     // Takes the writer's bytes without a copy; the writer starts anew.
     void Add(std::filesystem::path path, RecordWriter&& records);
+    // Records made by `records` at Commit, in the order of the set, and handed to the file's
+    // temporary every 64 kB: a long file is never held whole. What they read must stay as it
+    // is until then.
+    void Add(std::filesystem::path path, std::function<void(RecordWriter&)> records);
     // Writes the file's temporary at once, so that the caller may reuse its buffer; it takes
     // its target's name with the others at Commit. A failure removes every temporary of the
     // set and throws FileError as Commit does.
@@ -56,6 +60,7 @@ private:
     struct File {
         std::filesystem::path target;
         std::string bytes;
+        std::function<void(RecordWriter&)> records;  // when set, makes the bytes at Commit
     };
     // One file of the set and how far it went.
     struct Step {
@@ -63,6 +68,8 @@ private:
         std::filesystem::path temporary;
         std::filesystem::path aside;  // the old file while the set is being placed; empty when there is none
         bool placed = false;
+        bool targetExisted = false;  // when the temporary was opened
+        std::filesystem::perms permissions{};  // the target's then, given to the temporary
     };
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -77,6 +84,9 @@ private:
     void Append(Temporary& file, std::string_view bytes);
     void Close(Temporary& file);
     void WriteTemporary(const std::filesystem::path& target, std::string_view bytes);
+    // The temporaries of `paths`, their records made by `records` and handed on as they come.
+    void WriteTemporaries(std::span<const std::filesystem::path> paths,
+                          const std::function<void(std::span<RecordWriter>)>& records);
     // Puts back what the set changed, newest first, removes its temporaries and throws.
     [[noreturn]] void Fail(const std::filesystem::path& target);
 

@@ -8,22 +8,27 @@
 #include "textio/singletext.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace textio {
 namespace {
 
-bool BreaksField(char c) { return c == '"' || c == '\r' || c == '\n'; }
+constexpr bool BreaksField(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
+// The bytes written as they are: plain ASCII, the same in both encodings, and no quote or
+// line break.
+constexpr std::array<bool, 256> Plain = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0; c < 0x80; ++c)
+        plain[c] = !BreaksField(static_cast<char>(c));
+    return plain;
+}();
 
 // The user's text made safe for a quoted field, appended to `out` in Windows-1252.
 void AppendQuoted(std::string& out, std::string_view text)
 {
     out += '"';
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && !BreaksField(c); })) {
-        out.append(text);  // plain ASCII, the same in both encodings
-        out += '"';
-        return;
-    }
     for (std::size_t i = 0; i < text.size();) {
         std::size_t run = i;
         while (run < text.size() && !BreaksField(text[run]))
@@ -40,6 +45,14 @@ void AppendQuoted(std::string& out, std::string_view text)
     out += '"';
 }
 
+// The text in quotes at `out`, made safe for a quoted field; the end.
+char* WriteQuoted(char* out, std::string_view text)
+{
+    std::string quoted;
+    AppendQuoted(quoted, text);
+    return std::copy(quoted.begin(), quoted.end(), out);
+}
+
 // What a delivering writer gathers before it hands its records on: small enough for the
 // buffer to stay in the cache and be reused by the allocator, large enough for few writes.
 constexpr std::size_t DeliveryBytes = 64 * 1024;
@@ -48,36 +61,38 @@ constexpr std::size_t DeliveryBytes = 64 * 1024;
 
 RecordWriter::RecordWriter(std::function<void(std::string_view)> deliver) : deliver_(std::move(deliver))
 {
-    bytes_.reserve(DeliveryBytes + 1024);
+    bytes_.resize(DeliveryBytes + 1024);
 }
 
-void RecordWriter::Separate()
-{
-    if (lineHasField_)
-        bytes_ += ',';
-    lineHasField_ = true;
-}
+void RecordWriter::Grow(std::size_t bytes) { bytes_.resize(std::max(2 * bytes_.size(), used_ + bytes)); }
 
 RecordWriter& RecordWriter::Field(std::string_view text)
 {
-    Separate();
-    bytes_ += text;
+    Written(std::copy(text.begin(), text.end(), FieldRoom(text.size())));
     return *this;
 }
 
 RecordWriter& RecordWriter::Text(std::string_view utf8)
 {
-    Separate();
-    AppendQuoted(bytes_, utf8);
+    // Windows-1252 takes one byte for a character, which takes one or more in UTF-8.
+    char* const out = FieldRoom(utf8.size() + 2);
+    // Copied as it is and checked on the way: nearly always every byte is plain.
+    *out = '"';
+    char* end = out + 1;
+    bool plain = true;
+    for (char c : utf8) {
+        *end++ = c;
+        plain &= Plain[static_cast<unsigned char>(c)];
+    }
+    *end = '"';
+    Written(plain ? end + 1 : WriteQuoted(out, utf8));
     return *this;
 }
+
 template <class Write, class T>
 RecordWriter& RecordWriter::Number(Write write, T value)
 {
-    char text[1 + NumberTextMax + 2] = {','};  // a separator, the number, and room for quotes
-    char* const start = lineHasField_ ? text : text + 1;
-    bytes_.append(start, write(text + 1, value));
-    lineHasField_ = true;
+    Written(write(FieldRoom(NumberTextMax + 2), value));  // room for quotes too
     return *this;
 }
 
@@ -97,29 +112,32 @@ RecordWriter& RecordWriter::Double(double value) { return Number(WriteDoubleText
 RecordWriter& RecordWriter::Integer(int32_t value) { return Number(WriteIntegerText, value); }
 RecordWriter& RecordWriter::Boolean(bool value) { return Field(value ? "#TRUE#" : "#FALSE#"); }
 
-void RecordWriter::Reserve(std::size_t bytes) { bytes_.reserve(bytes_.size() + bytes); }
-
 RecordWriter& RecordWriter::EndRecord()
 {
-    bytes_ += "\r\n";
+    char* out = Room(2);
+    out[0] = '\r';
+    out[1] = '\n';
+    Written(out + 2);
     lineHasField_ = false;
-    if (deliver_ && bytes_.size() >= DeliveryBytes)
+    if (deliver_ && used_ >= DeliveryBytes)
         Deliver();
     return *this;
 }
 
-std::string RecordWriter::Utf8() const { return Cp1252ToUtf8(bytes_); }
+std::string RecordWriter::Utf8() const { return Cp1252ToUtf8(Bytes()); }
 
 std::string RecordWriter::TakeBytes()
 {
+    bytes_.resize(used_);
+    used_ = 0;
     lineHasField_ = false;
     return std::exchange(bytes_, {});
 }
 
 void RecordWriter::Deliver()
 {
-    deliver_(bytes_);
-    bytes_.clear();
+    deliver_(Bytes());
+    used_ = 0;
 }
 
 void RecordWriter::SaveAs(const std::filesystem::path& path) const { WriteFileAtomic(path, Bytes()); }

@@ -34,11 +34,9 @@ public:
     RecordWriter& Boolean(bool value);
     // Ends the line; a record without fields is an empty line.
     RecordWriter& EndRecord();
-    // Room for `bytes` more at once, so that a long file is built without copies.
-    void Reserve(std::size_t bytes);
 
     // What has been written so far, as Windows-1252 bytes and decoded to UTF-8.
-    const std::string& Bytes() const { return bytes_; }
+    std::string_view Bytes() const { return {bytes_.data(), used_}; }
     std::string Utf8() const;
     // Hands the bytes over and starts anew.
     std::string TakeBytes();
@@ -49,13 +47,31 @@ public:
     void SaveAs(const std::filesystem::path& path) const;
 
 private:
-    void Separate();
+    // Where `bytes` more can be written; the caller then moves the end with Written.
+    char* Room(std::size_t bytes)
+    {
+        if (bytes_.size() - used_ < bytes)
+            Grow(bytes);
+        return bytes_.data() + used_;
+    }
+    void Grow(std::size_t bytes);
+    // The same after the field separator the line needs.
+    char* FieldRoom(std::size_t bytes)
+    {
+        char* out = Room(bytes + 1);
+        if (lineHasField_)
+            *out++ = ',';
+        lineHasField_ = true;
+        return out;
+    }
+    void Written(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
     RecordWriter& Field(std::string_view text);
-    // A number's text and its separator appended at once.
+    // A number's text written by `write`, with room for NumberTextMax characters.
     template <class Write, class T>
     RecordWriter& Number(Write write, T value);
 
-    std::string bytes_;
+    std::string bytes_;  // the records in its first used_ bytes; the rest is room
+    std::size_t used_ = 0;
     bool lineHasField_ = false;
     std::function<void(std::string_view)> deliver_;
 };

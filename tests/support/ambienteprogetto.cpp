@@ -77,7 +77,7 @@ std::string LeggiByte(const fs::path& file)
     return out.str();
 }
 
-void ScriviByte(const fs::path& file, const std::string& byte)
+void ScriviByte(const fs::path& file, std::string_view byte)
 {
     std::ofstream(file, std::ios::binary) << byte;
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AmbienteProgetto : public ::testing::Test {
@@ -44,7 +45,7 @@ private:
 
 // Whole-file helpers in bytes (Windows-1252 on disk).
 std::string LeggiByte(const std::filesystem::path& file);
-void ScriviByte(const std::filesystem::path& file, const std::string& byte);
+void ScriviByte(const std::filesystem::path& file, std::string_view byte);
 
 // The files of the set whose main file is `principale`, bytes by file name.
 std::map<std::string, std::string> FileDelSet(const std::filesystem::path& principale);

@@ -212,6 +212,63 @@ TEST_F(FileSetTest, FilesWhoseRecordsAreMadeTogetherGetTheirOwn)
     EXPECT_EQ(textio::ReadFileBytes(paths[1]), second.Bytes());
 }
 
+// Records made at the commit, between files given whole.
+void CommitMakingRecords(const fs::path& folder, bool& made)
+{
+    textio::FileSet set;
+    set.Add(folder / "a.mur", "new a");
+    set.Add(folder / "b.sis", [&made](textio::RecordWriter& w) {
+        made = true;
+        ManyRecords(w);
+    });
+    set.Add(folder / "c.quo", "new c");
+    EXPECT_FALSE(made);
+    set.Commit();
+}
+
+TEST_F(FileSetTest, RecordsMadeAtTheCommitArePlacedWithTheOthers)
+{
+    textio::RecordWriter inMemory;
+    ManyRecords(inMemory);
+    bool made = false;
+    CommitMakingRecords(folder.Path(), made);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
+                                          {"a.mur", "new a"}, {"b.sis", std::string(inMemory.Bytes())}, {"c.quo", "new c"}}));
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 3);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 4);
+}
+
+TEST_F(FileSetTest, AFailureAtAnyStepWithRecordsMadeAtTheCommitLeavesTheOldSet)
+{
+    const auto before = Content(folder.Path());
+    for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
+        for (int32_t n = 1; n <= (operation == FileOperation::Write ? 3 : 4); ++n) {
+            textio::FailFileOperation(operation, n);
+            try {
+                bool made = false;
+                CommitMakingRecords(folder.Path(), made);
+                ADD_FAILURE() << "no error at operation " << n;
+            } catch (const textio::FileError& e) {
+                EXPECT_EQ(std::string(e.what()), "Impossibile scrivere il File " + e.Path().string());
+            }
+            EXPECT_EQ(Content(folder.Path()), before) << static_cast<int>(operation) << " " << n;
+        }
+    }
+}
+
+// A target another hand removes between the write of its temporary and the commit.
+TEST_F(FileSetTest, ATargetGoneBeforeTheCommitIsPlacedAnew)
+{
+    textio::FileSet set;
+    set.Write(folder / "a.mur", "new a");
+    set.Add(folder / "c.quo", "new c");
+    fs::remove(folder / "a.mur");
+    set.Commit();
+    EXPECT_EQ(Content(folder.Path()),
+              (std::map<std::string, std::string>{{"a.mur", "new a"}, {"c.quo", "new c"}}));
+}
+
 TEST_F(FileSetTest, AnOldFileThatCannotBeRemovedLeavesTheNewSet)
 {
     textio::FailFileOperation(FileOperation::Remove, 1);

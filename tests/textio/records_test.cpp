@@ -9,7 +9,9 @@
 #include <clocale>
 #include <cstdint>
 #include <limits>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -171,6 +173,48 @@ TEST(Records, ReadLineTakesTheRestOfTheLine)
     EXPECT_EQ(r.ReadLine(), "last");
     EXPECT_TRUE(r.AtEnd());
     EXPECT_THROW(r.ReadLine(), textio::RecordError);
+}
+
+// A writer that hands its records on every 64 kB writes the bytes one that keeps them does,
+// a text longer than its room and texts that need converting included.
+TEST(Records, AWriterHandingOnItsRecordsWritesTheSameBytes)
+{
+    const std::string longText = std::string(150000, 'x') + "è\"";
+    textio::RecordWriter kept;
+    std::string handedOn;
+    int32_t handOvers = 0;
+    textio::RecordWriter handing([&](std::string_view bytes) {
+        handedOn += bytes;
+        ++handOvers;
+    });
+    for (textio::RecordWriter* w : {&kept, &handing}) {
+        for (int32_t i = 0; i < 4000; ++i)
+            WriteSample(*w, kSamples[i % std::size(kSamples)]);
+        w->Text(longText).Text("più").EndRecord();
+    }
+    handing.Deliver();
+    EXPECT_GE(handOvers, 4);
+    EXPECT_EQ(handedOn, kept.Bytes());
+    EXPECT_TRUE(kept.Bytes().ends_with("\"" + std::string(150000, 'x') + "\xE8'\",\"pi\xF9\"\r\n"));
+    textio::RecordReader r(kept.Bytes());
+    for (int32_t i = 0; i < 4000 / static_cast<int32_t>(std::size(kSamples)); ++i)
+        for (const Sample& s : kSamples) {
+            EXPECT_EQ(r.ReadText(), Stored(s.text));
+            r.ReadLine();
+        }
+    EXPECT_EQ(r.ReadText(), std::string(150000, 'x') + "è'");
+    EXPECT_EQ(r.ReadText(), "più");
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(Records, TakenBytesLeaveTheWriterEmpty)
+{
+    textio::RecordWriter w;
+    w.Text("a").Integer(1).EndRecord().Text("b").Integer(2);
+    EXPECT_EQ(w.TakeBytes(), "\"a\",1\r\n\"b\",2");
+    EXPECT_TRUE(w.Bytes().empty());
+    w.Integer(3).Boolean(false).EndRecord();  // a new line: no separator first
+    EXPECT_EQ(w.Bytes(), "3,#FALSE#\r\n");
 }
 
 TEST(Records, EmptyRecordsAndEmptyData)
