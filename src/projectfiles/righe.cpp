@@ -87,7 +87,7 @@ int ContaCampi(textio::RecordReader reader)
     int count = 0;
     while (!reader.AtEnd()) {
         try {
-            reader.ReadText();
+            reader.ReadTextView();
         } catch (const textio::RecordError&) {
             // A damaged field is still a field; the reader has moved past it.
         }

@@ -2,6 +2,7 @@
 #include "textio/numbers.h"
 
 #include "textio/trim.h"
+#include "textio/wholenumber.h"
 
 #include <algorithm>
 #include <array>
@@ -185,15 +186,22 @@ Int RoundTo(double value)
     return static_cast<Int>(rounded);
 }
 
+// Reads a whole text of plain digits with an optional minus into `value`; false for any other
+// text and beyond the 64-bit range.
+bool WholeNumber(std::string_view text, int64_t& value)
+{
+    if (text.size() <= 18)
+        return ShortWholeNumber(text, value);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
 // Whole numbers in plain digits are read as integers; any other number (decimals, an
 // exponent, a plus sign) through a double, rounded.
 template <class Int>
 Int TextToInteger(std::string_view text)
 {
-    const std::string_view digits = TrimBlanks(text);
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size()) {
+    if (int64_t value = 0; WholeNumber(TrimBlanks(text), value)) {
         if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
             throw OverflowError("Overflow");
         return static_cast<Int>(value);
@@ -210,42 +218,46 @@ struct PlainDecimal {
     int fraction = 0;  // digits after the point
 };
 
-// Adds the digit at `c` to `d`; false when `c` is no digit.
-bool AddDigit(PlainDecimal& d, char c)
+// Reads the run of digits at `p` on into `digits`; returns its end.
+const char* ReadDigits(const char* p, const char* end, uint64_t& digits)
 {
-    if (c < '0' || c > '9')
-        return false;
-    d.significant += d.digits != 0 || c != '0';
-    d.digits = d.digits * 10 + static_cast<uint64_t>(c - '0');
-    return true;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p)
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    return p;
 }
 
 // Read in one pass. More than 7 integer digits or 11 decimals are beyond the 7 significant
 // digits from 1E-04 SingleToText writes without exponent: nullopt, as for any other text.
 std::optional<PlainDecimal> ShortPlainDecimal(std::string_view text)
 {
+    // A longer text has more digits than that; the digits of a shorter one within those limits
+    // fit in 64 bits.
+    if (text.size() > 20)
+        return std::nullopt;
     const char* p = text.data();
     const char* const end = p + text.size();
     if (p != end && *p == '-')
         ++p;
     const char* const whole = p;
     PlainDecimal d;
-    for (; p != end && AddDigit(d, *p); ++p)
-        if (p - whole == 7)
+    p = ReadDigits(p, end, d.digits);
+    const int wholeDigits = static_cast<int>(p - whole);
+    if (wholeDigits == 0 || wholeDigits > 7 || (wholeDigits > 1 && *whole == '0'))
+        return std::nullopt;
+    if (p != end) {
+        if (*p++ != '.')
             return std::nullopt;
-    if (p == whole || (p - whole > 1 && *whole == '0'))
-        return std::nullopt;
-    if (p == end)
-        return d;
-    if (*p++ != '.')
-        return std::nullopt;
-    const char* const fraction = p;
-    for (; p != end && AddDigit(d, *p); ++p)
-        if (p - fraction == 11)
+        const char* const fraction = p;
+        p = ReadDigits(p, end, d.digits);
+        d.fraction = static_cast<int>(p - fraction);
+        if (p != end || d.fraction == 0 || d.fraction > 11 || p[-1] == '0')
             return std::nullopt;
-    d.fraction = static_cast<int>(p - fraction);
-    if (p != end || p == fraction || p[-1] == '0')
-        return std::nullopt;
+    }
+    // Below 1 the zeros after the point are no significant digits.
+    int zeros = 0;
+    while (*whole == '0' && zeros < d.fraction && whole[2 + zeros] == '0')
+        ++zeros;
+    d.significant = *whole == '0' ? d.fraction - zeros : wholeDigits + d.fraction;
     return d;
 }
 

@@ -4,20 +4,21 @@
 #include "textio/cp1252.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
-#include "textio/trim.h"
+#include "textio/scan.h"
+#include "textio/wholenumber.h"
+
+#include <limits>
 
 namespace textio {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool EndsField(char c) { return c == ',' || IsLineEnd(c); }
 
-// The position of the first character at or after `pos` that `stop` accepts; the size when none.
-template <class Stop>
-std::size_t FindFrom(std::string_view text, std::size_t pos, Stop stop)
+// The end of the unquoted field at `pos`: the next comma or line end, or the end of the text.
+std::size_t FieldEnd(std::string_view text, std::size_t pos)
 {
-    while (pos < text.size() && !stop(text[pos]))
+    while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos]))
         ++pos;
     return pos;
 }
@@ -100,31 +101,41 @@ RecordReader::Field RecordReader::NextField()
         throw RecordError("Fine dei dati prima della fine del record");
     if (text_[pos_] == '"')
         return QuotedField();
-    const std::size_t end = FindFrom(text_, pos_, EndsField);
-    const std::string_view field = TrimBlanks(text_.substr(pos_, end - pos_));
-    pos_ = end;
+    // The field starts after the blanks; only those at its end are left to trim.
+    const char* const start = text_.data() + pos_;
+    const char* const end = text_.data() + text_.size();
+    const char* stop = start;
+    while (stop != end && *stop != ',' && !IsLineEnd(*stop))
+        ++stop;
+    const char* last = stop;
+    while (last != start && IsBlank(last[-1]))
+        --last;
+    pos_ = static_cast<std::size_t>(stop - text_.data());
     SkipDelimiter();
-    return {field, false};
+    return {std::string_view(start, static_cast<std::size_t>(last - start)), false};
 }
 
 RecordReader::Field RecordReader::QuotedField()
 {
-    const std::size_t start = pos_ + 1;
-    const std::size_t close = FindFrom(text_, start, [](char c) { return c == '"' || IsLineEnd(c); });
-    pos_ = close;
-    if (close == text_.size() || text_[close] != '"') {
+    const char* const start = text_.data() + pos_ + 1;
+    const char* const end = text_.data() + text_.size();
+    const char* close = start;
+    while (close != end && *close != '"' && !IsLineEnd(*close))
+        ++close;
+    pos_ = static_cast<std::size_t>(close - text_.data());
+    if (close == end || *close != '"') {
         SkipLineEnd();
         throw RecordError("Virgolette non chiuse");
     }
     ++pos_;
     SkipBlanks(false);
     if (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
-        pos_ = FindFrom(text_, pos_, EndsField);
+        pos_ = FieldEnd(text_, pos_);
         SkipDelimiter();
         throw RecordError("Caratteri dopo le virgolette di chiusura");
     }
     SkipDelimiter();
-    return {text_.substr(start, close - start), true};
+    return {std::string_view(start, static_cast<std::size_t>(close - start)), true};
 }
 
 std::string_view RecordReader::NumberField()
@@ -135,11 +146,23 @@ std::string_view RecordReader::NumberField()
     return field.text;
 }
 
+// Plain digits in range are read here; every other field as `convert` reads it.
+template <class Int, class Convert>
+Int RecordReader::ReadInteger(Convert convert)
+{
+    const std::string_view field = NumberField();
+    if (int64_t value = 0; ShortWholeNumber(field, value) && value >= std::numeric_limits<Int>::min()
+                           && value <= std::numeric_limits<Int>::max())
+        return static_cast<Int>(value);
+    return Converted(field, convert);
+}
+
 std::string RecordReader::ReadText() { return std::string(NextField().text); }
+std::string_view RecordReader::ReadTextView() { return NextField().text; }
 float RecordReader::ReadSingle() { return Converted(NumberField(), TextToSingle); }
 double RecordReader::ReadDouble() { return Converted(NumberField(), TextToDouble); }
-int16_t RecordReader::ReadInt16() { return Converted(NumberField(), TextToInt16); }
-int32_t RecordReader::ReadInt32() { return Converted(NumberField(), TextToInt32); }
+int16_t RecordReader::ReadInt16() { return ReadInteger<int16_t>(TextToInt16); }
+int32_t RecordReader::ReadInt32() { return ReadInteger<int32_t>(TextToInt32); }
 
 bool RecordReader::ReadBoolean()
 {
@@ -155,7 +178,7 @@ std::string RecordReader::ReadLine()
 {
     if (pos_ >= text_.size())
         throw RecordError("Fine dei dati: nessuna riga da leggere");
-    const std::size_t end = FindFrom(text_, pos_, IsLineEnd);
+    const std::size_t end = FindLineEnd(text_, pos_);
     std::string line(text_.substr(pos_, end - pos_));
     pos_ = end;
     SkipLineEnd();

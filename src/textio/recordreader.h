@@ -38,6 +38,9 @@ public:
 
     // The text between the quotes, or the trimmed text of an unquoted field.
     std::string ReadText();
+    // The same, without a copy: it lives as long as the text read (the reader's own, or the
+    // text it reads over).
+    std::string_view ReadTextView();
     // Numbers must be unquoted; integers take the nearest whole number, halves to even
     // (a Single field read into an Integer).
     float ReadSingle();
@@ -60,6 +63,8 @@ private:
     Field NextField();
     Field QuotedField();
     std::string_view NumberField();
+    template <class Int, class Convert>
+    Int ReadInteger(Convert convert);
     void SkipBlanks(bool lineEndsToo);
     void SkipLineEnd();
     void SkipDelimiter();

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace textio {
 namespace scan {
 
@@ -58,6 +62,13 @@ inline std::size_t AsciiPrefix(std::string_view text)
 template <char... Bytes>
 std::size_t FindAny(std::string_view text, std::size_t pos)
 {
+#if defined(__SSE2__)
+    for (; pos + 16 <= text.size(); pos += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
+        if (const int marks = _mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(Bytes)) | ...)))
+            return pos + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+    }
+#endif
     for (; pos + 8 <= text.size(); pos += 8) {
         const uint64_t word = scan::Word(text.data() + pos);
         if (const uint64_t marks = (scan::Equal(word, static_cast<unsigned char>(Bytes)) | ...))

@@ -33,6 +33,38 @@ TEST(Cp1252, BytesMapToTheirCharacters)
     EXPECT_EQ(textio::Utf8ToCp1252("Qualità"), "Qualit\xE0");
 }
 
+// Byte by byte, one call each.
+std::string DecodedByteByByte(const std::string& bytes)
+{
+    std::string utf8;
+    for (char c : bytes)
+        utf8 += textio::Cp1252ToUtf8(std::string_view(&c, 1));
+    return utf8;
+}
+
+TEST(Cp1252, WholeTextsDecodeAsTheirBytesOneByOne)
+{
+    // ASCII texts of every length with at most one high byte anywhere, and one byte at a time.
+    std::mt19937 random(1252);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes(random() % 90, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random() % 0x80);
+        if (!bytes.empty() && round % 3 != 0)
+            bytes[random() % bytes.size()] = static_cast<char>(0x80 + random() % 0x80);
+        const std::string expected = DecodedByteByByte(bytes);
+        EXPECT_EQ(textio::Cp1252ToUtf8(std::string_view(bytes)), expected) << round;
+        std::string taken = bytes;
+        EXPECT_EQ(textio::Cp1252ToUtf8(std::move(taken)), expected) << round;
+    }
+    std::string all;
+    for (int b = 255; b >= 0; --b)
+        all += std::string(static_cast<std::size_t>(b % 37), 'a') + static_cast<char>(b);
+    std::string taken = all;
+    EXPECT_EQ(textio::Cp1252ToUtf8(std::move(taken)), DecodedByteByByte(all));
+    EXPECT_EQ(textio::Utf8ToCp1252(textio::Cp1252ToUtf8(all)), all);
+}
+
 TEST(Cp1252, CharactersOutsideThePageBecomeQuestionMarks)
 {
     const std::pair<const char*, const char*> cases[] = {

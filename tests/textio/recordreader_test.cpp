@@ -104,6 +104,81 @@ TEST(RecordReaderErrors, RandomJunkOnlyEverThrowsRecordError)
     }
 }
 
+// What an integer field gives: its value, or the message of the error.
+template <class Read>
+std::string Outcome(Read read)
+{
+    try {
+        return std::to_string(read());
+    } catch (const textio::RecordError& e) {
+        return e.what();
+    }
+}
+
+TEST(RecordReaderErrors, IntegerFieldsInEveryForm)
+{
+    struct Case {
+        std::string field;
+        const char* int16;
+        const char* int32;
+    };
+    const Case cases[] = {
+        {"0", "0", "0"},
+        {"-0", "0", "0"},
+        {"7", "7", "7"},
+        {"-7", "-7", "-7"},
+        {"007", "7", "7"},
+        {"-007", "-7", "-7"},
+        {"32767", "32767", "32767"},
+        {"32768", "Numero fuori dai limiti: 32768", "32768"},
+        {"-32768", "-32768", "-32768"},
+        {"-32769", "Numero fuori dai limiti: -32769", "-32769"},
+        {"65535", "Numero fuori dai limiti: 65535", "65535"},
+        {"2147483647", "Numero fuori dai limiti: 2147483647", "2147483647"},
+        {"2147483648", "Numero fuori dai limiti: 2147483648", "Numero fuori dai limiti: 2147483648"},
+        {"-2147483648", "Numero fuori dai limiti: -2147483648", "-2147483648"},
+        {"-2147483649", "Numero fuori dai limiti: -2147483649", "Numero fuori dai limiti: -2147483649"},
+        {"123456789012345678", "Numero fuori dai limiti: 123456789012345678",
+         "Numero fuori dai limiti: 123456789012345678"},
+        {"-12345678901234567", "Numero fuori dai limiti: -12345678901234567",
+         "Numero fuori dai limiti: -12345678901234567"},
+        {"1234567890123456789", "Numero fuori dai limiti: 1234567890123456789",
+         "Numero fuori dai limiti: 1234567890123456789"},
+        {"-1234567890123456789", "Numero fuori dai limiti: -1234567890123456789",
+         "Numero fuori dai limiti: -1234567890123456789"},
+        {"99999999999999999999", "Numero fuori dai limiti: 99999999999999999999",
+         "Numero fuori dai limiti: 99999999999999999999"},
+        {"00000000000000000000001", "1", "1"},
+        {"-", "Numero atteso, trovato \"-\"", "Numero atteso, trovato \"-\""},
+        {"--1", "Numero atteso, trovato \"--1\"", "Numero atteso, trovato \"--1\""},
+        {"1-", "Numero atteso, trovato \"1-\"", "Numero atteso, trovato \"1-\""},
+        {"+1", "1", "1"},
+        {"1.5", "2", "2"},
+        {"2.5", "2", "2"},
+        {"-2.5", "-2", "-2"},
+        {"1E+03", "1000", "1000"},
+        {"1e3", "1000", "1000"},
+        {"0x10", "Numero atteso, trovato \"0x10\"", "Numero atteso, trovato \"0x10\""},
+        {"1 2", "Numero atteso, trovato \"1 2\"", "Numero atteso, trovato \"1 2\""},
+        {"12a", "Numero atteso, trovato \"12a\"", "Numero atteso, trovato \"12a\""},
+        {"a12", "Numero atteso, trovato \"a12\"", "Numero atteso, trovato \"a12\""},
+        {"3E+09", "Numero fuori dai limiti: 3E+09", "Numero fuori dai limiti: 3E+09"},
+        {"1E+400", "Numero atteso, trovato \"1E+400\"", "Numero atteso, trovato \"1E+400\""},
+        {"nan", "Numero atteso, trovato \"nan\"", "Numero atteso, trovato \"nan\""},
+        {"#TRUE#", "Numero atteso, trovato \"#TRUE#\"", "Numero atteso, trovato \"#TRUE#\""},
+        {"\"5\"", "Numero atteso, trovato un testo", "Numero atteso, trovato un testo"},
+    };
+    for (const Case& c : cases) {
+        // Alone, before a comma, and among blanks and a line end.
+        for (const std::string& line : {c.field, c.field + ",", "  " + c.field + "  \r\n"}) {
+            textio::RecordReader small(line);
+            EXPECT_EQ(Outcome([&] { return small.ReadInt16(); }), c.int16) << line;
+            textio::RecordReader large(line);
+            EXPECT_EQ(Outcome([&] { return large.ReadInt32(); }), c.int32) << line;
+        }
+    }
+}
+
 TEST(RecordReaderErrors, AFileThatCannotBeReadIsAFileError)
 {
     TempFolder folder;
