@@ -113,6 +113,63 @@ TEST(KeyedCollection, KeysFollowTheirItemsWhereverTheRemovalsFall)
     }
 }
 
+// Items without key before, between and after keyed ones, removed by position: every key
+// still selects its item, and a key given up can be taken again.
+TEST(KeyedCollection, KeylessItemsAroundKeyedOnesKeepTheKeysInStep)
+{
+    Things things;
+    for (const char* key : {"", "", "a", "", "b", "", ""})
+        things.Add(*key ? key : "no key", key);
+    things.Remove(7);
+    things.Remove(1);
+    things.Remove(3);
+    ASSERT_EQ(things.Count(), 4);
+    EXPECT_EQ(things.Item("a"), things.Item(2));
+    EXPECT_EQ(things.Item("b"), things.Item(3));
+    things.Remove("a");
+    EXPECT_EQ(things.Item("b"), things.Item(2));
+    EXPECT_FALSE(things.ContainsKey("a"));
+    things.Add("a again", "a");
+    EXPECT_EQ(things.Item("a")->name, "a again");
+    EXPECT_EQ(things.Item(4)->name, "a again");
+}
+
+// A refused key leaves no trace: neither the item nor the key of the item before it moves.
+TEST(KeyedCollection, RefusedKeyLeavesItemsAndKeysAsTheyWere)
+{
+    Things things;
+    things.Add("first", "x");
+    things.Add("loose");
+    EXPECT_THROW(things.Add("second", "x"), ModelError);
+    ASSERT_EQ(things.Count(), 2);
+    EXPECT_EQ(things.Item(2)->name, "loose");
+    things.Add("third", "y");
+    things.Remove(1);
+    EXPECT_EQ(things.Item("y"), things.Item(2));
+    EXPECT_FALSE(things.ContainsKey("x"));
+}
+
+// A copy, or a list assigned from another, shares the items and keeps keys of its own.
+TEST(KeyedCollection, CopiesShareItemsButNotKeys)
+{
+    Things things;
+    const auto shared = things.Add("shared", "s");
+    things.Add("other", "o");
+    Things copy = things;
+    Things assigned;
+    assigned.Add("old", "s");
+    assigned = things;
+    copy.Remove("s");
+    EXPECT_EQ(things.Item("s"), shared);
+    EXPECT_EQ(assigned.Item("s"), shared);
+    EXPECT_EQ(assigned.Item("o"), things.Item(2));
+    EXPECT_FALSE(copy.ContainsKey("s"));
+    EXPECT_EQ(copy.Item("o"), copy.Item(1));
+    assigned.Remove(1);
+    EXPECT_EQ(things.Item("o"), things.Item(2));
+    EXPECT_EQ(assigned.Item("o"), assigned.Item(1));
+}
+
 TEST(NextKeyScan, NumericNotTextualMaximum)
 {
     NextKeyScan scan(NextKeyScan::Start::AtZero);
