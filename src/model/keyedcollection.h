@@ -4,6 +4,7 @@
 
 #include "model/keysummary.h"
 #include "model/modelerror.h"
+#include "model/riservarecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -158,7 +159,8 @@ private:
         counted_ = 0;
     }
 
-    std::vector<Ptr> items_;
+    // Most lists hold one item: its room comes from the record reserve.
+    std::vector<Ptr, riservarecord::Allocatore<Ptr>> items_;
     std::unique_ptr<Keys> keys_;
     mutable KeySummary summary_;  // of the first counted_ items
     mutable std::size_t counted_ = 0;
