@@ -94,7 +94,7 @@ void RecordReader::SkipDelimiter()
         SkipLineEnd();
 }
 
-RecordReader::Field RecordReader::NextField()
+inline RecordReader::Field RecordReader::NextField()
 {
     SkipBlanks(true);
     if (pos_ >= text_.size())
