@@ -45,14 +45,6 @@ void AppendQuoted(std::string& out, std::string_view text)
     out += '"';
 }
 
-// The text in quotes at `out`, made safe for a quoted field; the end.
-char* WriteQuoted(char* out, std::string_view text)
-{
-    std::string quoted;
-    AppendQuoted(quoted, text);
-    return std::copy(quoted.begin(), quoted.end(), out);
-}
-
 // What a delivering writer gathers before it hands its records on: small enough for the
 // buffer to stay in the cache and be reused by the allocator, large enough for few writes.
 constexpr std::size_t DeliveryBytes = 64 * 1024;
@@ -62,6 +54,13 @@ constexpr std::size_t DeliveryBytes = 64 * 1024;
 RecordWriter::RecordWriter(std::function<void(std::string_view)> deliver) : deliver_(std::move(deliver))
 {
     bytes_.resize(DeliveryBytes + 1024);
+}
+
+char* RecordWriter::WriteQuoted(char* out, std::string_view utf8)
+{
+    std::string quoted;
+    AppendQuoted(quoted, utf8);
+    return std::copy(quoted.begin(), quoted.end(), out);
 }
 
 void RecordWriter::Grow(std::size_t bytes) { bytes_.resize(std::max(2 * bytes_.size(), used_ + bytes)); }

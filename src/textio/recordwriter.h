@@ -64,6 +64,9 @@ private:
         lineHasField_ = true;
         return out;
     }
+    // The text in quotes at `out`, made safe for a quoted field and converted; the end. Out of
+    // Text, so that a plain text takes a short path.
+    static char* WriteQuoted(char* out, std::string_view utf8);
     void Written(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
     RecordWriter& Field(std::string_view text);
     // A number's text written by `write`, with room for NumberTextMax characters.
