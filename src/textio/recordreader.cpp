@@ -15,12 +15,12 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// The end of the unquoted field at `pos`: the next comma or line end, or the end of the text.
-std::size_t FieldEnd(std::string_view text, std::size_t pos)
+// The end of the unquoted field at `p`: the next comma or line end, or `end`.
+const char* FieldEnd(const char* p, const char* end)
 {
-    while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos]))
-        ++pos;
-    return pos;
+    while (p != end && *p != ',' && !IsLineEnd(*p))
+        ++p;
+    return p;
 }
 
 // A number field converted by `convert`; conversion and range failures become RecordError.
@@ -104,9 +104,7 @@ inline RecordReader::Field RecordReader::NextField()
     // The field starts after the blanks; only those at its end are left to trim.
     const char* const start = text_.data() + pos_;
     const char* const end = text_.data() + text_.size();
-    const char* stop = start;
-    while (stop != end && *stop != ',' && !IsLineEnd(*stop))
-        ++stop;
+    const char* const stop = FieldEnd(start, end);
     const char* last = stop;
     while (last != start && IsBlank(last[-1]))
         --last;
@@ -130,7 +128,7 @@ RecordReader::Field RecordReader::QuotedField()
     ++pos_;
     SkipBlanks(false);
     if (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
-        pos_ = FieldEnd(text_, pos_);
+        pos_ = static_cast<std::size_t>(FieldEnd(text_.data() + pos_, end) - text_.data());
         SkipDelimiter();
         throw RecordError("Caratteri dopo le virgolette di chiusura");
     }
