@@ -52,24 +52,24 @@ Conteggi Conta()
     return c;
 }
 
-struct Caso {
+struct CasoCompleto {
     bool esempio;  // the sample house, else the generated building
     int16_t verifica;
     float decreto;
 };
 
-std::string Nome(const ::testing::TestParamInfo<Caso>& info)
+std::string Nome(const ::testing::TestParamInfo<CasoCompleto>& info)
 {
-    const Caso& c = info.param;
+    const CasoCompleto& c = info.param;
     return std::string(c.esempio ? "Esempio" : "Edificio") + "_tipo" + std::to_string(c.verifica) +
            (c.decreto == 1 ? "_2008" : "_2005");
 }
 
-class CalcoloCompleto : public AmbienteCalcolo, public ::testing::WithParamInterface<Caso> {
+class CalcoloCompleto : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoCompleto> {
 protected:
     void Prepara()
     {
-        const Caso& c = GetParam();
+        const CasoCompleto& c = GetParam();
         if (c.esempio) {
             ApriEsempio();
             if (c.decreto != globals::ParametriSismici->Decreto)
@@ -97,7 +97,7 @@ protected:
 TEST_P(CalcoloCompleto, ScriveIRisultatiIMarcatoriESalva)
 {
     Prepara();
-    const Caso& c = GetParam();
+    const CasoCompleto& c = GetParam();
     globals::TitoloOpera = "Calcolo completo di prova";
     Analisi::FinestraCalcolo finestra;
     finestra.Apertura();
@@ -149,10 +149,10 @@ TEST_P(CalcoloCompleto, ScriveIRisultatiIMarcatoriESalva)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, CalcoloCompleto,
-                         ::testing::Values(Caso{true, 0, 1}, Caso{true, 1, 1}, Caso{true, 2, 1}, Caso{true, 0, 0},
-                                           Caso{true, 1, 0}, Caso{true, 2, 0}, Caso{false, 0, 1},
-                                           Caso{false, 1, 1}, Caso{false, 2, 1}, Caso{false, 0, 0},
-                                           Caso{false, 1, 0}, Caso{false, 2, 0}),
+                         ::testing::Values(CasoCompleto{true, 0, 1}, CasoCompleto{true, 1, 1}, CasoCompleto{true, 2, 1}, CasoCompleto{true, 0, 0},
+                                           CasoCompleto{true, 1, 0}, CasoCompleto{true, 2, 0}, CasoCompleto{false, 0, 1},
+                                           CasoCompleto{false, 1, 1}, CasoCompleto{false, 2, 1}, CasoCompleto{false, 0, 0},
+                                           CasoCompleto{false, 1, 0}, CasoCompleto{false, 2, 0}),
                          Nome);
 
 TEST_F(AmbienteCalcolo, IMarcatoriSonoUnaRigaDiTreInteriEUnFileVuoto)

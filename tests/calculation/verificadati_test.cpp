@@ -58,7 +58,7 @@ const MessageBox NonControventata{"Struttura Non Controventata. \r\n"
 
 const Piano Scatola{{"1", "2"}, {"2", "3"}, {"3", "4"}, {"4", "1"}};
 
-struct Caso {
+struct CasoDati {
     const char* nome;
     std::vector<Piano> piani;
     int16_t verifica;
@@ -67,7 +67,7 @@ struct Caso {
 };
 
 // Panel keys run over every storey: in a second storey of a box the first key is 5.
-const Caso Casi[] = {
+const CasoDati Casi[] = {
     {"statico, poche pareti: nessun messaggio", {{{"1", "2"}, {"2", "3"}}}, 0, true, true, true, {}},
     {"un piano di tre pannelli", {{{"1", "2"}, {"2", "3"}, {"3", "1"}}}, 1, true, false, true, {NonControventata}},
     {"un piano senza pannelli", {{}}, 2, true, true, false, {QuotaVuota}},
@@ -89,11 +89,11 @@ const Caso Casi[] = {
      {QuotaVuota}},
 };
 
-class VerificaDati : public AmbienteCalcolo, public ::testing::WithParamInterface<Caso> {};
+class VerificaDati : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoDati> {};
 
 TEST_P(VerificaDati, EsitiEMessaggi)
 {
-    const Caso& caso = GetParam();
+    const CasoDati& caso = GetParam();
     Edificio(caso.piani, caso.verifica);
     const auto esito = Analisi::VerificaDatiStruttura();
     EXPECT_EQ(esito.VerificaFon, caso.fon);

@@ -45,13 +45,13 @@ TEST_F(CarichiTest, FirstGeneratedKeyIsOneAndWrittenBack)
     EXPECT_EQ(globals::CarichiBase->Item("1"), c);
 }
 
-struct KeyCase {
+struct CarichiKeyCase {
     std::vector<const char*> keys;
     const char* removed;  // nullptr: none
     int16_t next;
 };
 
-class CarichiKeyRule : public CarichiTest, public ::testing::WithParamInterface<KeyCase> {};
+class CarichiKeyRule : public CarichiTest, public ::testing::WithParamInterface<CarichiKeyCase> {};
 
 TEST_P(CarichiKeyRule, NextKeyFollowsTheLargestKeyNotTheGaps)
 {
@@ -63,10 +63,10 @@ TEST_P(CarichiKeyRule, NextKeyFollowsTheLargestKeyNotTheGaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CarichiKeyRule,
-                         ::testing::Values(KeyCase{{"3", "7", "5"}, nullptr, 8},
-                                           KeyCase{{"1", "5"}, nullptr, 6},
-                                           KeyCase{{"1", "5"}, "5", 2},
-                                           KeyCase{{"10", "9"}, nullptr, 11}));
+                         ::testing::Values(CarichiKeyCase{{"3", "7", "5"}, nullptr, 8},
+                                           CarichiKeyCase{{"1", "5"}, nullptr, 6},
+                                           CarichiKeyCase{{"1", "5"}, "5", 2},
+                                           CarichiKeyCase{{"10", "9"}, nullptr, 11}));
 
 TEST_F(CarichiTest, AnEmptyListAnswersFromTheGlobalOne)
 {

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Keys = std::vector<std::vector<std::string>>;
+using KeyGroups = std::vector<std::vector<std::string>>;
 
 class PierKeys : public FreshModel {
 protected:
@@ -28,13 +28,13 @@ protected:
 
     // What the derivation does on one storey: empties every pier list, then adds the
     // piers panel by panel with empty keys. Returns the keys written back, per panel.
-    Keys Derive(int16_t storeyPosition)
+    KeyGroups Derive(int16_t storeyPosition)
     {
         globals::QuotaInCalcolo = storeyPosition;
         const auto& panels = *globals::QuoteEdificio->Item(storeyPosition)->Muro;
         for (const auto& panel : panels)
             panel->MaschioPannello->Clear();
-        Keys keys;
+        KeyGroups keys;
         for (const auto& panel : panels) {
             keys.emplace_back();
             for (int pier = 0; pier < (panel->BucoL != 0 ? 2 : 1); ++pier) {
@@ -59,7 +59,7 @@ TEST_F(PierKeys, RunOverTheStoreyInPanelOrder)
 {
     const struct {
         std::vector<int> piersPerPanel;
-        Keys keys;
+        KeyGroups keys;
     } cases[] = {
         {{1}, {{"1"}}},
         {{2}, {{"1", "2"}}},
@@ -77,16 +77,16 @@ TEST_F(PierKeys, OpeningFlagWithoutDistanceGivesOnePier)
 {
     AddStorey(300, {1, 2});
     globals::QuoteEdificio->Item(1)->Muro->Item(1)->Buco = true;
-    EXPECT_EQ(Derive(1), (Keys{{"1"}, {"2", "3"}}));
+    EXPECT_EQ(Derive(1), (KeyGroups{{"1"}, {"2", "3"}}));
 }
 
 TEST_F(PierKeys, StartAgainOnEachStoreyAndOnEachDerivation)
 {
     AddStorey(300, {2, 1});
     AddStorey(600, {1, 1});
-    EXPECT_EQ(Derive(1), (Keys{{"1", "2"}, {"3"}}));
-    EXPECT_EQ(Derive(2), (Keys{{"1"}, {"2"}}));
-    EXPECT_EQ(Derive(1), (Keys{{"1", "2"}, {"3"}}));
+    EXPECT_EQ(Derive(1), (KeyGroups{{"1", "2"}, {"3"}}));
+    EXPECT_EQ(Derive(2), (KeyGroups{{"1"}, {"2"}}));
+    EXPECT_EQ(Derive(1), (KeyGroups{{"1", "2"}, {"3"}}));
 }
 
 // The scan stops at the first panel without piers; later panels do not count.
@@ -106,7 +106,7 @@ TEST_F(PierKeys, NumberTheStoreyInCalculationWhicheverListIsCalled)
 TEST_F(PierKeys, PiersGivenOrRemovedAfterTheDerivationCount)
 {
     AddStorey(300, {2, 1});
-    EXPECT_EQ(Derive(1), (Keys{{"1", "2"}, {"3"}}));
+    EXPECT_EQ(Derive(1), (KeyGroups{{"1", "2"}, {"3"}}));
     std::string sKey = "8";
     PiersOf(1, 1).Add("1", "2", 30, 100, 3000, 1, 10, false, false, sKey);
     EXPECT_EQ(CMaschi::ultimachiave(), 9);

@@ -46,12 +46,12 @@ TEST_F(NodiTest, GeneratedKeyIsWrittenBackAndReusingItFails)
     EXPECT_EQ(nodi().Count(), 1);
 }
 
-struct KeyCase {
+struct NodiKeyCase {
     std::vector<const char*> keys;
     int16_t next;
 };
 
-class NodiKeyRule : public NodiTest, public ::testing::WithParamInterface<KeyCase> {};
+class NodiKeyRule : public NodiTest, public ::testing::WithParamInterface<NodiKeyCase> {};
 
 TEST_P(NodiKeyRule, NextKeyIsOneMoreThanTheNumericMaximum)
 {
@@ -65,9 +65,9 @@ TEST_P(NodiKeyRule, NextKeyIsOneMoreThanTheNumericMaximum)
 
 // The maximum starts at the first node's key, so negative keys count.
 INSTANTIATE_TEST_SUITE_P(Keys, NodiKeyRule,
-                         ::testing::Values(KeyCase{{}, 1}, KeyCase{{"5", "2", "9"}, 10},
-                                           KeyCase{{"3", "10", "7"}, 11},
-                                           KeyCase{{"-3", "-8"}, -2}));
+                         ::testing::Values(NodiKeyCase{{}, 1}, NodiKeyCase{{"5", "2", "9"}, 10},
+                                           NodiKeyCase{{"3", "10", "7"}, 11},
+                                           NodiKeyCase{{"-3", "-8"}, -2}));
 
 TEST_F(NodiTest, RemovingTheLargestKeyMakesItFreeAgain)
 {

@@ -5,30 +5,30 @@
 
 namespace {
 
-struct Caso {
+struct CasoMaschera {
     double valore;
     const char* maschera;
     const char* atteso;
 };
 
-class Maschere : public ::testing::TestWithParam<Caso> {};
+class Maschere : public ::testing::TestWithParam<CasoMaschera> {};
 
 TEST_P(Maschere, Formato)
 {
-    const Caso& c = GetParam();
+    const CasoMaschera& c = GetParam();
     EXPECT_EQ(risultati::FormatoMaschera(c.valore, c.maschera), c.atteso) << c.valore << " " << c.maschera;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Maschere,
-    ::testing::Values(Caso{0, "###0.#0", "0.00"}, Caso{2.34, "##0.0", "2.3"}, Caso{0.5, "##0.0", "0.5"},
-                      Caso{-7.6, "######0", "-8"}, Caso{0, "###0", "0"}, Caso{0, "###", ""},
-                      Caso{-0.5, "###0.00", "-0.50"}, Caso{0.75, "###.0#", ".75"}, Caso{12, "###.0#", "12.0"},
-                      Caso{2, "###0.0#", "2.0"}, Caso{2.25, "###0.0#", "2.25"}, Caso{5, "######0.#0", "5.00"},
-                      Caso{-8.4, "######0", "-8"}, Caso{2.26, "##0.0", "2.3"}, Caso{-8.4, "######0.#0", "-8.40"},
-                      Caso{1234.56, "#######", "1235"}, Caso{0.4, "###", ""}, Caso{2.5, "###0", "3"},
-                      Caso{-2.5, "###0", "-3"}, Caso{-0.4, "######0", "0"}, Caso{300, "#######0.#0", "300.00"},
-                      Caso{1234567.5, "#######", "1234568"}, Caso{80.0, "#0.0", "80.0"}));
+    ::testing::Values(CasoMaschera{0, "###0.#0", "0.00"}, CasoMaschera{2.34, "##0.0", "2.3"}, CasoMaschera{0.5, "##0.0", "0.5"},
+                      CasoMaschera{-7.6, "######0", "-8"}, CasoMaschera{0, "###0", "0"}, CasoMaschera{0, "###", ""},
+                      CasoMaschera{-0.5, "###0.00", "-0.50"}, CasoMaschera{0.75, "###.0#", ".75"}, CasoMaschera{12, "###.0#", "12.0"},
+                      CasoMaschera{2, "###0.0#", "2.0"}, CasoMaschera{2.25, "###0.0#", "2.25"}, CasoMaschera{5, "######0.#0", "5.00"},
+                      CasoMaschera{-8.4, "######0", "-8"}, CasoMaschera{2.26, "##0.0", "2.3"}, CasoMaschera{-8.4, "######0.#0", "-8.40"},
+                      CasoMaschera{1234.56, "#######", "1235"}, CasoMaschera{0.4, "###", ""}, CasoMaschera{2.5, "###0", "3"},
+                      CasoMaschera{-2.5, "###0", "-3"}, CasoMaschera{-0.4, "######0", "0"}, CasoMaschera{300, "#######0.#0", "300.00"},
+                      CasoMaschera{1234567.5, "#######", "1234568"}, CasoMaschera{80.0, "#0.0", "80.0"}));
 
 TEST(Semplice, SetteCifreSenzaZeriFinali)
 {

@@ -12,13 +12,13 @@ namespace {
 using namespace risultati;
 using ::testing::ElementsAre;
 
-struct Caso {
+struct CasoRegolarita {
     std::vector<std::pair<float, float>> nodi;
     int16_t regolare;
     std::vector<std::string> atteso;
 };
 
-class Regolarita : public ::testing::TestWithParam<Caso> {};
+class Regolarita : public ::testing::TestWithParam<CasoRegolarita> {};
 
 TEST_P(Regolarita, RigaDeiParametri)
 {
@@ -38,11 +38,11 @@ TEST_P(Regolarita, RigaDeiParametri)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Regolarita,
-    ::testing::Values(Caso{{}, 0, {"2", "Si", "0", "0", ""}},
-                      Caso{{{200, 100}, {700, 300}}, 1, {"2", "No", "500", "200", "Si"}},
-                      Caso{{{-300, 0}, {700, 62.5}}, 0, {"2", "Si", "1000", "62.5", "No"}},
-                      Caso{{{0, 0}, {4000, 1000}}, 0, {"2", "Si", "4000", "1000", "No"}},
-                      Caso{{{0, 0}, {1000, 4000}}, 0, {"2", "Si", "1000", "4000", "No"}},
-                      Caso{{{0, 0}, {3990, 1000}}, 2, {"2", "", "3990", "1000", "Si"}}));
+    ::testing::Values(CasoRegolarita{{}, 0, {"2", "Si", "0", "0", ""}},
+                      CasoRegolarita{{{200, 100}, {700, 300}}, 1, {"2", "No", "500", "200", "Si"}},
+                      CasoRegolarita{{{-300, 0}, {700, 62.5}}, 0, {"2", "Si", "1000", "62.5", "No"}},
+                      CasoRegolarita{{{0, 0}, {4000, 1000}}, 0, {"2", "Si", "4000", "1000", "No"}},
+                      CasoRegolarita{{{0, 0}, {1000, 4000}}, 0, {"2", "Si", "1000", "4000", "No"}},
+                      CasoRegolarita{{{0, 0}, {3990, 1000}}, 2, {"2", "", "3990", "1000", "Si"}}));
 
 }  // namespace

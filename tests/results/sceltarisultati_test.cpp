@@ -56,7 +56,7 @@ TEST(SchedeRisultati, QuattroSchedeConLeLoroOpzioni)
     EXPECT_STREQ(SchedeRisultati()[3].gruppi[1].titolo, "Spostamenti dinamici");
 }
 
-struct Caso {
+struct CasoScelta {
     const char* tipo;  // fixture folder
     int16_t verifica;
     const char* tipocal;  // nullptr: no file
@@ -64,11 +64,11 @@ struct Caso {
     bool avviso;
 };
 
-class Disponibili : public SceltaRisultati, public ::testing::WithParamInterface<Caso> {};
+class Disponibili : public SceltaRisultati, public ::testing::WithParamInterface<CasoScelta> {};
 
 TEST_P(Disponibili, SchedePerTipoEMarcatori)
 {
-    const Caso& c = GetParam();
+    const CasoScelta& c = GetParam();
     Apri(c.tipo);
     globals::ParametriSismici->Verifica = c.verifica;
     if (c.tipocal)
@@ -86,14 +86,14 @@ TEST_P(Disponibili, SchedePerTipoEMarcatori)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Disponibili,
-    ::testing::Values(Caso{"lineare", 0, nullptr, {true, true, false, false}, false},
-                      Caso{"lineare", 1, "1,1,1\r\n", {true, true, true, false}, false},
-                      Caso{"lineare", 1, "1,1,0\r\n", {true, true, false, false}, true},
-                      Caso{"lineare", 1, nullptr, {true, true, false, false}, true},
-                      Caso{"modale", 2, "1,0,0\r\n", {true, true, false, false}, true},
-                      Caso{"modale", 2, "1,1,1\r\n", {true, true, false, true}, false},
-                      Caso{"modale", 2, "1,1\r\n", {true, true, false, false}, true},
-                      Caso{"modale", 3, nullptr, {true, true, true, true}, false}));
+    ::testing::Values(CasoScelta{"lineare", 0, nullptr, {true, true, false, false}, false},
+                      CasoScelta{"lineare", 1, "1,1,1\r\n", {true, true, true, false}, false},
+                      CasoScelta{"lineare", 1, "1,1,0\r\n", {true, true, false, false}, true},
+                      CasoScelta{"lineare", 1, nullptr, {true, true, false, false}, true},
+                      CasoScelta{"modale", 2, "1,0,0\r\n", {true, true, false, false}, true},
+                      CasoScelta{"modale", 2, "1,1,1\r\n", {true, true, false, true}, false},
+                      CasoScelta{"modale", 2, "1,1\r\n", {true, true, false, false}, true},
+                      CasoScelta{"modale", 3, nullptr, {true, true, true, true}, false}));
 
 TEST_F(SceltaRisultati, CombinatiScrivonoZeroPrimaDiAprire)
 {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double g = 9.81;
-
 double V(const std::string& testo) { return textio::TextToDouble(testo); }
 
 class StaticaEquivalente : public EdificioProva {

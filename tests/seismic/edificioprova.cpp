@@ -10,12 +10,6 @@
 #include <cmath>
 #include <unistd.h>
 
-namespace {
-
-constexpr double g = 9.81;
-
-}  // namespace
-
 void EdificioProva::SetUp()
 {
     globals::InizializzaModello();

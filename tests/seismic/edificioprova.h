@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+// Gravity (m/s²) the expected values are worked out with.
+inline constexpr double g = 9.81;
+
 class EdificioProva : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -2,6 +2,7 @@
 // behaviour factor derived from the site and the building.
 #include "seismic/parametrisismici.h"
 
+#include "edificioprova.h"
 #include "model/sisma.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double g = 9.81;
 
 TEST(PeriodoRiferimento, IsVNTimesCuAndAtLeast35)
 {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double g = 9.81;
-
 class SismaOrtogonale : public EdificioProva {
 protected:
     void SetUp() override

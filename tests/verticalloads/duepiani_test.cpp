@@ -5,13 +5,10 @@
 #include "model/nodi.h"
 #include "model/sisma.h"
 #include "modelloprova.h"
-#include "textio/numbers.h"
 #include "verticalloads/creamaschi.h"
 #include "verticalloads/verificacarico.h"
 
 namespace {
-
-float Valore(const std::string& testo) { return textio::TextToSingle(testo); }
 
 // Storeys at 300 and 600 cm (slab 20 cm, ring beam 25 kN/m³); one panel per storey between
 // the nodes (0, 0) and (500, 0), 30 cm thick, masonry 18 kN/m³, fd 2 N/mm². The upper panel

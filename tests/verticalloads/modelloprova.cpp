@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/nodi.h"
+#include "textio/numbers.h"
 
 #include <unistd.h>
 
@@ -73,3 +74,5 @@ fs::path ModelloProva::FileRisultato(std::string_view suffisso) const
     percorso += suffisso;
     return percorso;
 }
+
+float Valore(const std::string& testo) { return textio::TextToSingle(testo); }

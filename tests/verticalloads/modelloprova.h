@@ -39,3 +39,6 @@ protected:
     platform::ScriptedPlatform piattaforma;
     std::filesystem::path cartella;  // temporary, removed at the end
 };
+
+// A number text of a result field, read as the program reads it.
+float Valore(const std::string& testo);

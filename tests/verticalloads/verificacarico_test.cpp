@@ -5,7 +5,6 @@
 #include "model/nodi.h"
 #include "model/sisma.h"
 #include "modelloprova.h"
-#include "textio/numbers.h"
 #include "verticalloads/creamaschi.h"
 #include "verticalloads/sommecasi.h"
 #include "verticalloads/verificacarico.h"
@@ -13,8 +12,6 @@
 namespace {
 
 using Analisi::VerificaCaricoVerticale;
-
-float Valore(const std::string& testo) { return textio::TextToSingle(testo); }
 
 class VerificaTest : public ModelloProva {
 protected:
