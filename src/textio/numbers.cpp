@@ -226,6 +226,36 @@ const char* ReadDigits(const char* p, const char* end, uint64_t& digits)
     return p;
 }
 
+// A plain decimal of at most 15 characters ([-]digits[.digits]) read as from_chars reads it;
+// false for any other text.
+bool ShortDecimal(std::string_view text, double& value)
+{
+    if (text.empty() || text.size() > 15)
+        return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    const char* const whole = p;
+    uint64_t digits = 0;
+    p = ReadDigits(p, end, digits);
+    if (p == whole)
+        return false;
+    int decimals = 0;
+    if (p != end) {
+        if (*p++ != '.')
+            return false;
+        const char* const fraction = p;
+        p = ReadDigits(p, end, digits);
+        decimals = static_cast<int>(p - fraction);
+        if (p != end || decimals == 0)
+            return false;
+    }
+    const double magnitude = ExactQuotient(digits, decimals);
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // Read in one pass. More than 7 integer digits or 11 decimals are beyond the 7 significant
 // digits from 1E-04 SingleToText writes without exponent: nullopt, as for any other text.
 std::optional<PlainDecimal> ShortPlainDecimal(std::string_view text)
@@ -362,6 +392,8 @@ std::optional<double> ParseNumber(std::string_view text)
     if (text.empty())
         return std::nullopt;
     double value = 0;
+    if (ShortDecimal(text, value))
+        return value;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;

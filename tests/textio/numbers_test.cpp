@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -131,6 +132,30 @@ TEST(NumberText, ItalianLocaleDoesNotChangeTheSeparator)
     EXPECT_DOUBLE_EQ(textio::TextToDouble("2.25"), 2.25);
     EXPECT_FALSE(textio::ParseNumber("2,25").has_value());
     std::setlocale(LC_ALL, "C");
+}
+
+// Plain decimals of every length around 15 characters, signs and zeros included: the value is
+// the one from_chars reads, to the bit (-0 stays negative).
+TEST(NumberText, PlainDecimalsReadAsFromCharsReadsThem)
+{
+    std::mt19937 random(15);
+    for (int round = 0; round < 100000; ++round) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        for (std::size_t whole = 1 + random() % 9; whole > 0; --whole)
+            text += static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10));
+        if (random() % 4 != 0) {
+            text += '.';
+            for (std::size_t decimals = 1 + random() % 9; decimals > 0; --decimals)
+                text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), expected).ec, std::errc()) << text;
+        const auto value = textio::ParseNumber(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_EQ(std::memcmp(&*value, &expected, sizeof expected), 0) << text << " " << *value << " " << expected;
+    }
+    for (const char* text : {"1.", ".5", "-", "-.", "1..5", "1.5.", "--1", "1-"})
+        EXPECT_EQ(textio::ParseNumber(text).has_value(), std::string(text) == "1." || std::string(text) == ".5") << text;
 }
 
 TEST(NumberText, ParsesOnlyWholeNumbers)
