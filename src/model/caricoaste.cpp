@@ -3,20 +3,26 @@
 #include "model/riservarecord.h"
 #include "textio/numbers.h"
 
+#include <utility>
+
 const CaricoAste::Ptr& CaricoAste::Add(const std::string& TipoCarico, float N, float Ecc, float M,
                                 float QOrtog, float IncidenzaSolaio, const std::string& sKey)
 {
-    return Add(CaricoAsta{.IncidenzaSolaio = textio::SingleToText(IncidenzaSolaio),
-                          .IDCHIAVE = sKey,
-                          .QOrtog = textio::SingleToText(QOrtog),
-                          .M = textio::SingleToText(M),
-                          .Ecc = textio::SingleToText(Ecc),
-                          .N = textio::SingleToText(N),
-                          .TipoCarico = TipoCarico});
+    auto carico = riservarecord::Nuovo<CaricoAsta>();
+    carico->IncidenzaSolaio = textio::SingleToText(IncidenzaSolaio);
+    carico->IDCHIAVE = sKey;
+    carico->QOrtog = textio::SingleToText(QOrtog);
+    carico->M = textio::SingleToText(M);
+    carico->Ecc = textio::SingleToText(Ecc);
+    carico->N = textio::SingleToText(N);
+    carico->TipoCarico = TipoCarico;
+    return Add(std::move(carico));
 }
 
-const CaricoAste::Ptr& CaricoAste::Add(CaricoAsta carico)
+const CaricoAste::Ptr& CaricoAste::Add(Ptr carico)
 {
-    const std::string chiave = carico.IDCHIAVE;
-    return Append(riservarecord::Nuovo<CaricoAsta>(std::move(carico)), chiave);
+    if (carico->IDCHIAVE.empty())
+        return Append(std::move(carico), {});
+    const std::string chiave = carico->IDCHIAVE;
+    return Append(std::move(carico), chiave);
 }

@@ -23,5 +23,5 @@ public:
                    float IncidenzaSolaio, const std::string& sKey = {});
     // A load whose fields hold their stored form already (numbers as textio::SingleToText
     // writes them), under its IDCHIAVE.
-    const Ptr& Add(CaricoAsta carico);
+    const Ptr& Add(Ptr carico);
 };

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/quote.h"
+#include "model/riservarecord.h"
 #include "projectfiles/aggiunta.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
@@ -41,9 +42,9 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
 {
     const int16_t numeroQuota = r.ReadInt16();
     const int16_t numeroPannello = r.ReadInt16();
-    std::string chiave = r.ReadText();
-    const std::string Ecc = r.ReadText();
-    const std::string IncidenzaSolaio = precedente ? "1" : r.ReadText();
+    const std::string_view chiave = r.ReadTextView();
+    const std::string_view Ecc = r.ReadTextView();
+    const std::string_view IncidenzaSolaio = precedente ? "1" : r.ReadTextView();
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     if (numeroQuota < 1 || numeroQuota > quote.Count())
         throw textio::RecordError("Quota inesistente");
@@ -55,13 +56,14 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
     // kept in the form a save writes.
     AggiungiRecord([&] {
         static const std::string zero = textio::SingleToText(0);
-        pannello.Carico(caso)->Add(CaricoAsta{.IncidenzaSolaio = textio::LeadingSingleText(IncidenzaSolaio),
-                                              .IDCHIAVE = {},
-                                              .QOrtog = zero,
-                                              .M = zero,
-                                              .Ecc = textio::LeadingSingleText(Ecc),
-                                              .N = zero,
-                                              .TipoCarico = std::move(chiave)});
+        auto carico = riservarecord::Nuovo<CaricoAsta>();
+        carico->IncidenzaSolaio = textio::LeadingSingleText(IncidenzaSolaio);
+        carico->QOrtog = zero;
+        carico->M = zero;
+        carico->Ecc = textio::LeadingSingleText(Ecc);
+        carico->N = zero;
+        carico->TipoCarico = chiave;
+        pannello.Carico(caso)->Add(std::move(carico));
     });
 }
 
