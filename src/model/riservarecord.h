@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace riservarecord {
@@ -97,11 +98,18 @@ struct Allocatore {
     }
 };
 
-// make_shared for the records that take the reserve.
+// make_shared for the records that take the reserve. Without arguments the record is made by
+// T's default constructor alone, without the zero fill of a value initialisation before it:
+// every member of T must then have an initialiser of its own.
 template <class T, class... Args>
 std::shared_ptr<T> Nuovo(Args&&... args)
 {
-    return std::allocate_shared<T>(Allocatore<T>(), std::forward<Args>(args)...);
+    if constexpr (sizeof...(Args) == 0) {
+        static_assert(!std::is_trivially_default_constructible_v<T>);
+        return std::allocate_shared_for_overwrite<T>(Allocatore<T>());
+    } else {
+        return std::allocate_shared<T>(Allocatore<T>(), std::forward<Args>(args)...);
+    }
 }
 
 }  // namespace riservarecord

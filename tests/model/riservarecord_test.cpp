@@ -42,4 +42,29 @@ TEST(RiservaRecord, RecordsOverSeveralSlabsKeepTheirValues)
     EXPECT_TRUE(osservato.expired());
 }
 
+// A record made without arguments on blocks that held others before starts from its own
+// initialisers, not from what the blocks held.
+TEST(RiservaRecord, RecordMadeWithoutArgumentsStartsFromItsInitialisers)
+{
+    struct Inizializzato {
+        std::string testo;
+        double valore = 7;
+        int32_t intero = -3;
+        bool scelto = true;
+    };
+    std::vector<std::shared_ptr<Inizializzato>> record;
+    for (int i = 0; i < 600; ++i)
+        record.push_back(riservarecord::Nuovo<Inizializzato>(
+            Inizializzato{std::string(40, 'x'), 1e300, 123456, false}));
+    record.clear();
+    for (int i = 0; i < 600; ++i)
+        record.push_back(riservarecord::Nuovo<Inizializzato>());
+    for (const auto& r : record) {
+        EXPECT_EQ(r->testo, "");
+        EXPECT_EQ(r->valore, 7);
+        EXPECT_EQ(r->intero, -3);
+        EXPECT_TRUE(r->scelto);
+    }
+}
+
 }  // namespace
