@@ -9,9 +9,11 @@
 
 CarichiCasi::CarichiCasi()
 {
-    const auto blocco = riservarecord::Nuovo<std::array<CaricoAste, 8>>();
-    for (int16_t K = 1; K <= 8; ++K)
-        Carico(K) = std::shared_ptr<CaricoAste>(blocco, &(*blocco)[static_cast<std::size_t>(K - 1)]);
+    auto blocco = riservarecord::Nuovo<std::array<CaricoAste, 8>>();
+    CaricoAste* const liste = blocco->data();
+    for (int16_t K = 1; K < 8; ++K)
+        Carico(K) = std::shared_ptr<CaricoAste>(blocco, liste + K - 1);
+    Carico8 = std::shared_ptr<CaricoAste>(std::move(blocco), liste + 7);
 }
 
 const std::shared_ptr<CaricoAste>& CarichiCasi::Carico(int16_t K) const

@@ -59,8 +59,8 @@ int16_t Cpannelli::ultimachiave()
     return NextKeyOverLists(everyStorey, NextKeyScan::Start::AtZero);
 }
 
-Cpannelli::Ptr Cpannelli::Add(const std::string& ini, const std::string& fin, int16_t spessore,
-                              const std::string& mat, bool Buco, int16_t BucoL, int16_t BucoHv,
+Cpannelli::Ptr Cpannelli::Add(std::string_view ini, std::string_view fin, int16_t spessore,
+                              std::string_view mat, bool Buco, int16_t BucoL, int16_t BucoHv,
                               int16_t BucoB, int16_t BucoH, bool Sel, bool Ved, int16_t tdx,
                               int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
                               float Magrone, std::string& sKey)
@@ -89,8 +89,8 @@ Cpannelli::Ptr Cpannelli::Add(const std::string& ini, const std::string& fin, in
     return Append(std::move(pannello), sKey);
 }
 
-Cpannelli::Ptr Cpannelli::Add(const std::string& ini, const std::string& fin, int16_t spessore,
-                              const std::string& mat, bool Buco, int16_t BucoL, int16_t BucoHv,
+Cpannelli::Ptr Cpannelli::Add(std::string_view ini, std::string_view fin, int16_t spessore,
+                              std::string_view mat, bool Buco, int16_t BucoL, int16_t BucoHv,
                               int16_t BucoB, int16_t BucoH, bool Sel, bool Ved, int16_t tdx,
                               int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
                               float Magrone)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Lengths, offsets and sizes in cm, angles in radians.
 // The applied loads of the cases A to H are the lists of CarichiCasi.
@@ -60,12 +61,12 @@ public:
 
     // An empty sKey first receives the generated key. Magrone is rounded half to even;
     // outside the 16-bit range Add throws and stores nothing.
-    Ptr Add(const std::string& ini, const std::string& fin, int16_t spessore,
-            const std::string& mat, bool Buco, int16_t BucoL, int16_t BucoHv, int16_t BucoB,
-            int16_t BucoH, bool Sel, bool Ved, int16_t tdx, int16_t tdxi, int16_t tdyi,
-            int16_t tdxj, int16_t tdyj, float Magrone, std::string& sKey);
-    Ptr Add(const std::string& ini, const std::string& fin, int16_t spessore,
-            const std::string& mat, bool Buco, int16_t BucoL, int16_t BucoHv, int16_t BucoB,
-            int16_t BucoH, bool Sel, bool Ved, int16_t tdx, int16_t tdxi, int16_t tdyi,
-            int16_t tdxj, int16_t tdyj, float Magrone);
+    Ptr Add(std::string_view ini, std::string_view fin, int16_t spessore, std::string_view mat,
+            bool Buco, int16_t BucoL, int16_t BucoHv, int16_t BucoB, int16_t BucoH, bool Sel,
+            bool Ved, int16_t tdx, int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
+            float Magrone, std::string& sKey);
+    Ptr Add(std::string_view ini, std::string_view fin, int16_t spessore, std::string_view mat,
+            bool Buco, int16_t BucoL, int16_t BucoHv, int16_t BucoB, int16_t BucoH, bool Sel,
+            bool Ved, int16_t tdx, int16_t tdxi, int16_t tdyi, int16_t tdxj, int16_t tdyj,
+            float Magrone);
 };

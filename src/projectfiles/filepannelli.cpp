@@ -22,17 +22,17 @@ void LeggiPannello(textio::RecordReader& r, Cpannelli& muro, int32_t posizione)
     const int16_t BucoHv = r.ReadInt16();
     const int16_t BucoL = r.ReadInt16();
     r.ReadInt32();  // colour: written, not restored
-    const std::string fin = r.ReadText();
-    std::string chiave = r.ReadText();
-    const std::string ini = r.ReadText();
-    const std::string mat = r.ReadText();
+    const std::string_view fin = r.ReadTextView();
+    std::string chiave(r.ReadTextView());
+    const std::string_view ini = r.ReadTextView();
+    const std::string_view mat = r.ReadTextView();
     const int16_t spessore = r.ReadInt16();
     const int16_t dX = r.ReadInt16();
     const int16_t dXi = r.ReadInt16();
     const int16_t dYi = r.ReadInt16();
     const int16_t dXj = r.ReadInt16();
     const int16_t dYj = r.ReadInt16();
-    r.ReadText();  // free text: written, not restored
+    r.ReadTextView();  // free text: written, not restored
     float Magrone = 0;
     if (globals::VersioneFile >= VersioneConMagrone)
         Magrone = r.ReadSingle();
