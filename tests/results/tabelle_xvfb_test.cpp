@@ -109,7 +109,10 @@ protected:
         for (const char* daSalvare : {"Verifica Statica a Flessione", "Verifica Sisma Analisi Modale"})
             if (tabella.windowTitle() == QString::fromUtf8(daSalvare)) {
                 QTest::qWait(50);
-                const QString file = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/%1.png").arg(daSalvare);
+                // Named after the test too: the two tests run side by side and read back what they save.
+                const QString file = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/%1 - %2.png")
+                                         .arg(QString::fromUtf8(daSalvare),
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
                 EXPECT_TRUE(tabella.grab().save(file));
                 salvate_.push_back(file);
             }
