@@ -209,13 +209,13 @@ Int TextToInteger(std::string_view text)
     return RoundTo<Int>(TextToDouble(text));
 }
 
-// A text in the plain form SingleToText writes without exponent (an optional minus, an integer
-// part without leading zeros, an optional fraction without trailing zeros) short enough to be
-// one: its digits as one integer, counted from the first that is not zero.
-struct PlainDecimal {
+// A text of the form [-]digits[.digits]: its parts, and all its digits read as one integer
+// (exact up to 19 digits).
+struct DecimalParts {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;  // empty without a point
     uint64_t digits = 0;
-    int significant = 0;
-    int fraction = 0;  // digits after the point
 };
 
 // Reads the run of digits at `p` on into `digits`; returns its end.
@@ -226,69 +226,71 @@ const char* ReadDigits(const char* p, const char* end, uint64_t& digits)
     return p;
 }
 
-// A plain decimal of at most 15 characters ([-]digits[.digits]) read as from_chars reads it;
-// false for any other text.
-bool ShortDecimal(std::string_view text, double& value)
+// The parts of `text` in one pass; nullopt for any other form (a point must have digits on
+// both sides).
+std::optional<DecimalParts> SplitDecimal(std::string_view text)
 {
-    if (text.empty() || text.size() > 15)
-        return false;
+    DecimalParts d;
     const char* p = text.data();
     const char* const end = p + text.size();
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
+    d.negative = p != end && *p == '-';
+    p += d.negative ? 1 : 0;
     const char* const whole = p;
-    uint64_t digits = 0;
-    p = ReadDigits(p, end, digits);
-    if (p == whole)
-        return false;
-    int decimals = 0;
-    if (p != end) {
-        if (*p++ != '.')
-            return false;
-        const char* const fraction = p;
-        p = ReadDigits(p, end, digits);
-        decimals = static_cast<int>(p - fraction);
-        if (p != end || decimals == 0)
-            return false;
-    }
-    const double magnitude = ExactQuotient(digits, decimals);
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-// Read in one pass. More than 7 integer digits or 11 decimals are beyond the 7 significant
-// digits from 1E-04 SingleToText writes without exponent: nullopt, as for any other text.
-std::optional<PlainDecimal> ShortPlainDecimal(std::string_view text)
-{
-    // A longer text has more digits than that; the digits of a shorter one within those limits
-    // fit in 64 bits.
-    if (text.size() > 20)
-        return std::nullopt;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    if (p != end && *p == '-')
-        ++p;
-    const char* const whole = p;
-    PlainDecimal d;
     p = ReadDigits(p, end, d.digits);
-    const int wholeDigits = static_cast<int>(p - whole);
-    if (wholeDigits == 0 || wholeDigits > 7 || (wholeDigits > 1 && *whole == '0'))
+    if (p == whole)
         return std::nullopt;
+    d.whole = std::string_view(whole, static_cast<std::size_t>(p - whole));
     if (p != end) {
         if (*p++ != '.')
             return std::nullopt;
         const char* const fraction = p;
         p = ReadDigits(p, end, d.digits);
-        d.fraction = static_cast<int>(p - fraction);
-        if (p != end || d.fraction == 0 || d.fraction > 11 || p[-1] == '0')
+        if (p != end || p == fraction)
             return std::nullopt;
+        d.fraction = std::string_view(fraction, static_cast<std::size_t>(p - fraction));
     }
-    // Below 1 the zeros after the point are no significant digits.
-    int zeros = 0;
-    while (*whole == '0' && zeros < d.fraction && whole[2 + zeros] == '0')
-        ++zeros;
-    d.significant = *whole == '0' ? d.fraction - zeros : wholeDigits + d.fraction;
     return d;
+}
+
+// A plain decimal of at most 15 characters ([-]digits[.digits]) read as from_chars reads it;
+// false for any other text.
+bool ShortDecimal(std::string_view text, double& value)
+{
+    if (text.size() > 15)
+        return false;
+    const auto d = SplitDecimal(text);
+    if (!d)
+        return false;
+    const double magnitude = ExactQuotient(d->digits, static_cast<int>(d->fraction.size()));
+    value = d->negative ? -magnitude : magnitude;
+    return true;
+}
+
+// A text in the plain form SingleToText writes without exponent (an optional minus, an integer
+// part without leading zeros, an optional fraction without trailing zeros) short enough to be
+// one: its digits as one integer, counted from the first that is not zero.
+struct PlainDecimal {
+    uint64_t digits = 0;
+    int significant = 0;
+    int fraction = 0;  // digits after the point
+};
+
+// More than 7 integer digits or 11 decimals are beyond the 7 significant digits from 1E-04
+// SingleToText writes without exponent: nullopt, as for any other text.
+std::optional<PlainDecimal> ShortPlainDecimal(std::string_view text)
+{
+    // A longer text has more digits than that; the digits of a shorter one fit in 64 bits.
+    if (text.size() > 20)
+        return std::nullopt;
+    const auto d = SplitDecimal(text);
+    if (!d || d->whole.size() > 7 || (d->whole.size() > 1 && d->whole.front() == '0') || d->fraction.size() > 11
+        || (!d->fraction.empty() && d->fraction.back() == '0'))
+        return std::nullopt;
+    const int fraction = static_cast<int>(d->fraction.size());
+    // Below 1 the zeros after the point are no significant digits.
+    const int zeros = static_cast<int>(std::min(d->fraction.find_first_not_of('0'), d->fraction.size()));
+    const int significant = d->whole == "0" ? fraction - zeros : static_cast<int>(d->whole.size()) + fraction;
+    return PlainDecimal{d->digits, significant, fraction};
 }
 
 }  // namespace
