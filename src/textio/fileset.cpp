@@ -134,7 +134,8 @@ void FileSet::Write(fs::path path, std::string_view bytes)
 
 void FileSet::Write(fs::path path, const std::function<void(RecordWriter&)>& records)
 {
-    Write(std::span(&path, 1), [&records](std::span<RecordWriter> writers) { records(writers[0]); });
+    SweepLeftovers({path});
+    WriteTemporary(path, records);
 }
 
 void FileSet::Write(std::span<const fs::path> paths, const std::function<void(std::span<RecordWriter>)>& records)
@@ -204,6 +205,11 @@ void FileSet::WriteTemporary(const fs::path& target, std::string_view bytes)
     Close(file);
 }
 
+void FileSet::WriteTemporary(const fs::path& target, const std::function<void(RecordWriter&)>& records)
+{
+    WriteTemporaries(std::span(&target, 1), [&records](std::span<RecordWriter> writers) { records(writers[0]); });
+}
+
 void FileSet::WriteTemporaries(std::span<const fs::path> paths,
                                const std::function<void(std::span<RecordWriter>)>& records)
 {
@@ -230,8 +236,7 @@ void FileSet::Commit()
     SweepLeftovers(targets);
     for (const File& file : files_) {
         if (file.records)
-            WriteTemporaries(std::span(&file.target, 1),
-                             [&file](std::span<RecordWriter> writers) { file.records(writers[0]); });
+            WriteTemporary(file.target, file.records);
         else
             WriteTemporary(file.target, file.bytes);
     }

@@ -84,6 +84,7 @@ private:
     void Append(Temporary& file, std::string_view bytes);
     void Close(Temporary& file);
     void WriteTemporary(const std::filesystem::path& target, std::string_view bytes);
+    void WriteTemporary(const std::filesystem::path& target, const std::function<void(RecordWriter&)>& records);
     // The temporaries of `paths`, their records made by `records` and handed on as they come.
     void WriteTemporaries(std::span<const std::filesystem::path> paths,
                           const std::function<void(std::span<RecordWriter>)>& records);
