@@ -21,8 +21,7 @@ const CaricoAste::Ptr& CaricoAste::Add(const std::string& TipoCarico, float N, f
 
 const CaricoAste::Ptr& CaricoAste::Add(Ptr carico)
 {
-    if (carico->IDCHIAVE.empty())
-        return Append(std::move(carico), {});
-    const std::string chiave = carico->IDCHIAVE;
+    // The key stays in the record, which the list holds from here on.
+    const std::string& chiave = carico->IDCHIAVE;
     return Append(std::move(carico), chiave);
 }
