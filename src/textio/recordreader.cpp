@@ -12,16 +12,21 @@
 namespace textio {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// The end of the unquoted field at `p`: the next comma or line end, or `end`.
-const char* FieldEnd(const char* p, const char* end)
+// Past the line end at `p` (CRLF, LF or CR), if there is one.
+const char* PastLineEnd(const char* p, const char* end)
 {
-    while (p != end && *p != ',' && !IsLineEnd(*p))
-        ++p;
-    return p;
+    p += p != end && *p == '\r' ? 1 : 0;
+    return p + (p != end && *p == '\n' ? 1 : 0);
 }
+
+// Past the comma or line end at `p` that ends a field, if there is one.
+const char* PastDelimiter(const char* p, const char* end)
+{
+    return p != end && *p == ',' ? p + 1 : PastLineEnd(p, end);
+}
+
+// The start of the next field: past blanks and line ends.
+const char* FieldStart(const char* p, const char* end) { return SkipClass<Blank | LineEnd>(p, end); }
 
 // A number field converted by `convert`; conversion and range failures become RecordError.
 template <class Convert>
@@ -38,33 +43,11 @@ auto Converted(std::string_view field, Convert convert)
 
 }  // namespace
 
-RecordReader::RecordReader(std::string_view cp1252Bytes) : owned_(Cp1252ToUtf8(cp1252Bytes)), text_(owned_) {}
-
-RecordReader RecordReader::OverUtf8(std::string_view utf8)
+RecordReader::RecordReader(std::string_view cp1252Bytes)
+    : owned_(std::make_shared<const std::string>(Cp1252ToUtf8(cp1252Bytes))),
+      pos_(owned_->data()),
+      end_(owned_->data() + owned_->size())
 {
-    RecordReader reader;
-    reader.text_ = utf8;
-    return reader;
-}
-
-bool RecordReader::Owns(const RecordReader& other) const
-{
-    return other.text_.data() == other.owned_.data() && other.text_.size() == other.owned_.size();
-}
-
-RecordReader::RecordReader(const RecordReader& other)
-    : owned_(other.owned_), text_(Owns(other) ? std::string_view(owned_) : other.text_), pos_(other.pos_)
-{
-}
-
-RecordReader& RecordReader::operator=(const RecordReader& other)
-{
-    if (this != &other) {
-        owned_ = other.owned_;
-        text_ = Owns(other) ? std::string_view(owned_) : other.text_;
-        pos_ = other.pos_;
-    }
-    return *this;
 }
 
 RecordReader RecordReader::FromFile(const std::filesystem::path& path)
@@ -72,67 +55,36 @@ RecordReader RecordReader::FromFile(const std::filesystem::path& path)
     return RecordReader(ReadFileBytes(path));
 }
 
-void RecordReader::SkipBlanks(bool lineEndsToo)
-{
-    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || (lineEndsToo && IsLineEnd(text_[pos_]))))
-        ++pos_;
-}
-
-void RecordReader::SkipLineEnd()
-{
-    if (pos_ < text_.size() && text_[pos_] == '\r')
-        ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == '\n')
-        ++pos_;
-}
-
-void RecordReader::SkipDelimiter()
-{
-    if (pos_ < text_.size() && text_[pos_] == ',')
-        ++pos_;
-    else
-        SkipLineEnd();
-}
-
 inline RecordReader::Field RecordReader::NextField()
 {
-    SkipBlanks(true);
-    if (pos_ >= text_.size())
+    const char* const start = FieldStart(pos_, end_);
+    pos_ = start;
+    if (start == end_)
         throw RecordError("Fine dei dati prima della fine del record");
-    if (text_[pos_] == '"')
-        return QuotedField();
-    // The field starts after the blanks; only those at its end are left to trim.
-    const char* const start = text_.data() + pos_;
-    const char* const end = text_.data() + text_.size();
-    const char* const stop = FieldEnd(start, end);
+    if (*start == '"')
+        return QuotedField(start);
+    const char* const stop = FindClass<Comma | LineEnd>(start, end_);
     const char* last = stop;
-    while (last != start && IsBlank(last[-1]))
+    while (last != start && IsOf(last[-1], Blank))
         --last;
-    pos_ = static_cast<std::size_t>(stop - text_.data());
-    SkipDelimiter();
+    pos_ = PastDelimiter(stop, end_);
     return {std::string_view(start, static_cast<std::size_t>(last - start)), false};
 }
 
-RecordReader::Field RecordReader::QuotedField()
+inline RecordReader::Field RecordReader::QuotedField(const char* open)
 {
-    const char* const start = text_.data() + pos_ + 1;
-    const char* const end = text_.data() + text_.size();
-    const char* close = start;
-    while (close != end && *close != '"' && !IsLineEnd(*close))
-        ++close;
-    pos_ = static_cast<std::size_t>(close - text_.data());
-    if (close == end || *close != '"') {
-        SkipLineEnd();
+    const char* const start = open + 1;
+    const char* const close = FindClass<Quote | LineEnd>(start, end_);
+    if (close == end_ || *close != '"') {
+        pos_ = PastLineEnd(close, end_);
         throw RecordError("Virgolette non chiuse");
     }
-    ++pos_;
-    SkipBlanks(false);
-    if (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
-        pos_ = static_cast<std::size_t>(FieldEnd(text_.data() + pos_, end) - text_.data());
-        SkipDelimiter();
+    const char* const after = SkipClass<Blank>(close + 1, end_);
+    if (after != end_ && !IsOf(*after, Comma | LineEnd)) {
+        pos_ = PastDelimiter(FindClass<Comma | LineEnd>(after, end_), end_);
         throw RecordError("Caratteri dopo le virgolette di chiusura");
     }
-    SkipDelimiter();
+    pos_ = PastDelimiter(after, end_);
     return {std::string_view(start, static_cast<std::size_t>(close - start)), true};
 }
 
@@ -144,15 +96,28 @@ std::string_view RecordReader::NumberField()
     return field.text;
 }
 
-// Plain digits in range are read here; every other field as `convert` reads it.
+// A field of plain digits, with an optional minus, that its delimiter ends straight after, in
+// the range of Int: read where it stands into `value`. Any other field is left for the full reading.
+template <class Int>
+bool RecordReader::PlainInteger(Int& value)
+{
+    const char* const start = FieldStart(pos_, end_);
+    int64_t whole = 0;
+    const char* const stop = ReadWholeNumber(start, end_, whole);
+    if (stop == start || (stop != end_ && !IsOf(*stop, Comma | LineEnd)) || whole < std::numeric_limits<Int>::min()
+        || whole > std::numeric_limits<Int>::max())
+        return false;
+    pos_ = PastDelimiter(stop, end_);
+    value = static_cast<Int>(whole);
+    return true;
+}
+
 template <class Int, class Convert>
 Int RecordReader::ReadInteger(Convert convert)
 {
-    const std::string_view field = NumberField();
-    if (int64_t value = 0; ShortWholeNumber(field, value) && value >= std::numeric_limits<Int>::min()
-                           && value <= std::numeric_limits<Int>::max())
-        return static_cast<Int>(value);
-    return Converted(field, convert);
+    if (Int value = 0; PlainInteger(value))
+        return value;
+    return Converted(NumberField(), convert);
 }
 
 std::string RecordReader::ReadText() { return std::string(NextField().text); }
@@ -174,21 +139,14 @@ bool RecordReader::ReadBoolean()
 
 std::string RecordReader::ReadLine()
 {
-    if (pos_ >= text_.size())
+    if (pos_ == end_)
         throw RecordError("Fine dei dati: nessuna riga da leggere");
-    const std::size_t end = FindLineEnd(text_, pos_);
-    std::string line(text_.substr(pos_, end - pos_));
-    pos_ = end;
-    SkipLineEnd();
+    const char* const stop = pos_ + FindLineEnd(std::string_view(pos_, static_cast<std::size_t>(end_ - pos_)), 0);
+    std::string line(pos_, stop);
+    pos_ = PastLineEnd(stop, end_);
     return line;
 }
 
-bool RecordReader::AtEnd() const
-{
-    for (std::size_t i = pos_; i < text_.size(); ++i)
-        if (!IsBlank(text_[i]) && !IsLineEnd(text_[i]))
-            return false;
-    return true;
-}
+bool RecordReader::AtEnd() const { return FieldStart(pos_, end_) == end_; }
 
 }  // namespace textio

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,15 +32,15 @@ public:
     static RecordReader FromFile(const std::filesystem::path& path);
     // Over text already in UTF-8, not copied: it must outlive the reader (a line of a file
     // decoded whole).
-    static RecordReader OverUtf8(std::string_view utf8);
-
-    RecordReader(const RecordReader& other);
-    RecordReader& operator=(const RecordReader& other);
+    static RecordReader OverUtf8(std::string_view utf8)
+    {
+        return RecordReader(utf8.data(), utf8.data() + utf8.size());
+    }
 
     // The text between the quotes, or the trimmed text of an unquoted field.
     std::string ReadText();
-    // The same, without a copy: it lives as long as the text read (the reader's own, or the
-    // text it reads over).
+    // The same, without a copy: it lives as long as the text read (the reader's own, shared
+    // by its copies, or the text it reads over).
     std::string_view ReadTextView();
     // Numbers must be unquoted; integers take the nearest whole number, halves to even
     // (a Single field read into an Integer).
@@ -61,20 +62,18 @@ private:
         bool quoted = false;
     };
     Field NextField();
-    Field QuotedField();
+    Field QuotedField(const char* open);
     std::string_view NumberField();
+    template <class Int>
+    bool PlainInteger(Int& value);
     template <class Int, class Convert>
     Int ReadInteger(Convert convert);
-    void SkipBlanks(bool lineEndsToo);
-    void SkipLineEnd();
-    void SkipDelimiter();
 
-    RecordReader() = default;
-    bool Owns(const RecordReader& other) const;
+    RecordReader(const char* begin, const char* end) : pos_(begin), end_(end) {}
 
-    std::string owned_;      // the decoded text, when the reader holds its own
-    std::string_view text_;  // UTF-8, in owned_ or outside
-    std::size_t pos_ = 0;
+    std::shared_ptr<const std::string> owned_;  // the decoded text, when the reader holds its own
+    const char* pos_ = nullptr;                 // the UTF-8 text left, in owned_ or outside
+    const char* end_ = nullptr;
 };
 
 }  // namespace textio

@@ -1,7 +1,9 @@
 // Scans of texts eight bytes at a time: the run of ASCII bytes at the start of a text, the next
-// of a few bytes (a line end, a quote, a comma).
+// of a few bytes (a line end, a quote, a comma); and the short scans of fields, one table look-up
+// a byte.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -81,5 +83,38 @@ std::size_t FindAny(std::string_view text, std::size_t pos)
 
 // The position of the first CR or LF at or after `pos`; the size when none.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t pos) { return FindAny<'\r', '\n'>(text, pos); }
+
+// What a byte is to the records: the classes combine as bits.
+enum ByteClass : uint8_t { Blank = 1, LineEnd = 2, Comma = 4, Quote = 8 };
+
+inline constexpr std::array<uint8_t, 256> ByteClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    classes[' '] = classes['\t'] = Blank;
+    classes['\r'] = classes['\n'] = LineEnd;
+    classes[','] = Comma;
+    classes['"'] = Quote;
+    return classes;
+}();
+
+// True when `c` is of one of `classes`.
+inline bool IsOf(char c, unsigned classes) { return (ByteClasses[static_cast<unsigned char>(c)] & classes) != 0; }
+
+// The first byte from `p` on that is of one of `Classes`; `end` when none is.
+template <unsigned Classes>
+const char* FindClass(const char* p, const char* end)
+{
+    while (p != end && !IsOf(*p, Classes))
+        ++p;
+    return p;
+}
+
+// The first byte from `p` on that is of none of `Classes`; `end` when none is.
+template <unsigned Classes>
+const char* SkipClass(const char* p, const char* end)
+{
+    while (p != end && IsOf(*p, Classes))
+        ++p;
+    return p;
+}
 
 }  // namespace textio

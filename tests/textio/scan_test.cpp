@@ -54,6 +54,36 @@ TEST(Scan, AViewEndsTheSearchWhereItEnds)
     EXPECT_EQ(textio::FindLineEnd(text, 28), 28u);
 }
 
+TEST(Scan, EveryByteIsOfItsOwnClassOnly)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        EXPECT_EQ(textio::IsOf(c, textio::Blank), c == ' ' || c == '\t') << byte;
+        EXPECT_EQ(textio::IsOf(c, textio::LineEnd), c == '\r' || c == '\n') << byte;
+        EXPECT_EQ(textio::IsOf(c, textio::Comma), c == ',') << byte;
+        EXPECT_EQ(textio::IsOf(c, textio::Quote), c == '"') << byte;
+        EXPECT_EQ(textio::IsOf(c, textio::Comma | textio::LineEnd), c == ',' || c == '\r' || c == '\n') << byte;
+    }
+}
+
+TEST(Scan, FieldScansStopWhereAByteByByteLookStops)
+{
+    std::mt19937 random(2008);
+    for (int round = 0; round < 400; ++round) {
+        const std::string text = RandomText(random, random() % 40, round % 5 * 20);
+        const char* const end = text.data() + text.size();
+        for (std::size_t pos = 0; pos <= text.size(); ++pos) {
+            const char* const at = text.data() + pos;
+            ASSERT_EQ(textio::FindClass<textio::Quote | textio::LineEnd>(at, end) - text.data(),
+                      ByteByByte(text, pos, "\"\r\n"));
+            std::size_t blanks = pos;
+            while (blanks < text.size() && (text[blanks] == ' ' || text[blanks] == '\t'))
+                ++blanks;
+            ASSERT_EQ(textio::SkipClass<textio::Blank>(at, end) - text.data(), blanks);
+        }
+    }
+}
+
 TEST(Scan, TheAsciiPrefixEndsAtTheFirstHighByte)
 {
     std::mt19937 random(20081401);
