@@ -5,8 +5,18 @@
 #include "model/keyedcollection.h"
 
 #include <string>
+#include <string_view>
 
 struct CaricoAsta {
+    CaricoAsta() = default;
+    // Every field from its text, in the order of the fields.
+    CaricoAsta(std::string_view IncidenzaSolaio, std::string_view IDCHIAVE, std::string_view QOrtog,
+               std::string_view M, std::string_view Ecc, std::string_view N, std::string_view TipoCarico)
+        : IncidenzaSolaio(IncidenzaSolaio), IDCHIAVE(IDCHIAVE), QOrtog(QOrtog), M(M), Ecc(Ecc), N(N),
+          TipoCarico(TipoCarico)
+    {
+    }
+
     std::string IncidenzaSolaio;  // floor width carried, cm (1 for other load types)
     std::string IDCHIAVE;
     std::string QOrtog;           // out-of-plane load (piers)
