@@ -4,10 +4,6 @@
 #include "textio/cp1252.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
-#include "textio/scan.h"
-#include "textio/wholenumber.h"
-
-#include <limits>
 
 namespace textio {
 namespace {
@@ -96,36 +92,13 @@ std::string_view RecordReader::NumberField()
     return field.text;
 }
 
-// A field of plain digits, with an optional minus, that its delimiter ends straight after, in
-// the range of Int: read where it stands into `value`. Any other field is left for the full reading.
-template <class Int>
-bool RecordReader::PlainInteger(Int& value)
-{
-    const char* const start = FieldStart(pos_, end_);
-    int64_t whole = 0;
-    const char* const stop = ReadWholeNumber(start, end_, whole);
-    if (stop == start || (stop != end_ && !IsOf(*stop, Comma | LineEnd)) || whole < std::numeric_limits<Int>::min()
-        || whole > std::numeric_limits<Int>::max())
-        return false;
-    pos_ = PastDelimiter(stop, end_);
-    value = static_cast<Int>(whole);
-    return true;
-}
+std::string_view RecordReader::AnyFieldText() { return NextField().text; }
 
-template <class Int, class Convert>
-Int RecordReader::ReadInteger(Convert convert)
-{
-    if (Int value = 0; PlainInteger(value))
-        return value;
-    return Converted(NumberField(), convert);
-}
-
-std::string RecordReader::ReadText() { return std::string(NextField().text); }
-std::string_view RecordReader::ReadTextView() { return NextField().text; }
+int16_t RecordReader::AnyInt16() { return Converted(NumberField(), TextToInt16); }
+int32_t RecordReader::AnyInt32() { return Converted(NumberField(), TextToInt32); }
+std::string RecordReader::ReadText() { return std::string(ReadTextView()); }
 float RecordReader::ReadSingle() { return Converted(NumberField(), TextToSingle); }
 double RecordReader::ReadDouble() { return Converted(NumberField(), TextToDouble); }
-int16_t RecordReader::ReadInt16() { return ReadInteger<int16_t>(TextToInt16); }
-int32_t RecordReader::ReadInt32() { return ReadInteger<int32_t>(TextToInt32); }
 
 bool RecordReader::ReadBoolean()
 {

@@ -1,8 +1,12 @@
 // Reader of the program's text records, field by field over a whole file.
 #pragma once
 
+#include "textio/scan.h"
+#include "textio/wholenumber.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,13 +45,25 @@ public:
     std::string ReadText();
     // The same, without a copy: it lives as long as the text read (the reader's own, shared
     // by its copies, or the text it reads over).
-    std::string_view ReadTextView();
+    std::string_view ReadTextView()
+    {
+        std::string_view text;
+        return QuotedAtCursor(text) ? text : AnyFieldText();
+    }
     // Numbers must be unquoted; integers take the nearest whole number, halves to even
     // (a Single field read into an Integer).
     float ReadSingle();
     double ReadDouble();
-    int16_t ReadInt16();
-    int32_t ReadInt32();
+    int16_t ReadInt16()
+    {
+        int16_t value = 0;
+        return PlainIntegerAtCursor(value) ? value : AnyInt16();
+    }
+    int32_t ReadInt32()
+    {
+        int32_t value = 0;
+        return PlainIntegerAtCursor(value) ? value : AnyInt32();
+    }
     // #TRUE# or #FALSE#.
     bool ReadBoolean();
     // The rest of the current line as it stands, without its line end.
@@ -61,13 +77,19 @@ private:
         std::string_view text;
         bool quoted = false;
     };
+    // The most common fields are read here in line: those that start at the cursor and that a
+    // comma or the end of the text ends at once. Any other field is left to the full reading
+    // below (false, the cursor where it was), which reads these the same way.
+    bool QuotedAtCursor(std::string_view& text);
+    template <class Int>
+    bool PlainIntegerAtCursor(Int& value);
+
     Field NextField();
     Field QuotedField(const char* open);
+    std::string_view AnyFieldText();
     std::string_view NumberField();
-    template <class Int>
-    bool PlainInteger(Int& value);
-    template <class Int, class Convert>
-    Int ReadInteger(Convert convert);
+    int16_t AnyInt16();
+    int32_t AnyInt32();
 
     RecordReader(const char* begin, const char* end) : pos_(begin), end_(end) {}
 
@@ -75,5 +97,30 @@ private:
     const char* pos_ = nullptr;                 // the UTF-8 text left, in owned_ or outside
     const char* end_ = nullptr;
 };
+
+inline bool RecordReader::QuotedAtCursor(std::string_view& text)
+{
+    if (pos_ == end_ || *pos_ != '"')
+        return false;
+    const char* const close = FindClass<Quote | LineEnd>(pos_ + 1, end_);
+    if (close == end_ || *close != '"' || (close + 1 != end_ && close[1] != ','))
+        return false;
+    text = std::string_view(pos_ + 1, static_cast<std::size_t>(close - pos_ - 1));
+    pos_ = close + 1 == end_ ? end_ : close + 2;
+    return true;
+}
+
+template <class Int>
+bool RecordReader::PlainIntegerAtCursor(Int& value)
+{
+    int64_t whole = 0;
+    const char* const stop = ReadWholeNumber(pos_, end_, whole);
+    if (stop == pos_ || (stop != end_ && *stop != ',') || whole < std::numeric_limits<Int>::min()
+        || whole > std::numeric_limits<Int>::max())
+        return false;
+    pos_ = stop == end_ ? end_ : stop + 1;
+    value = static_cast<Int>(whole);
+    return true;
+}
 
 }  // namespace textio
