@@ -226,43 +226,36 @@ const char* ReadDigits(const char* p, const char* end, uint64_t& digits)
     return p;
 }
 
-// The parts of `text` in one pass; nullopt for any other form (a point must have digits on
-// both sides).
-std::optional<DecimalParts> SplitDecimal(std::string_view text)
+// The parts of `text` into `d` in one pass; false for any other form (a point must have digits
+// on both sides). In line: each caller keeps only the parts it uses.
+inline bool SplitDecimal(std::string_view text, DecimalParts& d)
 {
-    DecimalParts d;
     const char* p = text.data();
     const char* const end = p + text.size();
     d.negative = p != end && *p == '-';
     p += d.negative ? 1 : 0;
     const char* const whole = p;
     p = ReadDigits(p, end, d.digits);
-    if (p == whole)
-        return std::nullopt;
     d.whole = std::string_view(whole, static_cast<std::size_t>(p - whole));
-    if (p != end) {
-        if (*p++ != '.')
-            return std::nullopt;
-        const char* const fraction = p;
-        p = ReadDigits(p, end, d.digits);
-        if (p != end || p == fraction)
-            return std::nullopt;
-        d.fraction = std::string_view(fraction, static_cast<std::size_t>(p - fraction));
-    }
-    return d;
+    if (p == whole || p == end)
+        return p != whole;
+    if (*p++ != '.')
+        return false;
+    const char* const fraction = p;
+    p = ReadDigits(p, end, d.digits);
+    d.fraction = std::string_view(fraction, static_cast<std::size_t>(p - fraction));
+    return p == end && p != fraction;
 }
 
 // A plain decimal of at most 15 characters ([-]digits[.digits]) read as from_chars reads it;
 // false for any other text.
 bool ShortDecimal(std::string_view text, double& value)
 {
-    if (text.size() > 15)
+    DecimalParts d;
+    if (text.size() > 15 || !SplitDecimal(text, d))
         return false;
-    const auto d = SplitDecimal(text);
-    if (!d)
-        return false;
-    const double magnitude = ExactQuotient(d->digits, static_cast<int>(d->fraction.size()));
-    value = d->negative ? -magnitude : magnitude;
+    const double magnitude = ExactQuotient(d.digits, static_cast<int>(d.fraction.size()));
+    value = d.negative ? -magnitude : magnitude;
     return true;
 }
 
@@ -276,21 +269,19 @@ struct PlainDecimal {
 };
 
 // More than 7 integer digits or 11 decimals are beyond the 7 significant digits from 1E-04
-// SingleToText writes without exponent: nullopt, as for any other text.
-std::optional<PlainDecimal> ShortPlainDecimal(std::string_view text)
+// SingleToText writes without exponent: false, as for any other text.
+bool ShortPlainDecimal(std::string_view text, PlainDecimal& plain)
 {
     // A longer text has more digits than that; the digits of a shorter one fit in 64 bits.
-    if (text.size() > 20)
-        return std::nullopt;
-    const auto d = SplitDecimal(text);
-    if (!d || d->whole.size() > 7 || (d->whole.size() > 1 && d->whole.front() == '0') || d->fraction.size() > 11
-        || (!d->fraction.empty() && d->fraction.back() == '0'))
-        return std::nullopt;
-    const int fraction = static_cast<int>(d->fraction.size());
+    DecimalParts d;
+    if (text.size() > 20 || !SplitDecimal(text, d) || d.whole.size() > 7 || (d.whole.size() > 1 && d.whole[0] == '0')
+        || d.fraction.size() > 11 || (!d.fraction.empty() && d.fraction.back() == '0'))
+        return false;
+    const int fraction = static_cast<int>(d.fraction.size());
     // Below 1 the zeros after the point are no significant digits.
-    const int zeros = static_cast<int>(std::min(d->fraction.find_first_not_of('0'), d->fraction.size()));
-    const int significant = d->whole == "0" ? fraction - zeros : static_cast<int>(d->whole.size()) + fraction;
-    return PlainDecimal{d->digits, significant, fraction};
+    const auto zeros = [&d] { return static_cast<int>(std::min(d.fraction.find_first_not_of('0'), d.fraction.size())); };
+    plain = {d.digits, d.whole == "0" ? fraction - zeros() : static_cast<int>(d.whole.size()) + fraction, fraction};
+    return true;
 }
 
 }  // namespace
@@ -299,24 +290,24 @@ bool IsSingleText(std::string_view text)
 {
     if (text == "0")
         return true;
-    const auto decimal = ShortPlainDecimal(text);
-    if (!decimal || decimal->digits == 0)
+    PlainDecimal decimal;
+    if (!ShortPlainDecimal(text, decimal) || decimal.digits == 0)
         return false;
     // SingleToText writes 7 significant digits, without exponent from 1E-04 to 9999999.
-    const int exponent = decimal->significant - decimal->fraction - 1;  // of the first significant digit
-    if (exponent < -4 || exponent > 6 || decimal->significant > 7)
+    const int exponent = decimal.significant - decimal.fraction - 1;  // of the first significant digit
+    if (exponent < -4 || exponent > 6 || decimal.significant > 7)
         return false;
     // A whole number of up to 7 digits is a Single exactly.
-    if (decimal->fraction == 0)
+    if (decimal.fraction == 0)
         return true;
     static constexpr uint64_t scale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const uint64_t seven = decimal->digits * scale[7 - decimal->significant];  // 1000000 to 9999999
+    const uint64_t seven = decimal.digits * scale[7 - decimal.significant];  // 1000000 to 9999999
     const bool powerOfTen = seven == 1000000;
     // Below 2^23 in 7 digits a Single lies within half a unit of the 7th digit of its value, with
     // room to spare for the test below: its 7 digits give the text back.
     if (!powerOfTen && seven < 8388000)
         return true;
-    const double exact = ExactQuotient(decimal->digits, decimal->fraction);
+    const double exact = ExactQuotient(decimal.digits, decimal.fraction);
     const double single = static_cast<float>(exact);
     // Below a power of ten the single takes the finer digits of the decade under it.
     if (single < exact && powerOfTen)
