@@ -59,6 +59,16 @@ public:
         return keys_ && keys_->positionOf.contains(key);
     }
 
+    // Room for `count` items under keys, for a reader that knows how many follow.
+    void ReserveKeyed(std::size_t count)
+    {
+        items_.reserve(count);
+        if (!keys_)
+            keys_ = std::make_unique<Keys>();
+        keys_->positionOf.reserve(count);
+        keys_->ofItem.reserve(count);
+    }
+
     // The items in position order.
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
@@ -98,7 +108,10 @@ private:
 
     // Made with the first key: lists without keys (most of them) pay nothing for it.
     struct Keys {
-        std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> positionOf;
+        // Its entries come from the record reserve.
+        std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>,
+                           riservarecord::Allocatore<std::pair<const std::string, std::size_t>>>
+            positionOf;
         std::vector<std::string> ofItem;  // by index; shorter than the list: no key beyond
     };
 

@@ -64,7 +64,8 @@ private:
     static inline thread_local Libero* liberi_ = nullptr;
 };
 
-// The allocator std::allocate_shared takes: single objects from the reserve of their size.
+// Single objects from the reserve of their size, any other request from the general heap: for
+// std::allocate_shared, for node containers and for lists that mostly hold one item.
 template <class T>
 struct Allocatore {
     using value_type = T;

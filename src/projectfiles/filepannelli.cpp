@@ -58,6 +58,8 @@ bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
         RecordScartati(righe.File());
         return false;
     }
+    if (numero > 0)
+        muro.ReserveKeyed(static_cast<std::size_t>(numero));
     int16_t i = 0;
     for (; i < numero && !righe.Finite(); ++i) {
         textio::RecordReader r = righe.Prossima();

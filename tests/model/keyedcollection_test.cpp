@@ -149,6 +149,27 @@ TEST(KeyedCollection, RefusedKeyLeavesItemsAndKeysAsTheyWere)
     EXPECT_FALSE(things.ContainsKey("x"));
 }
 
+// Room reserved for keyed items changes nothing a caller can see, before or after items are added.
+TEST(KeyedCollection, RoomForKeyedItemsLeavesTheListAsItWas)
+{
+    Things things;
+    things.ReserveKeyed(3);
+    EXPECT_EQ(things.Count(), 0);
+    EXPECT_FALSE(things.ContainsKey("a"));
+    EXPECT_THROW(things.Item("a"), ModelError);
+    things.Add("loose");
+    things.Add("first", "a");
+    things.ReserveKeyed(10);
+    things.Add("second", "b");
+    EXPECT_THROW(things.Add("again", "a"), ModelError);
+    ASSERT_EQ(things.Count(), 3);
+    things.Remove(1);
+    EXPECT_EQ(things.Item("a")->name, "first");
+    EXPECT_EQ(things.Item("b"), things.Item(2));
+    things.Clear();
+    EXPECT_FALSE(things.ContainsKey("b"));
+}
+
 // A copy, or a list assigned from another, shares the items and keeps keys of its own.
 TEST(KeyedCollection, CopiesShareItemsButNotKeys)
 {
