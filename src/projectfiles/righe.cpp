@@ -10,9 +10,6 @@
 namespace projectfiles {
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // The last line of a file cut short ends without a line end, and its last field may have
 // lost characters ("1250" read as "12"): that field is left out, unless it shows itself
 // whole, a text with its closing quote or a Boolean.
@@ -28,9 +25,9 @@ std::string_view SenzaCampoTroncato(std::string_view line)
     }
     const std::size_t lastField = lastComma == std::string_view::npos ? 0 : lastComma + 1;
     std::string_view field = line.substr(lastField);
-    while (!field.empty() && IsBlank(field.back()))
+    while (!field.empty() && textio::IsOf(field.back(), textio::Blank))
         field.remove_suffix(1);
-    while (!field.empty() && IsBlank(field.front()))
+    while (!field.empty() && textio::IsOf(field.front(), textio::Blank))
         field.remove_prefix(1);
     const bool whole = (!inQuote && field.size() >= 2 && field.front() == '"' && field.back() == '"')
                        || field == "#TRUE#" || field == "#FALSE#";
@@ -46,22 +43,16 @@ Righe::Righe(std::string bytes, std::filesystem::path file)
 
 Righe Righe::DaFile(const std::filesystem::path& path) { return Righe(textio::ReadFileBytes(path), path); }
 
-void Righe::SaltaRigheVuote()
+void Righe::SaltaSpaziEFiniRiga()
 {
     std::size_t scan = pos_;
-    while (scan < testo_.size() && (IsBlank(testo_[scan]) || IsLineEnd(testo_[scan]))) {
-        if (IsLineEnd(testo_[scan]))
+    while (scan < testo_.size() && textio::IsOf(testo_[scan], textio::Blank | textio::LineEnd)) {
+        if (textio::IsOf(testo_[scan], textio::LineEnd))
             pos_ = scan + 1;
         ++scan;
     }
     if (scan == testo_.size())
         pos_ = scan;
-}
-
-bool Righe::Finite()
-{
-    SaltaRigheVuote();
-    return pos_ >= testo_.size();
 }
 
 textio::RecordReader Righe::Prossima()

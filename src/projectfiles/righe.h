@@ -3,6 +3,7 @@
 #pragma once
 
 #include "textio/recordreader.h"
+#include "textio/scan.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -18,7 +19,11 @@ public:
     static Righe DaFile(const std::filesystem::path& path);
 
     // True when only blank lines are left.
-    bool Finite();
+    bool Finite()
+    {
+        SaltaRigheVuote();
+        return pos_ >= testo_.size();
+    }
     // A reader over the next line that is not blank; at the end, over an empty line. A last
     // line without line end has been cut short: its last field is left out, and the file is
     // reported cut. The reader reads the text of this object, which must outlive it.
@@ -27,7 +32,13 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    void SaltaRigheVuote();
+    // Past the blank lines; a line that starts with a field, the most common, is seen in line.
+    void SaltaRigheVuote()
+    {
+        if (pos_ >= testo_.size() || textio::IsOf(testo_[pos_], textio::Blank | textio::LineEnd))
+            SaltaSpaziEFiniRiga();
+    }
+    void SaltaSpaziEFiniRiga();
 
     std::string testo_;  // the whole file, decoded once
     std::filesystem::path file_;

@@ -59,6 +59,30 @@ TEST(Righe, LeLineeSonoQuelleDellaDivisioneByteAByte)
     }
 }
 
+TEST(Righe, ProssimaSenzaFiniteEFiniteRipetutaDannoLeStesseLinee)
+{
+    const std::string pezzi[] = {"1", ",", "\"a\"", " ", "\t", "\r", "\n", "\r\n", "  \r\n"};
+    std::mt19937 caso(1252);
+    for (int giro = 0; giro < 300; ++giro) {
+        std::string testo;
+        for (int i = static_cast<int>(caso() % 30); i > 0; --i)
+            testo += pezzi[caso() % std::size(pezzi)];
+        testo += "\n";
+        const std::vector<std::string> attese = LineeNonVuote(testo);
+        projectfiles::Righe soloProssima(testo);
+        projectfiles::Righe finiteDueVolte(testo);
+        for (const std::string& attesa : attese) {
+            EXPECT_EQ(soloProssima.Prossima().ReadLine(), attesa) << giro;
+            ASSERT_FALSE(finiteDueVolte.Finite());
+            ASSERT_FALSE(finiteDueVolte.Finite());
+            EXPECT_EQ(finiteDueVolte.Prossima().ReadLine(), attesa) << giro;
+        }
+        EXPECT_TRUE(soloProssima.Finite()) << giro;
+        EXPECT_TRUE(finiteDueVolte.Finite()) << giro;
+        EXPECT_TRUE(soloProssima.Prossima().AtEnd()) << giro;
+    }
+}
+
 TEST(Righe, UnaLineaLungaEUnaCortaInOgniPosizione)
 {
     // The line end at every place of the blocks a long line is searched in.
