@@ -111,7 +111,7 @@ inline bool RecordReader::QuotedAtCursor(std::string_view& text)
 }
 
 template <class Int>
-bool RecordReader::PlainIntegerAtCursor(Int& value)
+inline bool RecordReader::PlainIntegerAtCursor(Int& value)
 {
     int64_t whole = 0;
     const char* const stop = ReadWholeNumber(pos_, end_, whole);
