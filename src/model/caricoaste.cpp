@@ -18,10 +18,3 @@ const CaricoAste::Ptr& CaricoAste::Add(const std::string& TipoCarico, float N, f
     carico->TipoCarico = TipoCarico;
     return Add(std::move(carico));
 }
-
-const CaricoAste::Ptr& CaricoAste::Add(Ptr carico)
-{
-    // The key stays in the record, which the list holds from here on.
-    const std::string& chiave = carico->IDCHIAVE;
-    return Append(std::move(carico), chiave);
-}

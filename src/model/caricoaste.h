@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct CaricoAsta {
     CaricoAsta() = default;
@@ -33,5 +34,10 @@ public:
                    float IncidenzaSolaio, const std::string& sKey = {});
     // A load whose fields hold their stored form already (numbers as textio::SingleToText
     // writes them), under its IDCHIAVE.
-    const Ptr& Add(Ptr carico);
+    const Ptr& Add(Ptr carico)
+    {
+        // The key stays in the record, which the list holds from here on.
+        const std::string& chiave = carico->IDCHIAVE;
+        return Append(std::move(carico), chiave);
+    }
 };
