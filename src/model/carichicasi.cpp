@@ -18,17 +18,13 @@ CarichiCasi::CarichiCasi()
 
 const std::shared_ptr<CaricoAste>& CarichiCasi::Carico(int16_t K) const
 {
-    switch (K) {
-    case 1: return Carico1;
-    case 2: return Carico2;
-    case 3: return Carico3;
-    case 4: return Carico4;
-    case 5: return Carico5;
-    case 6: return Carico6;
-    case 7: return Carico7;
-    case 8: return Carico8;
-    default: throw ModelError("Indice fuori dell'intervallo: " + std::to_string(K));
-    }
+    // A table, not a switch: K changes from call to call, which an indirect jump mispredicts.
+    static constexpr std::shared_ptr<CaricoAste> CarichiCasi::*Liste[] = {
+        &CarichiCasi::Carico1, &CarichiCasi::Carico2, &CarichiCasi::Carico3, &CarichiCasi::Carico4,
+        &CarichiCasi::Carico5, &CarichiCasi::Carico6, &CarichiCasi::Carico7, &CarichiCasi::Carico8};
+    if (K < 1 || K > 8)
+        throw ModelError("Indice fuori dell'intervallo: " + std::to_string(K));
+    return this->*Liste[K - 1];
 }
 
 std::shared_ptr<CaricoAste>& CarichiCasi::Carico(int16_t K)
