@@ -205,7 +205,7 @@ void ExpectSameReads(std::string_view text, std::mt19937& random, bool overUtf8)
 TEST(RecordReaderModel, RandomRecordsReadAsTheModelReadsThem)
 {
     std::mt19937 random(1252);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         std::string text = RandomRecords(random);
         // ASCII only: the reader over bytes decodes them from Windows-1252 first.
         const bool ascii = text.find('\xE0') == std::string::npos;
