@@ -38,16 +38,6 @@ std::optional<int16_t> CasoDelGruppo(std::string_view nome)
     return k;
 }
 
-// A number kept as text, read from its start with a point as decimal separator, in the form
-// a save writes: the text itself when it is that form already, otherwise converted into `appoggio`.
-std::string_view FormaSalvata(std::string_view testo, std::string& appoggio)
-{
-    if (textio::IsSingleText(testo))
-        return testo;
-    appoggio = textio::LeadingSingleText(testo);
-    return appoggio;
-}
-
 void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
 {
     const int16_t numeroQuota = r.ReadInt16();
@@ -62,12 +52,15 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
     if (numeroPannello < 1 || numeroPannello > muro.Count())
         throw textio::RecordError("Pannello inesistente");
     Cpannello& pannello = *muro.Item(numeroPannello);
+    // A number kept as text is read from its start, with a point as decimal separator, and
+    // kept in the form a save writes.
     std::string incidenza;
     std::string eccentricita;
     AggiungiRecord([&] {
         static const std::string zero = textio::SingleToText(0);
-        auto carico = riservarecord::Nuovo<CaricoAsta>(FormaSalvata(IncidenzaSolaio, incidenza), "", zero, zero,
-                                                       FormaSalvata(Ecc, eccentricita), zero, chiave);
+        const std::string_view formaIncidenza = textio::LeadingSingleText(IncidenzaSolaio, incidenza);
+        const std::string_view formaEcc = textio::LeadingSingleText(Ecc, eccentricita);
+        auto carico = riservarecord::Nuovo<CaricoAsta>(formaIncidenza, "", zero, zero, formaEcc, zero, chiave);
         pannello.Carico(caso)->Add(std::move(carico));
     });
 }

@@ -318,14 +318,21 @@ bool IsSingleText(std::string_view text)
     return std::fabs(single - exact) < 0.5 * unit[exponent + 4] * (1 - 1e-6);
 }
 
-std::string LeadingSingleText(std::string_view text)
+std::string_view LeadingSingleText(std::string_view text, std::string& storage)
 {
     if (IsSingleText(text))
-        return std::string(text);
+        return text;
     const double value = LeadingNumber(text);
     if (std::fabs(value) > std::numeric_limits<float>::max())
         throw OverflowError("Overflow");
-    return SingleToText(static_cast<float>(value));
+    storage = SingleToText(static_cast<float>(value));
+    return storage;
+}
+
+std::string LeadingSingleText(std::string_view text)
+{
+    std::string storage;
+    return std::string(LeadingSingleText(text, storage));
 }
 
 char* WriteSingleText(char* out, float value)

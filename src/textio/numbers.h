@@ -69,6 +69,9 @@ bool IsSingleText(std::string_view text);
 // reads as ("1.50" -> "1.5", "12.5 cm" -> "12.5", "abc" -> "0"), or the text itself when it
 // is that form already. Throws OverflowError beyond the Single range.
 std::string LeadingSingleText(std::string_view text);
+// The same without a copy: the text itself when it is that form already, otherwise the form
+// made in `storage`.
+std::string_view LeadingSingleText(std::string_view text, std::string& storage);
 
 // Nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14);
 // throws OverflowError outside the target range.

@@ -291,6 +291,21 @@ TEST(SingleText, OtherTextsTakeTheirStoredForm)
     EXPECT_THROW(textio::LeadingSingleText("1E+39"), textio::OverflowError);
 }
 
+TEST(SingleText, TheStoredFormIsTakenAsItStandsWithoutACopy)
+{
+    std::string storage = "untouched";
+    const std::string_view stored = "176.5";
+    const std::string_view same = textio::LeadingSingleText(stored, storage);
+    EXPECT_EQ(same.data(), stored.data());
+    EXPECT_EQ(same, "176.5");
+    EXPECT_EQ(storage, "untouched");
+
+    const std::string_view made = textio::LeadingSingleText("1.50 cm", storage);
+    EXPECT_EQ(made.data(), storage.data());
+    EXPECT_EQ(made, "1.5");
+    EXPECT_THROW(textio::LeadingSingleText("1E+39", storage), textio::OverflowError);
+}
+
 TEST(NumberText, FixedMaskWithAPointAndNoMinusZero)
 {
     const std::pair<double, const char*> cases[] = {
