@@ -218,14 +218,6 @@ struct DecimalParts {
     uint64_t digits = 0;
 };
 
-// Reads the run of digits at `p` on into `digits`; returns its end.
-const char* ReadDigits(const char* p, const char* end, uint64_t& digits)
-{
-    for (; p != end && *p >= '0' && *p <= '9'; ++p)
-        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
-    return p;
-}
-
 // The parts of `text` into `d` in one pass; false for any other form (a point must have digits
 // on both sides). In line: each caller keeps only the parts it uses.
 inline bool SplitDecimal(std::string_view text, DecimalParts& d)

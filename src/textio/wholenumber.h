@@ -6,21 +6,26 @@
 
 namespace textio {
 
+// Reads the run of digits from `p` on, up to `end`, into `digits`; returns its end.
+inline const char* ReadDigits(const char* p, const char* end, uint64_t& digits)
+{
+    for (; p != end && *p >= '0' && *p <= '9'; ++p)
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    return p;
+}
+
 // Reads plain digits with an optional minus at `p`, at most 18 characters, into `value`;
 // returns the end of what was read, or `p` when no digit follows.
 inline const char* ReadWholeNumber(const char* p, const char* end, int64_t& value)
 {
     const bool negative = p != end && *p == '-';
     const char* const digits = p + (negative ? 1 : 0);
-    const char* const last = end - p > 18 ? p + 18 : end;
-    const char* q = digits;
-    int64_t magnitude = 0;
-    for (; q != last && *q >= '0' && *q <= '9'; ++q)
-        magnitude = magnitude * 10 + (*q - '0');
-    if (q == digits)
+    uint64_t magnitude = 0;
+    const char* const stop = ReadDigits(digits, end - p > 18 ? p + 18 : end, magnitude);
+    if (stop == digits)
         return p;
-    value = negative ? -magnitude : magnitude;
-    return q;
+    value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    return stop;
 }
 
 // Reads a whole text of at most 18 characters, plain digits with an optional minus, into
