@@ -40,14 +40,18 @@ RetiInMemoria& Reti(bool risultati)
 }
 
 // Lighting and offset for the filled pass; false when the building has no storey, which
-// leaves them on for the rest of the frame.
-bool IniziaPassate()
+// leaves them on for the rest of the frame. A map's faces take no light: each shows exactly
+// the colour of its legend row.
+bool IniziaPassate(bool risultati)
 {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 1.0f);
-    return globals::Required(globals::QuoteEdificio).Count() > 0;
+    const bool muri = globals::Required(globals::QuoteEdificio).Count() > 0;
+    if (muri && risultati)
+        glDisable(GL_LIGHTING);
+    return muri;
 }
 
 // The outlines lie on the faces, which the offset of the filled pass keeps behind them.
@@ -72,7 +76,7 @@ void DisegnaContorni(const std::vector<VerticeLinea>& contorni, OpenGL::BufferVe
 
 void DisegnaMuri(bool risultati)
 {
-    if (!IniziaPassate())
+    if (!IniziaPassate(risultati))
         return;
     RetiInMemoria& memoria = Reti(risultati);
     // Culling stays off while the walls are drawn and on after them, as after any wall.

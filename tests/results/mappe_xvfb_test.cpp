@@ -1,7 +1,8 @@
 // The colour maps on the X server as the user reaches them: the sample house calculated, each of
 // the eleven maps chosen from the "Risultati" menu, its legend read back and closed with "Esci";
-// the frame of the seismic wall check red on a failing wall and green on a passing one, and the
-// model drawing back after "Esci"; the refusals without results or without a seismic run.
+// every wall a map classifies drawn in exactly its legend row's colour; the frame of the seismic
+// wall check red on a failing wall and green on a passing one, and the model drawing back after
+// "Esci"; the refusals without results or without a seismic run.
 #include "applicazionegl.h"
 #include "cartellarisultati.h"
 
@@ -25,6 +26,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 
@@ -35,6 +37,16 @@ using risultati::FrmColoraSpessore;
 using namespace idcomandi;
 
 QColor ColoreQt(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+constexpr int32_t Mappe[] = {ID_RISULTATI_SPESSORE, ID_RISULTATI_MATERIALE, ID_RISULTATI_SNELLEZZA,
+                             ID_RISULTATI_FORZASTATICAINTESTA, ID_RISULTATI_FORZASTATICAINMEZZERIA,
+                             ID_RISULTATI_FORZASTATICAALPIEDE, ID_RISULTATI_VERIFICAAFLESSIONE,
+                             ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, ID_RISULTATI_VERIFICASISMAORTOGONALE,
+                             ID_RISULTATI_VERIFICASISMASLU, ID_RISULTATI_PRESSIONEFONDAZIONE};
+
+struct Posizione {
+    int32_t quota, pannello;
+};
 
 class MappeMostrate : public CartellaRisultati {
 protected:
@@ -73,31 +85,56 @@ protected:
 
     QImage Frame() const { return principale_->Vista().grabFramebuffer(); }
 
-    // Every panel hidden but those of storey 1 at the positions given, so none hides another.
-    static void SoloPannelli(std::initializer_list<int32_t> posizioni)
+    static Cpannello& Pannello(Posizione p) { return *globals::QuoteEdificio->Item(p.quota)->Muro->Item(p.pannello); }
+
+    // The panels shown, storey by storey.
+    static std::vector<Posizione> Visibili()
+    {
+        std::vector<Posizione> visibili;
+        for (int32_t k = 1; k <= globals::QuoteEdificio->Count(); ++k)
+            for (int32_t j = 1; j <= globals::QuoteEdificio->Item(k)->Muro->Count(); ++j)
+                if (Pannello({k, j}).Ved)
+                    visibili.push_back({k, j});
+        return visibili;
+    }
+
+    // Every panel hidden but those given, so none hides another.
+    static void SoloPannelli(const std::vector<Posizione>& mostrati)
     {
         for (int32_t k = 1; k <= globals::QuoteEdificio->Count(); ++k)
             for (int32_t j = 1; j <= globals::QuoteEdificio->Item(k)->Muro->Count(); ++j)
-                globals::QuoteEdificio->Item(k)->Muro->Item(j)->Ved =
-                    k == 1 && std::find(posizioni.begin(), posizioni.end(), j) != posizioni.end();
+                Pannello({k, j}).Ved = std::any_of(mostrati.begin(), mostrati.end(), [&](Posizione p) {
+                    return p.quota == k && p.pannello == j;
+                });
+    }
+    static void SoloPannelli(std::initializer_list<int32_t> primoPiano)
+    {
+        std::vector<Posizione> mostrati;
+        for (int32_t j : primoPiano)
+            mostrati.push_back({1, j});
+        SoloPannelli(mostrati);
     }
 
-    // A point of masonry of the panel of storey 1 at `posizione` (the middle of the pier beside
-    // its opening, at mid-height), in the last frame.
-    QPoint PuntoDelPannello(int32_t posizione) const
+    // A point of masonry of the panel (the middle of the pier beside its opening, at mid-height
+    // of its storey), in the last frame.
+    QPoint PuntoDelPannello(Posizione posizione) const
     {
-        const Cpannello& p = *globals::QuoteEdificio->Item(1)->Muro->Item(posizione);
+        const Cpannello& p = Pannello(posizione);
         const Cnodo& i = *globals::NodiEdificio->Item(p.ini);
         const Cnodo& j = *globals::NodiEdificio->Item(p.fin);
-        const double l = p.Lunghezza();
+        const double xi = i.X + p.dXi, yi = i.Y + p.dYi, xj = j.X + p.dXj, yj = j.Y + p.dYj;
+        const double l = std::hypot(xj - xi, yj - yi);
         double b = l / 2;
         if (p.Buco)
             b = p.BucoL > 0 ? p.BucoL / 2.0 : (p.BucoL + p.BucoB + l) / 2;
         const double t = b / l;
-        const auto pixel = provavista::PixelModello(principale_->Vista(), i.X + t * (j.X - i.X), i.Y + t * (j.Y - i.Y), 150);
+        const double sotto = posizione.quota == 1 ? 0 : globals::QuoteEdificio->Item(posizione.quota - 1)->Quota;
+        const double z = (sotto + globals::QuoteEdificio->Item(posizione.quota)->Quota) / 2;
+        const auto pixel = provavista::PixelModello(principale_->Vista(), xi + t * (xj - xi), yi + t * (yj - yi), z);
         EXPECT_TRUE(pixel);
         return pixel.value_or(QPoint());
     }
+    QPoint PuntoDelPannello(int32_t primoPiano) const { return PuntoDelPannello({1, primoPiano}); }
 
     std::unique_ptr<PRINC> principale_;
 };
@@ -113,11 +150,7 @@ protected:
 
 TEST_F(MappeMostrate, OgniMappaDalMenuConLaSuaLegendaEdEsci)
 {
-    for (int32_t id : {ID_RISULTATI_SPESSORE, ID_RISULTATI_MATERIALE, ID_RISULTATI_SNELLEZZA,
-                       ID_RISULTATI_FORZASTATICAINTESTA, ID_RISULTATI_FORZASTATICAINMEZZERIA,
-                       ID_RISULTATI_FORZASTATICAALPIEDE, ID_RISULTATI_VERIFICAAFLESSIONE,
-                       ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, ID_RISULTATI_VERIFICASISMAORTOGONALE,
-                       ID_RISULTATI_VERIFICASISMASLU, ID_RISULTATI_PRESSIONEFONDAZIONE}) {
+    for (int32_t id : Mappe) {
         principale_->Esegui(id);
         const auto legende = Legende();
         ASSERT_EQ(legende.size(), 1u) << id;
@@ -141,6 +174,36 @@ TEST_F(MappeMostrate, OgniMappaDalMenuConLaSuaLegendaEdEsci)
         EXPECT_TRUE(Legende().empty());
     }
     EXPECT_TRUE(NuoviMessaggi().empty());
+}
+
+// Each wall alone in the view, so that none hides another: the middle of its pier shows the
+// colour of the map exactly, unlit, and that colour is one of the legend's rows.
+TEST_F(MappeMostrate, OgniMuroClassificatoNelColoreDellaSuaRigaDiLegenda)
+{
+    const std::vector<Posizione> visibili = Visibili();
+    for (int32_t id : Mappe) {
+        principale_->Esegui(id);
+        const auto legende = Legende();
+        ASSERT_EQ(legende.size(), 1u) << id;
+        const risultati::MappaColori& mappa = legende[0]->Mappa();
+        int classificati = 0;
+        for (const Posizione posizione : visibili) {
+            const int32_t* colore = risultati::ColoreDi(mappa, Pannello(posizione));
+            if (!colore)
+                continue;
+            ++classificati;
+            EXPECT_TRUE(std::any_of(mappa.legenda.begin(), mappa.legenda.end(),
+                                    [&](const risultati::RigaLegenda& riga) { return riga.colore == *colore; }))
+                << id << " " << *colore;
+            SoloPannelli({posizione});
+            const QImage frame = Frame();
+            EXPECT_EQ(frame.pixelColor(PuntoDelPannello(posizione)).name(), ColoreQt(*colore).name())
+                << id << " quota " << posizione.quota << " pannello " << posizione.pannello;
+        }
+        EXPECT_GT(classificati, 0) << id;
+        SoloPannelli(visibili);
+        Esci(*legende[0]);
+    }
 }
 
 TEST_F(MappeMostrate, MuroNonVerificatoRossoVerificatoVerdeEsciRidaIlModello)
