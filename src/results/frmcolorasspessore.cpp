@@ -6,6 +6,7 @@
 #include "results/caricamappa.h"
 #include "view3d/schermovista.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +32,7 @@ FrmColoraSpessore::FrmColoraSpessore(std::string tipoRes, QWidget* principale)
     setPalette(sfondo);
     esci_->setObjectName(QStringLiteral("CmdEsci"));
     esci_->setGeometry(8, 64, 94, 25);
-    connect(esci_, &QPushButton::clicked, this, [this] { CmdEsci_Click(); });
+    connect(esci_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool FrmColoraSpessore::Carica()
@@ -64,14 +65,17 @@ void FrmColoraSpessore::ComponiLegenda()
         top += 30;
     }
     esci_->move(8, top + 3);
-    setFixedSize(LarghezzaLegenda, AltezzaLegenda(mappa_.legenda.size()));
+    QFont barra = font();
+    barra.setBold(true);
+    const int titolo = QFontMetrics(barra).horizontalAdvance(windowTitle());
+    setFixedSize(LarghezzaLegenda(titolo), AltezzaLegenda(mappa_.legenda.size()));
 }
 
-void FrmColoraSpessore::CmdEsci_Click()
+void FrmColoraSpessore::closeEvent(QCloseEvent* evento)
 {
     Cvista& vista = globals::Required(globals::OpzioniVista);
     vista.deformata = false;
-    close();
+    QWidget::closeEvent(evento);
     vista.Risultati = false;
     OpenGL::DisegnaScena();
 }

@@ -1,5 +1,6 @@
 // The legend window of a colour map: a small topmost tool window, one coloured box and one text
-// a row, and "Esci", which ends results mode and brings back the model drawing.
+// a row, and "Esci", which ends results mode and brings back the model drawing; closing the
+// window any other way does the same.
 #pragma once
 
 #include "results/mappacolori.h"
@@ -23,8 +24,10 @@ public:
     QPushButton& CmdEsci() const { return *esci_; }
     const MappaColori& Mappa() const { return mappa_; }
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
-    void CmdEsci_Click();
     void ComponiLegenda();
 
     std::string tipoRes_;

@@ -70,6 +70,12 @@ void ApplicaColori(const MappaColori& mappa)
 
 int AltezzaLegenda(std::size_t righe) { return 116 + 30 * (static_cast<int>(std::max<std::size_t>(righe, 1)) - 1); }
 
+int LarghezzaLegenda(int larghezzaTitolo)
+{
+    constexpr int barra = 100;  // icon, buttons and margins of a title bar
+    return std::max(160, larghezzaTitolo + barra);
+}
+
 double ScalaDieciClassi::Soglia(int classe) const { return minimo + (classe - 1) * ((massimo - minimo) / 9); }
 
 int ScalaDieciClassi::Classe(double valore) const

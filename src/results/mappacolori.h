@@ -45,7 +45,10 @@ void ApplicaColori(const MappaColori& mappa);
 
 // Height in pixels of the legend window: 116 for one row, 30 more for each further row.
 int AltezzaLegenda(std::size_t righe);
-inline constexpr int LarghezzaLegenda = 160;
+// Width in pixels of the legend window: 160, or more where its caption needs it to be shown
+// whole, `larghezzaTitolo` being the caption's width in the bold font of a title bar, beside
+// the icon and the buttons of the bar.
+int LarghezzaLegenda(int larghezzaTitolo);
 
 // Ten classes between the minimum m and the maximum M: thresholds t_k = m + (k - 1)(M - m)/9;
 // a value is in the first class k with v <= t_k, above t_10 in class 10.

@@ -77,11 +77,16 @@ TEST(ColoriLegenda, PaletteEPaletteEstesa)
     EXPECT_FALSE(visti.count(ColoreNeutro));
 }
 
-TEST(ColoriLegenda, AltezzaDellaFinestra)
+TEST(ColoriLegenda, MisureDellaFinestra)
 {
     EXPECT_EQ(AltezzaLegenda(1), 116);
     EXPECT_EQ(AltezzaLegenda(2), 146);
     EXPECT_EQ(AltezzaLegenda(10), 386);
+    // 160 wide, unless the caption needs more beside the icon and buttons of its title bar.
+    EXPECT_EQ(LarghezzaLegenda(0), 160);
+    EXPECT_EQ(LarghezzaLegenda(60), 160);
+    EXPECT_EQ(LarghezzaLegenda(61), 161);
+    EXPECT_EQ(LarghezzaLegenda(150), 250);
 }
 
 TEST(ColoriLegenda, TestoSnellezza)
