@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QValidator>
 
 namespace dialogs {
 
@@ -28,6 +29,8 @@ char32_t CodiceTasto(const QKeyEvent& evento)
 class Filtro : public QObject {
 public:
     Filtro(QLineEdit* casella, FiltroTasti filtro) : QObject(casella), filtro_(filtro) {}
+
+    FiltroTasti Tipo() const { return filtro_; }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -54,6 +57,22 @@ private:
     FiltroTasti filtro_;
 };
 
+// Every edit of the box, typed or pasted, goes in with the characters of CarattereInCasella.
+class Normalizzatore : public QValidator {
+public:
+    Normalizzatore(QLineEdit* casella, FiltroTasti filtro) : QValidator(casella), filtro_(filtro) {}
+
+    State validate(QString& testo, int&) const override
+    {
+        for (QChar& c : testo)
+            c = QChar(static_cast<char16_t>(CarattereInCasella(filtro_, c.unicode())));
+        return Acceptable;
+    }
+
+private:
+    FiltroTasti filtro_;
+};
+
 class SelezioneAlFuoco : public QObject {
 public:
     using QObject::QObject;
@@ -73,16 +92,49 @@ protected:
     }
 };
 
-void Colora(QLineEdit* casella, Qt::GlobalColor colore)
+// The style sheet the box had before it was first coloured.
+constexpr const char* FoglioProprio = "lapidaraFoglioProprio";
+constexpr const char* Rossa = "lapidaraRossa";
+
+// A style sheet, the box's own or a window's, paints over the palette: the red then goes into
+// the box's own sheet, after what it had.
+void ColoraFoglio(QLineEdit* casella, bool rosso)
 {
-    QPalette tavolozza = casella->palette();
-    tavolozza.setColor(QPalette::Base, colore);
-    casella->setPalette(tavolozza);
+    if (!casella->property(FoglioProprio).isValid())
+        casella->setProperty(FoglioProprio, casella->styleSheet());
+    const QString proprio = casella->property(FoglioProprio).toString();
+    if (!rosso) {
+        casella->setStyleSheet(proprio);
+        return;
+    }
+    const QString sfondo = QStringLiteral("background-color: #ff0000;");
+    casella->setStyleSheet(proprio.contains(u'{') ? proprio + QStringLiteral(" QLineEdit { %1 }").arg(sfondo)
+                                                   : proprio + u' ' + sfondo);
+}
+
+bool ConFoglio(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (!widget->styleSheet().isEmpty())
+            return true;
+    return qApp && !qApp->styleSheet().isEmpty();
 }
 
 }  // namespace
 
-void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro) { casella->installEventFilter(new Filtro(casella, filtro)); }
+void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro)
+{
+    casella->installEventFilter(new Filtro(casella, filtro));
+    casella->setValidator(new Normalizzatore(casella, filtro));
+}
+
+std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella)
+{
+    for (const QObject* figlio : casella->children())
+        if (const auto* filtro = dynamic_cast<const Filtro*>(figlio))
+            return filtro->Tipo();
+    return std::nullopt;
+}
 
 void SelezionaAlFuoco(QLineEdit* casella) { casella->installEventFilter(new SelezioneAlFuoco(casella)); }
 
@@ -95,15 +147,25 @@ QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezi
     return casella;
 }
 
+void ColoraCasella(QLineEdit* casella, bool rosso)
+{
+    QPalette tavolozza = casella->palette();
+    tavolozza.setColor(QPalette::Base, rosso ? Qt::red : Qt::white);
+    casella->setPalette(tavolozza);
+    casella->setProperty(Rossa, rosso);
+    if (casella->property(FoglioProprio).isValid() || ConFoglio(casella))
+        ColoraFoglio(casella, rosso);
+}
+
 void SegnaErrata(QLineEdit* casella)
 {
-    Colora(casella, Qt::red);
+    ColoraCasella(casella, true);
     casella->setFocus(Qt::OtherFocusReason);
 }
 
-void SegnaCorretta(QLineEdit* casella) { Colora(casella, Qt::white); }
+void SegnaCorretta(QLineEdit* casella) { ColoraCasella(casella, false); }
 
-bool Errata(const QLineEdit* casella) { return casella->palette().color(QPalette::Base) == QColor(Qt::red); }
+bool Errata(const QLineEdit* casella) { return casella->property(Rossa).toBool(); }
 
 void MostraEsito(const std::vector<QLineEdit*>& caselle, const EsitoCaselle& esito)
 {

@@ -6,6 +6,7 @@
 #include "dialogs/filtritasti.h"
 #include "dialogs/letturacaselle.h"
 
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -15,8 +16,11 @@ class QWidget;
 namespace dialogs {
 
 // Applies `filtro` to every key typed in `casella` (Ctrl shortcuts and keys without a
-// character, such as the arrows, pass untouched).
+// character, such as the arrows, pass untouched), and its characters to every edit, pasted
+// text included (a comma goes in as a point where the box takes decimals).
 void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro);
+// The filter applied to `casella`; nullopt for a box that is not numeric.
+std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella);
 
 // Home, then Shift+End, when the box gets the focus.
 void SelezionaAlFuoco(QLineEdit* casella);
@@ -25,6 +29,8 @@ void SelezionaAlFuoco(QLineEdit* casella);
 QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezionaAlFuoco,
                            QWidget* genitore);
 
+// Red or white, also over a style sheet of the box or of its window.
+void ColoraCasella(QLineEdit* casella, bool rosso);
 // Red (and the focus) for a wrong box, white for a right one.
 void SegnaErrata(QLineEdit* casella);
 void SegnaCorretta(QLineEdit* casella);

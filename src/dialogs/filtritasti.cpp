@@ -8,22 +8,31 @@ bool Cifra(char32_t tasto) { return tasto >= U'0' && tasto <= U'9'; }
 
 bool AmmessoDa(FiltroTasti filtro, char32_t tasto)
 {
-    if (Cifra(tasto) || tasto == TastoBackspace)
+    if (filtro == FiltroTasti::Libero || filtro == FiltroTasti::LiberoIntero || Cifra(tasto) || tasto == TastoBackspace || tasto == U'-' ||
+        tasto == U',')
         return true;
-    const bool meno = tasto == U'-';
-    const bool punto = tasto == U'.';
-    switch (filtro) {
-    case FiltroTasti::Intero:
-    case FiltroTasti::InteroSenzaInvio: return meno;
-    case FiltroTasti::Decimale: return meno || punto;
-    case FiltroTasti::DecimaleSenzaSegno:
-    case FiltroTasti::DecimaleSenzaSegnoConInvio: return punto;
-    case FiltroTasti::Conteggio: return false;
-    }
-    return false;
+    return tasto == U'.' && AccettaDecimali(filtro);
 }
 
 }  // namespace
+
+bool AccettaDecimali(FiltroTasti filtro)
+{
+    return filtro == FiltroTasti::Decimale || filtro == FiltroTasti::DecimaleSenzaSegno ||
+           filtro == FiltroTasti::DecimaleSenzaSegnoConInvio || filtro == FiltroTasti::Libero;
+}
+
+bool AccettaNegativi(FiltroTasti filtro)
+{
+    return filtro == FiltroTasti::Intero || filtro == FiltroTasti::Decimale ||
+           filtro == FiltroTasti::InteroSenzaInvio || filtro == FiltroTasti::Libero ||
+           filtro == FiltroTasti::LiberoIntero;
+}
+
+char32_t CarattereInCasella(FiltroTasti filtro, char32_t carattere)
+{
+    return carattere == U',' && AccettaDecimali(filtro) ? U'.' : carattere;
+}
 
 EsitoTasto FiltraTasto(FiltroTasti filtro, char32_t tasto)
 {

@@ -1,7 +1,9 @@
 // Reading the text boxes of a dialog. Strict: the box is valid when its text is not empty and
-// the whole text (blanks around it allowed) reads as a number, with a point as decimal separator
-// whatever the regional settings. Lenient: the number at the start of the text, blanks ignored,
-// 0 when the text does not start with a number; never wrong.
+// the whole text (blanks around it allowed) reads as a finite number, with a point as decimal
+// separator whatever the regional settings. Lenient: the number at the start of the text, blanks
+// ignored, 0 when the text does not start with a number. Either way a confirmation refuses a
+// value its field cannot hold (a Single, 16 bits) and, in a lenient box, a comma: only a
+// whole-number box keeps one, and "12,5" there is no 12.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,11 @@ namespace dialogs {
 std::optional<double> LeggiNumero(std::string_view testo);
 // A number beyond the range of a Single is no coordinate: nullopt.
 std::optional<float> LeggiSingolo(std::string_view testo);
+// Never wrong: 0 also beyond the double range. For what is shown, not for what is stored.
 double LeggiTollerante(std::string_view testo);
+// The lenient reading of a box whose value is stored: nullopt for a text with a comma and for
+// a value beyond the range of a Single.
+std::optional<float> LeggiTolleranteSingolo(std::string_view testo);
 
 // Nearest whole number, a half to the even one (30.5 -> 30, 31.5 -> 32); nullopt outside
 // -32768..32767, so a 16-bit field or count refuses it.
@@ -23,6 +29,9 @@ std::optional<int16_t> Arrotonda16(double valore);
 
 // Which boxes a confirmation found right and which one, if any, it found wrong. Boxes are
 // numbered by the dialog in the order it reads them.
+// The condition of a box whose quantity cannot be negative.
+inline bool NonNegativo(double valore) { return valore >= 0; }
+
 struct EsitoCaselle {
     std::vector<int> corrette;
     std::optional<int> errata;
@@ -36,10 +45,14 @@ class LetturaCaselle {
 public:
     using Condizione = std::function<bool(double)>;
 
+    // Strict, within the range of a Single.
     std::optional<double> Numero(int casella, std::string_view testo, const Condizione& ammesso = {});
-    std::optional<float> Singolo(int casella, std::string_view testo);
+    std::optional<float> Singolo(int casella, std::string_view testo, const Condizione& ammesso = {});
     // Rounded half-even into 16 bits; a value out of range is wrong, like a text that is no number.
     std::optional<int16_t> Intero16(int casella, std::string_view testo, const Condizione& ammesso = {});
+    // Lenient (an empty box reads 0), within the range of a Single or of 16 bits.
+    std::optional<float> Tollerante(int casella, std::string_view testo, const Condizione& ammesso = {});
+    std::optional<int16_t> Tollerante16(int casella, std::string_view testo, const Condizione& ammesso = {});
     // A box the dialog checks by a rule of its own (a key that must exist, say).
     bool Verifica(int casella, bool corretta);
 

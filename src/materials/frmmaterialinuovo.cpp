@@ -291,7 +291,7 @@ void FrmMaterialiNuovo::AggiornaCasella(materials::Casella c)
     if (ToStdString(casella->text()) != stato.testo)
         casella->setText(ToQString(stato.testo));
     casella->setEnabled(stato.abilitata);
-    Colora(casella, stato.rossa);
+    dialogs::ColoraCasella(casella, stato.rossa);
 }
 
 void FrmMaterialiNuovo::AggiornaElenco(materials::Elenco e)

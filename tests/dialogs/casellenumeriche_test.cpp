@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,14 +36,48 @@ protected:
     QLineEdit* seconda = nullptr;
 };
 
-TEST_F(CaselleNumeriche, KeysThatDoNotPassAreDropped)
+TEST_F(CaselleNumeriche, KeysThatDoNotPassAreDroppedACommaIsAPointWhereDecimalsAre)
 {
     QTest::keyClicks(prima, QStringLiteral("-1a2.5,"));
-    EXPECT_EQ(prima->text(), QStringLiteral("-125"));
-    QTest::keyClicks(seconda, QStringLiteral("-1a2.5,"));
+    EXPECT_EQ(prima->text(), QStringLiteral("-125,"));
+    QTest::keyClicks(seconda, QStringLiteral("-1a2,5"));
     EXPECT_EQ(seconda->text(), QStringLiteral("-12.5"));
     QTest::keyClick(seconda, Qt::Key_Backspace);
     EXPECT_EQ(seconda->text(), QStringLiteral("-12."));
+}
+
+TEST_F(CaselleNumeriche, APastedCommaIsAPointWhereDecimalsAre)
+{
+    seconda->setFocus();
+    seconda->insert(QStringLiteral("2,57"));
+    EXPECT_EQ(seconda->text(), QStringLiteral("2.57"));
+    prima->setFocus();
+    prima->insert(QStringLiteral("12,5"));
+    EXPECT_EQ(prima->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(FiltroDi(prima), FiltroTasti::Intero);
+    EXPECT_EQ(FiltroDi(seconda), FiltroTasti::Decimale);
+    QLineEdit testo;
+    EXPECT_FALSE(FiltroDi(&testo));
+}
+
+// The colour of the box's middle as it is drawn.
+QColor ColoreDisegnato(QLineEdit* casella)
+{
+    const QImage immagine = casella->grab().toImage();
+    return immagine.pixelColor(immagine.width() - 4, immagine.height() / 2);
+}
+
+TEST_F(CaselleNumeriche, TheRedIsSeenOverAStyleSheetOfTheBoxOrOfItsWindow)
+{
+    prima->setStyleSheet(QStringLiteral("background-color: #ffffc0; color: blue;"));
+    dialogo.setStyleSheet(QStringLiteral("QLineEdit { background-color: #c0ffc0; }"));
+    for (QLineEdit* casella : {prima, seconda}) {
+        SegnaErrata(casella);
+        EXPECT_EQ(ColoreDisegnato(casella), QColor(Qt::red));
+        SegnaCorretta(casella);
+        EXPECT_NE(ColoreDisegnato(casella), QColor(Qt::red));
+    }
+    EXPECT_EQ(ColoreDisegnato(prima), QColor(0xff, 0xff, 0xc0));
 }
 
 TEST_F(CaselleNumeriche, EnterMovesToTheNextField)

@@ -33,12 +33,41 @@ TEST_P(FiltriTasti, LetThroughOnlyTheirKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     IFiltri, FiltriTasti,
-    testing::Values(Caso{FiltroTasti::Intero, U"0123456789-\b", true, false},
-                    Caso{FiltroTasti::Decimale, U"0123456789-.\b", true, false},
-                    Caso{FiltroTasti::InteroSenzaInvio, U"0123456789-\b", false, false},
-                    Caso{FiltroTasti::DecimaleSenzaSegno, U"0123456789.\b", false, false},
-                    Caso{FiltroTasti::DecimaleSenzaSegnoConInvio, U"0123456789.\b", true, false},
-                    Caso{FiltroTasti::Conteggio, U"0123456789\b", false, true}));
+    testing::Values(Caso{FiltroTasti::Intero, U"0123456789-,\b", true, false},
+                    Caso{FiltroTasti::Decimale, U"0123456789-.,\b", true, false},
+                    Caso{FiltroTasti::InteroSenzaInvio, U"0123456789-,\b", false, false},
+                    Caso{FiltroTasti::DecimaleSenzaSegno, U"0123456789-.,\b", false, false},
+                    Caso{FiltroTasti::DecimaleSenzaSegnoConInvio, U"0123456789-.,\b", true, false},
+                    Caso{FiltroTasti::Conteggio, U"0123456789-,\b", false, true},
+                    Caso{FiltroTasti::Libero, Tasti, false, false},
+                    Caso{FiltroTasti::LiberoIntero, Tasti, false, false}));
+
+TEST(FiltriTasti, ACommaIsADecimalPointWhereTheBoxTakesDecimals)
+{
+    const FiltroTasti tutti[] = {FiltroTasti::Intero, FiltroTasti::Decimale, FiltroTasti::InteroSenzaInvio,
+                                 FiltroTasti::DecimaleSenzaSegno, FiltroTasti::DecimaleSenzaSegnoConInvio,
+                                 FiltroTasti::Conteggio, FiltroTasti::Libero, FiltroTasti::LiberoIntero};
+    for (const FiltroTasti filtro : tutti) {
+        const bool decimali = filtro == FiltroTasti::Decimale || filtro == FiltroTasti::DecimaleSenzaSegno ||
+                              filtro == FiltroTasti::DecimaleSenzaSegnoConInvio || filtro == FiltroTasti::Libero;
+        EXPECT_EQ(AccettaDecimali(filtro), decimali) << static_cast<int>(filtro);
+        EXPECT_EQ(CarattereInCasella(filtro, U','), decimali ? U'.' : U',') << static_cast<int>(filtro);
+        EXPECT_EQ(CarattereInCasella(filtro, U'7'), U'7');
+        EXPECT_EQ(CarattereInCasella(filtro, U'-'), U'-');
+    }
+}
+
+TEST(FiltriTasti, OnlyTheUnsignedFiltersRefuseANegativeQuantity)
+{
+    EXPECT_TRUE(AccettaNegativi(FiltroTasti::Intero));
+    EXPECT_TRUE(AccettaNegativi(FiltroTasti::Decimale));
+    EXPECT_TRUE(AccettaNegativi(FiltroTasti::InteroSenzaInvio));
+    EXPECT_TRUE(AccettaNegativi(FiltroTasti::Libero));
+    EXPECT_TRUE(AccettaNegativi(FiltroTasti::LiberoIntero));
+    EXPECT_FALSE(AccettaNegativi(FiltroTasti::DecimaleSenzaSegno));
+    EXPECT_FALSE(AccettaNegativi(FiltroTasti::DecimaleSenzaSegnoConInvio));
+    EXPECT_FALSE(AccettaNegativi(FiltroTasti::Conteggio));
+}
 
 TEST(FiltriTasti, EnterItselfNeverReachesTheBox)
 {

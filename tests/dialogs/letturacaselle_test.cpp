@@ -35,6 +35,18 @@ TEST(LetturaTollerante, TakesTheNumberAtTheStartBlanksIgnored)
     EXPECT_EQ(LeggiTollerante("1e999"), 0.0);
 }
 
+TEST(LetturaTollerante, AStoredValueRefusesACommaAndWhatASingleCannotHold)
+{
+    EXPECT_EQ(LeggiTolleranteSingolo("12.5 cm"), 12.5f);
+    EXPECT_EQ(LeggiTolleranteSingolo(""), 0.0f);
+    EXPECT_EQ(LeggiTolleranteSingolo("abc"), 0.0f);
+    EXPECT_EQ(LeggiTolleranteSingolo("-3"), -3.0f);
+    EXPECT_FALSE(LeggiTolleranteSingolo("12,5"));
+    EXPECT_FALSE(LeggiTolleranteSingolo("1e50"));
+    EXPECT_FALSE(LeggiTolleranteSingolo("-1e39"));
+    EXPECT_FALSE(LeggiTolleranteSingolo("1e999"));
+}
+
 TEST(Arrotondamento, HalvesGoToTheEvenOneWithinSixteenBits)
 {
     EXPECT_EQ(Arrotonda16(30.5), 30);
@@ -73,6 +85,38 @@ TEST(LetturaCaselle, ConditionsAndRangeMakeABoxWrong)
     EXPECT_FALSE(propria.Verifica(1, false));
     EXPECT_EQ(propria.Esito().corrette, (std::vector<int>{0}));
     EXPECT_EQ(propria.Esito().errata, 1);
+}
+
+struct CasoCampo {
+    const char* testo;
+    bool numero, singolo, intero16, tollerante, tollerante16;
+};
+
+// What each reading of a box takes: not finite, beyond the field, empty, negative.
+TEST(LetturaCaselle, EachFieldRefusesWhatItCannotHold)
+{
+    const CasoCampo casi[] = {
+        {"12.5", true, true, true, true, true},     {"", false, false, false, true, true},
+        {"1e50", false, false, false, false, false}, {"inf", false, false, false, true, true},
+        {"nan", false, false, false, true, true},    {"1e9", true, true, false, true, false},
+        {"-40000", true, true, false, true, false},  {"12,5", false, false, false, false, false},
+    };
+    for (const CasoCampo& c : casi) {
+        EXPECT_EQ(LetturaCaselle().Numero(0, c.testo).has_value(), c.numero) << c.testo;
+        EXPECT_EQ(LetturaCaselle().Singolo(0, c.testo).has_value(), c.singolo) << c.testo;
+        EXPECT_EQ(LetturaCaselle().Intero16(0, c.testo).has_value(), c.intero16) << c.testo;
+        EXPECT_EQ(LetturaCaselle().Tollerante(0, c.testo).has_value(), c.tollerante) << c.testo;
+        EXPECT_EQ(LetturaCaselle().Tollerante16(0, c.testo).has_value(), c.tollerante16) << c.testo;
+    }
+    EXPECT_EQ(LetturaCaselle().Tollerante(0, "inf"), 0.0f);  // no leading number: 0, as the box reads
+    for (const char* negativo : {"-5", "-0.1"}) {
+        EXPECT_FALSE(LetturaCaselle().Numero(0, negativo, NonNegativo)) << negativo;
+        EXPECT_FALSE(LetturaCaselle().Singolo(0, negativo, NonNegativo)) << negativo;
+        EXPECT_FALSE(LetturaCaselle().Intero16(0, negativo, NonNegativo)) << negativo;
+        EXPECT_FALSE(LetturaCaselle().Tollerante(0, negativo, NonNegativo)) << negativo;
+        EXPECT_FALSE(LetturaCaselle().Tollerante16(0, negativo, NonNegativo)) << negativo;
+    }
+    EXPECT_EQ(LetturaCaselle().Tollerante16(0, "0", NonNegativo), 0);
 }
 
 TEST(Collocazione, QuarterAndCentreOfTheScreen)

@@ -30,12 +30,12 @@ TEST_F(FormNodi, InsertionKeepsTheDialogOpenAndTheTexts)
 {
     frminseriscinodi dialogo;
     dialogo.show();
-    ::Scrivi(dialogo.Text1, QStringLiteral("12,5"));  // the comma is dropped as typed
+    ::Scrivi(dialogo.Text1, QStringLiteral("12,5"));  // the comma goes in as a point
     ::Scrivi(dialogo.Text2, QStringLiteral("-40"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 125, -40, 0}}));
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 12.5, -40, 0}}));
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_EQ(dialogo.Text1->text(), QStringLiteral("125"));
+    EXPECT_EQ(dialogo.Text1->text(), QStringLiteral("12.5"));
     EXPECT_FALSE(CalcoloValido());
 }
 

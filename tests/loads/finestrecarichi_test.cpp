@@ -189,8 +189,8 @@ TEST_F(FinestreCarichi, AssignmentChecksTheWidthAndTheSignDialogCanCancel)
     EXPECT_FALSE(finestra.PulsanteAssegna()->isEnabled());
     Clic(finestra.Albero(), finestra.Albero()->topLevelItem(0)->child(0));
     ASSERT_TRUE(finestra.Larghezza()->isEnabled());
-    Scrivi(finestra.Larghezza(), "12,5");  // the comma cannot be typed
-    EXPECT_EQ(finestra.Larghezza()->text(), "125");
+    Scrivi(finestra.Larghezza(), "12,5");  // the comma goes in as a point
+    EXPECT_EQ(finestra.Larghezza()->text(), "12.5");
     Scrivi(finestra.Larghezza(), "");
     PremiPerNome(&finestra, "CmdAssegna");
     EXPECT_EQ(finestra.focusWidget(), finestra.Larghezza());

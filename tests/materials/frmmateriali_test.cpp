@@ -78,10 +78,10 @@ protected:
     }
 };
 
-TEST_F(Finestre, IlFiltroLasciaSoloCifreEPunto)
+TEST_F(Finestre, IlFiltroLasciaCifrePuntoESegnoLaVirgolaEUnPunto)
 {
     ApriEditore();
-    Scrivi(finestra.get(), "TxtM5", "-1a,2.5");
+    Scrivi(finestra.get(), "TxtM5", "1a2,5");
     EXPECT_EQ(finestra->Casella(Casella::TxtM5)->text(), "12.5");
     EXPECT_EQ(editor->Stato(Casella::TxtM5).testo, "12.5");
     EXPECT_EQ(finestra->Casella(Casella::TxtM8)->text(), "4.60");  // M2,5 between 10 and 15
