@@ -53,6 +53,23 @@ std::array<std::string, 8> TestiMasse(const Masse& masse)
     return testi;
 }
 
+void LeggiVitaNominale(const std::string& VN, int16_t classeUso, dialogs::LetturaCaselle& lettura)
+{
+    const double Cu = CoefficienteUso(classeUso).value_or(0);
+    lettura.Tollerante(CasellaVN, VN, [Cu](double v) {
+        return dialogs::NonNegativo(v) && PeriodiRitornoDerivabili(PeriodoRiferimento(v, Cu));
+    });
+}
+
+// The site boxes, read leniently: none of their quantities is negative.
+void LeggiSito(const ValoriDialogoSismico& v, dialogs::LetturaCaselle& lettura)
+{
+    const std::string* sito[] = {&v.latitudine, &v.longitudine, &v.ag, &v.Fo, &v.TcAsterisco,
+                                 &v.agSLD, &v.FoSLD, &v.TcAsteriscoSLD};
+    for (int i = 0; i < 8; ++i)
+        lettura.Tollerante(CasellaVN + 1 + i, *sito[i], dialogs::NonNegativo);
+}
+
 // Every mass box read strictly, in the confirmation's numbering.
 std::optional<std::pair<Masse, Masse>> LeggiMasse(const ValoriDialogoSismico& v,
                                                   dialogs::LetturaCaselle& lettura)
@@ -192,6 +209,13 @@ std::optional<std::string> ErroreVitaNominale(int16_t tipoOpera, const std::stri
            ", incongrueza con il valore inserito";
 }
 
+dialogs::EsitoCaselle VerificaVitaNominale(const std::string& VN, int16_t classeUso)
+{
+    dialogs::LetturaCaselle lettura;
+    LeggiVitaNominale(VN, classeUso, lettura);
+    return lettura.Esito();
+}
+
 EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismico& valori)
 {
     EsitoConfermaSismica esito;
@@ -201,8 +225,10 @@ EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismi
         return esito;
     }
     dialogs::LetturaCaselle lettura;
+    LeggiVitaNominale(valori.VN, valori.classeUso, lettura);
+    LeggiSito(valori, lettura);
     const auto masse = LeggiMasse(valori, lettura);
-    esito.masse = lettura.Esito();
+    esito.caselle = lettura.Esito();
     if (!masse) return esito;
     esito.modificato = Modificato(sisma, valori, masse->first, masse->second);
     Memorizza(sisma, valori, masse->first, masse->second);

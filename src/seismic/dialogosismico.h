@@ -37,15 +37,23 @@ float PeriodoRiferimentoMostrato(const std::string& VN, const std::string& Cu);
 // The refusal of a VN that does not suit the kind of work; nullopt when it passes.
 std::optional<std::string> ErroreVitaNominale(int16_t tipoOpera, const std::string& VN);
 
-// Boxes numbered in the confirmation's reading: Txtsld(1..8) are 0..7, Txtslu(1..8) 8..15.
-inline constexpr int CasellaSld = 0;
-inline constexpr int CasellaSlu = 8;
+// Boxes numbered in the confirmation's reading: TxtVN 0, then TxtLatitudine, TxtLongitudine,
+// Txtag, TxtFo, TxtTcAsterisco, TxtagSLD, TxtFoSLD, TxtTcAsteriscoSLD 1..8, Txtsld(1..8) 9..16,
+// Txtslu(1..8) 17..24.
+inline constexpr int CasellaVN = 0;
+inline constexpr int CasellaSld = 9;
+inline constexpr int CasellaSlu = 17;
+inline constexpr int NumeroCaselle = 25;
+
+// The nominal life read leniently and refused, like the site values, when negative or beyond a
+// Single; also when the return periods of its reference period cannot be derived.
+dialogs::EsitoCaselle VerificaVitaNominale(const std::string& VN, int16_t classeUso);
 
 struct EsitoConfermaSismica {
     bool vitaNominaleErrata = false;  // the message is shown; the focus goes to TxtVN
-    dialogs::EsitoCaselle masse;      // a mass box that is no number: red with the focus
+    dialogs::EsitoCaselle caselle;    // a box refused: red with the focus
     bool modificato = false;          // some value differs from the record: results invalid
-    bool Accettata() const { return !vitaNominaleErrata && masse.Valide(); }
+    bool Accettata() const { return !vitaNominaleErrata && caselle.Valide(); }
 };
 
 // Validates every box first (the nominal-life message is shown here): a refusal leaves the

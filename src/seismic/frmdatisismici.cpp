@@ -230,8 +230,9 @@ QWidget* FrmDatiSismici::PaginaMasse()
     griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLD:"), p), 3, 0);
     for (int k = 0; k < 16; ++k) {
         masse_[k] = new QLineEdit(p);
+        dialogs::ApplicaFiltro(masse_[k], dialogs::FiltroTasti::Libero);
         masse_[k]->setMaximumWidth(50);
-        const bool sld = k < Analisi::CasellaSlu;
+        const bool sld = k < 8;
         griglia->addWidget(masse_[k], sld ? 3 : 2, 1 + k % 8);
     }
     auto* coeff = new QPushButton(QStringLiteral("Coeff. Consigliati"), p);
@@ -254,8 +255,8 @@ void FrmDatiSismici::Riempi(const Analisi::ValoriDialogoSismico& v)
     Scrivi(Txtag_, v.ag), Scrivi(TxtFo_, v.Fo), Scrivi(TxtTc_, v.TcAsterisco);
     Scrivi(TxtagSLD_, v.agSLD), Scrivi(TxtFoSLD_, v.FoSLD), Scrivi(TxtTcSLD_, v.TcAsteriscoSLD);
     for (int k = 0; k < 8; ++k) {
-        Scrivi(masse_[Analisi::CasellaSld + k], v.sld[k]);
-        Scrivi(masse_[Analisi::CasellaSlu + k], v.slu[k]);
+        Scrivi(masse_[k], v.sld[k]);
+        Scrivi(masse_[8 + k], v.slu[k]);
     }
 }
 
@@ -272,8 +273,8 @@ Analisi::ValoriDialogoSismico FrmDatiSismici::Valori() const
     v.ag = Leggi(Txtag_), v.Fo = Leggi(TxtFo_), v.TcAsterisco = Leggi(TxtTc_);
     v.agSLD = Leggi(TxtagSLD_), v.FoSLD = Leggi(TxtFoSLD_), v.TcAsteriscoSLD = Leggi(TxtTcSLD_);
     for (int k = 0; k < 8; ++k) {
-        v.sld[k] = Leggi(masse_[Analisi::CasellaSld + k]);
-        v.slu[k] = Leggi(masse_[Analisi::CasellaSlu + k]);
+        v.sld[k] = Leggi(masse_[k]);
+        v.slu[k] = Leggi(masse_[8 + k]);
     }
     return v;
 }
@@ -330,15 +331,37 @@ void FrmDatiSismici::CoefficientiConsigliati()
     if (!scelta.IsOk()) return;
     const auto riga = Analisi::CoefficientiConsigliati(scelta.Var2());
     for (int k = 0; k < 8; ++k) {
-        Scrivi(masse_[Analisi::CasellaSld + k], riga[k]);
-        Scrivi(masse_[Analisi::CasellaSlu + k], riga[k]);
+        Scrivi(masse_[k], riga[k]);
+        Scrivi(masse_[8 + k], riga[k]);
     }
     platform::ShowMessage(Analisi::AvvertenzaCoefficientiConsigliati(), platform::ButtonSet::Ok,
                           platform::Icon::Information, "Avvertenza");
 }
 
+std::vector<QLineEdit*> FrmDatiSismici::Caselle() const
+{
+    std::vector<QLineEdit*> caselle{TxtVN_,  TxtLatitudine_, TxtLongitudine_, Txtag_,   TxtFo_,
+                                    TxtTc_,  TxtagSLD_,      TxtFoSLD_,       TxtTcSLD_};
+    caselle.insert(caselle.end(), masse_.begin(), masse_.end());
+    return caselle;
+}
+
+void FrmDatiSismici::MostraCasellaErrata(const dialogs::EsitoCaselle& esito)
+{
+    const int errata = *esito.errata;
+    const int pagina = errata == Analisi::CasellaVN ? 0 : errata < Analisi::CasellaSld ? 2 : 3;
+    for (auto* p : pagine_) p->hide();
+    pagine_[pagina]->show();
+    dialogs::MostraEsito(Caselle(), esito);
+}
+
 void FrmDatiSismici::VediSpettro()
 {
+    const auto VN = Analisi::VerificaVitaNominale(Leggi(TxtVN_), static_cast<int16_t>(liste_[ClasseUso]->currentIndex()));
+    if (!VN.Valide()) {
+        MostraCasellaErrata(VN);
+        return;
+    }
     FrmParametriSpettro(Analisi::TabellaParametriSpettro(Valori(), Leggi(TxtVR_)), this).exec();
 }
 
@@ -350,9 +373,8 @@ void FrmDatiSismici::Conferma()
         TxtVN_->setFocus();
         return;
     }
-    if (!esito.masse.Valide()) {
-        MostraPagina(3);
-        dialogs::MostraEsito({masse_.begin(), masse_.end()}, esito.masse);
+    if (!esito.caselle.Valide()) {
+        MostraCasellaErrata(esito.caselle);
         return;
     }
     if (esito.modificato && invalida_) invalida_();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -46,6 +47,10 @@ private:
     void Aiuto();
     void CoefficientiConsigliati();
     void VediSpettro();
+    // Every box in the confirmation's numbering.
+    std::vector<QLineEdit*> Caselle() const;
+    // The page of the refused box, the box red with the focus.
+    void MostraCasellaErrata(const dialogs::EsitoCaselle& esito);
     void Conferma();
 
     std::function<void()> invalida_;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Analisi {
 namespace {
@@ -105,14 +107,27 @@ float PeriodoRiferimento(double VN, double Cu)
     return VR <= 35 ? 35.0f : VR;
 }
 
+namespace {
+
+constexpr double PVRSlv = 10;
+constexpr double PVRSld = 63;
+
+double PeriodoRitorno(double VR, double PVR) { return -VR / std::log(1.0 - PVR / 100.0); }
+
+}  // namespace
+
+bool PeriodiRitornoDerivabili(double VR)
+{
+    const double TR = std::nearbyint(PeriodoRitorno(VR, PVRSlv));
+    return TR >= std::numeric_limits<int32_t>::min() && TR <= std::numeric_limits<int32_t>::max();
+}
+
 void CalcolaPeriodiRitorno(Csisma& sisma, double VR)
 {
-    const auto periodo = [VR](float PVR) {
-        return static_cast<float>(textio::RoundToInt32(-VR / std::log(1.0 - PVR / 100.0)));
-    };
-    sisma.PVR = 10;
+    const auto periodo = [VR](float PVR) { return static_cast<float>(textio::RoundToInt32(PeriodoRitorno(VR, PVR))); };
+    sisma.PVR = PVRSlv;
     sisma.TR = periodo(sisma.PVR);
-    sisma.PVRSLD = 63;
+    sisma.PVRSLD = PVRSld;
     sisma.TRSLD = periodo(sisma.PVRSLD);
 }
 

@@ -17,8 +17,13 @@ std::optional<float> CoefficienteUso(int16_t posizione);
 // VR = VN · Cu in years, rounded to single precision, never below 35.
 float PeriodoRiferimento(double VN, double Cu);
 
+// True when the return periods of VR can be derived: TR, the longer, is a whole number of
+// 32 bits. A nominal life whose VR cannot is refused.
+bool PeriodiRitornoDerivabili(double VR);
+
 // Sets PVR 10 % and PVRSLD 63 % and their return periods TR = -VR / ln(1 - PVR / 100),
-// rounded to whole years half to even.
+// rounded to whole years half to even. A VR that PeriodiRitornoDerivabili refuses throws
+// textio::OverflowError.
 void CalcolaPeriodiRitorno(Csisma& sisma, double VR);
 
 // What the seismic-parameters dialog shows of the site: list positions (-1 = no selection)

@@ -123,11 +123,60 @@ TEST(ConfermaSismica, BadMassBoxRefusesAndStoresNothing)
     v.slu[4] = "x";
     const auto esito = Analisi::ConfermaDatiSismici(s, v);
     EXPECT_FALSE(esito.Accettata());
-    EXPECT_EQ(esito.masse.errata, Analisi::CasellaSlu + 4);
+    EXPECT_EQ(esito.caselle.errata, Analisi::CasellaSlu + 4);
     EXPECT_EQ(s.ag, originale.ag);
     EXPECT_EQ(s.Comune, "Roma");
     v.slu[4] = "";
     EXPECT_FALSE(Analisi::ConfermaDatiSismici(s, v).Accettata());
+}
+
+// A box of the nominal life or of the site refused: red, and the record as it was.
+TEST(ConfermaSismica, ABoxBeyondItsFieldOrNegativeRefusesAndStoresNothing)
+{
+    platform::ScriptedPlatform piattaforma;
+    struct Caso {
+        std::string ValoriDialogoSismico::*casella;
+        int16_t tipoOpera;
+        const char* testo;
+        int numero;
+    };
+    const Caso casi[] = {
+        {&ValoriDialogoSismico::VN, 2, "1000000000", Analisi::CasellaVN},
+        {&ValoriDialogoSismico::VN, 2, "1e50", Analisi::CasellaVN},
+        {&ValoriDialogoSismico::ag, 1, "1e50", Analisi::CasellaVN + 3},
+        {&ValoriDialogoSismico::ag, 1, "-2.5", Analisi::CasellaVN + 3},
+        {&ValoriDialogoSismico::longitudine, 1, "-12", Analisi::CasellaVN + 2},
+        {&ValoriDialogoSismico::TcAsteriscoSLD, 1, "1e39", Analisi::CasellaSld - 1},
+    };
+    for (const Caso& c : casi) {
+        const Csisma originale = SismaValido();
+        Csisma s = originale;
+        auto v = Analisi::ValoriDaRecord(s, "Roma");
+        v.vitaNominale = c.tipoOpera;
+        v.*c.casella = c.testo;
+        Analisi::EsitoConfermaSismica esito;
+        EXPECT_NO_THROW(esito = Analisi::ConfermaDatiSismici(s, v)) << c.testo;
+        EXPECT_EQ(esito.caselle.errata, c.numero) << c.testo;
+        EXPECT_FALSE(esito.modificato);
+        EXPECT_EQ(s.VN, originale.VN) << c.testo;
+        EXPECT_EQ(s.ag, originale.ag) << c.testo;
+        EXPECT_EQ(s.TR, originale.TR) << c.testo;
+    }
+    EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
+}
+
+TEST(ConfermaSismica, ALenientBoxStillReadsAnEmptyTextAsZero)
+{
+    platform::ScriptedPlatform piattaforma;
+    Csisma s = SismaValido();
+    auto v = Analisi::ValoriDaRecord(s, "Roma");
+    v.latitudine = "";
+    v.VN = "100000000";
+    v.vitaNominale = 2;
+    ASSERT_TRUE(Analisi::ConfermaDatiSismici(s, v).Accettata());
+    EXPECT_EQ(s.Latitudine, 0);
+    EXPECT_EQ(s.VN, 1e8f);
+    EXPECT_EQ(s.TR, static_cast<float>(std::nearbyint(1e8 / -std::log(0.9))));
 }
 
 TEST(ConfermaSismica, NominalLifeRefusalStoresNothing)

@@ -46,6 +46,19 @@ TEST(PeriodiRitorno, FollowTheProbabilityOfExceedance)
     }
 }
 
+TEST(PeriodiRitorno, ANominalLifeIsBoundByTheReturnPeriodItGives)
+{
+    // TR = VR / -ln(0.9) must be a whole number of 32 bits: VR up to about 2.26e8 years.
+    EXPECT_TRUE(Analisi::PeriodiRitornoDerivabili(Analisi::PeriodoRiferimento(1e8, 2)));
+    EXPECT_TRUE(Analisi::PeriodiRitornoDerivabili(2.2e8));
+    EXPECT_FALSE(Analisi::PeriodiRitornoDerivabili(2.3e8));
+    EXPECT_FALSE(Analisi::PeriodiRitornoDerivabili(Analisi::PeriodoRiferimento(1e9, 0.7)));
+    EXPECT_FALSE(Analisi::PeriodiRitornoDerivabili(std::nan("")));
+    Csisma s;
+    Analisi::CalcolaPeriodiRitorno(s, 2.2e8);
+    EXPECT_EQ(s.TR, static_cast<float>(std::nearbyint(2.2e8 / -std::log(0.9))));
+}
+
 Analisi::DatiSito Sito(int16_t suolo, int16_t topografia, double ag, double Fo, double Tc)
 {
     return {suolo, topografia, ag, Fo, Tc, ag / 2, Fo, Tc / 2};
