@@ -58,27 +58,31 @@ bool SpessoreAmmesso(double cm)
     return cm >= 1;
 }
 
-bool AssegnaBucature(const std::string& L, const std::string& B, const std::string& Hv, const std::string& H)
+EsitoBucature AssegnaBucature(const std::string& L, const std::string& B, const std::string& Hv,
+                              const std::string& H)
 {
-    const double l = dialogs::LeggiTollerante(L);
-    const double b = dialogs::LeggiTollerante(B);
+    dialogs::LetturaCaselle lettura;
+    const auto l = lettura.Tollerante16(0, L);
+    const auto b = lettura.Tollerante16(1, B);
+    const auto hv = lettura.Tollerante16(2, Hv);
+    const auto h = lettura.Tollerante16(3, H);
+    if (!lettura.Valide())
+        return {lettura.Esito(), false};
     bool dentro = true;
-    PerOgniSelezionato([&](Cpannello& pannello) { dentro = dentro && BucaturaEntra(pannello, l, b); });
+    PerOgniSelezionato([&](Cpannello& pannello) { dentro = dentro && BucaturaEntra(pannello, *l, *b); });
     if (!dentro) {
         AvvisaBucaturaEsterna();
-        return false;
+        return {lettura.Esito(), false};
     }
-    const double hv = dialogs::LeggiTollerante(Hv);
-    const double h = dialogs::LeggiTollerante(H);
     PerOgniSelezionato([&](Cpannello& pannello) {
         pannello.Buco = true;
-        pannello.BucoL = Intero(l);
-        pannello.BucoHv = Intero(hv);
-        pannello.BucoB = Intero(b);
-        pannello.BucoH = Intero(h);
+        pannello.BucoL = *l;
+        pannello.BucoHv = *hv;
+        pannello.BucoB = *b;
+        pannello.BucoH = *h;
     });
     cad::InvalidaCalcolo();
-    return true;
+    return {lettura.Esito(), true};
 }
 
 std::string DisassamentoProposto()

@@ -30,9 +30,15 @@ void AvvisaBucaturaEsterna();
 // A thickness of at least 1 cm.
 bool SpessoreAmmesso(double cm);
 
-// Every selected panel must hold the opening, 30 cm clear of end J, before any gets it; false
-// (after the message) when one does not, and nothing changes. The texts are read leniently.
-bool AssegnaBucature(const std::string& L, const std::string& B, const std::string& Hv, const std::string& H);
+// Every selected panel must hold the opening, 30 cm clear of end J, before any gets it; not
+// assigned (after the message) when one does not, and nothing changes. The texts (boxes 0..3)
+// are read leniently into 16 bits; a box refused changes nothing either.
+struct EsitoBucature {
+    dialogs::EsitoCaselle caselle;
+    bool assegnate = false;
+};
+EsitoBucature AssegnaBucature(const std::string& L, const std::string& B, const std::string& Hv,
+                              const std::string& H);
 
 // The dX of the last selected panel, as the offsets dialog opens; "0" with none selected.
 std::string DisassamentoProposto();

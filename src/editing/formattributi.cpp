@@ -31,9 +31,12 @@ QLineEdit* Casella(QGridLayout* griglia, const char* etichetta, QLineEdit* box)
     return box;
 }
 
+// A box that filters no keys and takes a whole number.
 QLineEdit* Semplice(const char* testo, QWidget* genitore)
 {
-    return new QLineEdit(QString::fromUtf8(testo), genitore);
+    auto* casella = new QLineEdit(QString::fromUtf8(testo), genitore);
+    dialogs::ApplicaFiltro(casella, dialogs::FiltroTasti::LiberoIntero);
+    return casella;
 }
 
 QLineEdit* Intera(const std::string& testo, QWidget* genitore)
@@ -63,8 +66,10 @@ FrmBucature::FrmBucature(QWidget* genitore) : QDialog(genitore)
     xpCmdOk = dialogs::Pulsante("xpCmdOk", QStringLiteral("Assegna"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOk, Annulla(this, "xpCmdAnnulla")});
     connect(xpCmdOk, &QPushButton::clicked, this, [this] {
-        if (AssegnaBucature(ToStdString(TxtL->text()), ToStdString(TxtB->text()), ToStdString(TxtHv->text()),
-                            ToStdString(TxtH->text())))
+        const EsitoBucature esito = AssegnaBucature(ToStdString(TxtL->text()), ToStdString(TxtB->text()),
+                                                    ToStdString(TxtHv->text()), ToStdString(TxtH->text()));
+        dialogs::MostraEsito({TxtL, TxtB, TxtHv, TxtH}, esito.caselle);
+        if (esito.assegnate)
             accept();
     });
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);

@@ -39,6 +39,8 @@ FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidge
     TxtSpess->setStyleSheet(giallo);
     TxtI = casella("Ini", QStringLiteral("1"));
     TxtJ = casella("Fin", QStringLiteral("2"));
+    for (QLineEdit* numerica : {TxtSpess, TxtI, TxtJ})
+        dialogs::ApplicaFiltro(numerica, dialogs::FiltroTasti::LiberoIntero);
     ChkAggiorna = new QCheckBox(QStringLiteral("Aggiorna vista"), this);
     griglia->addWidget(ChkAggiorna, griglia->rowCount(), 0, 1, 2);
     Schizzo = platform::qt::FiguraModulo("pannello-ini-fin", QSize(240, 120), this);

@@ -55,8 +55,7 @@ std::optional<std::string> RifiutoLivello(int16_t livello, int modificata)
 
 EsitoQuota ConfermaQuota(const CampiQuota& campi, int modificata)
 {
-    const std::optional<double> numero = dialogs::LeggiNumero(campi.quota);
-    const std::optional<int16_t> livello = numero ? dialogs::Arrotonda16(*numero) : std::nullopt;
+    const std::optional<int16_t> livello = dialogs::LetturaCaselle().Intero16(0, campi.quota, dialogs::NonNegativo);
     if (!livello)
         return {std::nullopt, CasellaQuota::Quota};
     if (const std::optional<std::string> rifiuto = RifiutoLivello(*livello, modificata)) {
@@ -67,8 +66,12 @@ EsitoQuota ConfermaQuota(const CampiQuota& campi, int modificata)
         Avvisa("Inserire lo spessore del solaio.");
         return {std::nullopt, CasellaQuota::Solaio};
     }
-    const double solaio = dialogs::LeggiTollerante(campi.solaio);
-    if (*livello < solaio) {
+    // The slab thickness is kept as a Single in the row and as 16 bits in the storey.
+    const std::optional<float> solaio = dialogs::LetturaCaselle().Tollerante(
+        0, campi.solaio, [](double v) { return dialogs::NonNegativo(v) && dialogs::Arrotonda16(v); });
+    if (!solaio)
+        return {std::nullopt, CasellaQuota::Solaio};
+    if (*livello < *solaio) {
         Avvisa("Il cordolo è maggiore della quota assegnata.");
         return {std::nullopt, CasellaQuota::Solaio};
     }
@@ -76,10 +79,12 @@ EsitoQuota ConfermaQuota(const CampiQuota& campi, int modificata)
         Avvisa("Inserire il peso specifico del cordolo.");
         return {std::nullopt, CasellaQuota::Cordolo};
     }
-    const std::string spessore = textio::SingleToText(static_cast<float>(solaio));
+    const std::optional<float> cordolo = dialogs::LetturaCaselle().Tollerante(0, campi.cordolo, dialogs::NonNegativo);
+    if (!cordolo)
+        return {std::nullopt, CasellaQuota::Cordolo};
+    const std::string spessore = textio::SingleToText(*solaio);
     RigaQuota riga{"", textio::IntegerToText(*livello), campi.sismico ? "SI" : "NO", campi.vedi, campi.colore,
-                   spessore, spessore,
-                   textio::SingleToText(static_cast<float>(dialogs::LeggiTollerante(campi.cordolo)))};
+                   spessore, spessore, textio::SingleToText(*cordolo)};
     return {std::move(riga), std::nullopt};
 }
 

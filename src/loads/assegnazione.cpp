@@ -1,6 +1,7 @@
 #include "loads/assegnazione.h"
 
 #include "calculation/invalidacalcolo.h"
+#include "dialogs/letturacaselle.h"
 #include "loads/catalogo.h"
 #include "model/caricoaste.h"
 #include "model/carichi.h"
@@ -53,10 +54,10 @@ bool SolaioConLarghezza(const Ccarico& carico) { return carico.Tipo == TipoSolai
 
 std::optional<float> LeggiLarghezza(std::string_view testo)
 {
-    const auto valore = textio::ParseNumber(testo);
-    if (!valore || !(*valore > 0) || *valore > 3.4e38)
+    const auto valore = dialogs::LeggiSingolo(testo);
+    if (!valore || !(*valore > 0))
         return std::nullopt;
-    return static_cast<float>(*valore);
+    return valore;
 }
 
 int32_t AssegnaCarico(const Ccarico& carico, float segno, float larghezza)

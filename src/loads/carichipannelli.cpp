@@ -1,5 +1,6 @@
 #include "loads/carichipannelli.h"
 
+#include "dialogs/letturacaselle.h"
 #include "loads/assegnazione.h"
 #include "loads/catalogo.h"
 #include "model/carichi.h"
@@ -76,10 +77,10 @@ std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannell
         const auto& riga = righe[r];
         float larghezza = 1;
         if (!riga.larghezza.empty()) {
-            const auto valore = textio::ParseNumber(riga.larghezza);
-            if (!valore || std::abs(*valore) > 3.4e38)
+            const auto valore = dialogs::LeggiSingolo(riga.larghezza);
+            if (!valore)
                 return static_cast<int32_t>(r);
-            larghezza = static_cast<float>(*valore);
+            larghezza = *valore;
         }
         const Ccarico* base = CaricoBase(riga.chiave);
         applicazioni.push_back({textio::IntegerToText(riga.chiave), Segno(riga.segno), larghezza,

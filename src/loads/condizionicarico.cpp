@@ -1,6 +1,7 @@
 #include "loads/condizionicarico.h"
 
 #include "calculation/invalidacalcolo.h"
+#include "dialogs/letturacaselle.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
 #include "platform/messageboxes.h"
@@ -111,8 +112,7 @@ EditorCondizione::Esito EditorCondizione::Ok()
 {
     RigaCondizione riga;
     for (std::size_t k = 0; k < 8; ++k) {
-        const auto valore = textio::ParseNumber(valori[k]);
-        if (!valore || std::abs(*valore) > 3.4e38)
+        if (!dialogs::LeggiSingolo(valori[k]))
             return {false, static_cast<int>(k)};
         riga.coeff[k] = valori[k];
     }

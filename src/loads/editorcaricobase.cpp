@@ -1,5 +1,6 @@
 #include "loads/editorcaricobase.h"
 
+#include "dialogs/letturacaselle.h"
 #include "loads/catalogo.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
@@ -165,10 +166,10 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
     for (std::size_t k = 0; k < 5; ++k) {
         if (!CaselleTipo(*tipo)[k].presente)
             continue;
-        const auto valore = textio::ParseNumber(parametri[static_cast<std::size_t>(*tipo)][k]);
-        if (!valore || std::abs(*valore) > 3.4e38)
+        const auto valore = dialogs::LeggiSingolo(parametri[static_cast<std::size_t>(*tipo)][k]);
+        if (!valore)
             return {false, static_cast<int>(k)};
-        letti[k] = static_cast<float>(*valore);
+        letti[k] = *valore;
     }
     RigaCaricoBase riga;
     riga.descr = descrizione;

@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "loads/assegnazione.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
 
@@ -103,7 +104,7 @@ void FrmEditaAssegnaCarichi::Modifica()
         return;
     auto& r = righe_[static_cast<std::size_t>(riga)];
     const std::string testo = TxtIncidenza_->text().toStdString();
-    if (!testo.empty() && !textio::ParseNumber(testo)) {
+    if (!testo.empty() && !carichi::LeggiLarghezza(testo)) {
         dialogs::SegnaErrata(TxtIncidenza_);
         return;
     }

@@ -1,6 +1,7 @@
 // The editor's data check and the row it writes into the project material list.
 #include "materials/editormateriale.h"
 
+#include "dialogs/letturacaselle.h"
 #include "materials/listamateriali.h"
 #include "materials/numerieditor.h"
 #include "materials/tabelleresistenze.h"
@@ -36,6 +37,13 @@ constexpr std::array CampiRigaDopo{
 
 constexpr int MaltaM25 = 0;
 constexpr float FbkMassimoM25 = 30;
+
+// A number its field can hold: a Single (the hole percentage a 16-bit integer), never negative.
+bool NumeroDelCampo(Casella c, const std::string& testo)
+{
+    const auto valore = dialogs::LeggiSingolo(testo);
+    return valore && dialogs::NonNegativo(*valore) && (c != Casella::TxtM2 || dialogs::Arrotonda16(*valore));
+}
 
 float Singolo(const std::string& testo) { return static_cast<float>(NumeroIniziale(testo)); }
 
@@ -79,7 +87,7 @@ bool EditorMateriale::ControllaCasella(Casella c)
     StatoCasella& casella = C(c);
     if (!casella.abilitata)
         return true;
-    if (!EUnNumero(casella.testo))
+    if (!NumeroDelCampo(c, casella.testo))
         return Rifiuta(c);
     if (c == Casella::TxtM5 && muraturaNuova_) {
         const double fbk = NumeroIniziale(casella.testo);
@@ -106,7 +114,7 @@ bool EditorMateriale::ControlloDati()
         if (!ControllaCasella(c))
             return false;
     const auto positivo = [this](Casella c) {
-        return !Stato(c).abilitata || (EUnNumero(T(c)) && NumeroIniziale(T(c)) > 0);
+        return !Stato(c).abilitata || (NumeroDelCampo(c, T(c)) && NumeroIniziale(T(c)) > 0);
     };
     if (!positivo(Casella::TxtM18))
         return Rifiuta(Casella::TxtM18, "Il coefficiente correttivo deve essere un numero maggiore di zero.");

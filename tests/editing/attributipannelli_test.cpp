@@ -21,7 +21,7 @@ TEST_P(Bucatura, TheDefaultOpeningMustStay30cmClearOfEndJ)
     Nodo(GetParam().lunghezza, 0);
     Piano();
     auto pannello = Pannello(1, "1", "2", true);
-    EXPECT_EQ(AssegnaBucature("100", "90", "110", "150"), GetParam().accettata);
+    EXPECT_EQ(AssegnaBucature("100", "90", "110", "150").assegnate, GetParam().accettata);
     EXPECT_EQ(pannello->Buco, GetParam().accettata);
     EXPECT_EQ(pannello->BucoB, GetParam().accettata ? 90 : 0);
     EXPECT_EQ(Boxes().size(), GetParam().accettata ? 0u : 1u);
@@ -38,7 +38,7 @@ TEST_F(Attributi, OneOpeningThatDoesNotFitChangesNoPanel)
     Piano();
     auto lungo = Pannello(1, "1", "2", true);
     auto corto = Pannello(1, "2", "3", true);
-    EXPECT_FALSE(AssegnaBucature("100", "90", "110", "150"));
+    EXPECT_FALSE(AssegnaBucature("100", "90", "110", "150").assegnate);
     EXPECT_EQ(Boxes()[0].text, "Attenzione la bucatura è esterna al pannello.");
     EXPECT_FALSE(lungo->Buco);
     EXPECT_FALSE(corto->Buco);
