@@ -84,8 +84,14 @@ QWidget* FrmMaterialiNuovo::CreaRiga()
     auto* griglia = new QGridLayout(riga);
     griglia->addWidget(new QLabel("Tipo Muratura"), 0, 0);
     griglia->addWidget(NuovoElenco(materials::Elenco::CmbM6, "Seleziona Materiale", true), 1, 0);
-    Elenco(materials::Elenco::CmbM6)->setMinimumWidth(380);
-    dialogs::SelezionaAlFuoco(Elenco(materials::Elenco::CmbM6)->lineEdit());  // the prompt goes at the first key
+    QComboBox* nome = Elenco(materials::Elenco::CmbM6);
+    nome->setMinimumWidth(380);
+    dialogs::SelezionaAlFuoco(nome->lineEdit());  // the prompt goes at the first key
+    // Only a choice from the list copies an archive entry: a typed name stays typed when the
+    // box is left, even one that names an entry, so neither completion nor the box's own
+    // match on leaving may choose the entry.
+    nome->setCompleter(nullptr);
+    QObject::disconnect(nome->lineEdit(), &QLineEdit::editingFinished, nome, nullptr);
     auto* inserisci = new QPushButton(U("Inserisci nell'archivio generale"));
     inserisci->setObjectName("xpCmd1");
     auto* elimina = new QPushButton(U("Elimina dall'archivio generale"));

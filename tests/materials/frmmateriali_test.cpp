@@ -106,6 +106,43 @@ TEST_F(Finestre, LaFinestraRispecchiaIlModello)
     EXPECT_FALSE(Figlio<QLabel>(finestra.get(), "Image1")->pixmap().isNull());
 }
 
+// A typed name that names an archive entry stays a typed name: leaving the box, by Tab or by
+// the click on "Inserisci Materiale", copies nothing over the typed fields; a choice from the
+// list does.
+TEST_F(Finestre, SoloUnaSceltaDallElencoCopiaLaVoceDellArchivio)
+{
+    ScriviArchivio("MatArch2008.txt", {MaterialeNuovo("Muro A", 5.3f)});  // unit weight 18
+    const auto scriviCampi = [this] {
+        for (const auto& [nome, testo] : {std::pair{"TxtM2", "10"}, {"TxtM3", "300"}, {"TxtM4", "6"}, {"TxtM5", "10"},
+                                          {"TxtM6", "2"}, {"TxtM10", "21"}})
+            Scrivi(finestra.get(), nome, testo);
+    };
+    for (const char* uscita : {"Tab", "xpCmd3"}) {
+        ApriEditore();
+        scriviCampi();
+        QComboBox* nome = finestra->Elenco(Elenco::CmbM6);
+        nome->setFocus();
+        ScriviNome(finestra.get(), "Muro A");
+        if (std::string(uscita) == "Tab")
+            QTest::keyClick(nome->lineEdit(), Qt::Key_Tab);
+        else
+            PremiPerNome(finestra.get(), uscita);
+        EXPECT_FALSE(nome->lineEdit()->hasFocus()) << uscita;
+        EXPECT_EQ(editor->Indice, 0) << uscita;
+        EXPECT_EQ(editor->Stato(Casella::TxtM10).testo, "21") << uscita;
+        EXPECT_EQ(editor->Stato(Casella::TxtM5).testo, "10") << uscita;
+    }
+    ASSERT_EQ(lista.NumeroRighe(), 1);
+    EXPECT_EQ(lista.Riga(0)[0], "Muro A");
+    EXPECT_EQ(lista.Riga(0)[15], "21");
+
+    ApriEditore();
+    scriviCampi();
+    Scendi(finestra.get(), "CmbM6", 1);
+    EXPECT_EQ(editor->Indice, 1);
+    EXPECT_EQ(finestra->Casella(Casella::TxtM10)->text(), "18");
+}
+
 TEST_F(Finestre, UnErroreColoraDiRossoLaCasellaEDaIlFuoco)
 {
     ApriEditore();
