@@ -1,9 +1,13 @@
 #include "mainwindow/datigenerali.h"
 
 #include "calculation/invalidacalcolo.h"
+#include "materials/cambionormativa.h"
 #include "model/globals.h"
 #include "model/sisma.h"
 #include "platform/messageboxes.h"
+
+#include <string>
+#include <vector>
 
 namespace datigenerali {
 
@@ -27,6 +31,23 @@ void AvvisaCambioNormativa()
     cad::InvalidaCalcolo();
 }
 
+namespace {
+
+// The project's materials follow the new edition; the box names those whose values changed.
+void RicalcolaMateriali(int decreto)
+{
+    const std::vector<std::string> cambiati = materials::RicalcolaMaterialiProgetto(decreto);
+    if (cambiati.empty())
+        return;
+    std::string testo = "Con la nuova normativa di riferimento sono stati ricalcolati i coefficienti di sicurezza "
+                        "e le resistenze di progetto dei materiali:";
+    for (const std::string& nome : cambiati)
+        testo += "\r\n" + nome;
+    platform::ShowMessage(testo, platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza");
+}
+
+}  // namespace
+
 void Conferma(const DatiGenerali& dati, std::string_view testoDecreto)
 {
     globals::ComuneOpera = dati.comune;
@@ -38,8 +59,10 @@ void Conferma(const DatiGenerali& dati, std::string_view testoDecreto)
     for (std::size_t i = 0; i < VociDecreto.size(); ++i) {
         if (testoDecreto != VociDecreto[i]) continue;
         const auto decreto = static_cast<float>(i);
-        if (sisma.Decreto != decreto) cad::InvalidaCalcolo();
+        const bool cambio = sisma.Decreto != decreto;
+        if (cambio) cad::InvalidaCalcolo();
         sisma.Decreto = decreto;
+        if (cambio) RicalcolaMateriali(static_cast<int>(i));
     }
     globals::DecretoRiferimento = static_cast<int16_t>(sisma.Decreto);
 }

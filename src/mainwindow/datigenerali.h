@@ -24,7 +24,8 @@ int PosizioneDecreto(float decreto);
 void AvvisaCambioNormativa();
 
 // Stores the texts as typed and the edition named by `testoDecreto`; a text that names no
-// entry keeps the edition in force. A change of edition invalidates the results.
+// entry keeps the edition in force. A change of edition invalidates the results and derives
+// the design strengths of the project's materials again, with a box naming those that changed.
 void Conferma(const DatiGenerali& dati, std::string_view testoDecreto);
 
 }  // namespace datigenerali

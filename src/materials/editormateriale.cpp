@@ -1,6 +1,7 @@
 #include "materials/editormateriale.h"
 
 #include "materials/conversionearchivi.h"
+#include "materials/resistenzeprogetto.h"
 #include "model/globals.h"
 #include "model/sisma.h"
 #include "platform/messageboxes.h"
@@ -17,12 +18,9 @@ int Posto(Elenco e) { return static_cast<int>(e); }
 const std::vector<std::string> ElementiNuovi{"Laterizio", "Calcestruzzo", "Pietra Naturale"};
 const std::vector<std::string> Classi{"Pieno", "Semipieno", "Forato"};
 const std::vector<std::string> Direzioni{"Verticale", "Orizzontale"};
-const std::vector<std::string> SpecificheMalta{"A prestazione garantita", "A composizione prescritta"};
 const std::vector<std::string> MalteGarantite{"M2,5", "M5", "M10", "M15"};
 const std::vector<std::string> MaltePrescritte{"M2,5", "M5", "M8", "M12"};
 const std::vector<std::string> Livelli{"1-Limitata", "2-Adeguata", "3-Accurata"};
-const std::vector<std::string> Esecuzioni{"1 - Personale qualificato", "2 - Controllo della malta"};
-const std::vector<std::string> Categorie{"Categoria I", "Categoria II"};
 
 }  // namespace
 
@@ -260,11 +258,11 @@ void EditorMateriale::ResetNuova()
     C(Casella::TxtM7).abilitata = false;
     for (Casella c : {Casella::TxtM8, Casella::TxtM9, Casella::TxtM10, Casella::TxtM11, Casella::TxtM12, Casella::TxtM13})
         ImpostaTesto(c, "");
-    ImpostaTesto(Casella::TxtM14, dm2005 ? "2" : "");
+    ImpostaTesto(Casella::TxtM14, dm2005 ? GammaRdTensioniPredefinito : "");
     C(Casella::TxtM14).abilitata = dm2005;
     ImpostaTesto(Casella::TxtM15, "");
     C(Casella::TxtM15).abilitata = true;
-    ImpostaTesto(Casella::TxtM16, dm2005 ? "1.2" : "");
+    ImpostaTesto(Casella::TxtM16, dm2005 ? GammaRdSluPredefinito : "");
     C(Casella::TxtM16).abilitata = dm2005;
     for (Casella c : {Casella::TxtM17, Casella::TxtGammaTens}) {
         ImpostaTesto(c, "");
@@ -275,14 +273,14 @@ void EditorMateriale::ResetNuova()
 
     Riempi(Elenco::CmbM1, ElementiNuovi);
     ImpostaScelta(Elenco::CmbM1, 0);
-    Riempi(Elenco::CmbCategoria, Categorie);
+    Riempi(Elenco::CmbCategoria, VociCategoria);
     ImpostaScelta(Elenco::CmbCategoria, 0);
     Riempi(Elenco::CmbM2, Classi);
     ImpostaScelta(Elenco::CmbM2, 0);
     immagine_ = ImmagineElemento::Pieno;
     Riempi(Elenco::CmbM3, Direzioni);
     ImpostaScelta(Elenco::CmbM3, 0);
-    Riempi(Elenco::CmbMalta, SpecificheMalta);
+    Riempi(Elenco::CmbMalta, VociSpecificaMalta);
     ImpostaScelta(Elenco::CmbMalta, 0);
     E(Elenco::CmbMalta).abilitato = !dm2005;
     Riempi(Elenco::CmbM4, MalteGarantite);
@@ -291,7 +289,7 @@ void EditorMateriale::ResetNuova()
     E(Elenco::CmbM4).voci.resize(4);
     Riempi(Elenco::CmbM5, Livelli);
     ImpostaScelta(Elenco::CmbM5, 0);
-    Riempi(Elenco::CmbEsecuzione, Esecuzioni);
+    Riempi(Elenco::CmbEsecuzione, VociEsecuzione);
     ImpostaScelta(Elenco::CmbEsecuzione, 0);
     E(Elenco::CmbEsecuzione).abilitato = !dm2005;
     E(Elenco::CmbM5).abilitato = false;

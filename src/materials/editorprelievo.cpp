@@ -3,6 +3,7 @@
 #include "materials/editormateriale.h"
 
 #include "materials/archivieditore.h"
+#include "materials/resistenzeprogetto.h"
 #include "model/globals.h"
 #include "textio/numbers.h"
 #include "textio/trim.h"
@@ -12,6 +13,11 @@ namespace materials {
 namespace {
 
 std::string Cifre(float valore) { return textio::SingleToText(valore); }
+
+std::string GammaRdArchivio(float memorizzato, const char* predefinito)
+{
+    return DecretoProgetto() == 0 ? GammaRd2005(memorizzato, predefinito) : Cifre(memorizzato);
+}
 
 }  // namespace
 
@@ -36,6 +42,8 @@ void EditorMateriale::Preleva(int posizione, int normativa)
     ImpostaTesto(Casella::TxtM11, Cifre(m.ModuloE));
     ImpostaTesto(Casella::TxtM12, Cifre(m.ModuloG));
     ImpostaTesto(Casella::TxtM13, Cifre(m.GammM));
+    // The design strengths follow the fields under the edition in force, not the entry's.
+    AggiornaResistenzeCalcolo();
     prelievo_ = false;
 }
 
@@ -56,9 +64,9 @@ void EditorMateriale::PrelevaNuova(const Cmateriale& m)
     ImpostaTesto(Casella::TxtM5, Cifre(m.fbk));
     ImpostaTesto(Casella::TxtM6, Cifre(m.f1bk));
     ScegliVoce(Elenco::CmbM4, m.TipoMalta);
-    ImpostaTesto(Casella::TxtM14, Cifre(m.GammaRdTensioni));
+    ImpostaTesto(Casella::TxtM14, GammaRdArchivio(m.GammaRdTensioni, GammaRdTensioniPredefinito));
     ImpostaTesto(Casella::TxtM15, Cifre(m.fdTensioni));
-    ImpostaTesto(Casella::TxtM16, Cifre(m.GammaRdSlu));
+    ImpostaTesto(Casella::TxtM16, GammaRdArchivio(m.GammaRdSlu, GammaRdSluPredefinito));
     ImpostaTesto(Casella::TxtM17, Cifre(m.fdSlu));
 }
 

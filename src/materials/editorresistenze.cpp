@@ -3,6 +3,7 @@
 #include "materials/editormateriale.h"
 
 #include "materials/numerieditor.h"
+#include "materials/resistenzeprogetto.h"
 #include "materials/tabelleresistenze.h"
 #include "platform/messageboxes.h"
 #include "textio/files.h"
@@ -157,29 +158,12 @@ void EditorMateriale::AlCambioFbk()
 
 void EditorMateriale::ImpostaGammaM()
 {
-    const int categoria = P(Elenco::CmbCategoria);
-    const int decreto = DecretoProgetto();
-    if (decreto == 0) {
-        if (categoria == 0 || categoria == 1) {
-            const char* gamma = categoria == 0 ? "2" : "2.5";
-            ImpostaTesto(Casella::TxtM13, gamma);
-            ImpostaTesto(Casella::TxtGammaTens, gamma);
-        }
-        return;
-    }
-    if (decreto != 1)
-        return;
-    ImpostaTesto(Casella::TxtGammaTens, "4.2");
-    const int malta = P(Elenco::CmbMalta);
-    const int esecuzione = P(Elenco::CmbEsecuzione);
-    if (esecuzione < 0 || esecuzione > 1)
-        return;
-    if (categoria == 1) {
-        ImpostaTesto(Casella::TxtM13, esecuzione == 0 ? "2.5" : "3");
-    } else if (categoria == 0 && (malta == 0 || malta == 1)) {
-        static const char* const gamma[2][2] = {{"2", "2.5"}, {"2.2", "2.7"}};
-        ImpostaTesto(Casella::TxtM13, gamma[malta][esecuzione]);
-    }
+    const FattoriParziali fattori =
+        FattoriDiNormativa(DecretoProgetto(), P(Elenco::CmbCategoria), P(Elenco::CmbMalta), P(Elenco::CmbEsecuzione));
+    if (fattori.gammaTensioni)
+        ImpostaTesto(Casella::TxtGammaTens, fattori.gammaTensioni);
+    if (fattori.gammaM)
+        ImpostaTesto(Casella::TxtM13, fattori.gammaM);
 }
 
 void EditorMateriale::AggiornaResistenzeCalcolo()
@@ -200,14 +184,11 @@ void EditorMateriale::ResistenzeNuova(int decreto)
             return;
     if (dm2005 && (T(Casella::TxtM14).empty() || T(Casella::TxtM16).empty()))
         return;
-    const double fk = DueDecimali(NumeroIniziale(T(Casella::TxtM8)));
-    const double gammaM = DueDecimali(NumeroIniziale(T(Casella::TxtM13)));
-    const double gammaT = DueDecimali(NumeroIniziale(T(Casella::TxtGammaTens)));
-    // Under the 2005 code each strength is divided by its resistance factor too; 0 gives 0.
-    const double rdT = dm2005 ? NumeroIniziale(T(Casella::TxtM14)) : 1;
-    const double rdSlu = dm2005 ? NumeroIniziale(T(Casella::TxtM16)) : 1;
-    ImpostaTesto(Casella::TxtM15, rdT == 0 ? "0.00" : FormatoQuoziente(fk, gammaT * rdT));
-    ImpostaTesto(Casella::TxtM17, rdSlu == 0 ? "0.00" : FormatoQuoziente(fk, gammaM * rdSlu));
+    const auto fd = ResistenzeNuovaMuratura(decreto, NumeroIniziale(T(Casella::TxtM8)), NumeroIniziale(T(Casella::TxtM13)),
+                                            NumeroIniziale(T(Casella::TxtGammaTens)), NumeroIniziale(T(Casella::TxtM14)),
+                                            NumeroIniziale(T(Casella::TxtM16)));
+    ImpostaTesto(Casella::TxtM15, fd->tensioni);
+    ImpostaTesto(Casella::TxtM17, fd->slu);
 }
 
 void EditorMateriale::ResistenzeEsistente()

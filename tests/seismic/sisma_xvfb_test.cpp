@@ -1,13 +1,15 @@
 // The program under Xvfb as a user works it, on the example house: the seismic data changed
 // from the linear static analysis to the modal one and the house calculated, which writes the
-// modal result files; then the general data's code edition changed to 2005, which warns, and
-// the seismic window then names that edition in its banner.
+// modal result files; then the general data's code edition changed to 2005, which warns,
+// derives the materials again and names them, and the seismic window then names that edition
+// in its banner.
 #include "finestremodali.h"
 #include "programmaxvfb.h"
 
 #include "mainwindow/frmgenerali.h"
 #include "mainwindow/idcomandi.h"
 #include "model/globals.h"
+#include "model/materiali.h"
 #include "model/sisma.h"
 #include "seismic/frmdatisismici.h"
 
@@ -83,7 +85,13 @@ TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
     const platform::MessageBox avvertenza{
         "Il cambio della normativa di riferimento, obbliga a verificare le combinazioni di carico.",
         platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza"};
-    EXPECT_EQ(piattaforma.messageBoxes.Shown(), std::vector{avvertenza});
+    // After the OK, the project's two materials derived again under the 2005 code.
+    const platform::MessageBox ricalcolati{
+        "Con la nuova normativa di riferimento sono stati ricalcolati i coefficienti di sicurezza e le resistenze di "
+        "progetto dei materiali:\r\nMattoni pieni fbk 20 - M10\r\nBlocchi semipieni fbk 10 - M5",
+        platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza"};
+    EXPECT_EQ(piattaforma.messageBoxes.Shown(), (std::vector{avvertenza, ricalcolati}));
+    EXPECT_FLOAT_EQ(globals::MaterialiEdificio->Item(1)->fdSlu, 3.33f);  // 8 / 2 / 1.2
     EXPECT_EQ(sisma.Decreto, 0);
     EXPECT_FALSE(Esiste(".cal"));
 
