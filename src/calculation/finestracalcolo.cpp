@@ -1,6 +1,7 @@
 #include "calculation/finestracalcolo.h"
 
 #include "calculation/esecuzionecalcolo.h"
+#include "calculation/verificamateriali.h"
 #include "calculation/verificasito.h"
 #include "model/globals.h"
 #include "model/sisma.h"
@@ -92,6 +93,8 @@ bool FinestraCalcolo::Controlli(Esecuzione esecuzione) const
     }
     const EsitoVerificaDati esito = VerificaDatiStruttura();
     if (!esito.VerificaFon || (completa && !esito.VerificaQuote))
+        return false;
+    if (!VerificaMateriali())
         return false;
     if (!statica && !SitoValido(Sisma())) {
         AvvisoSito();

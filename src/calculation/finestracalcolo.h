@@ -44,11 +44,12 @@ public:
     FinestraCalcolo();
 
     // The opening work: model checks, site check, status from <base>.cal, decimal-separator
-    // warning. A failed check ends it with the window in its initial state.
+    // check. A failed check ends it with the window in its initial state.
     void Apertura();
 
-    // One run. Nothing happens while its button is disabled; a check that fails ends it with
-    // no marker, no save and no change to the window. True when the run completed.
+    // One run. Nothing happens while its button is disabled; a check that fails (a material
+    // without a positive design strength included) ends it with no marker, no save and no
+    // change to the window. True when the run completed.
     bool Esegui(Esecuzione esecuzione);
 
     // The model checks with their boxes.

@@ -6,6 +6,8 @@
 
 #include "calculation/finestracalcolo.h"
 #include "model/globals.h"
+#include "model/materiali.h"
+#include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "textio/files.h"
@@ -318,6 +320,35 @@ TEST_F(Esecuzioni, UnMaterialeMancanteSiNominaUnaVoltaSola)
         EXPECT_FALSE(Esiste(".cal"));
         fs::remove_all(progetto);
         fs::create_directories(progetto);
+    }
+}
+
+// A material whose limit-state design strength is not positive would give piers of no
+// resistance: every run refuses it, naming it, before its first step.
+TEST_F(Esecuzioni, UnMaterialeSenzaResistenzaDiProgettoFermaOgniEsecuzione)
+{
+    for (const float fd : {0.0f, -1.0f}) {
+        for (Esecuzione e : {Esecuzione::Statica, Esecuzione::Sequenza}) {
+            Prepara(1);
+            Cmateriale& materiale = *globals::MaterialiEdificio->Item(1);
+            materiale.fdSlu = fd;
+            const std::string principale = Principale();
+            FinestraCalcolo f;
+            EXPECT_FALSE(f.Esegui(e));
+            const auto finestre = NuoveFinestre();
+            ASSERT_EQ(finestre.size(), 1u);
+            EXPECT_EQ(finestre[0].text, "Impossibile eseguire il calcolo: la resistenza di progetto agli SLU (fd) non "
+                                        "è positiva per i materiali:\r\n" + materiale.descr +
+                                            "\r\nCorreggere i materiali dalla finestra Materiali.");
+            EXPECT_EQ(finestre[0].title, "Verifica input");
+            EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->MaschioPannello->Count(), 0);
+            EXPECT_FALSE(Esiste(".cal"));
+            EXPECT_EQ(Principale(), principale);
+            materiale.fdSlu = 1.5f;
+            EXPECT_TRUE(f.Esegui(e)) << "the same window runs once the material is mended";
+            fs::remove_all(progetto);
+            fs::create_directories(progetto);
+        }
     }
 }
 

@@ -1,0 +1,41 @@
+#include "calculation/verificamateriali.h"
+
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/pannelli.h"
+#include "model/quote.h"
+#include "verticalloads/arresto.h"
+#include "verticalloads/materialepannello.h"
+
+#include <algorithm>
+
+namespace Analisi {
+
+std::vector<std::string> MaterialiSenzaResistenza()
+{
+    std::vector<std::string> nomi;
+    for (const auto& quota : globals::Required(globals::QuoteEdificio))
+        for (const auto& pannello : *quota->Muro) {
+            const Cmateriale* materiale = MaterialeDi(pannello->mat);
+            if (materiale && !(materiale->fdSlu > 0) &&
+                std::find(nomi.begin(), nomi.end(), materiale->descr) == nomi.end())
+                nomi.push_back(materiale->descr);
+        }
+    return nomi;
+}
+
+bool VerificaMateriali()
+{
+    const std::vector<std::string> nomi = MaterialiSenzaResistenza();
+    if (nomi.empty())
+        return true;
+    std::string testo = "Impossibile eseguire il calcolo: la resistenza di progetto agli SLU (fd) non è positiva per "
+                        "i materiali:";
+    for (const std::string& nome : nomi)
+        testo += "\r\n" + nome;
+    testo += "\r\nCorreggere i materiali dalla finestra Materiali.";
+    MostraArresto(TitoloVerificaInput, testo);
+    return false;
+}
+
+}  // namespace Analisi
