@@ -1,13 +1,17 @@
-// The warning about regional settings that write numbers with a decimal comma.
+// The decimal separator of this program's numbers. The program reads and writes every number
+// with a point through conversions of its own, whatever the user's regional settings; only the
+// C library's conversions follow the process's numeric conventions, which start-up keeps at
+// C rules.
 #pragma once
 
 namespace steelgenerale {
 
-// True when the user's regional settings (the environment's locale) write 1.5 with a comma.
+// True when the C library's numeric conventions of this process write 1.5 with a comma.
 bool SeparatoreDecimaleVirgola();
 
-// Warns, with the box "VERIFICA IMPOSTAZIONI INTERNAZIONALI", when the regional settings use a
-// comma; changes nothing.
+// Makes sure no number of this process can take a comma: conventions that something has
+// switched to a comma since start-up go back to C rules. Regional settings with a comma are
+// no danger and give no box.
 void VerificaSeparatoreDecimale();
 
 }  // namespace steelgenerale

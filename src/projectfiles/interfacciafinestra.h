@@ -10,7 +10,7 @@ public:
     // Refills the toolbar lists of storeys and materials from the model and selects the
     // active storey and material.
     virtual void AggiornaComboQuoteMateriali() = 0;
-    // Warns when the system writes numbers with a decimal comma.
+    // Keeps the numbers of the process with a point (platform/separatoredecimale.h).
     virtual void VerificaSeparatoreDecimale() = 0;
 };
 

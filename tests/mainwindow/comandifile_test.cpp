@@ -9,6 +9,7 @@
 #include "model/vista.h"
 #include "platform/separatoredecimale.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 
@@ -255,18 +256,28 @@ TEST(Avvio, WheelZoomStepsWithTheCursorHeightAndStaysPositive)
     EXPECT_DOUBLE_EQ(avvio::ZoomRotella(20, false, 100), 20);  // would reach -10
 }
 
-TEST(Avvio, DecimalCommaOfTheUsersLocale)
+// Regional settings with a decimal comma are no danger: the numbers of the process keep C
+// rules and the check gives no box. Conventions switched to a comma inside the process would
+// be one, and the check puts them back.
+TEST_F(File, ADecimalCommaIsPutBackWithoutABox)
 {
     const char* prima = std::getenv("LC_ALL");
     const std::string salvato = prima ? prima : "";
     ::setenv("LC_ALL", "it_IT.UTF-8", 1);
-    EXPECT_TRUE(steelgenerale::SeparatoreDecimaleVirgola());
-    ::setenv("LC_ALL", "C", 1);
+    steelgenerale::VerificaSeparatoreDecimale();
     EXPECT_FALSE(steelgenerale::SeparatoreDecimaleVirgola());
+    const bool italiano = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") != nullptr;
+    EXPECT_EQ(steelgenerale::SeparatoreDecimaleVirgola(), italiano);
+    steelgenerale::VerificaSeparatoreDecimale();
+    EXPECT_FALSE(steelgenerale::SeparatoreDecimaleVirgola());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_TRUE(Boxes().empty());
     if (prima)
         ::setenv("LC_ALL", salvato.c_str(), 1);
     else
         ::unsetenv("LC_ALL");
+    if (!italiano)
+        GTEST_SKIP() << "it_IT.UTF-8 non installato";
 }
 
 TEST(Avvio, VersionText) { EXPECT_EQ(steelgenerale::TestoVersione().rfind("Ver.:1.12 - ", 0), 0u); }
