@@ -2,6 +2,7 @@
 // leaves the old set byte for byte, a run names the file and reports failure, and the step
 // that failed leaves none of its files and none of its records.
 #include "ambientecalcolo.h"
+#include "ambienteprogetto.h"
 #include "edificiogenerato.h"
 
 #include "calculation/finestracalcolo.h"
@@ -37,13 +38,7 @@ protected:
     }
 
     // Every file of the project folder and its bytes.
-    std::map<std::string, std::string> Cartella() const
-    {
-        std::map<std::string, std::string> file;
-        for (const auto& voce : fs::directory_iterator(progetto))
-            file[voce.path().filename().string()] = textio::ReadFileBytes(voce.path());
-        return file;
-    }
+    std::map<std::string, std::string> Cartella() const { return FileDellaCartella(progetto); }
 
     // How many operations of each kind `azione` makes when nothing fails.
     template <class Azione>

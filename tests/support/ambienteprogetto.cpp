@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
+#include "textio/filefaults.h"
 
 #include <fstream>
 #include <random>
@@ -26,6 +27,7 @@ void AmbienteProgetto::SetUp()
 
 void AmbienteProgetto::TearDown()
 {
+    textio::ResetFileFaults();
     std::error_code ec;
     fs::remove_all(cartella, ec);
 }
@@ -88,6 +90,15 @@ std::map<std::string, std::string> FileDelSet(const fs::path& principale)
     std::map<std::string, std::string> file;
     for (const auto& voce : fs::directory_iterator(principale.parent_path()))
         if (voce.path().stem().string() == base)
+            file[voce.path().filename().string()] = LeggiByte(voce.path());
+    return file;
+}
+
+std::map<std::string, std::string> FileDellaCartella(const fs::path& cartella)
+{
+    std::map<std::string, std::string> file;
+    for (const auto& voce : fs::directory_iterator(cartella))
+        if (voce.is_regular_file())
             file[voce.path().filename().string()] = LeggiByte(voce.path());
     return file;
 }

@@ -17,6 +17,7 @@
 class AmbienteProgetto : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Removes the folders; no file operation is left to fail.
     void TearDown() override;
 
     // A path in the project folder ("casa.mur" by default) and a companion of it.
@@ -49,3 +50,5 @@ void ScriviByte(const std::filesystem::path& file, std::string_view byte);
 
 // The files of the set whose main file is `principale`, bytes by file name.
 std::map<std::string, std::string> FileDelSet(const std::filesystem::path& principale);
+// Every file of the folder, bytes by file name: a write that failed leaves it equal.
+std::map<std::string, std::string> FileDellaCartella(const std::filesystem::path& cartella);
