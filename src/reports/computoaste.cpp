@@ -6,6 +6,7 @@
 #include "reports/relazione.h"
 #include "reports/rtf.h"
 #include "resultfiles/percorsorisultati.h"
+#include "textio/files.h"
 
 #include <exception>
 
@@ -55,6 +56,11 @@ std::optional<std::filesystem::path> EsportaComputoRtf(const ComputoAste& comput
         rtf.Salva(file);
         platform::ShellService().OpenDocument(file.string());
         return file;
+    } catch (const textio::FileError& e) {
+        // The file on disk stays the last one written whole.
+        platform::ShowMessage(std::string(ErroreStampa) + "\r\n" + e.what(), platform::ButtonSet::Ok,
+                              platform::Icon::Critical, "ERRORE");
+        return std::nullopt;
     } catch (const std::exception&) {
         platform::ShowMessage(std::string(ErroreStampa), platform::ButtonSet::Ok, platform::Icon::Critical, "ERRORE");
         return std::nullopt;

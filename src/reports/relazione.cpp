@@ -4,7 +4,6 @@
 #include "platform/messageboxes.h"
 #include "platform/services.h"
 #include "resultfiles/percorsorisultati.h"
-#include "textio/files.h"
 
 #include <exception>
 
@@ -42,10 +41,9 @@ std::optional<std::filesystem::path> ScriviRelazione(const Relazione& relazione,
 {
     Sezioni sezioni;
     sezioni.Avvia(relazione.titolo, relazione.sezioni);
-    std::filesystem::path file;
-    Rtf documento;
     try {
-        file = Analisi::FileRisultati(relazione.suffisso);
+        const std::filesystem::path file = Analisi::FileRisultati(relazione.suffisso);
+        Rtf documento;
         documento.Intestazione();
         documento.Copertina(relazione.rigaTitolo);
         corpo(documento, sezioni);
@@ -53,13 +51,7 @@ std::optional<std::filesystem::path> ScriviRelazione(const Relazione& relazione,
         documento.Salva(file);
         return file;
     } catch (const std::exception& e) {
-        // What was written up to the failure stays readable beside the project.
-        if (!file.empty()) {
-            try {
-                documento.Salva(file);
-            } catch (const textio::FileError&) {
-            }
-        }
+        // The report on disk stays the last one written whole.
         MostraErroreStampa(e.what());
         return std::nullopt;
     }

@@ -33,8 +33,8 @@ public:
 };
 
 // Writes the report: progress start, file path, header and cover, the body, the closing
-// block. `percorso` receives the path once formed. On any failure the document written so far
-// is saved, the report error box names the cause, and nullopt is returned; otherwise the path.
+// block, then the file replaced whole. On any failure the file stays as it was, the report
+// error box names the cause, and nullopt is returned; otherwise the path.
 std::optional<std::filesystem::path> ScriviRelazione(const Relazione& relazione,
                                                      const std::function<void(Rtf&, Sezioni&)>& corpo);
 

@@ -4,6 +4,8 @@
 
 #include "model/globals.h"
 #include "reports/computoaste.h"
+#include "textio/filefaults.h"
+#include "textio/files.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +50,25 @@ TEST_F(Computo, SenzaPercorsoEFoglioElettronicoIRiquadri)
                                                  platform::Icon::Critical, "ERRORE"},
                             platform::MessageBox{"Non è possibile Esportare la tabella in EXCEL.",
                                                  platform::ButtonSet::Ok, platform::Icon::Critical, "ERRORE"}));
+    EXPECT_TRUE(piattaforma.shell.Opened().empty());
+}
+
+TEST_F(Computo, UnaTabellaNonScrittaLasciaLaPrecedenteENonVieneAperta)
+{
+    globals::FileAperto = (progetto / "casa.mur").string();
+    const auto file = progetto / "casaComputo.rtf";
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        textio::WriteFileAtomic(file, "tabella precedente");
+        textio::FailFileOperation(operazione, 1);
+        EXPECT_FALSE(reports::EsportaComputoRtf({}).has_value());
+        textio::ResetFileFaults();
+        EXPECT_EQ(textio::ReadFileBytes(file), "tabella precedente");
+        EXPECT_EQ(NuoveFinestre().back(),
+                  (platform::MessageBox{"Non è possibile salvare il file in formato rtf.\r\nImpossibile scrivere il "
+                                        "File " + file.string(),
+                                        platform::ButtonSet::Ok, platform::Icon::Critical, "ERRORE"}));
+    }
     EXPECT_TRUE(piattaforma.shell.Opened().empty());
 }
 

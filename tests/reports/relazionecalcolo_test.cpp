@@ -8,11 +8,11 @@
 #include "model/sisma.h"
 #include "reports/relazionecalcolo.h"
 #include "reports/segnaposto.h"
+#include "textio/filefaults.h"
 #include "textio/files.h"
 
 #include <gmock/gmock.h>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -84,15 +84,19 @@ TEST_F(RelazioneCalcolo, EdizioneSconosciutaEModelloMancanteNelRiquadroDErrore)
     EXPECT_FALSE(Esiste(".Relazione.rtf"));
 }
 
-TEST_F(RelazioneCalcolo, SalvataggioFallitoNominaIlFile)
+TEST_F(RelazioneCalcolo, SalvataggioFallitoNominaIlFileELasciaIlPrecedente)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root scrive anche nelle cartelle di sola lettura";
-    std::filesystem::permissions(progetto, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(reports::StampaRelazione().has_value());
-    std::filesystem::permissions(progetto, std::filesystem::perms::owner_all);
-    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Non è possibile salvare il file in formato rtf.\r\nImpossibile scrivere il "
-                                             "File " + File(".Relazione.rtf").string()));
+    Modello("BaseRelazione2008.rtf", "{\\rtf1 #Titolo1#}");
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        textio::WriteFileAtomic(File(".Relazione.rtf"), "relazione precedente");
+        textio::FailFileOperation(operazione, 1);
+        EXPECT_FALSE(reports::StampaRelazione().has_value());
+        textio::ResetFileFaults();
+        EXPECT_EQ(Scritto(), "relazione precedente");
+        EXPECT_THAT(NuoviMessaggi(), ElementsAre("Non è possibile salvare il file in formato rtf.\r\nImpossibile "
+                                                 "scrivere il File " + File(".Relazione.rtf").string()));
+    }
 }
 
 struct CasoSegnaposto {

@@ -13,7 +13,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 class RelazioniRisultati : public AmbienteStampa {
 protected:
@@ -84,9 +83,10 @@ TEST_F(RelazioniRisultati, UnFileMancanteFermaLaRelazioneENominaIlFile)
     EXPECT_FALSE(reports::StampaVerificaStatica().has_value());
     EXPECT_THAT(NuoviMessaggi(), ElementsAre("Non è possibile salvare il file in formato rtf.\r\nImpossibile leggere il "
                                              "File " + File(".FonSta").string()));
-    const std::string testo = Continuo(File(".VerStatica.rtf"));
-    EXPECT_THAT(testo, HasSubstr("{\\b\\f2\\fs24 FONDAZIONE}"));
-    EXPECT_THAT(testo, Not(HasSubstr("\\par }")));
+    EXPECT_FALSE(Esiste(".VerStatica.rtf"));
+    Scrivi(".VerStatica.rtf", "relazione precedente");
+    EXPECT_FALSE(reports::StampaVerificaStatica().has_value());
+    EXPECT_EQ(textio::ReadFileBytes(File(".VerStatica.rtf")), "relazione precedente");
 }
 
 TEST_F(RelazioniRisultati, DanneggiamentoConLeSueConversioni)
@@ -149,7 +149,7 @@ TEST_F(RelazioniRisultati, ForzeSismicheVuoteFermanoLaRelazione)
     EXPECT_FALSE(reports::StampaSismicaStaticaSLU().has_value());
     EXPECT_THAT(NuoviMessaggi(), ElementsAre("Non è possibile salvare il file in formato rtf.\r\nIl File " +
                                              File(".FSisSta").string() + " non contiene record."));
-    EXPECT_TRUE(Continuo(File(".VerSismicaSLU.rtf")).ends_with("\\tqdec\\tx4500\\tqr\\tx5500\\tqr\\tx7000"));
+    EXPECT_FALSE(Esiste(".VerSismicaSLU.rtf"));
 }
 
 TEST_F(RelazioniRisultati, UnRecordCortoNominaIlFile)

@@ -102,6 +102,33 @@ TEST_F(SismicaPezzi, NellaCartellaDellUtenteSeQuellaDelProgrammaNonSiScrive)
     EXPECT_THAT(textio::ReadFileBytes(Utente() / "SismaSLD.rtf"), HasSubstr("Ing. Bianchi"));
 }
 
+TEST_F(SismicaPezzi, UnDocumentoNonScrittoLasciaIlPrecedente)
+{
+    const std::vector<fs::path> utente = In(Utente());
+    fs::create_directories(Utente());
+    // A folder in the first document's place: the program's folder refuses it, and every
+    // document goes to the user's.
+    fs::create_directories(Programma() / Documenti[0]);
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename})
+        for (std::size_t fallito = 0; fallito < utente.size(); ++fallito) {
+            const bool scrittura = operazione == textio::FileOperation::Write;
+            SCOPED_TRACE(utente[fallito].filename().string() + (scrittura ? " write" : " rename"));
+            for (const fs::path& file : utente)
+                textio::WriteFileAtomic(file, "vecchio " + file.filename().string());
+            textio::FailFileOperation(operazione, static_cast<int32_t>(fallito) + 1);
+            std::vector<fs::path> attesi = utente;
+            attesi.erase(attesi.begin() + static_cast<std::ptrdiff_t>(fallito));
+            EXPECT_EQ(reports::StampaAnalisiSismica(), attesi);
+            textio::ResetFileFaults();
+            for (std::size_t i = 0; i < utente.size(); ++i)
+                EXPECT_EQ(textio::ReadFileBytes(utente[i]) == "vecchio " + utente[i].filename().string(), i == fallito)
+                    << utente[i];
+            EXPECT_THAT(NuoviMessaggi(),
+                        ::testing::ElementsAre("Non è possibile salvare il file in formato rtf.\r\nImpossibile scrivere "
+                                               "il File " + utente[fallito].string()));
+        }
+}
+
 TEST_F(SismicaPezzi, NullaPerUnProgettoModale)
 {
     globals::ParametriSismici->Verifica = 2;

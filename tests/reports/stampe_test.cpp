@@ -9,6 +9,7 @@
 #include "model/sisma.h"
 #include "reports/stampe.h"
 #include "resultfiles/suffissi.h"
+#include "textio/filefaults.h"
 #include "textio/files.h"
 
 #include <gmock/gmock.h>
@@ -124,7 +125,41 @@ TEST_F(Stampe, UnaRelazioneFallitaNonVieneAperta)
                             "Non è possibile salvare il file in formato rtf.\r\nImpossibile leggere il File " +
                                 File(".SpostModPianSLU3").string()));
     EXPECT_THAT(Aperti(), ElementsAre("prova.VerSismicaSLD.rtf"));
-    EXPECT_TRUE(Esiste(".VerStatica.rtf"));  // what was written stays, closed
+    EXPECT_FALSE(Esiste(".VerStatica.rtf"));  // nothing half written in its place
+}
+
+TEST_F(Stampe, UnaRelazioneNonScrittaLasciaLaPrecedenteENonVieneAperta)
+{
+    Calcola(2);
+    const std::vector<std::string> relazioni = {".Relazione.rtf", ".Input.rtf", ".VerStatica.rtf",
+                                                ".VerSismicaSLU.rtf", ".VerSismicaSLD.rtf"};
+    textio::ResetFileFaults();
+    ASSERT_TRUE(stampe.Ok({.apri = false}));
+    ASSERT_EQ(textio::FileOperationCount(textio::FileOperation::Write), static_cast<int32_t>(relazioni.size()));
+    std::vector<std::string> nuove;
+    for (const std::string& relazione : relazioni)
+        nuove.push_back(textio::ReadFileBytes(File(relazione)));
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename})
+        for (std::size_t fallita = 0; fallita < relazioni.size(); ++fallita) {
+            SCOPED_TRACE(relazioni[fallita] + (operazione == textio::FileOperation::Write ? " write" : " rename"));
+            for (const std::string& relazione : relazioni)
+                textio::WriteFileAtomic(File(relazione), "vecchia" + relazione);
+            const auto giaAperti = static_cast<std::ptrdiff_t>(Aperti().size());
+            textio::FailFileOperation(operazione, static_cast<int32_t>(fallita) + 1);
+            EXPECT_TRUE(stampe.Ok({}));
+            textio::ResetFileFaults();
+            std::vector<std::string> aperti;
+            for (std::size_t i = 0; i < relazioni.size(); ++i) {
+                EXPECT_EQ(textio::ReadFileBytes(File(relazioni[i])), i == fallita ? "vecchia" + relazioni[i] : nuove[i])
+                    << relazioni[i];
+                if (i != fallita)
+                    aperti.push_back("prova" + relazioni[i]);
+            }
+            EXPECT_THAT(NuoviMessaggi(), ElementsAre("Non è possibile salvare il file in formato rtf.\r\nImpossibile "
+                                                     "scrivere il File " + File(relazioni[fallita]).string()));
+            const std::vector<std::string> tutti = Aperti();
+            EXPECT_EQ(std::vector<std::string>(tutti.begin() + giaAperti, tutti.end()), aperti);
+        }
 }
 
 TEST_F(Stampe, PiuModiSulDiscoCheNelModelloSonoSegnalati)
