@@ -7,27 +7,25 @@
 #include "textio/numbers.h"
 
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace plans {
 
-bool clsfiledxf::ApriFile(std::ios::openmode modo)
+bool clsfiledxf::Inizia(std::string inizio)
 {
     if (Nome.empty()) {
         platform::ShowMessage("Nome del file DXF non specificato!", platform::ButtonSet::Ok,
                               platform::Icon::Critical);
         return false;
     }
-    file_.close();
-    file_.clear();
-    file_.open(std::filesystem::path(Nome), std::ios::binary | std::ios::out | modo);
-    if (!file_)
-        throw textio::FileError("Impossibile scrivere il File ", Nome);
+    testo_ = std::move(inizio);
     return true;
 }
 
 bool clsfiledxf::Apri()
 {
-    if (!ApriFile(std::ios::trunc))
+    if (!Inizia({}))
         return false;
     for (const CoppiaDxf& coppia : IntestazioneDxf())
         Coppia(coppia.codice, coppia.valore);
@@ -36,7 +34,8 @@ bool clsfiledxf::Apri()
 
 bool clsfiledxf::Appendi()
 {
-    if (!ApriFile(std::ios::app))
+    std::error_code ec;
+    if (!Inizia(!Nome.empty() && std::filesystem::exists(Nome, ec) ? textio::ReadFileBytes(Nome) : std::string()))
         return false;
     Coppia("  0", "SECTION");
     Coppia("  2", "ENTITIES");
@@ -47,18 +46,16 @@ void clsfiledxf::Chiudi()
 {
     Coppia("  0", "ENDSEC");
     Coppia("  0", "EOF");
-    file_.close();
-    if (file_.fail())
-        throw textio::FileError("Impossibile scrivere il File ", Nome);
+    const std::string testo = std::move(*testo_);
+    testo_.reset();
+    textio::WriteFileAtomic(Nome, testo);
 }
 
 void clsfiledxf::Riga(const std::string& riga)
 {
-    if (!file_.is_open())
+    if (!testo_)
         throw textio::FileError("Impossibile scrivere il File ", Nome);
-    file_ << riga << "\r\n";
-    if (!file_)
-        throw textio::FileError("Impossibile scrivere il File ", Nome);
+    testo_->append(riga).append("\r\n");
 }
 
 void clsfiledxf::Coppia(const char* codice, const std::string& valore)

@@ -1,8 +1,10 @@
 // The DXF writer: an ASCII drawing with a fixed header, two line types and eight layers, an
-// empty BLOCKS section and one ENTITIES section that the caller fills record by record.
+// empty BLOCKS section and one ENTITIES section that the caller fills record by record. The
+// drawing gathers in memory and replaces the file whole when it is closed, so a failure leaves
+// the file as it was.
 #pragma once
 
-#include <fstream>
+#include <optional>
 #include <string>
 
 namespace plans {
@@ -11,12 +13,14 @@ class clsfiledxf {
 public:
     std::string Nome;  // full path of the drawing file
 
-    // Creates or empties Nome and writes everything up to the start of ENTITIES. An empty
+    // Starts a new drawing for Nome with everything up to the start of ENTITIES. An empty
     // Nome: the box "Nome del file DXF non specificato!", nothing written, false.
     bool Apri();
-    // Opens Nome for appending (created when missing) and starts a further ENTITIES section.
+    // Starts from what Nome holds (nothing when it is missing) and a further ENTITIES section.
+    // Throws textio::FileError (reading) when Nome exists and cannot be read.
     bool Appendi();
-    // Ends ENTITIES, writes EOF and closes the file.
+    // Ends ENTITIES and EOF, and puts the drawing in place of Nome; throws textio::FileError
+    // naming Nome when it cannot, the file then as it was.
     void Chiudi();
 
     // Coordinates in the caller's unit, angles in degrees, every number written "###0.000".
@@ -29,14 +33,15 @@ public:
     void Arco(double Xi, double Xf, double raggio, double alfaini, double alfafin, const std::string& Layer);
 
 private:
-    bool ApriFile(std::ios::openmode modo);
-    // One line ended by CR LF; a write that fails, or any call while no file is open, throws
-    // textio::FileError naming Nome.
+    // Starts the drawing with `inizio`; false after the box for an empty Nome.
+    bool Inizia(std::string inizio);
+    // One line ended by CR LF; a call while no drawing is open throws textio::FileError
+    // naming Nome.
     void Riga(const std::string& riga);
     void Coppia(const char* codice, const std::string& valore);
     void Numero(const char* codice, double valore);
 
-    std::ofstream file_;
+    std::optional<std::string> testo_;  // the drawing while it is open
 };
 
 }  // namespace plans

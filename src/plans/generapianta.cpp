@@ -54,23 +54,18 @@ void SegnalaEsclusi(const std::vector<std::string>& esclusi)
     platform::ShowMessage(testo, ButtonSet::Ok, Icon::Exclamation);
 }
 
-// False, after the box, when the file cannot be written; what was written of it is removed.
+// False, after the box, when the file cannot be written: it then stays as it was.
 bool Scrivi(const std::filesystem::path& percorso, const std::vector<EntitaDxf>& entita)
 {
     clsfiledxf file;
     file.Nome = percorso.string();
-    bool aperto = false;
     try {
-        aperto = file.Apri();
-        if (!aperto)
+        if (!file.Apri())
             return false;
         ScriviEntita(file, entita);
         file.Chiudi();
         return true;
     } catch (const textio::FileError& errore) {
-        std::error_code ignorato;
-        if (aperto)
-            std::filesystem::remove(percorso, ignorato);
         platform::ShowMessage(errore.what(), ButtonSet::Ok, Icon::Critical);
         return false;
     }

@@ -1,9 +1,11 @@
 // "Crea DXF": an empty drawing under the chosen path, the offer to open it, and a file that
 // cannot be written named in a box; the drawing passes ezdxf's reading and audit.
 #include "ambiente.h"
+#include "ambienteprogetto.h"
 
 #include "auditdxf.h"
 #include "mainwindow/comandifile.h"
+#include "textio/filefaults.h"
 #include "textio/files.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +71,24 @@ TEST_F(CreaDxf, AFileThatCannotBeWrittenIsNamedAndNothingIsOffered)
     EXPECT_EQ(Boxes()[0].icon, platform::Icon::Critical);
     EXPECT_TRUE(piattaforma.shell.Opened().empty());
     EXPECT_EQ(piattaforma.mousePointer.Current(), platform::Pointer::Default);
+}
+
+TEST_F(CreaDxf, AFailedWriteOrRenameLeavesTheOldDrawingByteForByte)
+{
+    const auto file = Cartella() / "vecchio.dxf";
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        textio::WriteFileAtomic(file, "vecchio disegno\r\n");
+        const auto prima = FileDellaCartella(Cartella());
+        piattaforma.fileDialogs.Answer(file);
+        textio::FailFileOperation(operazione, 1);
+        comandifile::CreaDxf();
+        textio::ResetFileFaults();
+        EXPECT_EQ(FileDellaCartella(Cartella()), prima);
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(Boxes().back().text, "Impossibile scrivere il File " + file.string());
+        EXPECT_TRUE(piattaforma.shell.Opened().empty());
+    }
 }
 
 }  // namespace

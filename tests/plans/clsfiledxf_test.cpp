@@ -3,6 +3,7 @@
 #include "plans/clsfiledxf.h"
 
 #include "ambienteprogetto.h"
+#include "textio/filefaults.h"
 #include "textio/files.h"
 
 #include <gtest/gtest.h>
@@ -142,8 +143,9 @@ TEST_F(ScritturaDxf, AnEmptyNameIsRefusedAndNothingIsWritten)
 TEST_F(ScritturaDxf, AFileThatCannotBeCreatedOrACallAfterCloseIsAnError)
 {
     dxf.Nome = (cartella / "manca" / "pianta.dxf").string();
+    ASSERT_TRUE(dxf.Apri());
     try {
-        dxf.Apri();
+        dxf.Chiudi();
         FAIL() << "no error";
     } catch (const textio::FileError& errore) {
         EXPECT_EQ(std::string(errore.what()), "Impossibile scrivere il File " + dxf.Nome);
@@ -153,6 +155,22 @@ TEST_F(ScritturaDxf, AFileThatCannotBeCreatedOrACallAfterCloseIsAnError)
     dxf.Chiudi();
     EXPECT_THROW(dxf.Testo("x", 1, 0, 0, 0, 0, "TESTO"), textio::FileError);
     EXPECT_EQ(Righe().size(), 180u);
+}
+
+TEST_F(ScritturaDxf, AFailedWriteOrRenameLeavesTheOldDrawingByteForByte)
+{
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        ScriviByte(File(), "vecchia pianta\r\n");
+        const auto prima = FileDellaCartella(std::filesystem::path(File()).parent_path());
+        textio::FailFileOperation(operazione, 1);
+        dxf.Nome = File();
+        ASSERT_TRUE(dxf.Apri());
+        dxf.Linea(0, 0, 0, 1, 1, 0, "MURI");
+        EXPECT_THROW(dxf.Chiudi(), textio::FileError);
+        textio::ResetFileFaults();
+        EXPECT_EQ(FileDellaCartella(std::filesystem::path(File()).parent_path()), prima);
+    }
 }
 
 }  // namespace

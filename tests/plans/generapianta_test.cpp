@@ -12,6 +12,7 @@
 #include "model/quote.h"
 #include "plans/copiaedificio.h"
 #include "plans/pianta.h"
+#include "textio/filefaults.h"
 #include "textio/numbers.h"
 #include "verticalloads/creamaschi.h"
 
@@ -195,6 +196,23 @@ TEST_F(GeneraPianta, AFileThatCannotBeWrittenIsNamedAndNotReportedWritten)
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text, "Impossibile scrivere il File " + Compagno("_1.dxf").string());
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].icon, platform::Icon::Critical);
     EXPECT_TRUE(std::filesystem::is_directory(Compagno("_1.dxf")));
+}
+
+TEST_F(GeneraPianta, AFailedWriteOrRenameLeavesTheOldPlanByteForByte)
+{
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        ScriviByte(Compagno("_1.dxf"), "vecchia pianta\r\n");
+        const auto prima = FileDellaCartella(Compagno("_1.dxf").parent_path());
+        textio::FailFileOperation(operazione, 1);
+        EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
+        textio::ResetFileFaults();
+        EXPECT_EQ(FileDellaCartella(Compagno("_1.dxf").parent_path()), prima);
+        EXPECT_THAT(NuoviMessaggi(),
+                    ::testing::ElementsAre("Impossibile scrivere il File " + Compagno("_1.dxf").string()));
+    }
+    EXPECT_EQ(plans::GeneraPianta(1), Compagno("_1.dxf"));
+    EXPECT_THAT(LeggiByte(Compagno("_1.dxf")), HasSubstr("Quota n\xB0" "1"));
 }
 
 TEST_F(GeneraPianta, AModelTheDerivationRefusesWritesNoFile)
