@@ -8,6 +8,8 @@
 #include "resultfiles/suffissi.h"
 #include "results/numeromodo.h"
 #include "results/tabellespostamenti.h"
+#include "textio/filefaults.h"
+#include "textio/files.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +53,24 @@ TEST_F(TabelleSpostamenti, ModaleCombinatiConZero)
     const Tabella setti = TabellaSpostamentiSettiSLU();
     EXPECT_EQ(setti.titolo, "Spostamenti dei setti  (SLU)");
     EXPECT_EQ(Prima(setti).righe.size(), Righe(Analisi::SuffissoRisultatiModaliX));
+}
+
+TEST_F(TabelleSpostamenti, UnNumModoNonScrittoLasciaIlPrecedente)
+{
+    Apri("modale");
+    ASSERT_TRUE(ScriviNumModo(2));
+    const std::string prima = textio::ReadFileBytes(File(Analisi::SuffissoNumeroModo));
+    NuoviMessaggi();
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        textio::FailFileOperation(operazione, 1);
+        EXPECT_FALSE(ScriviNumModo(1));
+        textio::ResetFileFaults();
+        EXPECT_EQ(textio::ReadFileBytes(File(Analisi::SuffissoNumeroModo)), prima);
+        EXPECT_THAT(NuoviMessaggi(),
+                    ElementsAre("Impossibile scrivere il File " + File(Analisi::SuffissoNumeroModo).string()));
+    }
+    EXPECT_EQ(LeggiNumModo(), 2);
 }
 
 TEST_F(TabelleSpostamenti, ModaleUnModo)

@@ -1,11 +1,13 @@
 // The BMP file of the view: clipping, row stride, header bytes, pixel order, safe rewriting.
 #include "platform/scriptedplatform.h"
+#include "textio/filefaults.h"
 #include "textio/files.h"
 #include "view3d/bmp.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -89,6 +91,27 @@ TEST(Bmp, ReplacesAnOldFileWholeAndReportsAFailedWrite)
     // A folder in the way of the picture: the folder stays as it was.
     EXPECT_FALSE(cadgl::ScriviBmp(cartella, nuovo));
     EXPECT_TRUE(std::filesystem::is_directory(cartella));
+    std::filesystem::remove_all(cartella);
+}
+
+TEST(Bmp, AFailedWriteOrRenameLeavesTheOldPictureByteForByte)
+{
+    platform::ScriptedPlatform piattaforma;
+    const auto cartella = std::filesystem::temp_directory_path() / "lapidara_bmp_guasti_test";
+    std::filesystem::create_directories(cartella);
+    const auto file = cartella / "vista.bmp";
+    const std::string vecchio(1000, 'x');
+    textio::WriteFileAtomic(file, vecchio);
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        textio::FailFileOperation(operazione, 1);
+        EXPECT_FALSE(cadgl::ScriviBmp(file, cadgl::FileBmp(1, 1, {1, 2, 3, 0})));
+        textio::ResetFileFaults();
+        EXPECT_EQ(textio::ReadFileBytes(file), vecchio);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella), std::filesystem::directory_iterator()),
+                  1);
+        EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text, "Impossibile scrivere il File " + file.string());
+    }
     std::filesystem::remove_all(cartella);
 }
 
