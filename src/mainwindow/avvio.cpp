@@ -1,9 +1,9 @@
 #include "mainwindow/avvio.h"
 
 #include "model/versione.h"
-#include "platform/filecopy.h"
 #include "platform/messageboxes.h"
 #include "projectfiles/cartellaarchivi.h"
+#include "textio/filecopy.h"
 
 #include <stdexcept>
 
@@ -31,8 +31,8 @@ void RipristinaArchivioMateriali()
     const auto cartella = materials::CartellaArchivi();
     if (!cartella)
         return;
-    platform::CopyFileIfAbsent(*cartella / materials::NomeArchivioGeneralePrecedente,
-                               *cartella / materials::NomeArchivioProgettoPrecedente);
+    textio::CopyFileIfAbsent(*cartella / materials::NomeArchivioGeneralePrecedente,
+                             *cartella / materials::NomeArchivioProgettoPrecedente);
 }
 
 }  // namespace avvio

@@ -1,9 +1,11 @@
 #include "projectfiles/archivi.h"
 
 #include "model/globals.h"
-#include "platform/filecopy.h"
+#include "projectfiles/esito.h"
 #include "projectfiles/filearchivio.h"
 #include "projectfiles/statoarchivi.h"
+#include "textio/filecopy.h"
+#include "textio/files.h"
 
 #include <string>
 #include <system_error>
@@ -29,9 +31,17 @@ void RipristinaArchivioMateriali(const PostoArchivi& posto)
 {
     RipreparaCartella(posto);
     const CoppiaArchivi coppia = CoppiaInUso(posto.cartella);
-    std::error_code ec;
-    fs::remove(coppia.progetto, ec);  // a missing archive is nothing to delete
-    platform::CopyFileIfAbsent(coppia.generale, coppia.progetto);
+    try {
+        textio::ReplaceWithCopy(coppia.generale, coppia.progetto);
+    } catch (const textio::FileError& e) {
+        // Without a general archive there is nothing for the project archive to equal; a copy
+        // that could not be put in place leaves it as it was.
+        std::error_code ec;
+        if (e.Path() == coppia.generale)
+            fs::remove(coppia.progetto, ec);
+        else
+            projectfiles::SegnalaFile(projectfiles::MessaggioScrittura, coppia.progetto);
+    }
 }
 
 void ControlloEsistenza(const PostoArchivi& posto)
@@ -53,7 +63,7 @@ void ControlloEsistenza(const PostoArchivi& posto)
 
     if (!ScriviAppoggio(cartella, unione, tracciato))
         return;
-    platform::CopyFileIfAbsent(progetto, generale);
+    textio::CopyFileIfAbsent(progetto, generale);
     SostituisciConAppoggio(cartella, progetto);
     RicaricaArchivio(progetto);
     OrdinaAlfabeto(posto);
@@ -77,7 +87,7 @@ void OrdinaAlfabeto(const PostoArchivi& posto)
     for (const auto& m : lista)
         *m = ordinati[i++];
     SostituisciConAppoggio(posto.cartella, coppia.progetto);
-    platform::CopyFileIfAbsent(coppia.progetto, coppia.generale);
+    textio::CopyFileIfAbsent(coppia.progetto, coppia.generale);
 }
 
 void RipristinaArchivioMateriali()

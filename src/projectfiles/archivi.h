@@ -10,7 +10,10 @@ namespace materials {
 // Each routine finds the archive folder first. The forms taking the folder found work in it,
 // preparing the user's folder again first, as finding it anew would.
 
-// Deletes the project archive of the pair in use and copies the general archive onto it.
+// Replaces the project archive of the pair in use with a copy of the general archive, made
+// whole before it takes the archive's name: a copy that fails leaves the archive as it was,
+// after the box "Impossibile scrivere il File " with its path. Without a readable general
+// archive the project archive is deleted.
 void RipristinaArchivioMateriali();
 void RipristinaArchivioMateriali(const PostoArchivi& posto);
 

@@ -1,9 +1,9 @@
 #include "projectfiles/cartellaarchivi.h"
 
-#include "platform/filecopy.h"
 #include "platform/folders.h"
 #include "platform/platformerror.h"
 #include "platform/services.h"
+#include "textio/filecopy.h"
 
 #include <atomic>
 #include <cstdio>
@@ -48,7 +48,7 @@ void PreparaCartellaUtente(const fs::path& spedita, const fs::path& utente)
     fs::create_directories(utente, ec);
     for (const char* nome : {NomeArchivioProgetto, NomeArchivioGenerale, NomeArchivioProgettoPrecedente,
                              NomeArchivioGeneralePrecedente})
-        platform::CopyFileIfAbsent(spedita / nome, utente / nome);
+        textio::CopyFileIfAbsent(spedita / nome, utente / nome);
 }
 
 std::optional<PostoArchivi> TrovaCartellaArchivi()

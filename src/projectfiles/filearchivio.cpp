@@ -5,6 +5,7 @@
 #include "projectfiles/cartellaarchivi.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/righe.h"
+#include "textio/filecopy.h"
 #include "textio/files.h"
 #include "textio/recordwriter.h"
 
@@ -88,11 +89,16 @@ bool ScriviAppoggio(const fs::path& cartella, const std::vector<Cmateriale>& mat
 
 bool SostituisciConAppoggio(const fs::path& cartella, const fs::path& archivio)
 {
-    std::error_code ec;
-    fs::rename(cartella / NomeFileAppoggio, archivio, ec);
-    if (!ec)
+    const fs::path appoggio = cartella / NomeFileAppoggio;
+    bool sostituito = true;
+    try {
+        textio::ReplaceWithCopy(appoggio, archivio);
+    } catch (const textio::FileError&) {
+        sostituito = false;
+    }
+    textio::TryRemoveFile(appoggio);
+    if (sostituito)
         return true;
-    fs::remove(cartella / NomeFileAppoggio, ec);
     platform::ShowMessage(textio::FileError("Impossibile scrivere il File ", archivio).what(), platform::ButtonSet::Ok,
                           platform::Icon::Exclamation);
     projectfiles::ImpostaPuntatore(platform::Pointer::Default);

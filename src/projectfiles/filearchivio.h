@@ -36,9 +36,10 @@ std::string ByteArchivio(const std::vector<Cmateriale>& materiali, Tracciato tra
 bool ScriviAppoggio(const std::filesystem::path& cartella, const std::vector<Cmateriale>& materiali,
                     Tracciato tracciato);
 
-// The scratch file takes the archive's name in one step, so the archive is never left
-// half written or missing. When that fails the archive stays as it was, the scratch file is
-// deleted, and the box "Impossibile scrivere il File " with the archive's path says so: false.
+// The scratch file is copied onto the archive, which takes the copy only once it is whole, so
+// the archive is never left half written or missing; the scratch file is deleted. When that
+// fails the archive stays as it was, and the box "Impossibile scrivere il File " with the
+// archive's path says so: false.
 bool SostituisciConAppoggio(const std::filesystem::path& cartella, const std::filesystem::path& archivio);
 
 // Empties globals::ArchivioMateriali and fills it again from the archive, in file order.

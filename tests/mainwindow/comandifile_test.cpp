@@ -8,10 +8,13 @@
 #include "model/quote.h"
 #include "model/vista.h"
 #include "platform/separatoredecimale.h"
+#include "textio/filefaults.h"
+#include "textio/files.h"
 
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 using platform::Button;
 
@@ -209,6 +212,24 @@ TEST_F(File, CloseQuestionCancelKeepsTheProgramAndRestoresTheArchive)
     std::string contenuto;
     letto >> contenuto;
     EXPECT_EQ(contenuto, "progetto");  // never overwritten
+}
+
+TEST_F(File, CloseQuestionCopyThatFailsLeavesNoHalfArchiveAndIsMadeNextTime)
+{
+    const auto materiale = Cartella() / "Files" / "Materiale";
+    textio::WriteFileAtomic(materiale / "MatArchGen.txt", std::string(70000, 'g'));
+    for (const textio::FileOperation operazione : {textio::FileOperation::Write, textio::FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operazione));
+        textio::FailFileOperation(operazione, 1);
+        piattaforma.messageBoxes.Answer(Button::No);
+        EXPECT_TRUE(avvio::ConfermaChiusura(finestra));
+        textio::ResetFileFaults();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(materiale), std::filesystem::directory_iterator()),
+                  1);
+    }
+    piattaforma.messageBoxes.Answer(Button::No);
+    EXPECT_TRUE(avvio::ConfermaChiusura(finestra));
+    EXPECT_EQ(textio::ReadFileBytes(materiale / "MatArch.txt"), std::string(70000, 'g'));
 }
 
 TEST_F(File, CloseQuestionYesOpensSaveAsEvenWithAPath)

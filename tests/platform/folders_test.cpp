@@ -1,5 +1,4 @@
-// The program and user data folders, and the file copy that never overwrites.
-#include "platform/filecopy.h"
+// The program and user data folders.
 #include "platform/folders.h"
 #include "platform/platformerror.h"
 #include "platform/scriptedplatform.h"
@@ -7,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <optional>
 #include <string>
@@ -87,53 +84,6 @@ TEST(FilesFolder, LiesInTheInstalledProgramFolder)
     ScriptedPlatform fake;
     fake.folders.programFolder = "/opt/lapidara";
     EXPECT_EQ(FilesFolder(), fs::path("/opt/lapidara/Files"));
-}
-
-class CopyFileIfAbsentTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = fs::path(::testing::TempDir()) / ("platform_copy_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path Write(const char* name, const std::string& content)
-    {
-        std::ofstream(folder_ / name, std::ios::binary) << content;
-        return folder_ / name;
-    }
-    std::string Read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    fs::path folder_;
-};
-
-TEST_F(CopyFileIfAbsentTest, CopiesOntoAMissingTarget)
-{
-    const fs::path source = Write("MatArchGen.txt", "\"Muratura\",1.5\r\n");
-    EXPECT_TRUE(CopyFileIfAbsent(source, folder_ / "MatArch.txt"));
-    EXPECT_EQ(Read(folder_ / "MatArch.txt"), "\"Muratura\",1.5\r\n");
-}
-
-TEST_F(CopyFileIfAbsentTest, NeverOverwritesAnExistingTarget)
-{
-    const fs::path source = Write("MatArchGen.txt", "nuovo");
-    const fs::path target = Write("MatArch.txt", "vecchio");
-    EXPECT_FALSE(CopyFileIfAbsent(source, target));
-    EXPECT_EQ(Read(target), "vecchio");
-}
-
-TEST_F(CopyFileIfAbsentTest, AMissingSourceOrFolderIsReportedNotThrown)
-{
-    EXPECT_FALSE(CopyFileIfAbsent(folder_ / "assente.txt", folder_ / "MatArch.txt"));
-    EXPECT_FALSE(fs::exists(folder_ / "MatArch.txt"));
-    const fs::path source = Write("MatArchGen.txt", "x");
-    EXPECT_FALSE(CopyFileIfAbsent(source, folder_ / "manca" / "MatArch.txt"));
 }
 
 }  // namespace

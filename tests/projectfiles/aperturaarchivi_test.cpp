@@ -246,8 +246,9 @@ TEST_F(AperturaArchivi, LeRigheTroncateSonoNelRapporto)
 
 TEST_F(AperturaArchivi, UnaScritturaCheFallisceLasciaIlFileIntero)
 {
-    // The first write is the merge's, the second the sort's.
-    for (const int n : {1, 2}) {
+    // The first write is the reset's copy, the second the merge's scratch file, the fourth the
+    // sort's; the third and fifth put a scratch file in the archive's place.
+    for (const int n : {2, 4}) {
         SCOPED_TRACE(n);
         textio::FailFileOperation(textio::FileOperation::Write, n);
         const Esito passi = Esegui("passi", {{"MatArch2008.txt", AB}, {"MatArchGen2008.txt", AB}},
@@ -262,9 +263,9 @@ TEST_F(AperturaArchivi, UnaScritturaCheFallisceLasciaIlFileIntero)
         EXPECT_EQ(apertura, passi);
         EXPECT_THAT(apertura.messaggi,
                     ElementsAre("Impossibile scrivere il File <radice>/programma/Files/Materiale/Temp.txt"));
-        const std::string progetto = n == 1 ? AB : Archivio({{"Gamma", 3}, {"Alfa", 1}, {"Beta", 2}});
+        const std::string progetto = n == 2 ? AB : Archivio({{"Gamma", 3}, {"Alfa", 1}, {"Beta", 2}});
         EXPECT_EQ(apertura.archivi, (Contenuto{{"MatArch2008.txt", progetto}, {"MatArchGen2008.txt", AB}}));
-        if (n == 1)
+        if (n == 2)
             EXPECT_EQ(apertura.lista, Invariata);
         else
             EXPECT_THAT(apertura.lista, ElementsAre("Gamma 3 Categoria I", "Alfa 1 Categoria I", "Beta 2 Categoria I"));

@@ -6,9 +6,15 @@
 #include "projectfiles/archivi.h"
 #include "projectfiles/recordmateriale.h"
 #include "projectfiles/righe.h"
+#include "textio/filefaults.h"
 #include "textio/recordwriter.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -151,6 +157,68 @@ TEST_F(Archivi, UnFileDAppoggioCheNonSiCreaFermaTuttoConIlMessaggio)
     materials::AggiornaArchivio();
     EXPECT_EQ(NuoviMessaggi().size(), 2u);
     EXPECT_EQ(LeggiByte(Archivio("MatArch2008.txt")), prima);
+}
+
+// Every write and rename of each upkeep routine failing in turn: each archive holds its old
+// bytes or those the routine writes when nothing fails, never a part, and no scratch file or
+// temporary stays; a box names every file that could not be written.
+TEST_F(Archivi, UnaScritturaFallitaLasciaOgniArchivioVecchioONuovo)
+{
+    const std::vector<std::pair<const char*, void (*)()>> routine = {
+        {"ripristino", [] { materials::RipristinaArchivioMateriali(); }},
+        {"fusione", [] { materials::ControlloEsistenza(); }},
+        {"ordinamento", [] { materials::OrdinaAlfabeto(); }},
+        {"aggiornamento", [] { materials::AggiornaArchivio(); }}};
+    // Sorted already, so that a merge written before its sort is the merge sorted.
+    Progetto({Materiale("Alfa", 2), Materiale("Uno", 9)});
+    const auto prepara = [this] {
+        for (const auto& voce : fs::directory_iterator(cartellaArchivi))
+            fs::remove(voce.path());
+        ScriviArchivio("MatArch2008.txt", {Materiale("Uno", 1), Materiale("Zeta", 1)});
+        ScriviArchivio("MatArchGen2008.txt", {Materiale("Generale", 3)});
+        globals::ArchivioMateriali->Clear();
+        materials::AggiungiMateriale(*globals::ArchivioMateriali, Materiale("Tre", 3));
+        return FileDellaCartella(cartellaArchivi);
+    };
+    for (const auto& [nome, esegui] : routine) {
+        const auto vecchi = prepara();
+        textio::ResetFileFaults();
+        esegui();
+        const auto nuovi = FileDellaCartella(cartellaArchivi);
+        const std::map<textio::FileOperation, int32_t> conti = {
+            {textio::FileOperation::Write, textio::FileOperationCount(textio::FileOperation::Write)},
+            {textio::FileOperation::Rename, textio::FileOperationCount(textio::FileOperation::Rename)}};
+        ASSERT_GT(conti.at(textio::FileOperation::Write), 0) << nome;
+        NuoviMessaggi();
+        for (const auto& [operazione, quante] : conti)
+            for (int32_t n = 1; n <= quante; ++n) {
+                SCOPED_TRACE(std::string(nome) + (operazione == textio::FileOperation::Write ? " write " : " rename ") +
+                             std::to_string(n));
+                prepara();
+                textio::FailFileOperation(operazione, n);
+                esegui();
+                textio::ResetFileFaults();
+                const auto dopo = FileDellaCartella(cartellaArchivi);
+                for (const auto& [file, byte] : dopo) {
+                    const auto vecchio = vecchi.find(file);
+                    const auto nuovo = nuovi.find(file);
+                    EXPECT_TRUE((vecchio != vecchi.end() && vecchio->second == byte) ||
+                                (nuovo != nuovi.end() && nuovo->second == byte))
+                        << file;
+                }
+                EXPECT_FALSE(dopo.contains("Temp.txt"));
+                const auto messaggi = NuoviMessaggi();
+                for (const auto& [file, byte] : nuovi)
+                    if (vecchi.contains(file) && dopo.contains(file) && dopo.at(file) != byte)
+                        EXPECT_THAT(messaggi, ::testing::Contains(::testing::AnyOf(
+                                                  "Impossibile scrivere il File " + Archivio(file.c_str()).string(),
+                                                  "Impossibile scrivere il File " + Archivio("Temp.txt").string())))
+                            << file;
+                for (const std::string& messaggio : messaggi)
+                    EXPECT_THAT(messaggio,
+                                ::testing::StartsWith("Impossibile scrivere il File " + cartellaArchivi.string()));
+            }
+    }
 }
 
 TEST_F(Archivi, LAggiornamentoPortaIValoriDelProgettoNellArchivio)
