@@ -1,5 +1,6 @@
 #include "calculation/esecuzionecalcolo.h"
 
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
@@ -72,8 +73,18 @@ Operazione Salvataggio()
 {
     return {"salvataggio del progetto", [] {
                 projectfiles::Csalva salvataggio;
-                return salvataggio.Nome(globals::FileAperto);
+                if (!salvataggio.Nome(globals::FileAperto))
+                    return false;
+                globals::Required(globals::StatoModello).Danneggiato = false;
+                return true;
             }};
+}
+
+// A project opened from damaged files is saved only when the user agrees: the save would
+// replace its files with the part that could be read.
+bool SalvataggioConsentito()
+{
+    return !globals::Required(globals::StatoModello).Danneggiato || platform::AskYesNo(std::string(DomandaDanneggiato));
 }
 
 Operazione Marcatori(const AnalisiEseguite& eseguite)
@@ -108,7 +119,7 @@ bool EseguiCalcolo(const std::vector<Riga>& righe, const AnalisiEseguite& esegui
     for (const Riga& riga : righe)
         if (!EseguiRiga(riga))
             return false;
-    return Completa(Salvataggio()) && Completa(Marcatori(eseguite));
+    return SalvataggioConsentito() && Completa(Salvataggio()) && Completa(Marcatori(eseguite));
 }
 
 }  // namespace Analisi

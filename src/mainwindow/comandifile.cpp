@@ -64,7 +64,8 @@ bool Carica(FinestraPrincipale& finestra, const std::string& percorso)
         return false;
     }
     // A damaged project read in part differs from its files: no save without a question.
-    globals::Required(globals::StatoModello).Variato = apertura.Danneggiato();
+    CGestione& stato = globals::Required(globals::StatoModello);
+    stato.Variato = stato.Danneggiato = apertura.Danneggiato();
     // The colours of a map belong to the project closed.
     globals::Required(globals::OpzioniVista).Risultati = false;
     finestra.ImpostaTitolo(TitoloProgetto(percorso));
@@ -76,8 +77,10 @@ bool Carica(FinestraPrincipale& finestra, const std::string& percorso)
 bool Scrivi(const std::string& percorso)
 {
     const bool scritto = projectfiles::Csalva().Nome(percorso);
-    if (scritto)
-        globals::Required(globals::StatoModello).Variato = false;
+    if (scritto) {
+        CGestione& stato = globals::Required(globals::StatoModello);
+        stato.Variato = stato.Danneggiato = false;
+    }
     return scritto;
 }
 

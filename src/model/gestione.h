@@ -7,6 +7,8 @@
 struct CGestione {
     bool Variato = false;    // changed since last saved
     bool Calcolato = false;  // analysis run
+    // Opened from files read only in part: until a save, saving replaces them with less.
+    bool Danneggiato = false;
 };
 
 // Numbers of support reactions per analysis; nothing fills them.

@@ -1,9 +1,13 @@
 // The run of a list of rows, on rows made here: a step that throws ends the run like one that
 // reports a failure, and the removal of the old results of the run's steps.
 #include "ambientecalcolo.h"
+#include "ambienteprogetto.h"
 #include "edificiogenerato.h"
 
 #include "calculation/esecuzionecalcolo.h"
+#include "calculation/finestracalcolo.h"
+#include "model/gestione.h"
+#include "model/globals.h"
 #include "textio/files.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +65,59 @@ TEST_F(Righe, UnaRigaSenzaEtichettaNeValoreLasciaIlPrecedente)
     EXPECT_EQ(piattaforma.progress.Value(), 2);
     EXPECT_EQ(TipoCalcolo(), (Analisi::AnalisiEseguite{1, 1, 0}));
     EXPECT_TRUE(Esiste(".cal"));
+}
+
+// A project opened from damaged files: the run asks before its save and markers; No ends it
+// with the step's result file as written, no marker and the project files untouched.
+TEST_F(Righe, UnProgettoApertoDanneggiatoSiSalvaSoloDopoIlSi)
+{
+    const std::vector<Riga> righe = {
+        {"Uno", {{"risultati", [this] {
+                      textio::WriteFileAtomic(File(".Bar"), "risultato\r\n");
+                      return true;
+                  }, {{".Bar"}}}}, 1},
+    };
+    const platform::MessageBox domanda{std::string(Analisi::DomandaDanneggiato), platform::ButtonSet::YesNo,
+                                       platform::Icon::Question, "Lapidara"};
+    const auto progettoSalvato = FileDellaCartella(progetto);
+    globals::StatoModello->Danneggiato = true;
+    globals::TitoloOpera = "letto in parte";
+
+    piattaforma.messageBoxes.Answer(platform::Button::No);
+    EXPECT_FALSE(Analisi::EseguiCalcolo(righe, {1, 1, 1}));
+    EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(domanda));
+    auto dopo = FileDellaCartella(progetto);
+    EXPECT_EQ(dopo["prova.Bar"], "risultato\r\n");
+    dopo.erase("prova.Bar");
+    EXPECT_EQ(dopo, progettoSalvato);  // no .cal, no .Tipocal, the set as it was
+    EXPECT_TRUE(globals::StatoModello->Danneggiato);
+
+    piattaforma.messageBoxes.Answer(platform::Button::Yes);
+    EXPECT_TRUE(Analisi::EseguiCalcolo(righe, {1, 1, 1}));
+    EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(domanda));
+    EXPECT_TRUE(Esiste(".cal"));
+    EXPECT_EQ(TipoCalcolo(), (Analisi::AnalisiEseguite{1, 1, 1}));
+    EXPECT_THAT(textio::ReadFileBytes(File(".mur")), ::testing::HasSubstr("letto in parte"));
+    EXPECT_FALSE(globals::StatoModello->Danneggiato);
+
+    // Saved once, the project asks no more.
+    EXPECT_TRUE(Analisi::EseguiCalcolo(righe, {1, 0, 0}));
+    EXPECT_THAT(NuoveFinestre(), ::testing::IsEmpty());
+}
+
+TEST_F(Righe, LaSequenzaSuUnProgettoDanneggiatoConIlNoLasciaIlProgettoComEra)
+{
+    const auto prima = FileDellaCartella(progetto);
+    globals::StatoModello->Danneggiato = true;
+    piattaforma.messageBoxes.Answer(platform::Button::No);
+    EXPECT_FALSE(Analisi::FinestraCalcolo().Esegui(Analisi::Esecuzione::Sequenza));
+    EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre(std::string(Analisi::DomandaDanneggiato)));
+    const auto dopo = FileDellaCartella(progetto);
+    for (const auto& [nome, byte] : prima)
+        EXPECT_EQ(dopo.at(nome), byte) << nome;
+    EXPECT_GT(dopo.size(), prima.size());  // the results of the steps
+    EXPECT_FALSE(Esiste(".cal"));
+    EXPECT_FALSE(Esiste(".Tipocal"));
 }
 
 TEST_F(Righe, RimuoveIFileDeiPassiDiOgniModoELasciaLeCartelle)

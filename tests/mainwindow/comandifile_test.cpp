@@ -89,6 +89,13 @@ TEST_F(File, ADamagedProjectIsNamedAndCountsAsChanged)
     EXPECT_EQ(Boxes()[0].title, "Verifica input");
     EXPECT_NE(Boxes()[0].text.find(muq.string() + ": file troncato; "), std::string::npos) << Boxes()[0].text;
     EXPECT_TRUE(globals::StatoModello->Variato);
+    EXPECT_TRUE(globals::StatoModello->Danneggiato);  // a run asks before it saves
+
+    EXPECT_TRUE(comandifile::Salva(finestra));
+    EXPECT_FALSE(globals::StatoModello->Danneggiato);
+    globals::StatoModello->Danneggiato = true;
+    comandifile::ApriFile(finestra, percorso);
+    EXPECT_FALSE(globals::StatoModello->Danneggiato);  // whole now
 }
 
 TEST_F(File, CommandLinePathLosesItsQuotesAndShowsTheCalculationState)
