@@ -84,13 +84,17 @@ QIcon IconaComando(const barrecomandi::ControlloComando& controllo)
 
 namespace mainwindow {
 
-PRINC::PRINC() : dispatcher_([this] { Graph3DPct_Paint(); })
+// Whatever a command did to the selection, the panes show it with the repaint.
+PRINC::PRINC() : dispatcher_([this] {
+    AggiornaProprieta();
+    Graph3DPct_Paint();
+})
 {
     setObjectName(QStringLiteral("PRINC"));
     setWindowTitle(QStringLiteral("Lapidara"));
     vista_ = new OpenGL::VistaGL(this);
     OpenGL::ImpostaFineProgramma([this] { FineFatale(); });
-    cadgl::ImpostaAggiornaProprieta(GestionePanel::AggiornaProprietaPannello);
+    cadgl::ImpostaAggiornaProprieta(AggiornaProprieta);
     strumentivista::ImpostaDialogoNodi([this](int16_t modo, const std::string& primo, const std::string& secondo) {
         if (modo == 5)
             editing::frmgenerannodi(primo, secondo, this).exec();
@@ -120,6 +124,8 @@ PRINC::PRINC() : dispatcher_([this] { Graph3DPct_Paint(); })
         setGeometry(schermo->availableGeometry());
     VerificaSeparatoreDecimale();
     setMouseTracking(true);
+    // A click outside the panes gives the keyboard back to the window's own key handling.
+    setFocusPolicy(Qt::ClickFocus);
     OpenGL::ImpostaCameraIniziale();
     RegistraComandi();
 }
@@ -266,6 +272,12 @@ void PRINC::ComandoPannello(int id)
 
 void PRINC::Graph3DPct_Paint() { vista_->Ridisegna(); }
 
+void PRINC::AggiornaProprieta()
+{
+    GestionePanel::AggiornaProprietaNodo();
+    GestionePanel::AggiornaProprietaPannello();
+}
+
 void PRINC::ImpostaTitolo(const std::string& titolo) { setWindowTitle(ToQString(titolo)); }
 
 void PRINC::AggiornaComboQuoteMateriali()
@@ -411,8 +423,7 @@ void PRINC::keyPressEvent(QKeyEvent* event)
         cadgl::AnnullaSelezione();
     // Any character key ends the current tool.
     globals::TipoOperazione = 0;
-    GestionePanel::AggiornaProprietaNodo();
-    GestionePanel::AggiornaProprietaPannello();
+    AggiornaProprieta();
     vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Croce);
     Graph3DPct_Paint();
 }

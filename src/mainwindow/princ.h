@@ -94,6 +94,8 @@ private:
     void RegistraComandi();
     void AggiornaSpunte();
     void ComandoPannello(int id);
+    // Both property panes filled from the selection.
+    static void AggiornaProprieta();
     void SalvaLayout();
     void SalvaPosizione();
     void MouseWheel(bool su, int yPos);

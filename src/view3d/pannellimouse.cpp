@@ -93,6 +93,7 @@ void PassoPannelloSingolo(int16_t button)
     }
     FaseSelezione = 0;
     cadgl::AnnullaSelezione();
+    cadgl::AggiornaProprieta();
     InvalidaCalcolo();
     OpenGL::RidisegnaVista();
 }

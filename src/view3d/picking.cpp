@@ -15,7 +15,7 @@ namespace {
 
 using OpenGL::PuntatoreVista;
 
-std::function<void()>& AggiornaProprieta()
+std::function<void()>& AggiornamentoProprieta()
 {
     static std::function<void()> aggiorna;
     return aggiorna;
@@ -212,8 +212,7 @@ void ElaboraClick(float x, float y)
         fatto = SuPannello(*colpito.pannello);
     if (!fatto)
         return;
-    if (AggiornaProprieta())
-        AggiornaProprieta()();
+    AggiornaProprieta();
     OpenGL::DisegnaScena();
 }
 
@@ -231,6 +230,12 @@ void ProiettaNodo(const std::string& chiave)
     globals::YNodoSchermo = static_cast<float>(p->y);
 }
 
-void ImpostaAggiornaProprieta(std::function<void()> aggiorna) { AggiornaProprieta() = std::move(aggiorna); }
+void ImpostaAggiornaProprieta(std::function<void()> aggiorna) { AggiornamentoProprieta() = std::move(aggiorna); }
+
+void AggiornaProprieta()
+{
+    if (AggiornamentoProprieta())
+        AggiornamentoProprieta()();
+}
 
 }  // namespace cadgl

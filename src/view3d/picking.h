@@ -35,8 +35,10 @@ void ElaboraClick(float x, float y);
 // nothing when no such node or no frame yet.
 void ProiettaNodo(const std::string& chiave);
 
-// The refresh of the property panes after a pick changed the selection; the main window
-// installs it (nothing until then).
+// The refresh of the property panes after a pick or a tool changed the selection; the main
+// window installs it (nothing until then).
 void ImpostaAggiornaProprieta(std::function<void()> aggiorna);
+// Runs the installed refresh.
+void AggiornaProprieta();
 
 }  // namespace cadgl

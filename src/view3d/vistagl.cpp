@@ -76,6 +76,8 @@ VistaGL::VistaGL(QWidget* parent) : QOpenGLWidget(parent)
     setCursor(Cursore(puntatore_));
     // The rubber band follows the mouse with no button held.
     setMouseTracking(true);
+    // A click takes the keyboard from the panes: the keys the view leaves go to the main window.
+    setFocusPolicy(Qt::ClickFocus);
     InstallaSchermo(this);
 }
 

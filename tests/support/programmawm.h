@@ -1,0 +1,87 @@
+// Fixture of the tests that work the whole program under Xvfb with a window manager: the main
+// window of ProgrammaXvfb, the sample house opened from the "File" menu, the panes reached by
+// their tabs, and the picture the view shows read back as it is, without drawing it again.
+#pragma once
+
+#include "programmaxvfb.h"
+
+#include "model/globals.h"
+#include "model/nodi.h"
+#include "view3d/proiezione.h"
+#include "view3d/vistagl.h"
+
+#include <QDockWidget>
+#include <QImage>
+#include <QTabBar>
+
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class ProgrammaWm : public ProgrammaXvfb {
+protected:
+    // "Apri" with the path of a project typed into its file dialog.
+    void ApriDalMenu(const std::filesystem::path& percorso)
+    {
+        piattaforma.fileDialogs.Answer(percorso);
+        Scegli(idcomandi::ID_FILE_OPEN);
+        ASSERT_EQ(globals::FileAperto, percorso.string());
+    }
+
+    // A click on the tab of the pane `id` (its group's tabs are the main window's).
+    void ClicSullaLinguetta(int id) const
+    {
+        const QString titolo = principale->Pannello(id).windowTitle();
+        for (QTabBar* linguette : principale->findChildren<QTabBar*>())
+            for (int k = 0; k < linguette->count(); ++k)
+                if (linguette->isVisible() && linguette->tabText(k) == titolo) {
+                    QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(k).center());
+                    return;
+                }
+        FAIL() << "no tab " << titolo.toStdString();
+    }
+
+    // The window position (y down) of a model point with the matrices picking uses.
+    static QPoint InVista(double x, double y, double z)
+    {
+        const auto& matrici = OpenGL::UltimeMatrici();
+        EXPECT_TRUE(matrici.has_value());
+        if (!matrici)
+            return {};
+        const auto p = OpenGL::Proietta(*matrici, x, y, z);
+        EXPECT_TRUE(p.has_value());
+        return p ? QPoint(int(std::lround(p->x)), int(std::lround(matrici->viewport[3] - p->y - 1))) : QPoint();
+    }
+    static QPoint NodoInVista(const std::string& chiave)
+    {
+        const Cnodo& nodo = *globals::NodiEdificio->Item(chiave);
+        return InVista(nodo.X, nodo.Y, nodo.Z);
+    }
+
+    // A click of the left button on the view, as the user's.
+    void ClicVista(QPoint punto) const { QTest::mouseClick(&principale->Vista(), Qt::LeftButton, {}, punto); }
+
+    // A key typed as the user does: to whatever has the keyboard in the main window.
+    void Digita(Qt::Key tasto) const { QTest::keyClick(principale->windowHandle(), tasto); }
+
+    // The picture the view shows now: its last frame, read back without drawing it again.
+    QImage FrameMostrato() const
+    {
+        OpenGL::VistaGL& vista = principale->Vista();
+        vista.makeCurrent();
+        const qreal scala = vista.devicePixelRatioF();
+        const QSize dimensioni(int(vista.width() * scala), int(vista.height() * scala));
+        QImage immagine(dimensioni, QImage::Format_RGBA8888);
+        glReadPixels(0, 0, dimensioni.width(), dimensioni.height(), GL_RGBA, GL_UNSIGNED_BYTE, immagine.bits());
+        vista.doneCurrent();
+        return immagine.mirrored();
+    }
+    // The same view drawn afresh now.
+    QImage FrameNuovo() const
+    {
+        principale->Vista().repaint();
+        return FrameMostrato();
+    }
+};
