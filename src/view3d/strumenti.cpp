@@ -77,6 +77,9 @@ void CoppiaDiNodi(int16_t modo)
         cadgl::AnnullaSelezione();
         if (modo != 9)
             globals::TipoOperazione = 0;
+        // The dialog may have made nodes; the pair and its rubber band are gone.
+        cadgl::AggiornaProprieta();
+        OpenGL::RidisegnaVista();
     }
 }
 
@@ -86,10 +89,12 @@ void Box(bool seleziona)
         return;
     if (const auto c = Coordinate({&cad::PrimoNodo, &cad::SecondoNodo})) {
         const auto box = cadgl::BoxDaiVertici((*c)[0], (*c)[1], (*c)[2], (*c)[3], (*c)[4], (*c)[5]);
-        if (seleziona)
+        if (seleziona) {
             cadgl::SelezionaNodiContenuti(box);
-        else
+            cadgl::AggiornaProprieta();
+        } else {
             cadgl::MostraNodiContenuti(box);
+        }
     }
     FineStrumento();
 }

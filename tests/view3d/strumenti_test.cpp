@@ -7,8 +7,13 @@
 #include "schermofinto.h"
 #include "view3d/camera.h"
 #include "view3d/comandigrafici.h"
+#include "view3d/picking.h"
 #include "view3d/statoselezione.h"
 #include "view3d/strumenti.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -255,6 +260,45 @@ TEST_F(Strumenti, NodePairToolsHandTheirNodesToTheDialog)
     Clic(300, 100);
     EXPECT_EQ(globals::TipoOperazione, 9);
     ImpostaDialogoNodi(nullptr);
+}
+
+TEST_F(Strumenti, AfterThePairDialogThePanesRefillAndTheViewIsRedrawn)
+{
+    Edificio();
+    for (int16_t modo : {5, 6, 9}) {
+        SCOPED_TRACE(modo);
+        // What the pane refresh and the redraw see, in the order they come.
+        std::vector<std::string> passi;
+        ImpostaDialogoNodi([&](int16_t, const std::string&, const std::string&) {
+            passi.push_back("dialogo");
+            schermo.ridisegni = 0;
+        });
+        cadgl::ImpostaAggiornaProprieta(
+            [&] { passi.push_back(Nodi().Item("2")->Sel ? "pannelli con la coppia" : "pannelli"); });
+        globals::TipoOperazione = modo;
+        cad::FaseSelezione = 0;
+        Clic(100, 100);
+        Clic(300, 100);
+        ASSERT_FALSE(passi.empty());
+        EXPECT_EQ(passi.back(), "pannelli");
+        EXPECT_EQ(std::count(passi.begin(), passi.end(), "dialogo"), 1);
+        EXPECT_EQ(schermo.ridisegni, 1);
+    }
+    ImpostaDialogoNodi(nullptr);
+    cadgl::ImpostaAggiornaProprieta(nullptr);
+}
+
+TEST_F(Strumenti, BoxSelectionRefillsThePanes)
+{
+    Edificio();
+    int riempimenti = 0;
+    cadgl::ImpostaAggiornaProprieta([&] { riempimenti += Nodi().Item("2")->Sel ? 1 : 0; });
+    globals::TipoOperazione = 10000;
+    Clic(100, 100);
+    Clic(300, 300);
+    EXPECT_TRUE(Nodi().Item("2")->Sel);
+    EXPECT_EQ(riempimenti, 1);
+    cadgl::ImpostaAggiornaProprieta(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// The view after the dialogs that the pair tools open, in the whole program under a window
+// manager: two nodes clicked with the rubber band between them, the dialog answered, and the
+// picture shown then is the one a fresh redraw of the model gives (new nodes in, the pair no
+// longer selected, no rubber band left).
+#include "programmawm.h"
+
+#include "editing/formdistanze.h"
+#include "editing/formtrasformazioni.h"
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using namespace idcomandi;
+
+struct DialogoCoppia {
+    const char* nome;
+    int32_t comando;
+    std::function<void(QWidget*)> risposta;
+    int32_t nodiDopo;  // nodes of the example after the dialog
+};
+
+void PrintTo(const DialogoCoppia& dialogo, std::ostream* os) { *os << dialogo.nome; }
+
+class DialoghiNodiWm : public ProgrammaWm, public ::testing::WithParamInterface<DialogoCoppia> {};
+
+TEST_P(DialoghiNodiWm, ThePictureAfterTheDialogIsAFreshRedrawOfTheModel)
+{
+    ApriDalMenu(CopiaEsempio());
+    const int32_t nodi = globals::NodiEdificio->Count();
+    Scegli(GetParam().comando);
+    const QPoint primo = NodoInVista("1"), secondo = NodoInVista("3");
+    ClicVista(primo);
+    QTest::mouseMove(&principale->Vista(), (primo + secondo) / 2);
+    AllaProssimaModale(GetParam().risposta);
+    ClicVista(secondo);
+    ASSERT_EQ(globals::NodiEdificio->Count(), nodi + GetParam().nodiDopo);
+    // What the window system does as the dialog goes, done before the picture is read.
+    QTest::qWait(100);
+    const QImage mostrato = FrameMostrato();
+    EXPECT_TRUE(mostrato == FrameNuovo());
+}
+
+const DialogoCoppia Dialoghi[] = {
+    {"GeneraNNodiFraDue", ID_NODI_GENERANNODIFRADUE,
+     [](QWidget* finestra) {
+         auto* dialogo = dynamic_cast<editing::frmgenerannodi*>(finestra);
+         ASSERT_NE(dialogo, nullptr);
+         Scrivi(dialogo->Text1, QStringLiteral("2"));
+         Premi(finestra, "Ok");
+     },
+     2},
+    {"GeneraNodoADistanza", ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI,
+     [](QWidget* finestra) {
+         auto* dialogo = dynamic_cast<editing::frmgenerannodo*>(finestra);
+         ASSERT_NE(dialogo, nullptr);
+         Scrivi(dialogo->Text1, QStringLiteral("300"));
+         Premi(finestra, "Ok");
+     },
+     1},
+    {"InterrogaDistanza", ID_NODI_INTERROGADISTANZATRANODI,
+     [](QWidget* finestra) {
+         ASSERT_NE(dynamic_cast<editing::distanzatranodi*>(finestra), nullptr);
+         Premi(finestra, "Esci");
+     },
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(TreDialoghi, DialoghiNodiWm, ::testing::ValuesIn(Dialoghi),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
