@@ -32,11 +32,11 @@ int16_t NumMaxCasoCarico(const Cpannello& pannello)
 
 namespace {
 
-// One Greek alpha in the Symbol shading, its index letter in Arial, then the Arial shading again.
+// One Greek alpha in the head's shading, its index letter, then the shading line again.
 void Alfa(Rtf& rtf, char pedice)
 {
-    rtf.Riga(Simbolo8);
-    rtf.Riga(std::string("\\b\\tab a \\deflang1040\\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b ") + pedice);
+    rtf.Riga(Ombra8);
+    rtf.Riga(std::string("\\b\\tab α \\deflang1040\\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b ") + pedice);
     rtf.Riga(Ombra8);
 }
 

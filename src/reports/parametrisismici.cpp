@@ -112,7 +112,7 @@ void Importanza(Rtf& rtf, const Csisma& s)
     rtf.Riga(Etichetta("Fattore di importanza: "));
     if (const char* categoria = Codice(CategorieImportanza, s.Importanza)) {
         rtf.Riga("\\deflang1040\\pard\\plain\\f2\\fs18 \\ql" + Bianchi(7) + categoria);
-        rtf.Riga("\\deflang1040\\pard\\plain\\f1\\fs20 \\ql g\\pard\\plain\\f2\\fs18 \\ql\\sub\\ I ");
+        rtf.Riga("\\deflang1040\\pard\\plain\\f2\\fs20 \\ql γ\\pard\\plain\\f2\\fs18 \\ql\\sub\\ I ");
         rtf.Riga("\\deflang1040\\pard\\plain\\f2\\fs18 \\ql " + std::string(Codice(FattoriImportanza, s.Importanza)));
     }
 }
@@ -134,8 +134,8 @@ void Sovraresistenza(Rtf& rtf, const Csisma& s)
         return;
     rtf.Riga(Etichetta(s.alfa == 0 ? "Edificio in muratura ordinaria ad un piano:      "
                                    : "Edificio in muratura ordinaria a due o più piani:      "));
-    rtf.Riga("\\deflang1040\\pard\\plain\\f1\\fs20 \\ql a\\pard\\plain\\f2\\fs20 \\ql\\sub\\ U");
-    rtf.Riga("\\deflang1040\\pard\\plain\\f1\\fs20 \\ql /a\\pard\\plain\\f2\\fs20 \\ql\\sub\\ 1");
+    rtf.Riga("\\deflang1040\\pard\\plain\\f2\\fs20 \\ql α\\pard\\plain\\f2\\fs20 \\ql\\sub\\ U");
+    rtf.Riga("\\deflang1040\\pard\\plain\\f2\\fs20 \\ql /α\\pard\\plain\\f2\\fs20 \\ql\\sub\\ 1");
     rtf.Riga(std::string("\\deflang1040\\pard\\plain\\f2\\fs18 \\ql ") + (s.alfa == 0 ? "=1.4" : "=1.8"));
 }
 

@@ -42,7 +42,7 @@ float AltezzaNetta(int32_t s)
 void TabellaMaschi(Rtf& rtf)
 {
     const std::string T = "\\tqdec\\tx1000\\tqr\\tx2000\\tqdec\\tx3000\\tqr\\tx4000\\tqr\\tx5000";
-    Testa(rtf, {Corpo8, Ombra8, T, "\\par \\b Pan.\\tab Quota\\tab Maschio\\tab Lunghezza\\tab ho ", Simbolo8, "\\b\\tab l",
+    Testa(rtf, {Corpo8, Ombra8, T, "\\par \\b Pan.\\tab Quota\\tab Maschio\\tab Lunghezza\\tab ho ", Ombra8, "\\b\\tab λ",
                 Ombra8, T, "\\par \\b \\tab \\tab \\tab (cm)\\tab(cm)\\tab", Righe8, T});
     for (const Analisi::RecordParMasc& r : Interi(Analisi::LeggiParMasc(File(projectfiles::SuffissoParMaschi))))
         rtf.Riga(Inizio(r.posizione) + " \\tab " + Numero(r.lunghezza) + " \\tab " +
@@ -53,8 +53,8 @@ void TabellaTesta(Rtf& rtf)
 {
     const std::string T = "\\tqdec\\tx1000\\tqr\\tx1650\\tqdec\\tx2250\\tqr\\tx2850\\tqr\\tx3550\\tqr\\tx4250\\tqr\\tx4750"
                           "\\tqr\\tx5350\\tqr\\tx6100\\tqr\\tx7200\\tqr\\tx9000";
-    Testa(rtf, {Corpo8, Ombra8, T, "\\par \\b Pan.\\tab Quota\\tab Masc.\\tab Comb.\\tab ea\\tab es\\tab e1\\tab m", Simbolo8,
-                "\\b\\tab F", Ombra8, "\\b\\tab Nd\\tab Nrd\\tab Stringa di", Ombra8, T,
+    Testa(rtf, {Corpo8, Ombra8, T, "\\par \\b Pan.\\tab Quota\\tab Masc.\\tab Comb.\\tab ea\\tab es\\tab e1\\tab m", Ombra8,
+                "\\b\\tab Φ", Ombra8, "\\b\\tab Nd\\tab Nrd\\tab Stringa di", Ombra8, T,
                 "\\par \\b \\tab \\tab \\tab \\tab(cm)\\tab (cm)\\tab (cm)\\tab \\tab \\tab (daN)\\tab (daN)\\tab Controllo",
                 Righe8, T});
     for (const Analisi::RecordVerFlex& r : Interi(Analisi::LeggiVerFlex(File(Analisi::SuffissoVerFlex))))
@@ -68,7 +68,7 @@ void TabellaMezzeria(Rtf& rtf)
     const std::string T = "\\tqdec\\tx600\\tqr\\tx1200\\tqdec\\tx1800\\tqr\\tx2400\\tqr\\tx3000\\tqr\\tx3600\\tqr\\tx4200"
                           "\\tqr\\tx4800\\tqr\\tx5300\\tqr\\tx5900\\tqr\\tx6800\\tqr\\tx7800\\tqr\\tx9000";
     Testa(rtf, {Corpo8, Ombra8, T, "\\par \\b Pan.\\tab Q.\\tab Masc.\\tab Comb.\\tab ea\\tab es\\tab ev\\tab e1\\tab e2"
-                "\\tab m", Simbolo8, "\\b\\tab F", Ombra8, "\\b\\tab Nd\\tab Nrd\\tab Stringa di", T,
+                "\\tab m", Ombra8, "\\b\\tab Φ", Ombra8, "\\b\\tab Nd\\tab Nrd\\tab Stringa di", T,
                 "\\par \\b \\tab \\tab \\tab \\tab(cm)\\tab (cm)\\tab (cm)\\tab (cm)\\tab (cm)\\tab \\tab \\tab (daN)\\tab "
                 "(daN)\\tab Controllo",
                 Righe8, T});
@@ -83,7 +83,7 @@ void TabellaPressoFlessione(Rtf& rtf)
 {
     const std::string T = "\\tqdec\\tx1000\\tqr\\tx1650\\tqdec\\tx2250\\tqr\\tx2850\\tqr\\tx3550\\tqr\\tx4150\\tqr\\tx5250"
                           "\\tqr\\tx6350\\tqr\\tx8050";
-    Testa(rtf, {Corpo8, Ombra8, T, "\\par \\b Pan.\\tab Quota\\tab Masc.\\tab Comb.\\tab e1\\tab m", Simbolo8, "\\b\\tab F",
+    Testa(rtf, {Corpo8, Ombra8, T, "\\par \\b Pan.\\tab Quota\\tab Masc.\\tab Comb.\\tab e1\\tab m", Ombra8, "\\b\\tab Φ",
                 Ombra8, "\\b\\tab Nd\\tab Nrd\\tab Stringa di", Ombra8, T,
                 "\\par \\b \\tab \\tab \\tab \\tab(cm)\\tab \\tab \\tab (daN)\\tab (daN)\\tab Controllo", Righe8, T});
     for (const Analisi::RecordVerPFlex& r : Interi(Analisi::LeggiVerPFlex(File(Analisi::SuffissoVerPFlex))))
@@ -95,8 +95,8 @@ void TabellaFondazione(Rtf& rtf)
 {
     const std::string T = "\\tqdec\\tx1000\\tqr\\tx2000\\tqdec\\tx3000\\tqdec\\tx4000\\tqr\\tx5500";
     Testa(rtf, {Corpo8, Ombra8, "\\tqdec\\tx1000\\tqr\\tx2000\\tqdec\\tx3000\\tqdec\\tx4000\\tqdec\\tx5500",
-                "\\par \\b Pan.\\tab Quota\\tab Maschio\\tab L Magr\\tab Comb", Simbolo8,
-                "\\b\\tab s \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b t", T,
+                "\\par \\b Pan.\\tab Quota\\tab Maschio\\tab L Magr\\tab Comb", Ombra8,
+                "\\b\\tab σ \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b t", T,
                 "\\par \\b n°\\tab n°\\tab n°\\tab (cm)\\tab\\tab " + Unita("daN/cm", 2), Righe8, T});
     for (const Analisi::RecordFonSta& r : Interi(Analisi::LeggiFonSta(File(Analisi::SuffissoFonSta))))
         rtf.Riga(Inizio(r.posizione) + " \\tab " + Numero(r.magrone) + " \\tab " + Intero(r.cdc) + " \\tab " + F2(r.sigma));

@@ -12,8 +12,7 @@ namespace reports {
 namespace {
 
 constexpr std::string_view RigaIntestazione =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 Symbol;}"
-    "{\\f2\\fswiss Arial;}}";
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f2\\fswiss Arial;}}";
 
 // Black, green and red, then a light grey up to index 47: the shading and banner switches name
 // the indices 16, 17, 20 and 47, which must exist or a reader paints them solid black.
@@ -64,15 +63,14 @@ std::string Unicode(char32_t codice)
 
 }  // namespace
 
-std::string TestoRtf(std::string_view utf8)
+std::string CaratteriRtf(std::string_view utf8)
 {
     std::string testo;
+    testo.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
-            if (c == '\\' || c == '{' || c == '}')
-                testo += '\\';
-            testo += (c == '\r' || c == '\n' || c == '\t') ? ' ' : static_cast<char>(c);
+            testo += static_cast<char>(c);
             ++i;
             continue;
         }
@@ -83,6 +81,18 @@ std::string TestoRtf(std::string_view utf8)
         i += n;
     }
     return testo;
+}
+
+std::string TestoRtf(std::string_view utf8)
+{
+    std::string testo;
+    testo.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (c == '\\' || c == '{' || c == '}')
+            testo += '\\';
+        testo += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    }
+    return CaratteriRtf(testo);
 }
 
 std::string Numero(float value) { return textio::SingleToText(value); }
@@ -116,7 +126,7 @@ std::string RigaTabella(const std::vector<std::string>& celle, std::string_view 
 
 void Rtf::Riga(std::string_view testo)
 {
-    testo_ += testo;
+    testo_ += CaratteriRtf(testo);
     testo_ += "\r\n";
 }
 
@@ -165,7 +175,7 @@ void Rtf::Banner(std::string_view nome)
     Riga("\\par " + std::string(Riga1));
     Riga(std::string(Cella) + "\\clcbpatraw47\\clshdngraw1500 \\cellx6946\\pard \\qc");
     Riga("\\deflang1040\\pard\\plain\\f2\\fs24 \\qc {\\b\\f2\\fs24 " + std::string(nome) + "}");
-    Riga("{\\b\\f1\\fs24\\cell }");
+    Riga("{\\b\\f2\\fs24\\cell }");
     Riga("\\pard\\plain \\ql");
     Riga("\\pard \\ql \\li0\\ri0\\widctlpar\\intbl\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0");
     Riga(Riga1);

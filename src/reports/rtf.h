@@ -15,10 +15,12 @@ namespace reports {
 inline const std::string Corpo8 = "\\deflang1040\\pard\\plain\\f2\\fs16 \\ql";
 inline const std::string Righe8 = "\\deflang1040\\pard\\plain\\f2\\fs16";
 inline const std::string Ombra8 = "\\deflang1040\\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16";
-inline const std::string Simbolo8 = "\\deflang1040\\pard\\plain\\f1\\fs16\\chshdng2000\\chcfpat0\\chcbpat16";
 inline const std::string Corpo10 = "\\deflang1040\\pard\\plain\\f2\\fs20 \\ql";
 inline const std::string Par = "\\par ";
 
+// Every character outside Windows-1252 (the Greek letters of the heads among them) as the
+// mark-up's Unicode escape "\uN?", which any reader shows in the running font; the rest as it is.
+std::string CaratteriRtf(std::string_view utf8);
 // User text (project data, names, paths) made safe for the mark-up: "\", "{" and "}" escaped,
 // a character outside Windows-1252 as "\uN?"; line ends become blanks.
 std::string TestoRtf(std::string_view utf8);
@@ -39,7 +41,7 @@ std::string RigaTabella(const std::vector<std::string>& celle, std::string_view 
 
 class Rtf {
 public:
-    // One line of mark-up, written as it stands (fixed texts only: see TestoRtf).
+    // One line of mark-up, written as it stands but for CaratteriRtf (fixed texts only: see TestoRtf).
     void Riga(std::string_view testo);
     // Several "\par " lines.
     void Paragrafi(int quanti);

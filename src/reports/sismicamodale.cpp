@@ -25,11 +25,11 @@ void FrequenzeEMasse(Rtf& rtf, std::string_view suffisso, const std::string& dir
     if (modi.empty())
         throw std::runtime_error("Il File " + File(suffisso).string() + " non contiene modi.");
     Testa(rtf, {Corpo10, CorpoIndentato3, "\\par \\b Massa Totale ", "\\b " + Maschera(modi.front().massaTotale, "#0.#0"),
-                "\\b " + Unita("daN/cm/s", 2), Par, Par});
+                "\\b (daN·s²/cm)", Par, Par});
     const std::string stop = "\\tqr\\tx1500\\tqdec\\tx2200\\tqdec\\tx3100\\tqr\\tx5000\\tqdec\\tx6500\\tqdec\\tx8500";
-    Testa(rtf, {Corpo8, Ombra8, stop, "\\par \\b Modo", Simbolo8, "\\b\\tab w      ", Ombra8,
+    Testa(rtf, {Corpo8, Ombra8, stop, "\\par \\b Modo", Ombra8, "\\b\\tab ω      ", Ombra8,
                 "\\b\\tab T   \\tab Fatt. Part.\\tab Massa  Modale\\tab Massa Eccitata\\tab Massa Accumulata", stop,
-                "\\par \\b n°\\tab (rad/sec)\\tab (sec)\\tab \\tab " + Unita("daN/cm/s", 2) + "\\tab (%)\\tab (%)", Corpo8,
+                "\\par \\b n°\\tab (rad/sec)\\tab (sec)\\tab \\tab (daN·s²/cm)\\tab (%)\\tab (%)", Corpo8,
                 "\\tqr\\tx1500\\tqr\\tx2200\\tqdec\\tx3100\\tqr\\tx5000\\tqr\\tx6500\\tqr\\tx8500"});
     int32_t i = 0;
     for (const Analisi::RecordParametriModali& r : modi)

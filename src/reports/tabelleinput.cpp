@@ -76,8 +76,8 @@ void TabelleMateriali(Rtf& rtf)
     rtf.Riga(Ombra8);
     rtf.Riga(stopBlocchi);
     rtf.Riga("\\par \\b Mat.\\tab Descrizione\\tab Tipo Elemen. \\tab Dir For. ");
-    rtf.Riga(Simbolo8);
-    rtf.Riga("\\b\\tab j  ");
+    rtf.Riga(Ombra8);
+    rtf.Riga("\\b\\tab ϕ  ");
     rtf.Riga(Ombra8);
     rtf.Riga("\\b\\tab fbk\\tab f'bk");
     rtf.Riga(stopBlocchi);
@@ -97,8 +97,8 @@ void TabelleMateriali(Rtf& rtf)
     rtf.Riga("\\tqdec\\tx1000\\tqdec\\tx1700\\tqr\\tx2400\\tqr\\tx4000\\tqr\\tx5000\\tqdec\\tx6000\\tqr\\tx7000\\tqr\\tx8000"
              "\\tqdec\\tx9000");
     rtf.Riga("\\par \\b Mat.\\tab Malta\\tab LC\\tab FC\\tab fk     \\tab fkvo   ");
-    rtf.Riga(Simbolo8);
-    rtf.Riga("\\b\\tab g  ");
+    rtf.Riga(Ombra8);
+    rtf.Riga("\\b\\tab γ  ");
     rtf.Riga(Ombra8);
     rtf.Riga("\\b\\tab E    \\tab G     \\tab fd");
     rtf.Riga("\\tqdec\\tx1000\\tqdec\\tx1700\\tqdec\\tx2400\\tqdec\\tx4000\\tqdec\\tx5000\\tqdec\\tx6000\\tqdec\\tx7000"

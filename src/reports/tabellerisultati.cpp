@@ -82,8 +82,8 @@ void TabellaSismaOrtogonale(Rtf& rtf)
 void TabellaFondazioneSismica(Rtf& rtf)
 {
     Testa(rtf, {Corpo8, Ombra8, "\\tqdec\\tx1000\\tqr\\tx2000\\tqdec\\tx3000\\tqdec\\tx4000",
-                "\\par \\b Pan.\\tab Quota\\tab Setto\\tab L Magr", Simbolo8,
-                "\\b\\tab s \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b t",
+                "\\par \\b Pan.\\tab Quota\\tab Setto\\tab L Magr", Ombra8,
+                "\\b\\tab σ \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b t",
                 "\\tqdec\\tx1000\\tqr\\tx2000\\tqdec\\tx3000\\tqr\\tx4000",
                 "\\par \\b n°\\tab n°\\tab n°\\tab (cm)\\tab " + Unita("daN/cm", 2), Righe8,
                 "\\tqdec\\tx1000\\tqr\\tx2000\\tqdec\\tx3000\\tqr\\tx4000"});
@@ -122,12 +122,12 @@ void TestaSpostamentiSetti(Rtf& rtf)
 void TestaSpostamentiPiano(Rtf& rtf)
 {
     const std::string stop = "\\tqr\\tx1500\\tqdec\\tx2750\\tqr\\tx4000\\tqr\\tx5250\\tqr\\tx6500\\tqr\\tx7750\\tqr\\tx9000";
-    const std::string pos = "\\b\\tab q \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b pos";
-    const std::string neg = "\\b\\tab q \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b neg";
+    const std::string pos = "\\b\\tab θ \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b pos";
+    const std::string neg = "\\b\\tab θ \\pard\\plain\\f2\\fs16\\chshdng2000\\chcfpat0\\chcbpat16\\b neg";
     const std::string rotazione = "\\b\\tab " + Unita("rad/10", 6);
     Testa(rtf, {Corpo8, Ombra8, "\\tqdec\\tx5250\\tqdec\\tx9000", "\\par \\b \\tab SISMA IN DIREZIONE X\\tab SISMA IN "
-                "DIREZIONE Y", Par, Corpo8, Ombra8, stop, "\\par \\b Quota\\tab H Quota\\tab Ux", Simbolo8, pos, Simbolo8,
-                neg, "\\b\\tab Uy", Simbolo8, pos, Simbolo8, neg, stop,
+                "DIREZIONE Y", Par, Corpo8, Ombra8, stop, "\\par \\b Quota\\tab H Quota\\tab Ux", Ombra8, pos, Ombra8,
+                neg, "\\b\\tab Uy", Ombra8, pos, Ombra8, neg, stop,
                 "\\par \\b n°\\tab (cm)\\tab (mm)\\tab " + Unita("rad/10", 6), rotazione, "\\b\\tab (mm)", rotazione,
                 rotazione, Corpo8, "\\tqr\\tx1500\\tqr\\tx2750\\tqr\\tx4000\\tqr\\tx5250\\tqr\\tx6500\\tqr\\tx7750\\tqr\\tx9000"});
 }

@@ -1,7 +1,8 @@
-// Every report of the static, linear static and modal projects of both code editions opened by
-// the word processor engineers have, LibreOffice, in one headless conversion to PDF: each
-// converts, its text holds the section titles and the unit exponents, and no page is painted
-// dark where the banners and shaded heads should be light.
+// Every report of the example and of the static, linear static and modal projects of both code
+// editions opened by the word processor engineers have, LibreOffice, in one headless conversion
+// to PDF: each converts, its text holds the section titles, the unit exponents and the Greek
+// letters of its heads and no private-use character, and no page is painted dark where the
+// banners and shaded heads should be light.
 #include "ambientestampa.h"
 #include "edificiogenerato.h"
 
@@ -50,6 +51,22 @@ int BandaScura(const fs::path& pgm, int pixelPerPollice)
     return banda;
 }
 
+// The characters of a UTF-8 text in the Unicode private-use area (U+E000 to U+F8FF), where a
+// font without its own encoding lands.
+std::vector<char32_t> UsoPrivato(const std::string& testo)
+{
+    std::vector<char32_t> trovati;
+    for (std::size_t i = 0; i + 2 < testo.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(testo[i + k])); };
+        if ((byte(0) & 0xF0) != 0xE0)
+            continue;
+        const char32_t codice = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        if (codice >= 0xE000 && codice <= 0xF8FF)
+            trovati.push_back(codice);
+    }
+    return trovati;
+}
+
 class LibreOffice : public AmbienteStampa {
 protected:
     // The reports of one calculated project, copied into `uscita` under the project's name.
@@ -57,6 +74,11 @@ protected:
     {
         CostruisciEdificio({2, 1, 1}, verifica, decreto);
         SalvaProgetto(nome);
+        CalcolaEStampa(uscita);
+    }
+
+    void CalcolaEStampa(const fs::path& uscita)
+    {
         Analisi::FinestraCalcolo calcolo;
         ASSERT_TRUE(calcolo.Esegui(Analisi::Esecuzione::Sequenza));
         reports::Stampe stampe;
@@ -79,13 +101,15 @@ TEST_F(LibreOffice, OgniRelazioneSiApreEMostraTitoliEdEsponenti)
             Relazioni((verifica == 0 ? "statico" : verifica == 1 ? "lineare" : "modale") +
                           std::to_string(decreto == 0 ? 2005 : 2008),
                       verifica, decreto, rtf);
+    ApriEsempio();
+    CalcolaEStampa(rtf);
     std::vector<fs::path> relazioni;
     std::string elenco;
     for (const auto& voce : fs::directory_iterator(rtf)) {
         relazioni.push_back(voce.path());
         elenco += " " + Citato(voce.path());
     }
-    ASSERT_EQ(relazioni.size(), 2u * (3 + 5 + 5));
+    ASSERT_EQ(relazioni.size(), 2u * (3 + 5 + 5) + 5);
 
     const fs::path profilo = cartella / "profilo-libreoffice";
     ASSERT_EQ(Esegui("soffice -env:UserInstallation=file://" + profilo.string() +
@@ -101,6 +125,15 @@ TEST_F(LibreOffice, OgniRelazioneSiApreEMostraTitoliEdEsponenti)
                             "daN/m²", "daN/cm²"}},
         {".VerSismicaSLD", {"VERIFICA SISMICA AGLI SLD", "Strinnga di"}},
     };
+    // The Greek letters of the heads: the blocks' ϕ, the masonry's γ, the loads' α; the piers'
+    // λ, the flexure's Φ and the soil's σ; the storey rotations' θ.
+    const std::map<std::string, std::vector<std::string>> lettere = {
+        {".Relazione", {}},
+        {".Input", {"ϕ", "γ", "α"}},
+        {".VerStatica", {"λ", "Φ", "σ"}},
+        {".VerSismicaSLU", {"σ", "θ pos", "θ neg"}},
+        {".VerSismicaSLD", {}},
+    };
     for (const fs::path& file : relazioni) {
         const fs::path convertito = pdf / file.filename().replace_extension(".pdf");
         ASSERT_TRUE(fs::is_regular_file(convertito)) << file;
@@ -110,10 +143,17 @@ TEST_F(LibreOffice, OgniRelazioneSiApreEMostraTitoliEdEsponenti)
         const std::string tipo = file.stem().extension().string();
         for (const std::string& titolo : titoli.at(tipo))
             EXPECT_NE(contenuto.find(titolo), std::string::npos) << file.filename() << ": " << titolo;
+        for (const std::string& lettera : lettere.at(tipo))
+            EXPECT_NE(contenuto.find(lettera), std::string::npos) << file.filename() << ": " << lettera;
+        EXPECT_THAT(UsoPrivato(contenuto), ::testing::IsEmpty()) << file.filename();
         for (const char* senzaEsponente : {"cm2", "m/s2", "/m3", "mm2"})
             EXPECT_EQ(contenuto.find(senzaEsponente), std::string::npos) << file.filename() << ": " << senzaEsponente;
         if (tipo == ".VerSismicaSLU" && file.string().find("lineare") != std::string::npos)
             EXPECT_NE(contenuto.find("(m/s²)"), std::string::npos) << file.filename();
+        if (tipo == ".VerSismicaSLU" && file.string().find("modale") != std::string::npos) {
+            EXPECT_NE(contenuto.find("ω"), std::string::npos) << file.filename();
+            EXPECT_NE(contenuto.find("(daN·s²/cm)"), std::string::npos) << file.filename();
+        }
     }
 
     // The banners and shaded heads of the input report, page 1 (cover) to 3, drawn light.

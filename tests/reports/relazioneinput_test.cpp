@@ -123,7 +123,7 @@ TEST_F(RelazioneInput, ParametriDelDecreto2005)
     const std::string L = "\\deflang1040\\pard\\plain\\f2\\fs18 \\ql ";
     EXPECT_THAT(testo, HasSubstr("14 Settembre del 2005"));
     EXPECT_THAT(testo, HasSubstr(L + "{\\b Fattore di importanza: }\\deflang1040\\pard\\plain\\f2\\fs18 \\ql       "
-                                     "Categoria II - Edificio Importante - \\deflang1040\\pard\\plain\\f1\\fs20 \\ql g"));
+                                     "Categoria II - Edificio Importante - \\deflang1040\\pard\\plain\\f2\\fs20 \\ql \\u947?"));
     EXPECT_THAT(testo, HasSubstr("\\ql 2" + std::string(46, ' ') + L + "{\\b Accelerazione} \\ql ag = 0.25 * g "));
     EXPECT_THAT(testo, HasSubstr("Analisi Sismica Statica Lineare "));
     EXPECT_THAT(testo, Not(HasSubstr("Latitudine")));

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,8 +46,7 @@ TEST_F(MarcaturaRtf, IntestazioneEColoriConOgniIndiceUsato)
     rtf.Intestazione();
     const auto righe = Righe(rtf);
     ASSERT_EQ(righe.size(), 2u);
-    EXPECT_EQ(righe[0], "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 "
-                        "Symbol;}{\\f2\\fswiss Arial;}}");
+    EXPECT_EQ(righe[0], "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f2\\fswiss Arial;}}");
     const std::string& colori = righe[1];
     EXPECT_EQ(colori.rfind("{\\colortbl;\\red0\\green0\\blue0;\\red0\\green120\\blue0;\\red255\\green0\\blue0;", 0), 0u);
     // Entries after the leading empty one are the indices 1, 2, ...: 47 must be there.
@@ -90,7 +90,7 @@ TEST_F(MarcaturaRtf, BannerEChiusura)
         "\\tblrsid15666555 ",
         "\\clvertalt\\clbrdrt\\brdremboss\\brdrw30 \\clbrdrl\\brdrtbl \\clbrdrb\\brdremboss\\brdrw30 \\clbrdrr\\brdrtbl"
         "\\clcbpat17\\cltxlrtb\\clftsWidth3\\clwWidth3827\\clcbpatraw47\\clshdngraw1500 \\cellx6946\\pard \\qc",
-        "\\deflang1040\\pard\\plain\\f2\\fs24 \\qc {\\b\\f2\\fs24 QUOTE}", "{\\b\\f1\\fs24\\cell }", "\\pard\\plain \\ql",
+        "\\deflang1040\\pard\\plain\\f2\\fs24 \\qc {\\b\\f2\\fs24 QUOTE}", "{\\b\\f2\\fs24\\cell }", "\\pard\\plain \\ql",
         "\\pard \\ql \\li0\\ri0\\widctlpar\\intbl\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0",
         "\\trowd \\irow0\\irowband0\\lastrow \\ts11\\trrh174\\trleft3119\\trftsWidth1\\trftsWidthB3\\trftsWidthA3"
         "\\tblrsid15666555 ",
@@ -121,6 +121,24 @@ TEST(RigaTabellaRtf, CelleSeparate)
 {
     EXPECT_EQ(reports::RigaTabella({"1", "2", "x"}), "\\par 1\\tab 2\\tab x");
     EXPECT_EQ(reports::RigaTabella({"1", "2"}, " \\tab "), "\\par 1 \\tab 2");
+}
+
+TEST(SalvaRtf, LettereGrecheComeUnicodeNelCarattereDelTesto)
+{
+    const std::vector<std::pair<std::string, std::string>> lettere = {
+        {"α", "\\u945?"}, {"γ", "\\u947?"}, {"θ", "\\u952?"}, {"λ", "\\u955?"},
+        {"σ", "\\u963?"}, {"Φ", "\\u934?"}, {"ϕ", "\\u981?"}, {"ω", "\\u969?"}};
+    for (const auto& [lettera, escape] : lettere) {
+        Rtf rtf;
+        rtf.Riga("\\b\\tab " + lettera + " t");
+        EXPECT_EQ(rtf.Testo(), "\\b\\tab " + escape + " t\r\n") << lettera;
+    }
+    Rtf rtf;
+    rtf.Riga("(daN·s²/cm) \\f2 ϕ");
+    const auto file = std::filesystem::temp_directory_path() / "lapidara-rtf-greche.rtf";
+    rtf.Salva(file);
+    EXPECT_EQ(textio::ReadFileBytes(file), "(daN\xB7s\xB2/cm) \\f2 \\u981?\r\n");
+    std::filesystem::remove(file);
 }
 
 TEST(SalvaRtf, SulDiscoNelCodiceOccidentale)
