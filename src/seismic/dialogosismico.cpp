@@ -219,17 +219,17 @@ dialogs::EsitoCaselle VerificaVitaNominale(const std::string& VN, int16_t classe
 EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismico& valori)
 {
     EsitoConfermaSismica esito;
-    if (const auto errore = ErroreVitaNominale(valori.vitaNominale, valori.VN)) {
-        platform::ShowMessage(*errore);
-        esito.vitaNominaleErrata = true;
-        return esito;
-    }
     dialogs::LetturaCaselle lettura;
     LeggiVitaNominale(valori.VN, valori.classeUso, lettura);
     LeggiSito(valori, lettura);
     const auto masse = LeggiMasse(valori, lettura);
     esito.caselle = lettura.Esito();
     if (!masse) return esito;
+    if (const auto errore = ErroreVitaNominale(valori.vitaNominale, valori.VN)) {
+        platform::ShowMessage(*errore);
+        esito.vitaNominaleErrata = true;
+        return esito;
+    }
     esito.modificato = Modificato(sisma, valori, masse->first, masse->second);
     Memorizza(sisma, valori, masse->first, masse->second);
     MostraAvvertenze(sisma);

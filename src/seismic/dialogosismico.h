@@ -56,8 +56,8 @@ struct EsitoConfermaSismica {
     bool Accettata() const { return !vitaNominaleErrata && caselle.Valide(); }
 };
 
-// Validates every box first (the nominal-life message is shown here): a refusal leaves the
-// record untouched. Otherwise detects the change, stores every value, derives the return
+// Validates every box first, then the nominal life against the kind of work (its message is
+// shown here): a refusal leaves the record untouched. Otherwise detects the change, stores every value, derives the return
 // periods, the spectrum and the behaviour factor, and shows the "Avvertenza" warnings.
 EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismico& valori);
 

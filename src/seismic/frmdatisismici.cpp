@@ -112,6 +112,7 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     layout->addLayout(basso);
 
     CostruisciAlbero();
+    NominaCaselle();
     const Csisma& sisma = globals::Required(globals::ParametriSismici);
     banner_->setText(ToQString(Analisi::TestoDecretoAttivo(sisma.Decreto)));
     Riempi(Analisi::ValoriDaRecord(sisma, globals::ComuneOpera));
@@ -336,6 +337,18 @@ void FrmDatiSismici::CoefficientiConsigliati()
     }
     platform::ShowMessage(Analisi::AvvertenzaCoefficientiConsigliati(), platform::ButtonSet::Ok,
                           platform::Icon::Information, "Avvertenza");
+}
+
+void FrmDatiSismici::NominaCaselle()
+{
+    const char* nomi[] = {"TxtVN", "TxtLatitudine", "TxtLongitudine", "Txtag", "TxtFo",
+                          "TxtTcAsterisco", "TxtagSLD", "TxtFoSLD", "TxtTcAsteriscoSLD"};
+    const auto caselle = Caselle();
+    for (std::size_t i = 0; i < caselle.size(); ++i)
+        caselle[i]->setObjectName(i < std::size(nomi) ? QString::fromUtf8(nomi[i])
+                                  : QStringLiteral("Txt%1(%2)")
+                                        .arg(static_cast<int>(i) < Analisi::CasellaSlu ? "sld" : "slu")
+                                        .arg((static_cast<int>(i) - Analisi::CasellaSld) % 8 + 1));
 }
 
 std::vector<QLineEdit*> FrmDatiSismici::Caselle() const

@@ -47,6 +47,8 @@ private:
     void Aiuto();
     void CoefficientiConsigliati();
     void VediSpettro();
+    // Each box takes its control's name.
+    void NominaCaselle();
     // Every box in the confirmation's numbering.
     std::vector<QLineEdit*> Caselle() const;
     // The page of the refused box, the box red with the focus.
