@@ -1,0 +1,376 @@
+// Every window with numeric boxes, each box found by walking the window's children and taking
+// those with a key filter: a decimal box takes "12,5" as 12.5; a negative value where the box
+// refuses a sign, a pasted 1e50, 1e9 in a 16-bit field, a comma in a whole-number box and an
+// empty strictly read box are refused at confirmation, the box red as drawn, and nothing the
+// window writes changes.
+#include "../materials/ambientemateriali.h"
+#include "applicazione.h"
+#include "casaduepiani.h"
+
+#include "dialogs/casellenumeriche.h"
+#include "editing/formattributi.h"
+#include "editing/formcopie.h"
+#include "editing/formdistanze.h"
+#include "editing/formnodi.h"
+#include "editing/formtrasformazioni.h"
+#include "editing/frminspannellonum.h"
+#include "editing/frmquote.h"
+#include "loads/condizionicarico.h"
+#include "loads/elencocarichibase.h"
+#include "loads/frmcaricononuovo.h"
+#include "loads/frmcdc.h"
+#include "loads/frmsceglicarico.h"
+#include "materials/frmmaterialinuovo.h"
+#include "model/globals.h"
+#include "model/pannelli.h"
+#include "model/quote.h"
+#include "seismic/frmdatisismici.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// A window open on a valid state, how it confirms, what it writes, and which of its boxes are
+// read leniently and which hold 16 bits.
+struct Aperta {
+    std::unique_ptr<QDialog> finestra;
+    std::function<void()> conferma;
+    std::function<std::string()> scritto;
+    std::set<const QLineEdit*> tolleranti, interi16;
+    // The boxes the confirmation reads; all numeric boxes when empty.
+    std::function<bool(const QLineEdit*)> letta;
+};
+
+struct Finestra {
+    const char* nome;
+    std::function<Aperta()> apri;
+};
+
+std::vector<QLineEdit*> CaselleNumeriche(const Aperta& aperta)
+{
+    std::vector<QLineEdit*> caselle;
+    for (QLineEdit* casella : aperta.finestra->findChildren<QLineEdit*>())
+        if (dialogs::FiltroDi(casella) && casella->isEnabled() && !casella->isReadOnly() &&
+            (!aperta.letta || aperta.letta(casella)))
+            caselle.push_back(casella);
+    return caselle;
+}
+
+QColor ColoreDisegnato(QLineEdit* casella)
+{
+    const QImage immagine = casella->grab().toImage();
+    return immagine.pixelColor(immagine.width() - 4, immagine.height() / 2);
+}
+
+void Digita(QLineEdit* casella, const QString& testo)
+{
+    casella->setFocus();
+    casella->selectAll();
+    casella->del();
+    QTest::keyClicks(casella, testo);
+}
+
+void Incolla(QLineEdit* casella, const QString& testo)
+{
+    casella->setFocus();
+    casella->selectAll();
+    casella->insert(testo);
+}
+
+struct Rifiuto {
+    const char* descrizione;
+    std::function<void(QLineEdit*)> scrivi;
+};
+
+// The refusals a box of this filter and field must show.
+std::vector<Rifiuto> Rifiuti(dialogs::FiltroTasti filtro, bool tollerante, bool intero16)
+{
+    std::vector<Rifiuto> rifiuti{{"1e50 pasted", [](QLineEdit* c) { Incolla(c, QStringLiteral("1e50")); }}};
+    if (!dialogs::AccettaNegativi(filtro))
+        rifiuti.push_back({"-5 typed", [](QLineEdit* c) { Digita(c, QStringLiteral("-5")); }});
+    if (!dialogs::AccettaDecimali(filtro))
+        rifiuti.push_back({"12,5 typed in a whole-number box", [](QLineEdit* c) { Digita(c, QStringLiteral("12,5")); }});
+    if (intero16)
+        rifiuti.push_back({"1e9 pasted in 16 bits", [](QLineEdit* c) { Incolla(c, QStringLiteral("1000000000")); }});
+    if (!tollerante)
+        rifiuti.push_back({"empty", [](QLineEdit* c) { Incolla(c, QString()); }});
+    return rifiuti;
+}
+
+std::string Descrivi(const QLineEdit* casella, int indice)
+{
+    std::ostringstream testo;
+    testo << "box " << indice << " '" << casella->objectName().toStdString() << "' tip '"
+          << casella->toolTip().toStdString() << "'";
+    return testo.str();
+}
+
+void VerificaFinestra(const Finestra& f)
+{
+    SCOPED_TRACE(f.nome);
+    const std::size_t numero = CaselleNumeriche(f.apri()).size();
+    ASSERT_GT(numero, 0u);
+    for (std::size_t i = 0; i < numero; ++i) {
+        Aperta prova = f.apri();
+        QLineEdit* casella = CaselleNumeriche(prova)[i];
+        const dialogs::FiltroTasti filtro = *dialogs::FiltroDi(casella);
+        SCOPED_TRACE(Descrivi(casella, static_cast<int>(i)));
+        if (dialogs::AccettaDecimali(filtro)) {
+            Digita(casella, QStringLiteral("12,5"));
+            EXPECT_EQ(casella->text(), QStringLiteral("12.5"));
+            Incolla(casella, QStringLiteral("2,57"));
+            EXPECT_EQ(casella->text(), QStringLiteral("2.57"));
+        }
+        for (const Rifiuto& rifiuto : Rifiuti(filtro, prova.tolleranti.contains(casella), prova.interi16.contains(casella))) {
+            SCOPED_TRACE(rifiuto.descrizione);
+            Aperta aperta = f.apri();
+            QLineEdit* box = CaselleNumeriche(aperta)[i];
+            const std::string prima = aperta.scritto();
+            rifiuto.scrivi(box);
+            try {
+                aperta.conferma();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "exception: " << e.what();
+            }
+            EXPECT_TRUE(dialogs::Errata(box)) << box->text().toStdString();
+            if (box->isVisible())
+                EXPECT_EQ(ColoreDisegnato(box), QColor(Qt::red));
+            EXPECT_EQ(aperta.scritto(), prima);
+        }
+    }
+}
+
+class CaselleFinestre : public AmbienteMateriali {
+protected:
+    void SetUp() override
+    {
+        AmbienteMateriali::SetUp();
+        ApplicazioneDiProva();
+        CostruisciCasaDuePiani();
+        ASSERT_TRUE(Salva(Percorso()));
+        lista.Carica();
+    }
+
+    // The project's files as a save writes them.
+    std::string Progetto()
+    {
+        EXPECT_TRUE(Salva(Percorso()));
+        std::string testo;
+        for (const auto& [nome, byte] : FileDelSet(Percorso()))
+            testo += nome + "\n" + byte;
+        return testo;
+    }
+
+    // A dialog shown, confirmed by its button; boxes named by member.
+    template <class D>
+    Aperta Apri(std::unique_ptr<D> dialogo, std::type_identity_t<QPushButton* D::*> ok,
+                std::initializer_list<std::type_identity_t<QLineEdit* D::*>> tolleranti = {},
+                std::initializer_list<std::type_identity_t<QLineEdit* D::*>> interi16 = {})
+    {
+        Aperta aperta;
+        for (auto casella : tolleranti)
+            aperta.tolleranti.insert((*dialogo).*casella);
+        for (auto casella : interi16)
+            aperta.interi16.insert((*dialogo).*casella);
+        aperta.conferma = [pulsante = (*dialogo).*ok] { pulsante->click(); };
+        aperta.scritto = [this] { return Progetto(); };
+        dialogo->show();
+        aperta.finestra = std::move(dialogo);
+        return aperta;
+    }
+
+    std::vector<Finestra> Finestre();
+    Aperta ParametriSismici();
+    Aperta QuotaNuova();
+    Aperta CaricoBase();
+    Aperta Condizione();
+    Aperta LarghezzaSolaio();
+    Aperta Materiale();
+
+    std::unique_ptr<carichi::ElencoCarichiBase> carichiBase;
+    std::unique_ptr<carichi::ElencoCondizioni> condizioni;
+    std::unique_ptr<materials::EditorMateriale> editor;
+};
+
+std::vector<Finestra> CaselleFinestre::Finestre()
+{
+    using namespace editing;
+    const auto di = [this](const char* nome, auto apri) { return Finestra{nome, [this, apri] { return apri(); }}; };
+    return {
+        di("Parametri sismici", [this] { return ParametriSismici(); }),
+        di("Inserimento nodi", [this] { return Apri(std::make_unique<frminseriscinodi>(), &frminseriscinodi::CmdOk); }),
+        di("Modifica nodo", [this] { return Apri(std::make_unique<frmmodificanodo>(1), &frmmodificanodo::CmdOk); }),
+        di("Modifica nodo per chiave",
+           [this] { return Apri(std::make_unique<frmmodificanodotxt>(), &frmmodificanodotxt::CmdOk); }),
+        di("Selezione nodo", [this] { return Apri(std::make_unique<FrmSelezioneNodoTxt>(), &FrmSelezioneNodoTxt::CmdOk); }),
+        di("Nodi vicini", [this] {
+            return Apri(std::make_unique<frmraggionodo>(), &frmraggionodo::CmdOk, {&frmraggionodo::Text1},
+                        {&frmraggionodo::Text1});
+        }),
+        di("Sposta nodi", [this] { return Apri(std::make_unique<frmspostanodi>(), &frmspostanodi::CmdOk); }),
+        di("Copia nodi",
+           [this] { return Apri(std::make_unique<frmcopianodi>(), &frmcopianodi::CmdOk, {}, {&frmcopianodi::b}); }),
+        di("Ruota nodi", [this] { return Apri(std::make_unique<frmruotanodi>(), &frmruotanodi::CmdOk, {}, {&frmruotanodi::b}); }),
+        di("Genera nodi", [this] { return Apri(std::make_unique<frmgenerannodi>("1", "2"), &frmgenerannodi::CmdOk); }),
+        di("Genera nodo", [this] { return Apri(std::make_unique<frmgenerannodo>("1", "2"), &frmgenerannodo::CmdOk); }),
+        di("Copia pannelli",
+           [this] { return Apri(std::make_unique<FrmCopiaPannelli>(), &FrmCopiaPannelli::CmdOk, {}, {&FrmCopiaPannelli::b}); }),
+        di("Pannello (Input Numerico)", [this] {
+            return Apri(std::make_unique<FrmInsPannelloNum>(nullptr), &FrmInsPannelloNum::CmdOk, {},
+                        {&FrmInsPannelloNum::TxtSpess});
+        }),
+        di("Bucature", [this] {
+            return Apri(std::make_unique<FrmBucature>(), &FrmBucature::xpCmdOk,
+                        {&FrmBucature::TxtL, &FrmBucature::TxtB, &FrmBucature::TxtHv, &FrmBucature::TxtH},
+                        {&FrmBucature::TxtL, &FrmBucature::TxtB, &FrmBucature::TxtHv, &FrmBucature::TxtH});
+        }),
+        di("Disassamenti", [this] {
+            return Apri(std::make_unique<FrmDisassamenti>(), &FrmDisassamenti::CmdApplica, {}, {&FrmDisassamenti::TxtDxi});
+        }),
+        di("Spessore", [this] {
+            return Apri(std::make_unique<FrmSpessore>(), &FrmSpessore::xpCmdOK, {}, {&FrmSpessore::txtspessore});
+        }),
+        di("Fondazione", [this] { return Apri(std::make_unique<FrmFondazione>(), &FrmFondazione::CmdOk); }),
+        di("Quota", [this] { return QuotaNuova(); }),
+        di("Carico base", [this] { return CaricoBase(); }),
+        di("Condizione di carico", [this] { return Condizione(); }),
+        di("Larghezza solaio", [this] { return LarghezzaSolaio(); }),
+        di("Materiale", [this] { return Materiale(); }),
+    };
+}
+
+Aperta CaselleFinestre::ParametriSismici()
+{
+    auto dialogo = std::make_unique<FrmDatiSismici>(nullptr);
+    Aperta aperta;
+    for (QPushButton* pulsante : dialogo->findChildren<QPushButton*>())
+        if (pulsante->text() == QStringLiteral("OK"))
+            aperta.conferma = [pulsante] { pulsante->click(); };
+    const auto caselle = dialogo->findChildren<QLineEdit*>();
+    // The nominal life and the eight site boxes are read leniently; the mass boxes strictly.
+    for (QLineEdit* casella : caselle)
+        if (dialogs::FiltroDi(casella) == dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio)
+            aperta.tolleranti.insert(casella);
+    aperta.scritto = [this] { return Progetto(); };
+    dialogo->show();
+    aperta.finestra = std::move(dialogo);
+    return aperta;
+}
+
+Aperta CaselleFinestre::QuotaNuova()
+{
+    using editing::FrmQuotaNuova;
+    editing::CampiQuota campi;
+    campi.quota = "900", campi.solaio = "20", campi.cordolo = "25";
+    auto dialogo = std::make_unique<FrmQuotaNuova>(0, campi);
+    const FrmQuotaNuova* finestra = dialogo.get();
+    Aperta aperta = Apri(std::move(dialogo), &FrmQuotaNuova::CmdOk, {&FrmQuotaNuova::TxtSol, &FrmQuotaNuova::TxtCord},
+                         {&FrmQuotaNuova::txte, &FrmQuotaNuova::TxtSol});
+    aperta.scritto = [this, finestra] { return Progetto() + (finestra->Riga() ? "riga" : ""); };
+    return aperta;
+}
+
+std::string Righe(const carichi::ElencoCarichiBase& elenco)
+{
+    std::string testo;
+    for (const auto& riga : elenco.Righe())
+        for (const std::string& colonna : elenco.Colonne(riga))
+            testo += colonna + "|";
+    return testo;
+}
+
+Aperta CaselleFinestre::CaricoBase()
+{
+    carichiBase = std::make_unique<carichi::ElencoCarichiBase>(carichi::ElencoCarichiBase::DaModello());
+    auto dialogo = std::make_unique<FrmCaricoNuovo>(*carichiBase, carichiBase->Righe().front().id);
+    QPushButton* ok = dialogo->findChild<QPushButton*>(QStringLiteral("CmdOK"));
+    Aperta aperta;
+    aperta.conferma = [ok] { ok->click(); };
+    aperta.scritto = [elenco = carichiBase.get()] { return Righe(*elenco); };
+    QDialog* finestra = dialogo.get();
+    // Only the boxes of the chosen kind of load are read.
+    aperta.letta = [finestra](const QLineEdit* casella) { return casella->isVisibleTo(finestra); };
+    dialogo->show();
+    aperta.finestra = std::move(dialogo);
+    return aperta;
+}
+
+Aperta CaselleFinestre::Condizione()
+{
+    condizioni = std::make_unique<carichi::ElencoCondizioni>(carichi::ElencoCondizioni::DaModello());
+    auto dialogo = std::make_unique<FrmCdcNuova>(*condizioni, 0);
+    QPushButton* ok = dialogo->findChild<QPushButton*>(QStringLiteral("CmdOk"));
+    Aperta aperta;
+    aperta.conferma = [ok] { ok->click(); };
+    aperta.scritto = [elenco = condizioni.get()] {
+        std::string testo;
+        for (const auto& riga : elenco->Righe())
+            for (const std::string& coefficiente : riga.coeff)
+                testo += coefficiente + "|";
+        return testo;
+    };
+    dialogo->show();
+    aperta.finestra = std::move(dialogo);
+    return aperta;
+}
+
+Aperta CaselleFinestre::LarghezzaSolaio()
+{
+    for (const auto& quota : *globals::QuoteEdificio)
+        for (const auto& pannello : *quota->Muro)
+            pannello->Sel = true;
+    auto dialogo = std::make_unique<FrmScegliCarico>();
+    dialogo->show();
+    QTreeWidget* albero = dialogo->Albero();
+    for (QTreeWidgetItemIterator voce(albero); *voce && !dialogo->Larghezza()->isEnabled(); ++voce) {
+        albero->setCurrentItem(*voce);
+        emit albero->itemClicked(*voce, 0);
+    }
+    EXPECT_TRUE(dialogo->Larghezza()->isEnabled());
+    Aperta aperta;
+    aperta.conferma = [ok = dialogo->PulsanteAssegna()] { ok->click(); };
+    aperta.scritto = [this] { return Progetto(); };
+    aperta.finestra = std::move(dialogo);
+    return aperta;
+}
+
+Aperta CaselleFinestre::Materiale()
+{
+    lista.Seleziona(0);
+    editor = EditorModifica(1, lista.Riga(0)[0]);
+    auto dialogo = std::make_unique<materials::FrmMaterialiNuovo>(*editor);
+    EXPECT_TRUE(dialogo->Prepara());
+    QPushButton* inserisci = dialogo->findChild<QPushButton*>(QStringLiteral("xpCmd3"));
+    Aperta aperta;
+    aperta.conferma = [inserisci] { inserisci->click(); };
+    aperta.scritto = [this] {
+        std::string testo;
+        for (int r = 0; r < lista.NumeroRighe(); ++r)
+            for (const std::string& cella : lista.Riga(r))
+                testo += cella + "|";
+        return testo;
+    };
+    aperta.interi16.insert(dialogo->Casella(materials::Casella::TxtM2));
+    dialogo->show();
+    aperta.finestra = std::move(dialogo);
+    return aperta;
+}
+
+TEST_F(CaselleFinestre, EveryNumericBoxTakesACommaAsAPointAndRefusesInRedWhatItsFieldCannotHold)
+{
+    for (const Finestra& finestra : Finestre())
+        VerificaFinestra(finestra);
+}
+
+}  // namespace
