@@ -39,8 +39,11 @@ struct Estremo {
     Punto punto;
 };
 
+// A wall, or (soloNodi) the ends of a stretch of a storey without a panel on the line: its
+// helper nodes are made, but no wall is added.
 struct SettoNuovo {
     Estremo ini, fin;
+    bool soloNodi = false;
     int16_t Muro = 0, spessore = 0, Lunghezza = 0;
     int32_t Area = 0, hSetto = 0;
     std::string Material;
@@ -174,12 +177,28 @@ void Valuta(SettoNuovo& setto, const SezioneSetto& sezione, const std::string& m
     setto.Area = static_cast<int32_t>(setto.Lunghezza) * setto.spessore;
 }
 
+// A storey without a panel on P's line still walks it: its stretches make their helper nodes.
+void NodiSenzaPannello(int32_t Q, const Cpannello& P, const StatoLinea& stato, Aperture& aperture,
+                       std::vector<SettoNuovo>& setti)
+{
+    for (const Tratto& tratto : TrattiPieni(stato.linea, Q, P, aperture))
+        if (textio::RoundToInt16(Distanza(tratto.inizio.punto, tratto.fine.punto)) != 0) {
+            SettoNuovo estremi;
+            estremi.ini = tratto.inizio;
+            estremi.fin = tratto.fine;
+            estremi.soloNodi = true;
+            setti.push_back(std::move(estremi));
+        }
+}
+
 void SettiLinea(int32_t Q, const Cpannello& P, StatoLinea& stato, Aperture& aperture,
                 std::vector<SettoNuovo>& setti)
 {
     const auto linea = LineePannelli::DelPiano(stato.linea, Q);
-    if (linea.empty())
+    if (linea.empty()) {
+        NodiSenzaPannello(Q, P, stato, aperture, setti);
         return;
+    }
     const PannelloLinea& ultimo = linea.back();
     const int16_t Muro = ultimo.posizione;
     const Cpannello* JQ = ultimo.pannello;
@@ -291,6 +310,8 @@ void Applica(const CQuote& quote, const SettiEdificio& setti)
         for (const SettoNuovo& s : setti[static_cast<std::size_t>(Q - 1)]) {
             const std::string ini = ChiaveEstremo(s.ini);
             const std::string fin = ChiaveEstremo(s.fin);
+            if (s.soloNodi)
+                continue;
             const ValoriSetto& v = s.valori;
             quote.Item(Q)->Setto->Add(ini, fin, s.Muro, s.spessore, s.Lunghezza, s.Area,
                                       static_cast<float>(s.hSetto), s.Material, v.ModulE,
