@@ -39,6 +39,7 @@ TEST_F(Attributi, OneOpeningThatDoesNotFitChangesNoPanel)
     auto lungo = Pannello(1, "1", "2", true);
     auto corto = Pannello(1, "2", "3", true);
     EXPECT_FALSE(AssegnaBucature("100", "90", "110", "150").assegnate);
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Attenzione la bucatura è esterna al pannello.");
     EXPECT_FALSE(lungo->Buco);
     EXPECT_FALSE(corto->Buco);

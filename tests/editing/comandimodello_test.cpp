@@ -128,6 +128,7 @@ TEST_F(ArmaPannelliTest, NoActiveStoreyOpensTheStoreysAndArmsNothing)
     };
     EXPECT_FALSE(ArmaPannelli(ModoPannelloConsecutivo, dialoghi));
     EXPECT_EQ(aperti, std::vector<std::string>{"quote"});
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Attenzione, non hai definito una quota attiva su cui generare i pannelli.");
     EXPECT_EQ(globals::TipoOperazione, 0);
 }
@@ -138,6 +139,7 @@ TEST_F(ArmaPannelliTest, AThicknessStillZeroAfterItsDialogStopsBothTools)
     for (const int16_t modo : {ModoPannelloSingolo, ModoPannelloConsecutivo})
         EXPECT_FALSE(ArmaPannelli(modo, dialoghi));
     EXPECT_EQ(aperti, (std::vector<std::string>{"spessore", "spessore"}));
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Lo spessore attivo risulta pari a 0.");
     EXPECT_EQ(globals::TipoOperazione, 0);
 
@@ -151,6 +153,7 @@ TEST_F(ArmaPannelliTest, BothToolsNeedAnActiveMaterial)
     for (const int16_t modo : {ModoPannelloSingolo, ModoPannelloConsecutivo})
         EXPECT_FALSE(ArmaPannelli(modo, dialoghi));
     EXPECT_EQ(aperti, (std::vector<std::string>{"materiali", "materiali"}));
+    ASSERT_GE(Boxes().size(), 2u);
     EXPECT_EQ(Boxes()[1].title, "ERRORE");
     EXPECT_EQ(Boxes()[1].text, "Attenzione, non è stata definito alcuna MATERIALE ATTIVO. \rPrima di proseguire è "
                                "indispensabile definire un MATERIALE ATTIVO");
@@ -173,6 +176,7 @@ TEST_F(Comandi, CopyPanelsKeepsItsModeWhenNothingIsSelected)
     Piano();
     EXPECT_FALSE(PuoCopiarePannelli());
     EXPECT_EQ(globals::TipoOperazione, 203);
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Nessun Pannello selezionato - Impossibile proseguire.");
     Piano();
     Pannello(2, "1", "2", true);
@@ -189,6 +193,7 @@ TEST_F(Comandi, DeletePanelsRemovesTheSelectedOnesOfEveryStorey)
     Pannello(2, "1", "2", true);
     piattaforma.messageBoxes.Answer(Button::Yes);
     CancellaPannelli();
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Vuoi cancellare tutti i Pannelli selezionati");
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), 1);
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 0);
@@ -241,6 +246,7 @@ TEST_F(Comandi, ResettingTheLoadsOfSeveralPanelsAsksFirst)
     piattaforma.messageBoxes.Answer(Button::Ok);
     piattaforma.messageBoxes.Answer(Button::No);
     ModificaCarichiPannelli([&editor] { ++editor; });
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].title, "Messaggio di Servizio");
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Carico(3)->Count(), 1);
     EXPECT_TRUE(CalcoloValido());

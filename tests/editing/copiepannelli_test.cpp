@@ -99,6 +99,7 @@ TEST_F(Copie, StoreyCopyOntoAnEmptyFirstStoreyTakesTheThicknessAsBlinding)
     sorgente->Buco = true;
     sorgente->BucoH = 100;
     EXPECT_FALSE(CopiaPiano(1, 1, false));
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, "Quota Coincidente.");
     EXPECT_TRUE(CopiaPiano(2, 1, false));
     const auto copia = globals::QuoteEdificio->Item(1)->Muro->Item(1);
@@ -108,6 +109,7 @@ TEST_F(Copie, StoreyCopyOntoAnEmptyFirstStoreyTakesTheThicknessAsBlinding)
     EXPECT_FALSE(CalcoloValido());
 
     EXPECT_FALSE(CopiaPiano(2, 1, true));
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, "La Quota di Destinazione Contiene Pannelli");
     EXPECT_EQ(Boxes().back().title, "Attenzione ");
     EXPECT_EQ(Muro(1).size(), 1u);

@@ -82,6 +82,7 @@ TEST_F(FormPannelli, StoreyCopyListsTheStoreysAndRefusesTheSameOne)
     EXPECT_EQ(dialogo.CmbQuotaA->itemText(1), QString::fromUtf8("Quota n° 2 (600 cm)"));
     QTest::mouseClick(dialogo.xpCmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogo.isVisible());
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, "Quota Coincidente.");
     dialogo.CmbQuotaP->setCurrentIndex(1);
     QTest::mouseClick(dialogo.xpCmdOk, Qt::LeftButton);

@@ -190,6 +190,7 @@ TEST_F(Quote, TheActiveStoreyIsFirstOnlyClearedThenDeletedOnAsking)
     piattaforma.messageBoxes.Answer(Button::Yes);
     gestione.Elimina(2);
     EXPECT_EQ(Pannelli(), std::vector<std::string>{"P300"});
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "La Quota selezionata è una Quota Attiva.");
 }
 
@@ -216,6 +217,7 @@ TEST_F(Quote, AnInvisibleActiveStoreyIsRefusedAndVisibilityFollowsTheStorey)
     EXPECT_EQ(piattaforma.statusBar.Text(1), "Quota Attiva n° 2 (600 cm )");
     gestione.Sostituisci(2, Riga("600", false));
     EXPECT_FALSE(gestione.Chiudi({}));
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_TRUE(Boxes().back().text.starts_with("La Quota selezionata come Attiva è stata resa invisibile\r\n"));
     EXPECT_TRUE(globals::QuoteEdificio->Item(2)->Vedi);
 

@@ -141,6 +141,7 @@ TEST_F(ProprietaNodi, AChosenTemperatureGoesToEverySelectedNode)
     EXPECT_TRUE(ApplicaNodi(IdTemperatura, int32_t{-15}).cambiato);
     EXPECT_EQ(a->Temp, -15);
     EXPECT_EQ(b->Temp, -15);
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Questa operazione ti consente di modificare La temperatura Nodale ai solo nodi "
                                "selezionati.\r\nVuoi continuare?");
     EXPECT_FALSE(CalcoloValido());

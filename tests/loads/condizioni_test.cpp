@@ -92,6 +92,7 @@ TEST_F(Condizioni, EditorChecksEveryBoxBeforeWriting)
         editor.valori[0] = "0";
         esito = editor.Ok();
         EXPECT_FALSE(esito.accettato);
+        ASSERT_FALSE(Messaggi().empty());
         EXPECT_EQ(Messaggi().back(), "Il coefficiente A deve essere diverso da zero");
         EXPECT_EQ(elenco.Righe()[0].descr, "sismica") << "a refusal writes nothing";
         EXPECT_TRUE(Marcatore());
@@ -142,6 +143,7 @@ TEST_F(Condizioni, ConditionWithAZeroWarnsWhenOpened)
     auto elenco = ElencoCondizioni::DaModello();
     EditorCondizione editor(elenco, 0);
     EXPECT_TRUE(editor.AvvisoAllApertura());
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().icon, platform::Icon::Exclamation);
 }
 

@@ -172,6 +172,7 @@ TEST_F(FinestreCarichi, SuggestedCombinationsThenAnnullaKeepTheConditionsButNotT
     piattaforma.messageBoxes.Answer(platform::Button::Yes);
     PremiPerNome(&lista, "CmdConsigli");
     EXPECT_EQ(lista.Elenco()->topLevelItemCount(), 7);
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().title, "Avvertenza");
     PremiPerNome(&lista, "xpCmdAnnulla");
     EXPECT_EQ(globals::CondizioniCarico->Count(), 0);

@@ -209,6 +209,7 @@ TEST_F(File, CloseQuestionCancelKeepsTheProgramAndRestoresTheArchive)
     piattaforma.messageBoxes.Answer(Button::Cancel);
     EXPECT_FALSE(avvio::ConfermaChiusura(finestra));
     EXPECT_TRUE(std::filesystem::exists(materiale / "MatArch.txt"));
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Vuoi salvare la Struttura ?");
     EXPECT_EQ(Boxes()[0].buttons, platform::ButtonSet::YesNoCancel);
 

@@ -67,6 +67,7 @@ TEST_F(Modellazione, PanelToolsWithoutAnActiveStoreyWarn)
     dispatcher.Esegui(ID_PANNELLO_PANNELLOCONSECUTIVO);
     EXPECT_EQ(Testi(), std::vector<std::string>(
                            2, "Attenzione, non hai definito una quota attiva su cui generare i pannelli."));
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].icon, platform::Icon::Exclamation);
     EXPECT_EQ(globals::TipoOperazione, 0);
 }

@@ -96,6 +96,7 @@ TEST_F(Lista, EliminareLAttivoLoTogieAncheDallaBarra)
     EXPECT_EQ(globals::MaterialeAttivo, "Libero");
     piattaforma.messageBoxes.Answer(Button::Yes);
     lista.Elimina();
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text, "Sei sicuro di voler cancellare il Materiale Libero ?");
     EXPECT_EQ(lista.NumeroRighe(), 2);
     EXPECT_EQ(globals::MaterialeAttivo, "");

@@ -91,6 +91,7 @@ TEST_F(InviluppoModale, RecordsThatDoNotPairAreRefusedAndNoEnvelopeIsWritten)
         EXPECT_FALSE(Analisi::InviluppoRisultatiModali());
         EXPECT_FALSE(std::filesystem::exists(File(".RisulMod")));
     }
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile eseguire l'inviluppo delle verifiche modali dei setti: le verifiche in "
               "direzione X e in direzione Y non riguardano gli stessi setti.");
@@ -103,6 +104,7 @@ TEST_F(InviluppoModale, MissingOrUnreadableInputIsReported)
     EXPECT_EQ(UnicoMessaggio(), "Impossibile leggere il File " + File(".RisulMody").string());
     Scrivi(".RisulMody", "1,300,2,1,10,dieci,50,50,\"VERIFICA\",60,0.1\r\n");
     EXPECT_FALSE(Analisi::InviluppoRisultatiModali());
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile leggere il File " + File(".RisulMody").string());
     EXPECT_FALSE(std::filesystem::exists(File(".RisulMod")));

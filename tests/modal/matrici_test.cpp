@@ -87,6 +87,7 @@ TEST_F(Matrici, RefusesAStoreyWithoutStiffnessOrStaticResult)
 
     globals::QuoteEdificio->Item(2)->SismaStatico->Clear();
     EXPECT_FALSE(MatriceRigidezza());
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile eseguire l'analisi modale: manca l'analisi statica equivalente della "
               "quota n. 2 (600 cm).");

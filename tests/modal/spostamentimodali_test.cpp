@@ -96,6 +96,7 @@ TEST_F(SpostamentiModali, UnknownCombinationOrMissingModesStop)
     globals::ParametriSismici->Modale = 0;
     globals::RisultatiModali->Clear();
     EXPECT_FALSE(SpostamentiModaliPiano());
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile calcolare gli spostamenti modali di piano: manca l'analisi modale "
               "dell'edificio.");

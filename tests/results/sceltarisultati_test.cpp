@@ -78,6 +78,7 @@ TEST_P(Disponibili, SchedePerTipoEMarcatori)
     EXPECT_EQ(SchedeDisponibili(), c.schede);
     if (c.avviso) {
         EXPECT_THAT(NuoviMessaggi(), ElementsAre("Analisi Sismica non effettuata."));
+        ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
         EXPECT_EQ(piattaforma.messageBoxes.Shown().back().icon, platform::Icon::Exclamation);
     } else {
         EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
