@@ -159,6 +159,7 @@ TEST_F(CarichiBase, DeletingSetTwelveLeavesSetOneAndItsLoads)
     editor.setScelto = 11;
     piattaforma.messageBoxes.Answer(platform::Button::Yes);
     editor.EliminaSetScelto();
+    ASSERT_FALSE(Messaggi().empty());
     EXPECT_THAT(Messaggi().back(), ::testing::HasSubstr("il set di carico  12 -   set 12 ?"));
     ASSERT_EQ(elenco.Set().size(), 11u);
     EXPECT_EQ(elenco.Set()[0].chiave, 1);
@@ -211,6 +212,23 @@ TEST_F(CarichiBase, DeletedLoadLeavesEveryPanelAndInvalidatesTheResults)
     EXPECT_FALSE(Marcatore());
 }
 
+TEST_F(CarichiBase, DeletedLoadLeavesEachOfTheEightCasesUpToH)
+{
+    const int16_t set = Set("s");
+    const int16_t resta = Carico("resta", 0, -7, 0, set, 0);
+    const int16_t va = Carico("va", 0, -7, 0, set, 7);
+    for (int16_t caso = 1; caso <= 8; ++caso) {
+        Applica(Pannello(2), caso, va);
+        Applica(Pannello(2), caso, resta);
+        Applica(Pannello(2), caso, va);
+    }
+    auto elenco = ElencoCarichiBase::DaModello();
+    elenco.Elimina(1);
+    elenco.Chiudi();
+    for (int16_t caso = 1; caso <= 8; ++caso)
+        EXPECT_THAT(Applicati(Pannello(2), caso), ElementsAre("1")) << "case " << caso;
+}
+
 TEST_F(CarichiBase, LoadsOfMissingBaseLoadsArePurgedEvenWithoutADeletion)
 {
     const int16_t set = Set("s");
@@ -260,6 +278,7 @@ TEST_F(CarichiBase, EditHandsTheRowBackOrIsRefusedWithoutASet)
         EXPECT_EQ(editor.parametri[1][3], "0.8");
         editor.setScelto.reset();
         EXPECT_FALSE(editor.Ok().accettato);
+        ASSERT_FALSE(Messaggi().empty());
         EXPECT_EQ(Messaggi().back(), "Attenzione, non hai selezionato il set di carico.\rPiuttosto, Annulla l'operazione.");
         editor.setScelto = 0;
         editor.parametri[1][0] = "12,5";
@@ -292,11 +311,13 @@ TEST_F(CarichiBase, NewModeRefusesNoSetBeforeNoType)
     editor.Apri();
     EXPECT_FALSE(editor.setScelto);
     EXPECT_FALSE(editor.Ok().accettato);
+    ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back(), "Attenzione, non hai selezionato il set di carico.\rPiuttosto, Annulla l'operazione.");
     elenco.NuovoSet("s");
     editor.setScelto = 0;
     EXPECT_FALSE(editor.Ok().accettato);
     EXPECT_EQ(Messaggi().back(), "Attenzione, non hai selezionato nessun carico.\rPiuttosto, Annulla l'operazione.");
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().title, "Messaggio importante");
     EXPECT_TRUE(elenco.Righe().empty());
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -147,6 +148,44 @@ TEST_F(GeneraPianta, APanelWithoutItsNodesIsLeftOutAndNamedOnceAtTheEnd)
     // The other storey's plan says nothing of them.
     ASSERT_TRUE(plans::GeneraPianta(2));
     EXPECT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+}
+
+TEST_F(GeneraPianta, TheStoreysLastPanelLeftOutIsNamed)
+{
+    Cpannelli& terra = *globals::QuoteEdificio->Item(1)->Muro;
+    const int32_t ultimo = terra.Count() + 1;
+    terra.Add("2", "97", 30, "x", false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+
+    const auto file = plans::GeneraPianta(1);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
+              "Pannelli non disegnati: un loro nodo di estremità non esiste.\r\nP" + std::to_string(ultimo) +
+                  " (nodi 2 - 97)");
+    const std::string dxf = LeggiByte(*file);
+    EXPECT_THAT(dxf, HasSubstr("P" + std::to_string(ultimo - 1) + " s="));
+    EXPECT_THAT(dxf, ::testing::Not(HasSubstr("P" + std::to_string(ultimo) + " s=")));
+}
+
+TEST_F(GeneraPianta, AStoreyWithoutOpeningsNumbersItsLastNode)
+{
+    for (const auto& quota : *globals::QuoteEdificio)
+        for (const auto& pannello : *quota->Muro) {
+            pannello->Buco = false;
+            pannello->BucoL = 0;
+            pannello->BucoB = 0;
+        }
+    const int32_t nodi = globals::NodiEdificio->Count();
+    const Cnodo& ultimo = *globals::NodiEdificio->Item(nodi);
+    ASSERT_EQ(ultimo.Temp, 0);
+    for (int32_t quota : {1, 2}) {
+        const auto numeri = Testi(Pianta(quota), "TEXT NODI");
+        ASSERT_EQ(static_cast<int32_t>(numeri.size()), nodi) << quota;
+        std::ostringstream atteso;
+        atteso << std::fixed << std::setprecision(3) << "TEXT NODI " << nodi << " " << ultimo.X + 20 << ","
+               << ultimo.Y + 20 << " h30.000 r0.000";
+        EXPECT_EQ(numeri.back(), atteso.str()) << quota;
+    }
 }
 
 TEST_F(GeneraPianta, AnOpeningAtTheEndOfThePanelLeavesOnePierAndAPlainWall)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using plans::PuntoVista;
@@ -60,6 +62,31 @@ TEST(VistaDxf, FitCentresTheDrawingAndZoomStepsByTenPercent)
     vista.Precedente();
     vista.Precedente();
     EXPECT_DOUBLE_EQ(vista.Attuale().Scala, scala);
+}
+
+TEST(VistaDxf, FitOfADrawingWhoseHeightDecidesTheScale)
+{
+    struct Caso {
+        const char* fine;  // the line's far end, from (0, 0)
+        int larghezza, altezza;
+        plans::Inquadratura attesa;
+    };
+    const Caso casi[] = {
+        {"11\n100\n21\n800\n", 400, 200, {50, 400, 800.0 / 200 * 1.05}},
+        {"11\n1000\n21\n500\n", 400, 100, {500, 250, 500.0 / 100 * 1.05}},
+    };
+    for (const Caso& c : casi) {
+        plans::VistaDxf vista;
+        vista.ImpostaDisegno(plans::LeggiTestoDxf(std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nMURI\n10\n0\n20\n0\n") +
+                                                  c.fine + "0\nENDSEC\n0\nEOF\n"));
+        vista.ImpostaDimensioni(c.larghezza, c.altezza);
+        vista.Estendi();
+        EXPECT_EQ(vista.Attuale(), c.attesa) << c.fine;
+        // The whole height fills the view but for the margin; the width leaves room.
+        const PuntoVista alto =
+            vista.AVista({static_cast<float>(c.attesa.CentroX), static_cast<float>(c.attesa.CentroY * 2)});
+        EXPECT_NEAR(std::abs(alto.Y - c.altezza / 2.0), c.altezza / 2.0 / 1.05, 0.5) << c.fine;
+    }
 }
 
 TEST(VistaDxf, ZoomWindowAndPanByTwoClicks)

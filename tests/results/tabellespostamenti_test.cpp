@@ -103,6 +103,25 @@ TEST_F(TabelleSpostamenti, SettiModaliPianoUnaVoltaEQuotaDelModello)
                 ElementsAre("Impossibile leggere il File " + File(Analisi::SuffissoRisultatiModaliY).string()));
 }
 
+TEST_F(TabelleSpostamenti, VerificaSLDColonnaPerColonnaSottoEntrambiITipi)
+{
+    struct Caso {
+        const char* progetto;
+        std::string_view suffisso;
+    };
+    for (const Caso c : {Caso{"lineare", Analisi::SuffissoVerificaSLD}, Caso{"modale", Analisi::SuffissoVerificaModaleSLD}}) {
+        Apri(c.progetto);
+        // storey, level, drift in X and in Y, allowed drift (cm), outcome
+        std::ofstream(File(c.suffisso), std::ios::trunc)
+            << "1,300,0.02,-0.035,0.84,\"VERIFICA\"\n2,600,0.1234,0.5,0.84,\"NON VERIFICA\"\n";
+        const Griglia g = Prima(TabellaVerificaSLD());
+        ASSERT_EQ(g.righe.size(), 2u) << c.progetto;
+        EXPECT_THAT(Testi(g.righe[0]), ElementsAre("1", "300", "0.2", "-0.35", "8.4", "VERIFICA")) << c.progetto;
+        EXPECT_THAT(Testi(g.righe[1]), ElementsAre("2", "600", "1.23", "5.0", "8.4", "NON VERIFICA")) << c.progetto;
+        EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+    }
+}
+
 TEST_F(TabelleSpostamenti, PianiAggiuntiNonLeggonoOltreLaFine)
 {
     Apri("lineare");
