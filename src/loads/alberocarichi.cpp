@@ -25,11 +25,11 @@ QTreeWidget* AlberoCarichiQt(QWidget* genitore)
     return albero;
 }
 
-std::optional<int16_t> ChiaveNodo(const QTreeWidgetItem* nodo)
+std::optional<int32_t> ChiaveNodo(const QTreeWidgetItem* nodo)
 {
     if (!nodo || !nodo->data(0, RuoloChiave).isValid())
         return std::nullopt;
-    return static_cast<int16_t>(nodo->data(0, RuoloChiave).toInt());
+    return nodo->data(0, RuoloChiave).toInt();
 }
 
 }  // namespace carichi

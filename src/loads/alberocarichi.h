@@ -13,6 +13,6 @@ namespace carichi {
 
 QTreeWidget* AlberoCarichiQt(QWidget* genitore);
 // The key of the base load of a node; none for a set node or no node.
-std::optional<int16_t> ChiaveNodo(const QTreeWidgetItem* nodo);
+std::optional<int32_t> ChiaveNodo(const QTreeWidgetItem* nodo);
 
 }  // namespace carichi

@@ -12,6 +12,7 @@
 #include "textio/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace carichi {
 
@@ -33,19 +34,20 @@ std::vector<NodoSet> AlberoCarichi()
     return albero;
 }
 
-const Ccarico* CaricoBase(int16_t chiave)
+const Ccarico* CaricoBase(int32_t chiave)
 {
     const auto& carichi = globals::Required(globals::CarichiBase);
     const std::string testo = textio::IntegerToText(chiave);
     return carichi.ContainsKey(testo) ? carichi.Item(testo).get() : nullptr;
 }
 
-std::optional<int16_t> ChiaveApplicata(const CaricoAsta& applicato)
+std::optional<int32_t> ChiaveApplicata(const CaricoAsta& applicato)
 {
     const auto valore = textio::ParseNumber(applicato.TipoCarico);
-    if (!valore || *valore != std::trunc(*valore) || *valore < -32768 || *valore > 32767)
+    if (!valore || *valore != std::trunc(*valore) || *valore < std::numeric_limits<int32_t>::min() ||
+        *valore > std::numeric_limits<int32_t>::max())
         return std::nullopt;
-    return static_cast<int16_t>(*valore);
+    return static_cast<int32_t>(*valore);
 }
 
 bool ChiedeSegno(const Ccarico& carico) { return carico.p5 != 0; }
@@ -78,7 +80,7 @@ int32_t AssegnaCarico(const Ccarico& carico, float segno, float larghezza)
     return assegnati;
 }
 
-int32_t SelezionaPannelliCaricati(int16_t chiave)
+int32_t SelezionaPannelliCaricati(int32_t chiave)
 {
     int32_t selezionati = 0;
     for (const auto& quota : globals::Required(globals::QuoteEdificio))

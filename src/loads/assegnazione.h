@@ -18,7 +18,7 @@ namespace carichi {
 // of globals::CarichiBase. A base load whose set key names no set has no node.
 struct NodoCarico {
     int32_t posizione = 0;  // 1-based in globals::CarichiBase
-    int16_t chiave = 0;     // Ccarico::IDCHIAVE
+    int32_t chiave = 0;     // Ccarico::IDCHIAVE
     std::string descr;
 };
 struct NodoSet {
@@ -29,11 +29,11 @@ struct NodoSet {
 std::vector<NodoSet> AlberoCarichi();
 
 // The base load with the key; null when there is none.
-const Ccarico* CaricoBase(int16_t chiave);
+const Ccarico* CaricoBase(int32_t chiave);
 
 // The base-load key an applied load names: its TipoCarico as a whole 16-bit number; none for any
 // other text.
-std::optional<int16_t> ChiaveApplicata(const CaricoAsta& applicato);
+std::optional<int32_t> ChiaveApplicata(const CaricoAsta& applicato);
 
 // Whether assigning the load asks the sign of its eccentricity (p5 not 0).
 bool ChiedeSegno(const Ccarico& carico);
@@ -49,6 +49,6 @@ int32_t AssegnaCarico(const Ccarico& carico, float segno, float larghezza);
 
 // Selects exactly the panels that carry the base load with the key, under any load case.
 // Returns how many are selected.
-int32_t SelezionaPannelliCaricati(int16_t chiave);
+int32_t SelezionaPannelliCaricati(int32_t chiave);
 
 }  // namespace carichi

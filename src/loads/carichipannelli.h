@@ -17,7 +17,7 @@ inline constexpr const char* CaricoBaseInesistente = "(carico base inesistente)"
 // One applied load of the selected panels as the editing window shows it.
 struct RigaCaricoPannello {
     std::string descr;       // the base load's, or CaricoBaseInesistente
-    int16_t chiave = 0;
+    int32_t chiave = 0;
     std::string segno;       // "Positiva", "Negativa" or empty
     std::string larghezza;   // a floor load's width as text; empty for any other load
     int16_t casoOrigine = 0; // 1..8: the list the load came from
@@ -41,7 +41,7 @@ std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannell
 // One applied load of the building, as the list of loaded panels shows it.
 struct RigaListaCarichi {
     std::string pannello;              // panel key
-    int16_t chiave = 0;                // base-load key
+    int32_t chiave = 0;                // base-load key
     std::string descr;                 // or CaricoBaseInesistente
     std::string caso;                  // "A".."H" from the list that holds it
     std::array<std::string, 5> p;      // the base load's p1..p5; empty without base load

@@ -79,7 +79,7 @@ ElencoCarichiBase ElencoCarichiBase::DaModello()
     return elenco;
 }
 
-std::string ElencoCarichiBase::DescrizioneSet(int16_t chiave) const
+std::string ElencoCarichiBase::DescrizioneSet(int32_t chiave) const
 {
     const auto it = std::find_if(set_.begin(), set_.end(), [&](const SetLavoro& s) { return s.chiave == chiave; });
     return it == set_.end() ? std::string() : it->descr;
@@ -137,12 +137,12 @@ void ElencoCarichiBase::Elimina(int32_t posizione)
     carichiEliminati_ = true;
 }
 
-int16_t ElencoCarichiBase::NuovoSet(const std::string& descr)
+int32_t ElencoCarichiBase::NuovoSet(const std::string& descr)
 {
-    int32_t massima = 0;
+    int64_t massima = 0;
     for (const auto& s : set_)
-        massima = std::max<int32_t>(massima, s.chiave);
-    const int16_t chiave = textio::RoundToInt16(massima + 1);
+        massima = std::max<int64_t>(massima, s.chiave);
+    const int32_t chiave = textio::RoundToInt32(static_cast<double>(massima + 1));
     set_.push_back({chiave, descr});
     return chiave;
 }

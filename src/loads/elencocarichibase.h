@@ -22,12 +22,12 @@ struct RigaCaricoBase {
     std::array<float, 5> p{};
     std::string chiave;       // the base load's key; empty for a row added in the window
     int16_t categoria = 0;
-    int16_t set = 0;          // key of the load set
+    int32_t set = 0;          // key of the load set
     int16_t caso = 0;         // 0..7 = A..H
 };
 
 struct SetLavoro {
-    int16_t chiave = 0;
+    int32_t chiave = 0;
     std::string descr;
 };
 
@@ -43,7 +43,7 @@ public:
     // The 15 texts of a row, columns 0 ("n° Carico") to 14 ("Tipo Caso di carico").
     std::array<std::string, 15> Colonne(const RigaCaricoBase& riga) const;
     // The set's description, empty when no set has the key.
-    std::string DescrizioneSet(int16_t chiave) const;
+    std::string DescrizioneSet(int32_t chiave) const;
     // The text of a set entry of the editor's combo: "<key> -   <descr>".
     static std::string VoceSet(const SetLavoro& set);
 
@@ -55,7 +55,7 @@ public:
     void Elimina(int32_t posizione);
 
     // Load sets, changed in the working copy only.
-    int16_t NuovoSet(const std::string& descr);  // key 1 + the largest, 1 for the first
+    int32_t NuovoSet(const std::string& descr);  // key 1 + the largest, 1 for the first
     void RinominaSet(int32_t posizione, const std::string& descr);  // 0-based
     std::string DomandaEliminaSet(int32_t posizione) const;
     // Removes the set and every row whose set key names no remaining set.

@@ -4,13 +4,13 @@
 #include "model/keyscan.h"
 #include "textio/numbers.h"
 
-int16_t CCarichi::ultimachiave()
+int32_t CCarichi::ultimachiave()
 {
-    return NextKeyOf(globals::Required(globals::CarichiBase), NextKeyScan::Start::AtFirstKey);
+    return NextKeyOf(globals::Required(globals::CarichiBase), NextKeyScan::Start::AtFirstKey, KeyWidth::Bits32);
 }
 
 CCarichi::Ptr CCarichi::Add(const std::string& descr, int16_t Tipo, float p1, float p2, float p3,
-                            float p4, float p5, int16_t Categoria, int16_t SetCarico,
+                            float p4, float p5, int16_t Categoria, int32_t SetCarico,
                             int16_t CasoCarico, std::string& sKey)
 {
     if (sKey.empty())
@@ -26,12 +26,12 @@ CCarichi::Ptr CCarichi::Add(const std::string& descr, int16_t Tipo, float p1, fl
     carico->Categoria = Categoria;
     carico->SetCarico = SetCarico;
     carico->CasoCarico = CasoCarico;
-    carico->IDCHIAVE = textio::TextToInt16(sKey);
+    carico->IDCHIAVE = textio::TextToInt32(sKey);
     return Append(std::move(carico), sKey);
 }
 
 CCarichi::Ptr CCarichi::Add(const std::string& descr, int16_t Tipo, float p1, float p2, float p3,
-                            float p4, float p5, int16_t Categoria, int16_t SetCarico,
+                            float p4, float p5, int16_t Categoria, int32_t SetCarico,
                             int16_t CasoCarico)
 {
     std::string sKey;

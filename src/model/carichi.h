@@ -11,9 +11,9 @@
 // (q daN/cm²); 3 floor load (q daN/m², 0, q, 1, eccentricity cm).
 struct Ccarico {
     int16_t CasoCarico = 0;  // load case 0..7 = A..H
-    int16_t SetCarico = 0;   // IDCHIAVE of the load set
+    int32_t SetCarico = 0;   // IDCHIAVE of the load set
     int16_t Categoria = 0;   // use category 0..10
-    int16_t IDCHIAVE = 0;    // the key, as a number
+    int32_t IDCHIAVE = 0;    // the key, as a number
     float p6 = 0;            // never set
     float p5 = 0;
     float p4 = 0;
@@ -28,12 +28,12 @@ struct Ccarico {
 class CCarichi : public KeyedCollection<Ccarico> {
 public:
     // One more than the largest IDCHIAVE of globals::CarichiBase, whichever list is called.
-    static int16_t ultimachiave();
+    static int32_t ultimachiave();
 
-    // An empty sKey first receives the generated key. A key that is no number in the 16-bit
+    // An empty sKey first receives the generated key. A key that is no number in the 32-bit
     // range throws (textio::ConversionError, textio::OverflowError) and stores nothing.
     Ptr Add(const std::string& descr, int16_t Tipo, float p1, float p2, float p3, float p4,
-            float p5, int16_t Categoria, int16_t SetCarico, int16_t CasoCarico, std::string& sKey);
+            float p5, int16_t Categoria, int32_t SetCarico, int16_t CasoCarico, std::string& sKey);
     Ptr Add(const std::string& descr, int16_t Tipo, float p1, float p2, float p3, float p4,
-            float p5, int16_t Categoria, int16_t SetCarico, int16_t CasoCarico);
+            float p5, int16_t Categoria, int32_t SetCarico, int16_t CasoCarico);
 };

@@ -7,16 +7,16 @@
 #include <cstdint>
 
 // The rule over the lists that forEachList(visit) hands to visit, in that order. The lists'
-// kept summaries answer at once; only a key that is no number or beyond the 16-bit range
-// has every key read again, so that the scan fails as it would have.
+// kept summaries answer at once; only a key that is no number or beyond the range of the
+// width has every key read again, so that the scan fails as it would have.
 template <class ForEachList>
-int16_t NextKeyOverLists(ForEachList forEachList, NextKeyScan::Start start)
+int32_t NextKeyOverLists(ForEachList forEachList, NextKeyScan::Start start, KeyWidth width = KeyWidth::Bits16)
 {
     KeySummary keys;
     forEachList([&keys](const auto& list) { keys.Merge(list.KeysSummary()); });
-    if (const auto next = NextKeyScan::NextOf(keys, start))
+    if (const auto next = NextKeyScan::NextOf(keys, start, width))
         return *next;
-    NextKeyScan scan(start);
+    NextKeyScan scan(start, width);
     forEachList([&scan](const auto& list) {
         for (const auto& item : list)
             scan.Consider(item->IDCHIAVE);
@@ -25,7 +25,7 @@ int16_t NextKeyOverLists(ForEachList forEachList, NextKeyScan::Start start)
 }
 
 template <class Items>
-int16_t NextKeyOf(const Items& items, NextKeyScan::Start start)
+int32_t NextKeyOf(const Items& items, NextKeyScan::Start start, KeyWidth width = KeyWidth::Bits16)
 {
-    return NextKeyOverLists([&items](auto visit) { visit(items); }, start);
+    return NextKeyOverLists([&items](auto visit) { visit(items); }, start, width);
 }

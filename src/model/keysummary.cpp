@@ -6,27 +6,37 @@
 #include <cstdint>
 #include <limits>
 
+namespace {
+
+// Within these bounds rounding half to even cannot leave the integer's range.
+template <class Integer>
+bool InRange(double value)
+{
+    return value >= std::numeric_limits<Integer>::min() && value <= std::numeric_limits<Integer>::max();
+}
+
+}  // namespace
+
 void KeySummary::Consider(std::string_view keyText)
 {
     if (const auto value = textio::ParseNumber(keyText))
         Consider(*value);
     else
-        regular_ = false;
+        regular16_ = regular32_ = false;
 }
 
 void KeySummary::Consider(double keyValue)
 {
-    // Within these bounds rounding half to even cannot leave the 16-bit range.
-    if (!(keyValue >= std::numeric_limits<int16_t>::min() &&
-          keyValue <= std::numeric_limits<int16_t>::max()))
-        regular_ = false;
+    regular16_ = regular16_ && InRange<int16_t>(keyValue);
+    regular32_ = regular32_ && InRange<int32_t>(keyValue);
     maximum_ = any_ ? std::max(maximum_, keyValue) : keyValue;
     any_ = true;
 }
 
 void KeySummary::Merge(const KeySummary& other)
 {
-    regular_ = regular_ && other.regular_;
+    regular16_ = regular16_ && other.regular16_;
+    regular32_ = regular32_ && other.regular32_;
     if (other.any_)
         Consider(other.maximum_);
 }

@@ -4,22 +4,30 @@
 
 #include <string_view>
 
+// The range of a list's keys: 16-bit, or 32-bit for base loads and load sets.
+enum class KeyWidth { Bits16, Bits32 };
+
 class KeySummary {
 public:
-    // A text that is no number, or a number outside the 16-bit range, makes the summary
+    // A text that is no number, or a number outside the keys' range, makes the summary
     // irregular; nothing here throws.
     void Consider(std::string_view keyText);
     void Consider(double keyValue);
     void Merge(const KeySummary& other);
 
     bool Any() const { return any_; }
-    // Every key a number within -32768..32767: the rule then depends on Maximum() alone,
-    // whatever the order of the keys. Otherwise only the key-by-key scan fails as it should.
-    bool Regular() const { return regular_; }
+    // Every key a number within the range of `width`: the rule then depends on Maximum()
+    // alone, whatever the order of the keys. Otherwise only the key-by-key scan fails as it
+    // should.
+    bool Regular(KeyWidth width = KeyWidth::Bits16) const
+    {
+        return width == KeyWidth::Bits16 ? regular16_ : regular32_;
+    }
     double Maximum() const { return maximum_; }
 
 private:
     bool any_ = false;
-    bool regular_ = true;
+    bool regular16_ = true;
+    bool regular32_ = true;
     double maximum_ = 0;
 };

@@ -57,5 +57,5 @@ int16_t CMaschi::ultimachiave()
             visit(piers);
         }
     };
-    return NextKeyOverLists(filledPanels, NextKeyScan::Start::AtZero);
+    return static_cast<int16_t>(NextKeyOverLists(filledPanels, NextKeyScan::Start::AtZero));
 }

@@ -4,6 +4,7 @@
 #include "textio/numbers.h"
 
 #include <limits>
+#include <string>
 
 void NextKeyScan::Consider(std::string_view keyText) { Consider(textio::TextToDouble(keyText)); }
 
@@ -12,24 +13,27 @@ void NextKeyScan::Consider(double keyValue)
     const bool first = !seenAny_;
     seenAny_ = true;
     if ((first && start_ == Start::AtFirstKey) || keyValue > maximum_)
-        maximum_ = textio::RoundToInt16(keyValue);
+        maximum_ = width_ == KeyWidth::Bits16 ? textio::RoundToInt16(keyValue) : textio::RoundToInt32(keyValue);
 }
 
-int16_t NextKeyScan::Next() const
+int32_t NextKeyScan::Next() const
 {
-    if (maximum_ == std::numeric_limits<int16_t>::max())
-        throw textio::OverflowError("Overflow: la chiave successiva a 32767 non è ammessa");
-    return static_cast<int16_t>(maximum_ + 1);
+    const int32_t largest = width_ == KeyWidth::Bits16 ? std::numeric_limits<int16_t>::max()
+                                                       : std::numeric_limits<int32_t>::max();
+    if (maximum_ == largest)
+        throw textio::OverflowError("Overflow: la chiave successiva a " + std::to_string(largest) +
+                                    " non è ammessa");
+    return maximum_ + 1;
 }
 
 // The running maximum is rounded at each step, but rounding is monotone: over keys within
-// the 16-bit range the scan ends at the rounded largest key (at 0 at least when it starts
+// the range of the width the scan ends at the rounded largest key (at 0 at least when it starts
 // at zero), which is what the largest key fed alone gives.
-std::optional<int16_t> NextKeyScan::NextOf(const KeySummary& keys, Start start)
+std::optional<int32_t> NextKeyScan::NextOf(const KeySummary& keys, Start start, KeyWidth width)
 {
-    if (!keys.Regular())
+    if (!keys.Regular(width))
         return std::nullopt;
-    NextKeyScan scan(start);
+    NextKeyScan scan(start, width);
     if (keys.Any())
         scan.Consider(keys.Maximum());
     return scan.Next();

@@ -12,21 +12,23 @@ class NextKeyScan {
 public:
     // The running maximum starts at 0, or at the first key fed (nodes, base loads).
     enum class Start { AtZero, AtFirstKey };
-    explicit NextKeyScan(Start start) : start_(start) {}
+    explicit NextKeyScan(Start start, KeyWidth width = KeyWidth::Bits16) : start_(start), width_(width) {}
 
-    // A key text that is no number throws; a key beyond the 16-bit range throws.
+    // A key text that is no number throws; a key beyond the range of the width throws.
     void Consider(std::string_view keyText);
     void Consider(double keyValue);
 
-    // 1 for an empty set; throws when the largest key is 32767.
-    int16_t Next() const;
+    // 1 for an empty set; throws when the largest key is the largest of the width.
+    int32_t Next() const;
 
     // The Next() of a scan over the set that `keys` sums up, without reading its keys again;
     // nullopt when the summary is irregular and only the scan itself fails as it should.
-    static std::optional<int16_t> NextOf(const KeySummary& keys, Start start);
+    static std::optional<int32_t> NextOf(const KeySummary& keys, Start start,
+                                         KeyWidth width = KeyWidth::Bits16);
 
 private:
     Start start_;
+    KeyWidth width_;
     bool seenAny_ = false;
-    int16_t maximum_ = 0;
+    int32_t maximum_ = 0;
 };

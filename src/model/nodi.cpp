@@ -21,7 +21,7 @@ void Cnodo::SetVincolo(int16_t Index, int16_t value) { vincolo_[RestraintIndex(I
 int16_t Cnodi::ultimachiave()
 {
     // The running maximum starts at the first node's key, not at 0.
-    return NextKeyOf(globals::Required(globals::NodiEdificio), NextKeyScan::Start::AtFirstKey);
+    return static_cast<int16_t>(NextKeyOf(globals::Required(globals::NodiEdificio), NextKeyScan::Start::AtFirstKey));
 }
 
 Cnodi::Ptr Cnodi::Add(float X, float Y, float Z, bool Ved, bool Sel, const std::string& Tag,

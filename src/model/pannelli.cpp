@@ -56,7 +56,7 @@ int16_t Cpannelli::ultimachiave()
         for (const auto& quota : quote)
             visit(*quota->Muro);
     };
-    return NextKeyOverLists(everyStorey, NextKeyScan::Start::AtZero);
+    return static_cast<int16_t>(NextKeyOverLists(everyStorey, NextKeyScan::Start::AtZero));
 }
 
 Cpannelli::Ptr Cpannelli::Add(std::string_view ini, std::string_view fin, int16_t spessore,

@@ -4,9 +4,9 @@
 #include "model/keyscan.h"
 #include "textio/numbers.h"
 
-int16_t SetCarichi::ultimachiave()
+int32_t SetCarichi::ultimachiave()
 {
-    return NextKeyOf(globals::Required(globals::ElencoSetCarico), NextKeyScan::Start::AtFirstKey);
+    return NextKeyOf(globals::Required(globals::ElencoSetCarico), NextKeyScan::Start::AtFirstKey, KeyWidth::Bits32);
 }
 
 SetCarichi::Ptr SetCarichi::Add(const std::string& descr, std::string& sKey)
@@ -15,7 +15,7 @@ SetCarichi::Ptr SetCarichi::Add(const std::string& descr, std::string& sKey)
         sKey = std::to_string(ultimachiave());
     auto set = std::make_shared<SetCarico>();
     set->descr = descr;
-    set->IDCHIAVE = textio::TextToInt16(sKey);
+    set->IDCHIAVE = textio::TextToInt32(sKey);
     return Append(std::move(set), sKey);
 }
 

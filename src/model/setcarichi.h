@@ -9,16 +9,16 @@
 struct SetCarico {
     std::string descr;
     int16_t CasoCarico = 0;  // never set
-    int16_t IDCHIAVE = 0;    // the key, as a number
+    int32_t IDCHIAVE = 0;    // the key, as a number
 };
 
 // Every set is stored under the decimal text of its IDCHIAVE.
 class SetCarichi : public KeyedCollection<SetCarico> {
 public:
     // One more than the largest IDCHIAVE of globals::ElencoSetCarico, whichever list is called.
-    static int16_t ultimachiave();
+    static int32_t ultimachiave();
 
-    // An empty sKey first receives the generated key. A key that is no number in the 16-bit
+    // An empty sKey first receives the generated key. A key that is no number in the 32-bit
     // range throws (textio::ConversionError, textio::OverflowError) and stores nothing.
     Ptr Add(const std::string& descr, std::string& sKey);
     Ptr Add(const std::string& descr);

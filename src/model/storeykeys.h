@@ -22,5 +22,5 @@ int16_t NextKeyOverStoreys(ListOf listOf)
         for (const auto& quota : quote)
             visit(listOf(*quota));
     };
-    return NextKeyOverLists(everyStorey, NextKeyScan::Start::AtFirstKey);
+    return static_cast<int16_t>(NextKeyOverLists(everyStorey, NextKeyScan::Start::AtFirstKey));
 }

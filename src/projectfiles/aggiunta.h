@@ -25,11 +25,11 @@ void AggiungiRecord(Add&& add)
     throw textio::RecordError("Record rifiutato dal suo elenco");
 }
 
-// A key the program writes as a whole number, in the form it writes it ("2.5" reads as "2"),
+// A base-load or load-set key (32-bit) in the form the program writes it ("2.5" reads as "2"),
 // so that what is read is what a save writes; throws ConversionError or OverflowError.
 inline std::string ChiaveIntera(std::string_view chiave)
 {
-    return textio::IntegerToText(textio::TextToInt16(chiave));
+    return textio::IntegerToText(textio::TextToInt32(chiave));
 }
 
 // A node or panel key the key rules can scan later: empty (the collection then generates

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Base loads of the older layout: use category 1 (residential), load set 1, load case A.
 constexpr int16_t CategoriaPrecedente = 1;
-constexpr int16_t SetPrecedente = 1;
+constexpr int32_t SetPrecedente = 1;
 constexpr int16_t CasoPrecedente = 0;
 
 bool UsaFormatoPrecedente(const FileProgetto& file)
@@ -42,11 +42,11 @@ void LeggiCarico(textio::RecordReader& r, CCarichi& carichi, bool precedente)
     const float p5 = r.ReadSingle();
     std::string chiave = r.ReadText();
     int16_t Categoria = CategoriaPrecedente;
-    int16_t SetCarico = SetPrecedente;
+    int32_t SetCarico = SetPrecedente;
     int16_t CasoCarico = CasoPrecedente;
     if (!precedente) {
         Categoria = r.ReadInt16();
-        SetCarico = r.ReadInt16();
+        SetCarico = r.ReadInt32();
         CasoCarico = r.ReadInt16();
     }
     AggiungiRecord([&] {

@@ -43,20 +43,20 @@ Cpannello& AmbienteCarichi::Pannello(int i)
     return *globals::QuoteEdificio->Item((i + 1) / 2)->Muro->Item(2 - i % 2);
 }
 
-int16_t AmbienteCarichi::Carico(const std::string& descr, int16_t tipo, float p1, float p5, int16_t set, int16_t caso)
+int32_t AmbienteCarichi::Carico(const std::string& descr, int16_t tipo, float p1, float p5, int32_t set, int16_t caso)
 {
     std::string chiave;
     const auto carico = globals::CarichiBase->Add(descr, tipo, p1, 0, p1, 1, p5, 0, set, caso, chiave);
     return carico->IDCHIAVE;
 }
 
-int16_t AmbienteCarichi::Set(const std::string& descr)
+int32_t AmbienteCarichi::Set(const std::string& descr)
 {
     std::string chiave;
     return globals::ElencoSetCarico->Add(descr, chiave)->IDCHIAVE;
 }
 
-void AmbienteCarichi::Applica(Cpannello& pannello, int16_t caso, int16_t chiave, float segno, float larghezza)
+void AmbienteCarichi::Applica(Cpannello& pannello, int16_t caso, int32_t chiave, float segno, float larghezza)
 {
     pannello.Carico(caso)->Add(textio::IntegerToText(chiave), 0, segno, 0, 0, larghezza);
 }

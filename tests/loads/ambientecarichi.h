@@ -21,9 +21,9 @@ protected:
     // Panel i (1..4): storey 1 holds panels 1 and 2, storey 2 panels 3 and 4.
     Cpannello& Pannello(int i);
     // A base load in the model; returns its key.
-    int16_t Carico(const std::string& descr, int16_t tipo, float p1, float p5, int16_t set, int16_t caso);
-    int16_t Set(const std::string& descr);
-    void Applica(Cpannello& pannello, int16_t caso, int16_t chiave, float segno = 0, float larghezza = 1);
+    int32_t Carico(const std::string& descr, int16_t tipo, float p1, float p5, int32_t set, int16_t caso);
+    int32_t Set(const std::string& descr);
+    void Applica(Cpannello& pannello, int16_t caso, int32_t chiave, float segno = 0, float larghezza = 1);
     // The keys of the applied loads of a panel's list k (1..8).
     std::vector<std::string> Applicati(const Cpannello& pannello, int16_t k) const;
 

@@ -21,9 +21,9 @@ using ::testing::ElementsAre;
 
 class CarichiBase : public AmbienteCarichi {
 protected:
-    std::vector<int16_t> Chiavi() const
+    std::vector<int32_t> Chiavi() const
     {
-        std::vector<int16_t> chiavi;
+        std::vector<int32_t> chiavi;
         for (const auto& c : *globals::CarichiBase)
             chiavi.push_back(c->IDCHIAVE);
         return chiavi;
@@ -227,6 +227,23 @@ TEST_F(CarichiBase, DeletedLoadLeavesEachOfTheEightCasesUpToH)
     elenco.Chiudi();
     for (int16_t caso = 1; caso <= 8; ++caso)
         EXPECT_THAT(Applicati(Pannello(2), caso), ElementsAre("1")) << "case " << caso;
+}
+
+TEST_F(CarichiBase, KeysBeyond32767StayAppliedAndNumberTheNextOnes)
+{
+    std::string set = "40000";
+    globals::ElencoSetCarico->Add("grande", set);
+    std::string chiave = "40000";
+    globals::CarichiBase->Add("c", 0, -7, 0, -7, 1, 0, 0, 40000, 0, chiave);
+    Applica(Pannello(1), 1, 40000);
+    auto elenco = ElencoCarichiBase::DaModello();
+    EXPECT_EQ(elenco.NuovoSet("altro"), 40001);
+    ASSERT_TRUE(Nuovo(elenco, 0, {}, 0, 0).accettato);  // in the set "grande"
+    elenco.Chiudi();
+    EXPECT_THAT(Applicati(Pannello(1), 1), ElementsAre("40000"));
+    EXPECT_THAT(Chiavi(), ElementsAre(40000, 40001));
+    EXPECT_EQ(globals::CarichiBase->Item("40001")->SetCarico, 40000);
+    EXPECT_EQ(globals::ElencoSetCarico->Item("40001")->descr, "altro");
 }
 
 TEST_F(CarichiBase, LoadsOfMissingBaseLoadsArePurgedEvenWithoutADeletion)

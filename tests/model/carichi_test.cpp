@@ -48,7 +48,7 @@ TEST_F(CarichiTest, FirstGeneratedKeyIsOneAndWrittenBack)
 struct CarichiKeyCase {
     std::vector<const char*> keys;
     const char* removed;  // nullptr: none
-    int16_t next;
+    int32_t next;
 };
 
 class CarichiKeyRule : public CarichiTest, public ::testing::WithParamInterface<CarichiKeyCase> {};
@@ -78,19 +78,21 @@ TEST_F(CarichiTest, AnEmptyListAnswersFromTheGlobalOne)
     EXPECT_EQ(globals::CarichiBase->Count(), 1);
 }
 
-TEST_F(CarichiTest, KeyAfter32767FailsAndNothingIsStored)
+TEST_F(CarichiTest, KeysAre32BitAndTheOneAfterTheLargestFails)
 {
-    Carico("32767");
+    Carico("40000");
+    EXPECT_EQ(CCarichi::ultimachiave(), 40001);
+    Carico("2147483647");
     std::string sKey;
     EXPECT_THROW(globals::CarichiBase->Add("X", 0, 0, 0, 0, 0, 0, 0, 1, 0, sKey),
                  textio::OverflowError);
-    EXPECT_EQ(globals::CarichiBase->Count(), 1);
+    EXPECT_EQ(globals::CarichiBase->Count(), 2);
 }
 
 TEST_F(CarichiTest, KeyThatCannotBeANumberStoresNothing)
 {
     EXPECT_THROW(Carico("abc"), textio::ConversionError);
-    EXPECT_THROW(Carico("40000"), textio::OverflowError);
+    EXPECT_THROW(Carico("3000000000"), textio::OverflowError);
     EXPECT_EQ(globals::CarichiBase->Count(), 0);
 }
 
@@ -117,6 +119,15 @@ TEST_F(SetCarichiTest, KeyRuleScansTheGlobalSets)
     EXPECT_EQ(sKey, "10");
     EXPECT_THROW(globals::ElencoSetCarico->Add("D", sKey = "9"), ModelError);
     EXPECT_EQ(globals::ElencoSetCarico->Count(), 2);
+}
+
+TEST_F(SetCarichiTest, KeysAre32Bit)
+{
+    std::string sKey = "40000";
+    EXPECT_EQ(globals::ElencoSetCarico->Add("A", sKey)->IDCHIAVE, 40000);
+    EXPECT_EQ(SetCarichi::ultimachiave(), 40001);
+    EXPECT_THROW(globals::ElencoSetCarico->Add("B", sKey = "3000000000"), textio::OverflowError);
+    EXPECT_EQ(globals::ElencoSetCarico->Count(), 1);
 }
 
 }  // namespace

@@ -72,6 +72,27 @@ TEST_F(FileCarichi, RiletturaConLeChiavi)
     EXPECT_EQ(globals::ElencoSetCarico->Item("7")->CasoCarico, 0);
 }
 
+TEST_F(FileCarichi, ChiaviOltre32767SalvateERilette)
+{
+    std::string set = "40000";
+    globals::ElencoSetCarico->Add("Solai", set);
+    std::string chiave = "40000";
+    globals::CarichiBase->Add("Solaio", 3, 520.5f, 0, 520.5f, 1, 0, 0, 40000, 2, chiave);
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_EQ(Leggi(".cc2008"), "\"Solaio\",3,520.5,0,520.5,1,0,40000,0,40000,2\r\n");
+    EXPECT_EQ(Leggi(".SetCarico"), "40000,\"Solai\"\r\n");
+    globals::InizializzaModello();
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
+    ASSERT_EQ(globals::CarichiBase->Count(), 1);
+    const Ccarico& solaio = *globals::CarichiBase->Item("40000");
+    EXPECT_EQ(solaio.IDCHIAVE, 40000);
+    EXPECT_EQ(solaio.SetCarico, 40000);
+    EXPECT_THAT(Set(), ElementsAre("40000 Solai"));
+    EXPECT_EQ(CCarichi::ultimachiave(), 40001);
+    EXPECT_EQ(SetCarichi::ultimachiave(), 40001);
+}
+
 TEST_F(FileCarichi, UnProgettoSenzaCarichiTieneISuoiSet)
 {
     TreSet();
@@ -148,7 +169,7 @@ TEST_F(FileCarichi, UnaChiaveRipetutaOFuoriIntervalloLasciaFuoriIlCarico)
     Scrivi(".cc2008",
            "\"Primo\",0,1,0,1,1,0,5,0,1,0\r\n"
            "\"Doppio\",0,2,0,2,1,0,5,0,1,0\r\n"
-           "\"Enorme\",0,3,0,3,1,0,40000,0,1,0\r\n"
+           "\"Enorme\",0,3,0,3,1,0,3000000000,0,1,0\r\n"
            "\"Ultimo\",0,4,0,4,1,0,6,0,1,0\r\n");
     ASSERT_TRUE(Apri(Percorso()));
     ASSERT_EQ(globals::CarichiBase->Count(), 2);
