@@ -1,12 +1,14 @@
 #include "materials/tabelleresistenze.h"
 
 #include "platform/folders.h"
+#include "textio/cercariga.h"
 #include "textio/cp1252.h"
 #include "textio/files.h"
 #include "textio/fixedcolumns.h"
 #include "textio/numbers.h"
 
 #include <array>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,30 +21,28 @@ namespace {
 
 constexpr int LarghezzaCella = 4;
 
-// The lines of a table, without their line ends (LF or CR LF).
-std::vector<std::string> RigheTabella(const fs::path& file)
+std::istringstream TestoTabella(const fs::path& file)
 {
-    const std::string testo = textio::Cp1252ToUtf8(textio::ReadFileBytes(file));
+    return std::istringstream(textio::Cp1252ToUtf8(textio::ReadFileBytes(file)));
+}
+
+// The lines left in the table, without their line ends.
+std::vector<std::string> RigheRestanti(std::istream& tabella)
+{
     std::vector<std::string> righe;
-    std::string_view resto = testo;
-    while (!resto.empty()) {
-        const std::size_t fine = resto.find('\n');
-        std::string_view riga = resto.substr(0, fine);
-        if (!riga.empty() && riga.back() == '\r')
-            riga.remove_suffix(1);
-        righe.emplace_back(riga);
-        resto = fine == std::string_view::npos ? std::string_view() : resto.substr(fine + 1);
-    }
+    for (std::string riga; textio::LeggiRiga(tabella, riga);)
+        righe.push_back(riga);
     return righe;
 }
 
 // The lines after the first line holding the section word (exact case); none when absent.
-std::vector<std::string> Sezione(const std::vector<std::string>& righe, std::string_view parola)
+std::vector<std::string> Sezione(const fs::path& file, std::string_view parola)
 {
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        if (righe[i].find(parola) != std::string::npos)
-            return {righe.begin() + static_cast<std::ptrdiff_t>(i) + 1, righe.end()};
-    return {};
+    std::istringstream tabella = TestoTabella(file);
+    std::string riga;
+    if (textio::CercaRiga(tabella, parola, riga) == 0)
+        return {};
+    return RigheRestanti(tabella);
 }
 
 // A cell as a number; nullopt for a blank cell or a dash, where the code gives no value.
@@ -70,11 +70,11 @@ struct RigaFk {
 };
 
 // The rows of a section of fk.txt, up to the line blank in columns 1-4.
-std::vector<RigaFk> RigheFk(const std::vector<std::string>& righe, TipoElemento tipo)
+std::vector<RigaFk> RigheFk(const fs::path& file, TipoElemento tipo)
 {
     const char* parola = tipo == TipoElemento::PietraNaturale ? "NATURALE" : "ARTIFICIALE";
     std::vector<RigaFk> sezione;
-    for (const std::string& riga : Sezione(righe, parola)) {
+    for (const std::string& riga : Sezione(file, parola)) {
         const auto fbk = Cella(riga, 1);
         if (!fbk)
             break;
@@ -175,7 +175,7 @@ const char* SezioneTaglio(TipoElemento tipo)
 
 std::optional<float> Taglio2005(const fs::path& cartella, TipoElemento tipo, int posizioneMalta)
 {
-    const auto sezione = Sezione(RigheTabella(cartella / "fvo.txt"), SezioneTaglio(tipo));
+    const auto sezione = Sezione(cartella / "fvo.txt", SezioneTaglio(tipo));
     if (sezione.empty())
         return std::nullopt;
     return Cella(sezione.front(), posizioneMalta <= 2 ? 6 : 12);
@@ -189,7 +189,7 @@ std::optional<float> Taglio2008(const fs::path& cartella, TipoElemento tipo, Tip
     const bool m8 = malta == TipoMalta::Prescritta && posizioneMalta == 2;
     const int colonna = colonne[static_cast<std::size_t>(m8 ? 1 : posizioneMalta)];
     const std::size_t riga = fbk <= 7.5f ? 0 : fbk <= 15 ? 1 : 2;
-    const auto sezione = Sezione(RigheTabella(cartella / "fvoDM08.txt"), SezioneTaglio(tipo));
+    const auto sezione = Sezione(cartella / "fvoDM08.txt", SezioneTaglio(tipo));
     if (riga >= sezione.size())
         return std::nullopt;
     return Cella(sezione[riga], colonna);
@@ -206,7 +206,7 @@ std::optional<float> ResistenzaCaratteristica(const fs::path& cartella, TipoElem
 {
     if (!PosizioneMaltaValida(posizioneMalta) || !FbkInTabella(fbk))
         return std::nullopt;
-    const std::vector<RigaFk> sezione = RigheFk(RigheTabella(cartella / "fk.txt"), tipo);
+    const std::vector<RigaFk> sezione = RigheFk(cartella / "fk.txt", tipo);
     if (malta == TipoMalta::Prescritta)
         return FkPrescritta(sezione, posizioneMalta, fbk);
     constexpr std::array<int, 4> colonne{ColonnaM25, ColonnaM5, ColonnaM10, ColonnaM15};
@@ -227,7 +227,8 @@ std::optional<float> TaglioCaratteristico(const fs::path& cartella, int decreto,
 
 RigaEsistente MuraturaEsistente(const fs::path& cartella, int posizione)
 {
-    const auto righe = RigheTabella(cartella / "Esistente.txt");
+    std::istringstream tabella = TestoTabella(cartella / "Esistente.txt");
+    const auto righe = RigheRestanti(tabella);
     const std::size_t indice = static_cast<std::size_t>(posizione) + 1;  // after the heading
     if (posizione < 0 || indice >= righe.size())
         return {};
