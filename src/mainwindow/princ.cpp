@@ -362,11 +362,17 @@ void PRINC::SalvaImmagineBMP()
 
 void PRINC::ParametriVisualizzazione()
 {
+    // The pane's own form, lent to a modal window and given back to its pane.
+    QDockWidget& pannello = *pannelli_[3];
+    QWidget* forma = pannello.widget();
     QDialog dialogo(this);
     dialogo.setWindowTitle(QStringLiteral("Parametri di Visualizzazione"));
     auto* colonna = new QVBoxLayout(&dialogo);
-    colonna->addWidget(new FrmVisualizza::Pannello(&dialogo));
+    colonna->addWidget(forma);
+    forma->show();
     dialogo.exec();
+    colonna->removeWidget(forma);
+    pannello.setWidget(forma);
 }
 
 void PRINC::ZoomFattore()

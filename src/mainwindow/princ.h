@@ -50,7 +50,7 @@ public:
     void ApriMateriali();
     // 1022: the picture of the view written as a BMP file chosen in the save dialog.
     void SalvaImmagineBMP();
-    // 1128: the view-parameters form, modal.
+    // 1128: the view-parameters form of pane 4, shown modally.
     void ParametriVisualizzazione();
     // 1119: the dialog "Zoom fattore X", modal.
     void ZoomFattore();

@@ -174,6 +174,25 @@ TEST_F(Principale, CalculationCommandOpensTheCalculationWindow)
     EXPECT_TRUE(Boxes().empty()) << Boxes().front().text;
 }
 
+TEST_F(Principale, Command1128ShowsThePanesOwnFormModally)
+{
+    QWidget* forma = principale->Pannello(4).widget();
+    ASSERT_NE(forma, nullptr);
+    QWidget* mostrata = nullptr;
+    QString titolo;
+    QTimer::singleShot(0, [&] {
+        QWidget* finestra = QApplication::activeModalWidget();
+        ASSERT_NE(finestra, nullptr);
+        titolo = finestra->windowTitle();
+        mostrata = finestra->isAncestorOf(forma) ? forma : nullptr;
+        finestra->close();
+    });
+    principale->Esegui(ID_VISUALIZZA_PARAMETRIVISUALIZZAZIONE);
+    EXPECT_EQ(titolo, "Parametri di Visualizzazione");
+    EXPECT_EQ(mostrata, forma);
+    EXPECT_EQ(principale->Pannello(4).widget(), forma);
+}
+
 TEST_F(Principale, CloseQuestionsThreeAnswers)
 {
     principale->show();
