@@ -36,6 +36,17 @@ QLineEdit* DialogoNodi::Casella(const QString& etichetta, const QString& testo, 
     return casella;
 }
 
+QLineEdit* DialogoNodi::Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
+                                dialogs::FiltroTasti filtro)
+{
+    const int riga = griglia.rowCount();
+    griglia.addWidget(new QLabel(etichetta), riga, 0);
+    auto* casella = dialogs::CasellaNumerica(testo, filtro, true, nullptr);
+    griglia.addWidget(casella, riga, 1);
+    caselle_.push_back(casella);
+    return casella;
+}
+
 QPushButton* DialogoNodi::Pulsante(const QString& testo)
 {
     auto* pulsante = new QPushButton(testo, this);

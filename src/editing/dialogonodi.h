@@ -27,6 +27,9 @@ protected:
     // A caption and its numeric box on the next row; `unita` after the box when not empty.
     QLineEdit* Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
                        bool selezionaAlFuoco = true, const QString& unita = {});
+    // The same on the next row of `griglia`, a frame's grid.
+    QLineEdit* Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
+                       dialogs::FiltroTasti filtro);
     QPushButton* Pulsante(const QString& testo);
     // The picture of the orientation of the axes, on the row under the boxes.
     QLabel* Assi();

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -63,12 +65,16 @@ frmruotanodi::frmruotanodi(QWidget* genitore) : DialogoConferma(QStringLiteral("
     b->setEnabled(false);
     connect(chkcopia, &QCheckBox::toggled, b, &QWidget::setEnabled);
     alfa = Casella(QStringLiteral("angolo di rotazione="), QStringLiteral("30"), FiltroTasti::Decimale);
-    xrot = Casella(QStringLiteral("Punto sull'asse di rotazione - Coordinate punto (cm): X = "), QStringLiteral("0"),
-                   FiltroTasti::Intero);
-    yrot = Casella(QStringLiteral("Y = "), QStringLiteral("0"), FiltroTasti::Intero);
-    xpCmd3 = new QPushButton(QStringLiteral("Seleziona nodo>"), this);
-    xpCmd3->setToolTip(QStringLiteral("Se il punto è un nodo esistente selezionalo:"));
-    griglia_->addWidget(xpCmd3, griglia_->rowCount(), 1);
+    auto* punto = new QGroupBox(QStringLiteral("Punto sull'asse di rotazione"), this);
+    auto* grigliaPunto = new QGridLayout(punto);
+    grigliaPunto->addWidget(new QLabel(QStringLiteral("Coordinate punto (cm):")), 0, 0, 1, 2);
+    xrot = Casella(*grigliaPunto, QStringLiteral("X = "), QStringLiteral("0"), FiltroTasti::Intero);
+    yrot = Casella(*grigliaPunto, QStringLiteral("Y = "), QStringLiteral("0"), FiltroTasti::Intero);
+    xpCmd3 = new QPushButton(QStringLiteral("Seleziona nodo>"));
+    const int rigaNodo = grigliaPunto->rowCount();
+    grigliaPunto->addWidget(new QLabel(QStringLiteral("Se il punto è un nodo esistente selezionalo:")), rigaNodo, 0);
+    grigliaPunto->addWidget(xpCmd3, rigaNodo, 1);
+    griglia_->addWidget(punto, griglia_->rowCount(), 0, 1, 2);
     connect(xpCmd3, &QPushButton::clicked, this, [] {
         cad::TipoOperazionePrecedente = globals::TipoOperazione;
         globals::TipoOperazione = 10000;

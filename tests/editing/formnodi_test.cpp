@@ -8,6 +8,8 @@
 #include "model/globals.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,6 +124,24 @@ TEST_F(FormNodi, RotationCopiesOnlyWhenTicked)
     ::Scrivi(dialogo.alfa, QStringLiteral("90"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_EQ(Nodi().size(), 4u);
+}
+
+TEST_F(FormNodi, RotationCentreSitsInItsFrame)
+{
+    frmruotanodi dialogo;
+    const auto cornici = dialogo.findChildren<QGroupBox*>();
+    ASSERT_EQ(cornici.size(), 1);
+    QGroupBox* punto = cornici[0];
+    EXPECT_EQ(punto->title(), QStringLiteral("Punto sull'asse di rotazione"));
+    QStringList testi;
+    for (const QLabel* etichetta : punto->findChildren<QLabel*>())
+        testi << etichetta->text();
+    EXPECT_EQ(testi, (QStringList{QStringLiteral("Coordinate punto (cm):"), QStringLiteral("X = "),
+                                  QStringLiteral("Y = "),
+                                  QStringLiteral("Se il punto è un nodo esistente selezionalo:")}));
+    for (QWidget* dentro : std::initializer_list<QWidget*>{dialogo.xrot, dialogo.yrot, dialogo.xpCmd3})
+        EXPECT_TRUE(punto->isAncestorOf(dentro));
+    EXPECT_FALSE(punto->isAncestorOf(dialogo.alfa));
 }
 
 TEST_F(FormNodi, CancellingAGenerationEndsTheTool)
