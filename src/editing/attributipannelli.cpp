@@ -2,6 +2,7 @@
 
 #include "calculation/invalidacalcolo.h"
 #include "model/globals.h"
+#include "model/nodi.h"
 #include "model/quote.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
@@ -127,6 +128,18 @@ dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::s
         globals::WinklerAttivo = static_cast<float>(*k);
         globals::LarghezzaMagrone = static_cast<float>(*m);
     }
+    return lettura.Esito();
+}
+
+dialogs::EsitoCaselle ControllaNodiIJ(const std::string& i, const std::string& j)
+{
+    const auto nodoEsistente = [](double chiave) {
+        return chiave == std::trunc(chiave) && std::abs(chiave) < 1e9 &&
+               globals::Required(globals::NodiEdificio).ContainsKey(textio::IntegerToText(static_cast<int32_t>(chiave)));
+    };
+    dialogs::LetturaCaselle lettura;
+    lettura.Numero(0, i, nodoEsistente);
+    lettura.Numero(1, j, nodoEsistente);
     return lettura.Esito();
 }
 

@@ -52,4 +52,8 @@ dialogs::EsitoCaselle ImpostaSpessoreAttivo(const std::string& spessore);
 // Winkler coefficient (box 0) and blinding width (box 1), each at least 1.
 dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::string& magrone);
 
+// The end nodes i (box 0) and j (box 1) of the I-J change: each a number that is the key of a
+// node. Only checks; nothing changes.
+dialogs::EsitoCaselle ControllaNodiIJ(const std::string& i, const std::string& j);
+
 }  // namespace editing

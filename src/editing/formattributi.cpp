@@ -118,6 +118,20 @@ FrmSpessore::FrmSpessore(QWidget* genitore) : QDialog(genitore)
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
+FrmCambiaij::FrmCambiaij(const std::string& i, const std::string& j, QWidget* genitore) : QDialog(genitore)
+{
+    setWindowTitle(QStringLiteral("Cambia i valori di i e j"));
+    auto* griglia = new QGridLayout(this);
+    Text1 = Casella(griglia, "Nodo i =", Intera(i, this));
+    Text2 = Casella(griglia, "Nodo j =", Intera(j, this));
+    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdOk, Annulla(this, "CmdAnnulla")});
+    connect(CmdOk, &QPushButton::clicked, this, [this] {
+        dialogs::MostraEsito({Text1, Text2}, ControllaNodiIJ(ToStdString(Text1->text()), ToStdString(Text2->text())));
+    });
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
 FrmFondazione::FrmFondazione(QWidget* genitore) : QDialog(genitore)
 {
     setWindowTitle(QStringLiteral("Parametri Fondazione"));

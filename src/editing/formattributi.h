@@ -1,8 +1,10 @@
 // The small panel dialogs: "Assegna Bucature", "Applicazione disassamenti Pannelli",
-// "Spessore attivo" and "Parametri Fondazione"; the decisions are in editing/attributipannelli.h.
+// "Spessore attivo", "Cambia i valori di i e j" and "Parametri Fondazione"; the decisions are in editing/attributipannelli.h.
 #pragma once
 
 #include <QDialog>
+
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,15 @@ public:
     QLabel* LblAttivo = nullptr;
     QLineEdit* txtspessore = nullptr;
     QPushButton* xpCmdOK = nullptr;
+};
+
+// "Cambia i valori di i e j": the end nodes of a panel, checked on Ok and changed nowhere.
+class FrmCambiaij : public QDialog {
+public:
+    FrmCambiaij(const std::string& i, const std::string& j, QWidget* genitore = nullptr);
+    QLineEdit* Text1 = nullptr;  // i
+    QLineEdit* Text2 = nullptr;  // j
+    QPushButton* CmdOk = nullptr;
 };
 
 class FrmFondazione : public QDialog {

@@ -1,7 +1,10 @@
 #include "ambienteediting.h"
 #include "editing/attributipannelli.h"
 #include "model/globals.h"
+#include "model/nodi.h"
 #include "model/quote.h"
+
+#include <optional>
 
 namespace editing {
 namespace {
@@ -29,6 +32,27 @@ TEST_P(Bucatura, TheDefaultOpeningMustStay30cmClearOfEndJ)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Bucatura, ::testing::Values(CasoBucatura{220, true}, CasoBucatura{219, false}));
+
+TEST_F(Attributi, TheIJChangeOnlyChecksThatBothNodesExist)
+{
+    Nodo(0, 0);
+    Nodo(400, 0);
+    struct Caso {
+        const char* i;
+        const char* j;
+        std::optional<int> errata;
+    };
+    const Caso casi[] = {
+        {"1", "2", std::nullopt}, {"2", "1", std::nullopt}, {"3", "2", 0}, {"1", "7", 1},
+        {"", "2", 0},  {"1", "due", 1}, {"1.5", "2", 0},
+    };
+    for (const Caso& c : casi) {
+        const dialogs::EsitoCaselle esito = ControllaNodiIJ(c.i, c.j);
+        EXPECT_EQ(esito.errata, c.errata) << c.i << " " << c.j;
+    }
+    EXPECT_EQ(globals::NodiEdificio->Count(), 2);
+    EXPECT_TRUE(CalcoloValido());
+}
 
 TEST_F(Attributi, OneOpeningThatDoesNotFitChangesNoPanel)
 {

@@ -6,10 +6,12 @@
 #include "editing/formcopie.h"
 #include "editing/frminspannellonum.h"
 #include "model/globals.h"
+#include "model/nodi.h"
 #include "model/quote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +34,30 @@ protected:
         globals::SpessoreAttivo = 25;
     }
 };
+
+TEST_F(FormPannelli, TheIJChangeShowsTheNodesAndMarksAMissingOne)
+{
+    FrmCambiaij dialogo("1", "2");
+    dialogo.show();
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Cambia i valori di i e j"));
+    EXPECT_EQ(dialogo.Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialogo.Text2->text(), QStringLiteral("2"));
+    QStringList etichette;
+    for (const QLabel* etichetta : dialogo.findChildren<QLabel*>())
+        etichette << etichetta->text();
+    EXPECT_TRUE(etichette.contains(QStringLiteral("Nodo i =")));
+    EXPECT_TRUE(etichette.contains(QStringLiteral("Nodo j =")));
+    ::Scrivi(dialogo.Text2, QStringLiteral("9"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.Text2));
+    EXPECT_FALSE(dialogs::Errata(dialogo.Text1));
+    EXPECT_TRUE(dialogo.isVisible());
+    ::Scrivi(dialogo.Text2, QStringLiteral("1"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_FALSE(dialogs::Errata(dialogo.Text2));
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(globals::NodiEdificio->Count(), 2);
+}
 
 TEST_F(FormPannelli, NumericInputAddsPanelAfterPanelAndStaysOpen)
 {
