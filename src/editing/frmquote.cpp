@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 
 #include <QGridLayout>
@@ -90,7 +91,7 @@ void FrmQuote::Mostra()
     const int scelta = Scelta();
     lstquote->clear();
     for (const RigaQuota& riga : gestione_.Righe())
-        dialogs::AggiungiRiga(lstquote, Testi(riga), true);
+        dialogs::AggiungiRiga(lstquote, Testi(riga), true)->setIcon(0, platform::qt::ImmagineModulo("riga-quota"));
     const int righe = lstquote->topLevelItemCount();
     if (righe > 0)
         lstquote->setCurrentItem(lstquote->topLevelItem(std::clamp(scelta, 1, righe) - 1));

@@ -16,4 +16,15 @@ std::string NomeCategoria(int32_t categoria)
     return NomiCategorie[static_cast<std::size_t>(categoria)];
 }
 
+std::string_view IconaTipo(int32_t tipo)
+{
+    switch (tipo) {
+    case 0:
+    case TipoSolaio: return "carico-verticale";
+    case 1: return "carico-momento";
+    case 2: return "carico-fuori-piano";
+    default: return {};
+    }
+}
+
 }  // namespace carichi

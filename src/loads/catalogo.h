@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace carichi {
 
@@ -39,5 +40,9 @@ inline constexpr std::array<int16_t, NumeroCategorie> CasoPredefinito = {0, 1, 1
 std::string LetteraCaso(int32_t caso);
 // The category's name; empty outside 0..10.
 std::string NomeCategoria(int32_t categoria);
+
+// The small picture of a base-load row by its type: vertical loads and floors, moments,
+// out-of-plane loads; empty for any other type.
+std::string_view IconaTipo(int32_t tipo);
 
 }  // namespace carichi

@@ -2,8 +2,10 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "loads/catalogo.h"
 #include "loads/frmcaricononuovo.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/immagini.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +71,9 @@ void FrmCC::Riempi()
         righe.emplace_back(colonne.begin(), colonne.end());
     }
     dialogs::RiempiElenco(lstcc_, righe, true);
+    for (int i = 0; i < lstcc_->topLevelItemCount(); ++i)
+        if (const auto icona = carichi::IconaTipo(elenco_.Righe()[static_cast<std::size_t>(i)].tipo); !icona.empty())
+            lstcc_->topLevelItem(i)->setIcon(0, platform::qt::ImmagineModulo(icona));
 }
 
 void FrmCC::Nuovo()

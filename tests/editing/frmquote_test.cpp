@@ -6,7 +6,10 @@
 #include "finestremodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "platform/qt/immagini.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +54,10 @@ TEST_F(FormQuote, TwoStoreysMadeActivatedAndClosed)
     NuovaQuota(gestione, QStringLiteral("600"));
     ASSERT_EQ(gestione.lstquote->topLevelItemCount(), 2);
     EXPECT_EQ(gestione.lstquote->topLevelItem(1)->text(0), QStringLiteral("Quota Nuova"));
+    const QImage icona = platform::qt::ImmagineModulo("riga-quota").pixmap(16).toImage();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(gestione.lstquote->topLevelItem(i)->icon(0).pixmap(16).toImage(), icona) << i;
+    EXPECT_FALSE(icona.isNull());
     EXPECT_EQ(gestione.lstquote->topLevelItem(1)->text(1), QStringLiteral("600"));
     EXPECT_EQ(globals::QuoteEdificio->Count(), 0);
 

@@ -22,8 +22,11 @@
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/setcarichi.h"
+#include "platform/qt/immagini.h"
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +59,27 @@ protected:
             QTest::keyClick(lista, Qt::Key_Down);
     }
 };
+
+// The same picture: the same pixels at the list's size.
+bool StessaFigura(const QIcon& a, const QIcon& b)
+{
+    return !a.isNull() && a.pixmap(16).toImage() == b.pixmap(16).toImage();
+}
+
+TEST_F(FinestreCarichi, BaseLoadRowsCarryThePictureOfTheirType)
+{
+    const int32_t set = Set("s");
+    for (int16_t tipo = 0; tipo <= 3; ++tipo)
+        Carico("c", tipo, -7, 0, set, 0);
+    FrmCC lista;
+    ASSERT_EQ(lista.Elenco()->topLevelItemCount(), 4);
+    const char* attese[] = {"carico-verticale", "carico-momento", "carico-fuori-piano", "carico-verticale"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(StessaFigura(lista.Elenco()->topLevelItem(i)->icon(0), platform::qt::ImmagineModulo(attese[i])))
+            << "type " << i;
+    EXPECT_FALSE(StessaFigura(platform::qt::ImmagineModulo("carico-momento"),
+                              platform::qt::ImmagineModulo("carico-fuori-piano")));
+}
 
 TEST_F(FinestreCarichi, NewFloorLoadThroughTheEditorReachesTheModelOnChiudi)
 {

@@ -640,6 +640,25 @@ POINTERS = {
 
 
 # ---------------------------------------------------------------------------------------------
+# The small pictures of list rows and tree nodes, on the command grid: a storey, the three kinds
+# of base load, and the pages of the seismic data.
+
+ROWS = {
+    'riga-quota': wall(4, 4, 16, 9) + storey(18, 2, 22, INK),
+    'carico-verticale': loads(4, 20, 3, 14) + line(2, 18, 22, 18, GREY),
+    'carico-momento': (path('M5.5 15 A6.5 6.5 0 1 1 18.5 15', stroke=AMBER) + arrowhead(18.5, 16.5, 90, 3.5, AMBER)
+                       + line(2, 20, 22, 20, GREY)),
+    'carico-fuori-piano': (rect(15, 2, 6, 20, fill=BRICK) + arrow(2, 6, 13, 6, AMBER, 3.5)
+                           + arrow(2, 12, 13, 12, AMBER, 3.5) + arrow(2, 18, 13, 18, AMBER, 3.5)),
+    'sisma-dati': ground(2, 22, 18) + seismic_wave(2, 22, 10, 4.5, RED, 4),
+    'sisma-edificio': house(),
+    'sisma-coefficienti': sliders(),
+    'sisma-spettro': (line(3, 2, 3, 21, INK) + line(2, 20, 22, 20, INK)
+                      + path('M3 15 L7 6 L12 6 C14 11 17 15 21 16.5', stroke=RED)),
+}
+
+
+# ---------------------------------------------------------------------------------------------
 # The element classes of the material editor: the face of a block, solid, with a few holes,
 # with many holes, on a 48 x 32 grid.
 
@@ -672,11 +691,14 @@ def main():
     write(os.path.join(out, 'lapidara.svg'), svg(PROGRAM, 48))
     for folder, pictures in (('comandi', {n: svg(b) for n, b in COMMANDS.items()}),
                              ('puntatori', {n: pointer_svg(*p) for n, p in POINTERS.items()}),
-                             ('moduli', {n: form_svg(b, 48, 32) for n, b in ELEMENTS.items()})):
+                             ('moduli', {n: form_svg(b, 48, 32) for n, b in ELEMENTS.items()}),
+                             ('moduli', {n: svg(b) for n, b in ROWS.items()})):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
         for name, text in pictures.items():
             write(os.path.join(out, folder, name + '.svg'), text)
-            files.append(f'{folder}/{name}.svg')
+    # The pictures drawn by hand beside the generated ones are listed too.
+    for folder in ('comandi', 'puntatori', 'moduli'):
+        files += [f'{folder}/{n}' for n in os.listdir(os.path.join(out, folder)) if n.endswith('.svg')]
     entries = ''.join(f'    <file>{f}</file>\n' for f in sorted(files))
     write(os.path.join(out, 'immagini.qrc'),
           f'<!DOCTYPE RCC>\n<RCC version="1.0">\n  <qresource prefix="/immagini">\n{entries}  </qresource>\n</RCC>\n')
