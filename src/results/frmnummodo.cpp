@@ -40,6 +40,7 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     connect(visualizza, &QPushButton::clicked, this, &FrmNumModo::Visualizza);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(dialogs::Pixel(4230), dialogs::Pixel(2040));
+    setGeometry(dialogs::Pixel(690), dialogs::Pixel(765), width(), height());
 }
 
 void FrmNumModo::Visualizza()

@@ -103,6 +103,9 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
     pulsanti->addStretch();
     colonna->addLayout(pulsanti);
     setFixedSize(dialogs::Pixel(tabella.larghezza), dialogs::Pixel(tabella.altezza));
+    if (tabella.posizione)
+        setGeometry(dialogs::Pixel(tabella.posizione->sinistra), dialogs::Pixel(tabella.posizione->alto), width(),
+                    height());
 }
 
 }  // namespace risultati

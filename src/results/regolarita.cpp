@@ -51,7 +51,8 @@ Tabella TabellaRegolarita()
               {},
               std::nullopt,
               9000,
-              2000};
+              2000,
+              std::nullopt};
     Griglia g = Griglia::DaFormato("<Numero di Piani |<Regolarità in Altezza |<Dim. max Dir X (cm)"
                                    "|<Dim. max Dir Y (cm) |<Regolarità in Pianta");
     const Estensione e = EstensioneNodi();

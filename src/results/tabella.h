@@ -47,12 +47,19 @@ struct Riquadro {
     Griglia griglia;
 };
 
+// The top left corner of a table's client area on the screen, twips.
+struct Posizione {
+    int sinistra = 0, alto = 0;
+    bool operator==(const Posizione&) const = default;
+};
+
 struct Tabella {
     std::string titolo;                  // the window's caption
     std::vector<std::string> didascalie; // labels above the grids, top to bottom
     std::vector<Riquadro> griglie;
     std::optional<std::string> nota;     // the "?" note; none: no "?" button
     int larghezza = 0, altezza = 0;      // client size, twips
+    std::optional<Posizione> posizione;  // none: where the window system places a new window
 };
 
 }  // namespace risultati

@@ -33,7 +33,7 @@ Griglia ForzePiano(const std::vector<Analisi::RecordForzeSismiche>& record, bool
 
 Tabella TabellaForzeDiPiano()
 {
-    Tabella t{"Forze di Piano", {}, {}, std::nullopt, 5550, 6390};
+    Tabella t{"Forze di Piano", {}, {}, std::nullopt, 5550, 6390, Posizione{5070, 1560}};
     const auto record = Letti(Analisi::LeggiForzeSismiche(FileRisultati(Analisi::SuffissoForzeSismiche)));
     Griglia spettro = Griglia::DaFormato("<T (sec) |< Wtot (daN) |<  Sd (m/secq) |>    Fh (daN)     ");
     if (!record.empty()) {
@@ -60,7 +60,7 @@ Tabella TabellaForzeDiPiano()
 
 Tabella TabellaBaricentri()
 {
-    Tabella t{"Baricentro delle masse e delle rigidezze", {}, {}, std::nullopt, 5550, 1965};
+    Tabella t{"Baricentro delle masse e delle rigidezze", {}, {}, std::nullopt, 5550, 1965, Posizione{4770, 4140}};
     Griglia g = Griglia::DaFormato("<Quota |<Quota(cm) |<XG (cm) |<YG (cm) |<XR (cm) |>YR (cm)|>  Peso (daN)");
     for (const auto& r : Letti(Analisi::LeggiBaricentri(FileRisultati(Analisi::SuffissoBaricentri)))) {
         Riga& riga = g.NuovaRiga();
@@ -82,7 +82,7 @@ Tabella TabellaBaricentri()
 
 Tabella TabellaVerificaSismaOrtogonale()
 {
-    Tabella t{"Verifica Sisma Ortogomale", {}, {}, std::nullopt, 11100, 4545};
+    Tabella t{"Verifica Sisma Ortogomale", {}, {}, std::nullopt, 11100, 4545, Posizione{2565, 2685}};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |<ID Pannello |<Maschio |<Pa (daN/mq)|<  Mv (daNxm)"
                                    "|<  Mecc (daNxm) |< Nd (daN)|< Md (daNxm)|< Mrd (daNxm)|>Stringa di controllo");
     RighePerElemento(g, Letti(Analisi::LeggiSismaOrtogonale(FileRisultati(Analisi::SuffissoSismaOrtogonale))),
@@ -108,7 +108,7 @@ Tabella TabellaVerificaSismaOrtogonale()
 
 Tabella TabellaTensioneFondazioneSismica()
 {
-    Tabella t{"Tensione in fondazione", {}, {}, std::nullopt, 5940, 4440};
+    Tabella t{"Tensione in fondazione", {}, {}, std::nullopt, 5940, 4440, Posizione{4560, 3975}};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |<ID Pannello|<Setto |<L Magrone (cm)|<Sigmat (daN/cmq)");
     RighePerElemento(g, Letti(Analisi::LeggiFonSis(FileRisultati(Analisi::SuffissoFondazioneSismica))),
                      [](Riga& riga, const Analisi::RecordFonSis& r) {

@@ -99,7 +99,8 @@ Tabella TabellaVerificaSLD()
               {},
               std::nullopt,
               9075,
-              3825};
+              3825,
+              std::nullopt};
     Griglia g = Griglia::DaFormato(
         "<Quota |<Quota (cm) |< dr sismax (mm) |<  dr sismay (mm) |<  Spostmax (mm) |>Stringa di controllo");
     const int16_t tipo = Tipo();
@@ -125,7 +126,7 @@ Tabella TabellaVerificaSLD()
 Tabella TabellaSpostamentiSLU()
 {
     constexpr const char* Titolo = "Spostamenti relativi di piano (SLU)";
-    Tabella t{Titolo, {}, {}, std::nullopt, 9885, 2355};
+    Tabella t{Titolo, {}, {}, std::nullopt, 9885, 2355, std::nullopt};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |< Ux (mm) |< Uy (mm) |< TetaxPos (rad/10^6)"
                                    "|<  TetaxNeg (rad/10^6)|<  TetayPos (rad/10^6)|> TetayNeg (rad/10^6)");
     std::optional<std::filesystem::path> file;
@@ -164,7 +165,7 @@ Tabella TabellaSpostamentiSLU()
 Tabella TabellaSpostamentiSettiSLU()
 {
     constexpr const char* Titolo = "Spostamenti dei setti  (SLU)";
-    Tabella t{Titolo, {}, {}, std::nullopt, 4890, 7230};
+    Tabella t{Titolo, {}, {}, std::nullopt, 4890, 7230, std::nullopt};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm)|< ID Pannello |< Setto |< Ux (mm) |> Uy (mm)");
     std::vector<SpostamentoSetto> setti;
     const int16_t tipo = Tipo();
@@ -192,7 +193,7 @@ Tabella TabellaSpostamentiSettiSLU()
 
 Tabella TabellaDeformataSLU()
 {
-    Tabella t{"Deformata (SLU)", {}, {}, std::nullopt, 3150, 2085};
+    Tabella t{"Deformata (SLU)", {}, {}, std::nullopt, 3150, 2085, std::nullopt};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |< Ux (mm) |> Uy (mm)");
     const int16_t tipo = Tipo();
     if (tipo == 1 || tipo == 2) {

@@ -33,9 +33,9 @@ struct SezioneStatica {
     const char* mascheraSigma;
 };
 
-Tabella ForzaStatica(const SezioneStatica& s, int altezza)
+Tabella ForzaStatica(const SezioneStatica& s, int altezza, Posizione posizione)
 {
-    Tabella t{s.titolo, {}, {}, std::nullopt, 6600, altezza};
+    Tabella t{s.titolo, {}, {}, std::nullopt, 6600, altezza, posizione};
     Griglia g = Griglia::DaFormato(s.formato);
     RighePerElemento(g, Letti(Analisi::LeggiForzeSezione(FileRisultati(s.suffisso))),
                      [&](Riga& riga, const Analisi::RecordForzaSezione& r) {
@@ -60,7 +60,7 @@ constexpr const char* FormatoSezione
 
 Tabella TabellaDatiMuratura()
 {
-    Tabella t{"Dati Muratura", {}, {}, std::nullopt, 8670, 2640};
+    Tabella t{"Dati Muratura", {}, {}, std::nullopt, 8670, 2640, Posizione{3795, 4035}};
     Griglia g = Griglia::DaFormato("<IDQuota |<Quota (cm) |<ID Pannello |<Maschio |<Spessore (cm)|<Lunghezza (cm)"
                                    "|<Materiale|<          Tipo Materiale           |>Snellezza  ");
     g.allineamenti[6] = Allineamento::Centro;
@@ -88,25 +88,26 @@ Tabella TabellaForzaStaticaTesta()
     return ForzaStatica({Analisi::SuffissoFTest, "Forza Statica in Testa",
                          "<Quota |<Quota (cm) |<ID Pannello |^Maschio |^Comb |>    Nd (daN)     |>Sigma (daN/cmq)",
                          F::Gialla, "######0", "##0.0"},
-                        3930);
+                        3930, {4920, 3675});
 }
 
 Tabella TabellaForzaStaticaMezzeria()
 {
     return ForzaStatica({Analisi::SuffissoFMez, "Forza Statica in Mezzeria", FormatoSezione, F::Verde,
                          "######0.#0", "######0.#0"},
-                        3960);
+                        3960, {5355, 3750});
 }
 
 Tabella TabellaForzaStaticaPiede()
 {
     return ForzaStatica(
-        {Analisi::SuffissoFPie, "Forza Statica al Piede", FormatoSezione, F::Gialla, "######0", "##0.0"}, 3960);
+        {Analisi::SuffissoFPie, "Forza Statica al Piede", FormatoSezione, F::Gialla, "######0", "##0.0"}, 3960,
+        {5355, 3555});
 }
 
 Tabella TabellaVerificaFlessione()
 {
-    Tabella t{"Verifica Statica a Flessione", {}, {}, std::nullopt, 10110, 4545};
+    Tabella t{"Verifica Statica a Flessione", {}, {}, std::nullopt, 10110, 4545, Posizione{2295, 2955}};
     Griglia g = Griglia::DaFormato(
         "<Quota |<Quota (cm) |<ID Pannello |<Maschio |<Comb (testa) |<Comb (Mezzeria)|>ea (cm)|>ev (cm)|>es (cm)"
         "|>e1 (cm)|>e2 (cm)|>  M1  |>  M2  |>  Lambda  |>  Fi1  |>  Fi2  |>Nd testa (daN)|>Nd mezzeria (daN)"
@@ -148,7 +149,8 @@ Tabella TabellaVerificaFlessione()
 
 Tabella TabellaVerificaPressoFlessione()
 {
-    Tabella t{"Verifica Statica a Pressoflessione", {}, {}, std::nullopt, 8565, 4305};
+    Tabella t{"Verifica Statica a Pressoflessione", {}, {}, std::nullopt, 8565, 4305,
+              Posizione{3795, 3675}};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |<ID Pannello |<Maschio |<Comb  |<e1 (cm)|<  M1  |<  Fi1 "
                                    "|<Nd  (daN)|<Nrd (daN)|>Stringa di controllo");
     RighePerElemento(g, Letti(Analisi::LeggiVerPFlex(FileRisultati(Analisi::SuffissoVerPFlex))),
@@ -175,7 +177,7 @@ Tabella TabellaVerificaPressoFlessione()
 
 Tabella TabellaTensioneFondazioneStatica()
 {
-    Tabella t{"Tensione in fondazione", {}, {}, std::nullopt, 6600, 4320};
+    Tabella t{"Tensione in fondazione", {}, {}, std::nullopt, 6600, 4320, Posizione{5160, 3690}};
     Griglia g = Griglia::DaFormato(
         "<Quota |<Quota (cm) |<ID Pannello |<Maschio |<Comb  |<L Magrone (cm)|<Sigmat (daN/cmq)");
     RighePerElemento(g, Letti(Analisi::LeggiFonSta(FileRisultati(Analisi::SuffissoFonSta))),

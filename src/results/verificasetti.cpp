@@ -42,9 +42,9 @@ void Riempi(Riga& riga, const Analisi::RecordVerificaSetto& r)
 }
 
 Tabella Verifica(const char* titolo, std::string_view suffisso, bool pianoUnaVolta, std::string_view notaPannello,
-                 int larghezza, int altezza)
+                 int larghezza, int altezza, std::optional<Posizione> posizione)
 {
-    Tabella t{titolo, {}, {}, std::nullopt, larghezza, altezza};
+    Tabella t{titolo, {}, {}, std::nullopt, larghezza, altezza, posizione};
     Griglia g = Griglia::DaFormato(Formato);
     RighePerElemento(g, Letti(Analisi::LeggiVerificaSetti(Analisi::FileRisultati(suffisso))), Riempi, pianoUnaVolta);
     t.griglie.push_back({"", std::move(g)});
@@ -60,14 +60,14 @@ Tabella Verifica(const char* titolo, std::string_view suffisso, bool pianoUnaVol
 Tabella TabellaVerificaSismaStatico()
 {
     return Verifica("Verifica Sisma Statico Lineare", Analisi::SuffissoVerificaSettiSLU, false, NotaPannello, 9975,
-                    4545);
+                    4545, Posizione{3120, 2115});
 }
 
 Tabella TabellaVerificaSismaModale()
 {
     return Verifica("Verifica Sisma Analisi Modale", Analisi::SuffissoRisultatiModali, true,
                     " Pannello: Numero del pannello, la numerazione è relativa alla quota di appartenenza;", 9990,
-                    4635);
+                    4635, std::nullopt);
 }
 
 }  // namespace risultati
