@@ -12,11 +12,12 @@ namespace dialogs {
 
 void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsanti)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (pulsanti == Pulsanti::Chiusura)
+    const bool strumento = pulsanti == Pulsanti::Strumento;
+    Qt::WindowFlags flags = (strumento ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (pulsanti != Pulsanti::Nessuno)
         flags |= Qt::WindowCloseButtonHint;
     dialogo->setWindowFlags(flags);
-    if (QLayout* layout = dialogo->layout())
+    if (QLayout* layout = dialogo->layout(); layout && !strumento)
         layout->setSizeConstraint(QLayout::SetFixedSize);
     dialogo->adjustSize();
     const QScreen* schermo = dialogo->screen() ? dialogo->screen() : QGuiApplication::primaryScreen();

@@ -22,11 +22,13 @@ inline constexpr int32_t AiutoFondazione = 21;
 inline constexpr int32_t AiutoCarichi = 22;
 
 enum class Pulsanti {
-    Chiusura,  // only the close button: no minimise, no maximise, no resizing
-    Nessuno,   // not even the close button
+    Chiusura,   // only the close button: no minimise, no maximise, no resizing
+    Nessuno,    // not even the close button
+    Strumento,  // a sizable tool window with its close button, not in the task bar
 };
 
-// Fixes the dialog's size to its layout, keeps the window buttons asked for and places it.
+// Fixes the dialog's size to its layout (but for a tool window), keeps the window buttons
+// asked for and places it.
 // Call it once the dialog's widgets are in place.
 void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsanti = Pulsanti::Chiusura);
 

@@ -45,7 +45,7 @@ FrmSelLayer::FrmSelLayer(CriterioSelezione Tipo, QWidget* genitore) : QDialog(ge
     connect(CmdSeleziona, &QPushButton::clicked, this, [this] { Applica(true); });
     connect(CmdDeseleziona, &QPushButton::clicked, this, [this] { Applica(false); });
     connect(CmdAnnulla, &QPushButton::clicked, this, &QDialog::accept);
-    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlBordoSinistro, dialogs::Pulsanti::Strumento);
 }
 
 void FrmSelLayer::Applica(bool seleziona)

@@ -51,7 +51,7 @@ FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidge
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdOk, CmdEsci});
     connect(CmdOk, &QPushButton::clicked, this, &FrmInsPannelloNum::Inserisci);
     connect(CmdEsci, &QPushButton::clicked, this, &QDialog::accept);
-    dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+    dialogs::PreparaCornice(this, dialogs::Collocazione::AlSesto);
 }
 
 void FrmInsPannelloNum::Inserisci()

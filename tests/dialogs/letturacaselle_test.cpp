@@ -125,6 +125,13 @@ TEST(Collocazione, QuarterAndCentreOfTheScreen)
     EXPECT_EQ(Colloca(Collocazione::AlCentro, {1024, 768}, {400, 200}), (Angolo{312, 284}));
 }
 
+TEST(Collocazione, ASixthOfTheScreenAndTheLeftBorderAtAQuarterDown)
+{
+    EXPECT_EQ(Colloca(Collocazione::AlSesto, {1024, 768}, {400, 200}), (Angolo{104, 94}));
+    // 10 twips from the left border: less than one pixel.
+    EXPECT_EQ(Colloca(Collocazione::AlBordoSinistro, {1024, 768}, {400, 200}), (Angolo{0, 142}));
+}
+
 TEST(Collocazione, TopLeftLeavesAThirtiethAcrossAndATenthDown)
 {
     EXPECT_EQ(Colloca(Collocazione::InAltoASinistra, {1024, 768}, {400, 200}), (Angolo{20, 56}));

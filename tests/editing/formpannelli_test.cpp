@@ -4,6 +4,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "editing/formattributi.h"
 #include "editing/formcopie.h"
+#include "editing/formselezione.h"
 #include "editing/frminspannellonum.h"
 #include "model/globals.h"
 #include "model/nodi.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace editing {
@@ -34,6 +36,32 @@ protected:
         globals::SpessoreAttivo = 25;
     }
 };
+
+// The frame's corner against the free screen, as parts of the room left across and down.
+QPoint Angolo(const QWidget& finestra, int parteX, int parteY)
+{
+    const QRect schermo = finestra.screen()->geometry();
+    const QRect cornice = finestra.frameGeometry();
+    return {schermo.left() + (parteX == 0 ? 0 : (schermo.width() - cornice.width()) / parteX),
+            schermo.top() + (schermo.height() - cornice.height()) / parteY};
+}
+
+TEST_F(FormPannelli, NumericInputOpensAtASixthOfTheScreen)
+{
+    FrmInsPannelloNum dialogo({});
+    EXPECT_EQ(dialogo.frameGeometry().topLeft(), Angolo(dialogo, 6, 6));
+}
+
+TEST_F(FormPannelli, SelectionByStoreyIsASizableToolWindowAgainstTheLeftBorder)
+{
+    for (const CriterioSelezione criterio : {CriterioSelezione::Quota, CriterioSelezione::Materiale, CriterioSelezione::Spessore}) {
+        FrmSelLayer dialogo(criterio);
+        EXPECT_EQ(dialogo.frameGeometry().topLeft(), Angolo(dialogo, 0, 4));
+        EXPECT_EQ(dialogo.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        EXPECT_TRUE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_NE(dialogo.minimumSize(), dialogo.maximumSize());
+    }
+}
 
 TEST_F(FormPannelli, TheIJChangeShowsTheNodesAndMarksAMissingOne)
 {
