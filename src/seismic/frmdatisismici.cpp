@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <array>
 #include <QVBoxLayout>
 
 using platform::qt::ToQString;
@@ -32,40 +34,73 @@ namespace {
 
 const char* const ChiaviPagine[] = {"Edificio", "Sisma1", "Spettro", "Masse"};
 
+// A control under its form name, with its tooltip.
+template <class Controllo>
+Controllo* Nome(Controllo* controllo, const char* nome, const char* suggerimento)
+{
+    controllo->setObjectName(QString::fromUtf8(nome));
+    controllo->setToolTip(QString::fromUtf8(suggerimento));
+    return controllo;
+}
+
 template <std::size_t N>
-QComboBox* NuovaLista(const std::array<std::string_view, N>& voci, const char* suggerimento, QWidget* genitore)
+QComboBox* NuovaLista(const std::array<std::string_view, N>& voci, const char* nome, const char* suggerimento,
+                      QWidget* genitore)
 {
     auto* lista = new QComboBox(genitore);
     for (const auto voce : voci) lista->addItem(QString::fromUtf8(voce.data(), static_cast<int>(voce.size())));
-    if (suggerimento) lista->setToolTip(QString::fromUtf8(suggerimento));
-    return lista;
+    return Nome(lista, nome, suggerimento);
 }
 
-QLineEdit* Numerica(QWidget* genitore)
+QLineEdit* Numerica(const char* nome, const char* suggerimento, QWidget* genitore)
 {
-    return dialogs::CasellaNumerica({}, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio, true, genitore);
+    return Nome(dialogs::CasellaNumerica({}, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio, true, genitore), nome,
+                suggerimento);
 }
 
-QLineEdit* Bloccata(QWidget* genitore)
+QLineEdit* Bloccata(const char* nome, const char* suggerimento, QWidget* genitore)
 {
     auto* casella = new QLineEdit(genitore);
     casella->setReadOnly(true);
-    return casella;
+    return Nome(casella, nome, suggerimento);
 }
 
+// A caption: rich text, its blanks kept, when it holds a subscript or a superscript.
+QLabel* Didascalia(const char* testo, QWidget* genitore)
+{
+    QString didascalia = QString::fromUtf8(testo);
+    auto* etichetta = new QLabel(genitore);
+    const bool ricco = didascalia.contains(u'<');
+    if (ricco)
+        didascalia.replace(u' ', QStringLiteral("&nbsp;"));
+    etichetta->setTextFormat(ricco ? Qt::RichText : Qt::PlainText);
+    etichetta->setText(didascalia);
+    return etichetta;
+}
+
+// A page keeps its room when hidden, so the window has one size whichever page shows.
 QGroupBox* Pagina(const char* titolo, QWidget* genitore)
 {
     auto* pagina = new QGroupBox(QString::fromUtf8(titolo), genitore);
+    QSizePolicy politica = pagina->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    pagina->setSizePolicy(politica);
     new QGridLayout(pagina);
     return pagina;
 }
 
-void Riga(QGroupBox* pagina, const char* didascalia, QWidget* campo)
+QGridLayout* Griglia(QWidget* pagina) { return static_cast<QGridLayout*>(pagina->layout()); }
+
+// A row of a page: its caption, its control and, when given, its unit; the row's number.
+int Riga(QGroupBox* pagina, const char* didascalia, QWidget* campo, const char* unita = nullptr)
 {
-    auto* griglia = static_cast<QGridLayout*>(pagina->layout());
+    QGridLayout* griglia = Griglia(pagina);
     const int r = griglia->rowCount();
-    griglia->addWidget(new QLabel(QString::fromUtf8(didascalia), pagina), r, 0);
+    griglia->addWidget(Didascalia(didascalia, pagina), r, 0);
     griglia->addWidget(campo, r, 1);
+    if (unita)
+        griglia->addWidget(Didascalia(unita, pagina), r, 2);
+    return r;
 }
 
 void Scrivi(QLineEdit* casella, const std::string& testo) { casella->setText(ToQString(testo)); }
@@ -85,9 +120,9 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     auto* mappa = platform::qt::FiguraModulo("italia", QSize(160, 190), this);
     sinistra->addWidget(mappa);
 
-    auto* destra = new QVBoxLayout;
+    auto* destra = new QGridLayout;  // the pages lie on top of each other
     pagine_ = {PaginaEdificio(), PaginaCoefficienti(), PaginaSpettro(), PaginaMasse()};
-    for (auto* pagina : pagine_) destra->addWidget(pagina);
+    for (auto* pagina : pagine_) destra->addWidget(pagina, 0, 0);
     auto* centro = new QHBoxLayout;
     centro->addLayout(sinistra);
     centro->addLayout(destra, 1);
@@ -136,10 +171,13 @@ void FrmDatiSismici::CostruisciAlbero()
 {
     auto* radice = new QTreeWidgetItem(albero_);
     radice->setData(0, Qt::UserRole, QStringLiteral("DatiSisma"));
+    radice->setIcon(0, platform::qt::ImmagineModulo("sisma-dati"));
     const char* testi[] = {"Edificio", "Sisma", "Spettro di risposta", "Masse Associate"};
+    const char* icone[] = {"sisma-edificio", "sisma-coefficienti", "sisma-spettro", "sisma-spettro"};
     for (int i = 0; i < 4; ++i) {
         auto* nodo = new QTreeWidgetItem(radice, {QString::fromUtf8(testi[i])});
         nodo->setData(0, Qt::UserRole, QString::fromUtf8(ChiaviPagine[i]));
+        nodo->setIcon(0, platform::qt::ImmagineModulo(icone[i]));
     }
     radice->setExpanded(true);
 }
@@ -147,43 +185,47 @@ void FrmDatiSismici::CostruisciAlbero()
 QWidget* FrmDatiSismici::PaginaEdificio()
 {
     auto* p = Pagina("Edificio", this);
-    liste_[VitaNominale] = NuovaLista(Analisi::VociVitaNominale, "Vita Nominale (Punto 2.4.1 delle NTC 2008)", p);
-    TxtVN_ = Numerica(p);
-    TxtVN_->setToolTip(QStringLiteral("Vita Nominale (in anni)"));
-    liste_[ClasseUso] = NuovaLista(Analisi::VociClasseUso, nullptr, p);
-    TxtCu_ = Bloccata(p);
-    TxtVR_ = Bloccata(p);
-    liste_[Edificio] = NuovaLista(Analisi::VociEdificio, nullptr, p);
-    liste_[Destinazione] = NuovaLista(Analisi::VociDestinazione, nullptr, p);
-    liste_[Importanza] = NuovaLista(Analisi::VociImportanza, nullptr, p);
+    liste_[VitaNominale] = NuovaLista(Analisi::VociVitaNominale, "CmbVitaNominale", "Vita Nominale (Punto 2.4.1 delle NTC 2008)", p);
+    TxtVN_ = Numerica("TxtVN", "Vita Nominale (in anni)", p);
+    liste_[ClasseUso] = NuovaLista(Analisi::VociClasseUso, "CmbClasseUso", "Classe D'Uso (Punto 2.4.2 delle NTC 2008)", p);
+    TxtCu_ = Bloccata("TxtCu", "Coefficiente d'uso (Punto 2.4.3 delle NTC 2008)", p);
+    TxtVR_ = Bloccata("TxtVR", "Periodo di riferimento (Punto 2.4.3 delle NTC 2008)", p);
+    liste_[Edificio] = NuovaLista(Analisi::VociEdificio, "CmbEdificio", "Età dell'edificio", p);
+    liste_[Destinazione] = NuovaLista(Analisi::VociDestinazione, "CmbDestinazione",
+                                      "Destinazione d'uso (Punto: 3.3 del'O.P.C.M. 3274, 2.5.3 delle NTC 2008)", p);
+    liste_[Importanza] = NuovaLista(Analisi::VociImportanza, "CmbImportanza", "Fattore d'importanza (Punto: 4.7 del'O.P.C.M. 3274)", p);
     Riga(p, "Vita Nominale:", liste_[VitaNominale]);
-    Riga(p, "V<sub>N</sub> (anni)", TxtVN_);
+    Riga(p, "V<sub>N</sub>", TxtVN_, "anni");
     Riga(p, "Classe d'uso:", liste_[ClasseUso]);
-    Riga(p, "C<sub>U</sub>", TxtCu_);
-    Riga(p, "V<sub>R</sub> (anni)", TxtVR_);
+    Riga(p, "Coefficiente d'uso  C <sub>U</sub>", TxtCu_);
+    Riga(p, "Periodo V<sub>R</sub>", TxtVR_, "anni");
     Riga(p, "Edificio:", liste_[Edificio]);
-    Riga(p, "Destinazione:", liste_[Destinazione]);
-    Riga(p, "Importanza:", liste_[Importanza]);
+    Riga(p, "Destinazione d'uso:", liste_[Destinazione]);
+    Riga(p, "Fattori d'importanza:", liste_[Importanza]);
     return p;
 }
 
 QWidget* FrmDatiSismici::PaginaCoefficienti()
 {
     auto* p = Pagina("Coefficienti", this);
-    liste_[RegolaritaPianta] = NuovaLista(Analisi::VociRegolaritaPianta, "Regolarità in pianta (Punto 7.2.2 delle NTC 2008)", p);
-    liste_[RegolaritaAltezza] = NuovaLista(Analisi::VociRegolaritaAltezza, "Regolarità in altezza (Punto 7.2.2 delle NTC 2008)", p);
-    liste_[Alfa] = NuovaLista(Analisi::VociAlfa, "Valore di αu/α1 (Punto 7.8.1.3 delle NTC 2008)", p);
-    liste_[Suolo] = NuovaLista(Analisi::VociSuolo, "Categoria di sottosuolo (Punto 3.2.2 delle NTC 2008)", p);
-    liste_[Topografia] = NuovaLista(Analisi::VociTopografia, "Categoria topografica (Punto 3.2.2 delle NTC 2008)", p);
-    liste_[Zona] = NuovaLista(Analisi::VociZona, nullptr, p);
-    liste_[Verifica] = NuovaLista(Analisi::VociVerifica, nullptr, p);
-    Riga(p, "Regolarità in pianta:", liste_[RegolaritaPianta]);
-    Riga(p, "Regolarità in altezza:", liste_[RegolaritaAltezza]);
-    Riga(p, "α<sub>u</sub>/α<sub>1</sub>:", liste_[Alfa]);
-    Riga(p, "Categoria di suolo:", liste_[Suolo]);
-    Riga(p, "Categoria topografica:", liste_[Topografia]);
-    Riga(p, "Zona sismica:", liste_[Zona]);
-    Riga(p, "Tipo di analisi:", liste_[Verifica]);
+    liste_[RegolaritaPianta] = NuovaLista(Analisi::VociRegolaritaPianta, "CmbRegolaritaPianta",
+                                          "Regolarità in Pianta (Punto:4.3.1 dell'O.P.C.M. 3274, 7.2.2 delle NTC 2008)", p);
+    liste_[RegolaritaAltezza] = NuovaLista(Analisi::VociRegolaritaAltezza, "CmbRegolaritaAltezza",
+                                           "Regolarità in Altezza (Punto:4.3.1 dell'O.P.C.M. 3274, 7.2.2 delle NTC 2008)", p);
+    liste_[Alfa] = NuovaLista(Analisi::VociAlfa, "CmbAlfa",
+                              "Rapporto dei moltiplicatori (Punto:8.1.3 dell'O.P.C.M. 3274, 7.8.1.3 delle NTC 2008)", p);
+    liste_[Suolo] = NuovaLista(Analisi::VociSuolo, "CmbSuolo",
+                               "Categorie di Sottosuolo (Punto 3.2.1 delle NTC 2005, 3.2.2 delle NTC 2008)", p);
+    liste_[Topografia] = NuovaLista(Analisi::VociTopografia, "CmbTopografia", "Condizione Topografica (Punto 3.2.2 delle NTC 2008)", p);
+    liste_[Zona] = NuovaLista(Analisi::VociZona, "CmbzonasismicaDM08", "Zona sismica di appartenenza", p);
+    liste_[Verifica] = NuovaLista(Analisi::VociVerifica, "cmbverificaDM08", "Seleziona il tipo di verifica", p);
+    const int regolarita = Riga(p, "Regolarita edificio:", liste_[RegolaritaPianta]);
+    Griglia(p)->addWidget(liste_[RegolaritaAltezza], regolarita, 2);
+    Riga(p, "α<sub>u</sub> / α<sub>1</sub>", liste_[Alfa]);
+    Riga(p, "Categoria Sottosuolo:", liste_[Suolo]);
+    Riga(p, "Condizione Topografica:", liste_[Topografia]);
+    Riga(p, "Zona Sismica", liste_[Zona]);
+    Riga(p, "Tipo di verifica ", liste_[Verifica]);
     return p;
 }
 
@@ -193,34 +235,49 @@ QWidget* FrmDatiSismici::PaginaSpettro()
     auto* nota = new QLabel(QStringLiteral(
         "<b>I valori di ag, Fo e T*c per gli spettri SLV e SLD, si ottengono consultando le<br>"
         "tabelle della normativa od utilizzando il file Excel scaricabile da www.cslp.it</b>"), p);
-    static_cast<QGridLayout*>(p->layout())->addWidget(nota, 0, 0, 1, 2);
-    TxtComune_ = new QLineEdit(p);
-    TxtLatitudine_ = Numerica(p), TxtLongitudine_ = Numerica(p);
-    Txtag_ = Numerica(p), TxtFo_ = Numerica(p), TxtTc_ = Numerica(p);
-    TxtagSLD_ = Numerica(p), TxtFoSLD_ = Numerica(p), TxtTcSLD_ = Numerica(p);
-    Riga(p, "Comune:", TxtComune_);
+    Griglia(p)->addWidget(nota, 0, 0, 1, 3);
+    TxtComune_ = Bloccata("TxtComune", "Comune di riferimento", p);
+    TxtLatitudine_ = Numerica("TxtLatitudine", "Latitudine del Comune", p);
+    TxtLongitudine_ = Numerica("TxtLongitudine", "Lomgitudine del Comune", p);
+    Riga(p, "Comune di:", TxtComune_);
     Riga(p, "Latitudine:", TxtLatitudine_);
     Riga(p, "Longitudine:", TxtLongitudine_);
-    Riga(p, "SLV  a<sub>g</sub> (m/sec2):", Txtag_);
-    Riga(p, "SLV  F<sub>o</sub>:", TxtFo_);
-    Riga(p, "SLV  T*<sub>c</sub> (s):", TxtTc_);
-    Riga(p, "SLD  a<sub>g</sub> (m/sec2):", TxtagSLD_);
-    Riga(p, "SLD  F<sub>o</sub>:", TxtFoSLD_);
-    Riga(p, "SLD  T*<sub>c</sub> (s):", TxtTcSLD_);
+
+    // The hazard values: rows SLU and SLE, columns ag, Fo and Tc* with their units.
+    const char* ag = "Accelerazione orizzontale massima (Punto 3.2 delle NTC 2008)";
+    const char* Fo = "Fattore amplificazione spettrale (Punto 3.2 delle NTC 2008)";
+    const char* Tc = "Periodo d'inizio tratto dello spettro in accelerazione (Punto 3.2 delle NTC 2008)";
+    Txtag_ = Numerica("Txtag", ag, p), TxtFo_ = Numerica("TxtFo", Fo, p), TxtTc_ = Numerica("TxtTcAsterisco", Tc, p);
+    TxtagSLD_ = Numerica("TxtagSLD", ag, p), TxtFoSLD_ = Numerica("TxtFoSLD", Fo, p);
+    TxtTcSLD_ = Numerica("TxtTcAsteriscoSLD", Tc, p);
+    auto* pericolosita = new QGridLayout;
+    const char* colonne[][2] = {{"ag", "m/s<sup>2</sup>"}, {"Fo", ""}, {"Tc<sup>*</sup>", "s"}};
+    for (int c = 0; c < 3; ++c) {
+        pericolosita->addWidget(Didascalia(colonne[c][0], p), 0, c + 1, Qt::AlignHCenter);
+        pericolosita->addWidget(Didascalia(colonne[c][1], p), 1, c + 1, Qt::AlignHCenter);
+    }
+    const std::array<std::array<QLineEdit*, 3>, 2> righe{{{Txtag_, TxtFo_, TxtTc_}, {TxtagSLD_, TxtFoSLD_, TxtTcSLD_}}};
+    const char* stati[] = {"SLU", "SLE"};
+    for (int r = 0; r < 2; ++r) {
+        pericolosita->addWidget(Didascalia(stati[r], p), r + 2, 0);
+        for (int c = 0; c < 3; ++c)
+            pericolosita->addWidget(righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], r + 2, c + 1);
+    }
+    Griglia(p)->addLayout(pericolosita, Griglia(p)->rowCount(), 0, 1, 3);
     auto* vedi = new QPushButton(QStringLiteral("Vedi parametri Spettro di Risposta"), p);
     QFont grassetto = vedi->font();
     grassetto.setBold(true);
     vedi->setFont(grassetto);
     vedi->setObjectName(QStringLiteral("xpCmdVisualizzaSpettro"));
-    static_cast<QGridLayout*>(p->layout())->addWidget(vedi, 10, 0, 1, 2);
+    Griglia(p)->addWidget(vedi, Griglia(p)->rowCount(), 0, 1, 3);
     connect(vedi, &QPushButton::clicked, this, &FrmDatiSismici::VediSpettro);
     return p;
 }
 
 QWidget* FrmDatiSismici::PaginaMasse()
 {
-    auto* p = new QGroupBox(QStringLiteral("Coefficienti sismici"), this);
-    auto* griglia = new QGridLayout(p);
+    auto* p = Pagina("Coefficienti sismici", this);
+    QGridLayout* griglia = Griglia(p);
     griglia->addWidget(new QLabel(QStringLiteral("Coeff. partecipazione  masse associate ai carichi gravitazionali\n"
                                                  "Serve per definire le masse che partecipano al calcolo sismico\n"
                                                  "(Parag. 3.2.3 delle NTC 2005 e Parag. 2.5.3 delle NTC 2008)"), p),
