@@ -110,6 +110,7 @@ TEST(Bmp, AFailedWriteOrRenameLeavesTheOldPictureByteForByte)
         EXPECT_EQ(textio::ReadFileBytes(file), vecchio);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella), std::filesystem::directory_iterator()),
                   1);
+        ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
         EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text, "Impossibile scrivere il File " + file.string());
     }
     std::filesystem::remove_all(cartella);
