@@ -11,13 +11,17 @@
 #include "plans/frmcarpenterie.h"
 #include "plans/frmvedidxf.h"
 #include "plans/tavoladxf.h"
+#include "textio/filefaults.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <gmock/gmock.h>
 
 #include <memory>
 
@@ -124,6 +128,37 @@ TEST_F(CarpenterieMostrate, GeneraDxfForBothStoreysOpensTheViewerOnEachPlan)
     // A second command shows the same window.
     principale->Azioni(idcomandi::ID_RISULTATI_DISEGNOCARPENTERIE).front()->trigger();
     EXPECT_EQ(principale->findChildren<plans::FrmCarpenterie*>().size(), 1);
+}
+
+TEST_F(CarpenterieMostrate, APlanThatCannotBeWrittenShowsNoViewerAndItsRowStaysNo)
+{
+    principale->Azioni(idcomandi::ID_RISULTATI_DISEGNOCARPENTERIE).front()->trigger();
+    auto* finestra = principale->findChild<plans::FrmCarpenterie*>();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+    QTreeWidget& lista = finestra->Lista();
+    Clic(&lista, lista.topLevelItem(0));
+    // A viewer that opened all the same is closed by the guard, so that the click returns.
+    bool visto = false;
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [&visto] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            visto = true;
+            modale->close();
+        }
+    });
+    guardia.start(2000);
+    NuoviMessaggi();
+    textio::FailFileOperation(textio::FileOperation::Write, 1);
+    PremiPerNome(finestra, "CmdGeneraDxf");
+    textio::ResetFileFaults();
+    guardia.stop();
+    EXPECT_FALSE(visto);
+    EXPECT_EQ(lista.topLevelItem(0)->text(2), "NO");
+    const std::string file = lista.topLevelItem(0)->text(3).toStdString();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre("Impossibile scrivere il File " + file));
 }
 
 }  // namespace
