@@ -14,6 +14,7 @@
 #include "textio/files.h"
 #include "view3d/inquadratura.h"
 #include "view3d/schermovista.h"
+#include "view3d/statoselezione.h"
 
 namespace comandifile {
 
@@ -69,6 +70,8 @@ bool Carica(FinestraPrincipale& finestra, const std::string& percorso)
     // The colours of a map belong to the project closed.
     globals::Required(globals::OpzioniVista).Risultati = false;
     finestra.ImpostaTitolo(TitoloProgetto(percorso));
+    // A tool armed on the project closed would take the clicks on this one.
+    cad::NessunoStrumento();
     cad::VistaStandard();
     return true;
 }
@@ -104,7 +107,7 @@ void Nuovo(FinestraPrincipale& finestra)
         return;
     globals::FileAperto.clear();
     globals::MaterialeAttivo.clear();
-    globals::TipoOperazione = 0;
+    cad::NessunoStrumento();
     // The new model has no storey: an active storey would name none.
     globals::QuotaAttiva = 0;
     globals::InizializzaModello();

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "textio/numbers.h"
+#include "view3d/schermovista.h"
 
 namespace cad {
 
@@ -23,6 +24,14 @@ double ValoreChiave(const std::string& chiave) { return textio::ParseNumber(chia
 bool BoxSelezioneCompleto()
 {
     return globals::TipoOperazione == 10000 && ValoreChiave(PrimoNodo) > 0 && ValoreChiave(SecondoNodo) > 0;
+}
+
+void NessunoStrumento()
+{
+    globals::TipoOperazione = 0;
+    FaseSelezione = 0;
+    SequenzaAvviata = false;
+    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
 }
 
 }  // namespace cad

@@ -17,4 +17,8 @@ extern int16_t TipoOperazionePrecedente; // tool mode restored when a navigation
 // Box selection (tool 10000) with both corners picked: the frame then draws the box.
 bool BoxSelezioneCompleto();
 
+// No tool: mode 0, nothing picked, no chain started, the cross over the view. The picks of a
+// tool name nodes of the model it was armed on.
+void NessunoStrumento();
+
 }  // namespace cad

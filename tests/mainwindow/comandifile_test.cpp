@@ -10,10 +10,12 @@
 #include "platform/separatoredecimale.h"
 #include "textio/filefaults.h"
 #include "textio/files.h"
+#include "view3d/statoselezione.h"
 
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using platform::Button;
@@ -49,6 +51,23 @@ TEST_F(File, OpeningOrNewEndsResultsMode)
     globals::OpzioniVista->Risultati = true;
     comandifile::Nuovo(finestra);
     EXPECT_FALSE(globals::OpzioniVista->Risultati);
+}
+
+// A tool armed on the project closed, half-way through its picks, does not go on over the
+// project opened or made new.
+TEST_F(File, OpeningOrNewEndsTheArmedTool)
+{
+    const std::function<void()> comandi[] = {[this] { comandifile::ApriFile(finestra, Esempio()); },
+                                             [this] { comandifile::Nuovo(finestra); }};
+    for (const auto& comando : comandi) {
+        globals::TipoOperazione = 201;
+        cad::FaseSelezione = 1;
+        cad::SequenzaAvviata = true;
+        comando();
+        EXPECT_EQ(globals::TipoOperazione, 0);
+        EXPECT_EQ(cad::FaseSelezione, 0);
+        EXPECT_FALSE(cad::SequenzaAvviata);
+    }
 }
 
 TEST_F(File, OpenCancelledChangesNothing)
