@@ -1,12 +1,35 @@
 #include "platform/qt/qthelpviewer.h"
 
+#include "platform/dentroschermo.h"
 #include "platform/manuale.h"
 #include "platform/messageboxes.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace platform::qt {
+
+namespace {
+
+constexpr QSize Dimensioni(720, 640);
+
+// The window whose "?" asked: the modal one in front, else the active one.
+QWidget* Richiedente(const QWidget* manuale)
+{
+    QWidget* richiedente = QApplication::activeModalWidget();
+    if (!richiedente)
+        richiedente = QApplication::activeWindow();
+    if (richiedente && manuale && (richiedente == manuale || manuale->isAncestorOf(richiedente)))
+        richiedente = manuale->parentWidget();
+    return richiedente;
+}
+
+Rettangolo DaQt(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace
 
 void QtHelpViewer::ShowContext(int32_t context)
 {
@@ -15,17 +38,37 @@ void QtHelpViewer::ShowContext(int32_t context)
         ShowMessage("Impossibile trovare il manuale " + manuale.string(), ButtonSet::Ok, Icon::Critical, "ERRORE");
         return;
     }
+    QWidget* richiedente = Richiedente(finestra_);
     if (!finestra_) {
-        finestra_ = new QTextBrowser;
+        finestra_ = new QTextBrowser(richiedente);
+        finestra_->setWindowFlag(Qt::Window);
         finestra_->setAttribute(Qt::WA_DeleteOnClose);
         finestra_->setWindowTitle(QStringLiteral("Guida di Lapidara"));
-        finestra_->resize(720, 640);
         finestra_->setSource(QUrl::fromLocalFile(QString::fromStdString(manuale.string())));
+    } else if (finestra_->parentWidget() != richiedente) {
+        finestra_->setParent(richiedente, Qt::Window);
     }
+    Colloca(richiedente);
     finestra_->scrollToAnchor(QString::fromStdString(AncoraContesto(context)));
     finestra_->show();
     finestra_->raise();
     finestra_->activateWindow();
+}
+
+// Over the window that asked, wholly within the free area of its screen.
+void QtHelpViewer::Colloca(const QWidget* richiedente)
+{
+    const QScreen* schermo = richiedente ? richiedente->screen() : QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    // The frame the window manager gave the window, or a usual one before it is first shown.
+    QMargins cornice = finestra_->windowHandle() ? finestra_->windowHandle()->frameMargins() : QMargins();
+    if (cornice.isNull())
+        cornice = QMargins(4, 28, 4, 4);
+    const QSize esterna = Dimensioni.grownBy(cornice);
+    const Rettangolo sotto = richiedente ? DaQt(richiedente->frameGeometry()) : DaQt(schermo->availableGeometry());
+    const Rettangolo r = SopraDentroArea(sotto, esterna.width(), esterna.height(), DaQt(schermo->availableGeometry()));
+    finestra_->setGeometry(QRect(r.x, r.y, r.larghezza, r.altezza).marginsRemoved(cornice));
 }
 
 }  // namespace platform::qt

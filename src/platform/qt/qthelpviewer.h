@@ -1,5 +1,5 @@
 // The help on Qt: the manual of Files/Manuale in one browser window, opened at the section of a
-// context number.
+// context number over the window that asked for it (a modal dialog leaves it usable).
 #pragma once
 
 #include "platform/help.h"
@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QTextBrowser;
+class QWidget;
 
 namespace platform::qt {
 
@@ -15,6 +16,8 @@ public:
     void ShowContext(int32_t context) override;
 
 private:
+    void Colloca(const QWidget* richiedente);
+
     QPointer<QTextBrowser> finestra_;
 };
 

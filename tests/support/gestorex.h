@@ -1,0 +1,77 @@
+// What the window manager made of the program's windows, read back from the X server: the
+// actions it offers on a window (its decorations) and the order of the windows on screen.
+#pragma once
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace gestorex {
+
+inline xcb_connection_t* Connessione()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_atom_t Atomo(const char* nome)
+{
+    xcb_connection_t* c = Connessione();
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> risposta(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::char_traits<char>::length(nome)), nome), nullptr),
+        &std::free);
+    return risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window property (atoms or window ids).
+inline std::vector<uint32_t> Proprieta(xcb_window_t finestra, const char* nome, xcb_atom_t tipo)
+{
+    xcb_connection_t* c = Connessione();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> risposta(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, finestra, Atomo(nome), tipo, 0, 1024), nullptr), &std::free);
+    if (!risposta || risposta->format != 32)
+        return {};
+    const auto* valori = static_cast<const uint32_t*>(xcb_get_property_value(risposta.get()));
+    return std::vector<uint32_t>(valori, valori + xcb_get_property_value_length(risposta.get()) / 4);
+}
+
+inline std::string NomeAtomo(xcb_atom_t atomo)
+{
+    xcb_connection_t* c = Connessione();
+    std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&std::free)> risposta(
+        xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atomo), nullptr), &std::free);
+    return risposta ? std::string(xcb_get_atom_name_name(risposta.get()), std::size_t(xcb_get_atom_name_name_length(risposta.get())))
+                    : std::string();
+}
+
+// The actions the window manager offers on the shown window, by their names
+// ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", ...), once it has set them.
+inline std::set<std::string> AzioniOfferte(const QWidget& finestra)
+{
+    const auto id = xcb_window_t(finestra.winId());
+    (void)QTest::qWaitFor([id] { return !Proprieta(id, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM).empty(); }, 2000);
+    std::set<std::string> azioni;
+    for (uint32_t atomo : Proprieta(id, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM))
+        azioni.insert(NomeAtomo(atomo));
+    return azioni;
+}
+
+// The window the window manager keeps on top of every other, or 0.
+inline xcb_window_t FinestraInCima()
+{
+    xcb_connection_t* c = Connessione();
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto pila = Proprieta(radice, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    return pila.empty() ? 0 : pila.back();
+}
+
+}  // namespace gestorex
