@@ -2,9 +2,11 @@
 // a field that is missing or cannot be read leaves its target as it was.
 #pragma once
 
+#include "projectfiles/rapportolettura.h"
 #include "textio/recordreader.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace projectfiles {
@@ -25,6 +27,19 @@ bool LeggiCampo(textio::RecordReader& r, T& target)
     } catch (const textio::RecordError&) {
         return false;
     }
+}
+
+// The same, a field that is there but cannot be read ("inf" where a number is due, say) named
+// in the report of the reading as a field of `file`; a record that ends early is no fault.
+template <class T>
+bool LeggiCampo(textio::RecordReader& r, T& target, const std::filesystem::path& file)
+{
+    const bool presente = !r.AtEnd();
+    if (LeggiCampo(r, target))
+        return true;
+    if (presente)
+        CampoIlleggibile(file);
+    return false;
 }
 
 }  // namespace projectfiles

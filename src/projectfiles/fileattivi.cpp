@@ -22,11 +22,12 @@ void LeggiAttivi(const FileProgetto& file)
     if (!righe)
         return;
     textio::RecordReader r = righe->Prossima();
-    LeggiCampo(r, globals::MaterialeAttivo);
-    LeggiCampo(r, globals::SpessoreAttivo);
-    LeggiCampo(r, globals::WinklerAttivo);
-    LeggiCampo(r, globals::QuotaAttiva);
-    LeggiCampo(r, globals::LarghezzaMagrone);
+    const std::filesystem::path& nome = righe->File();
+    LeggiCampo(r, globals::MaterialeAttivo, nome);
+    LeggiCampo(r, globals::SpessoreAttivo, nome);
+    LeggiCampo(r, globals::WinklerAttivo, nome);
+    LeggiCampo(r, globals::QuotaAttiva, nome);
+    LeggiCampo(r, globals::LarghezzaMagrone, nome);
 }
 
 void ScriviAttivi(const FileProgetto& file, textio::FileSet& insieme)

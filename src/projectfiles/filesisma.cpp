@@ -72,21 +72,23 @@ struct Azzeratore {
     void operator()(Intera campo) const { (s.*campo.set)(0); }
 };
 
-// A field that cannot be read leaves the 0 the property was given before.
+// A field that cannot be read leaves the 0 the property was given before, and is reported.
 struct Lettore {
     textio::RecordReader& r;
     Csisma& s;
-    void operator()(int16_t Csisma::*campo) const { LeggiCampo(r, s.*campo); }
-    void operator()(float Csisma::*campo) const { LeggiCampo(r, s.*campo); }
-    void operator()(std::string Csisma::*campo) const { LeggiCampo(r, s.*campo); }
+    const std::filesystem::path& file;
+    void operator()(int16_t Csisma::*campo) const { LeggiCampo(r, s.*campo, file); }
+    void operator()(float Csisma::*campo) const { LeggiCampo(r, s.*campo, file); }
+    void operator()(std::string Csisma::*campo) const { LeggiCampo(r, s.*campo, file); }
     void operator()(Intera campo) const
     {
         float valore = 0;
-        if (!LeggiCampo(r, valore))
+        if (!LeggiCampo(r, valore, file))
             return;
         try {
             (s.*campo.set)(valore);
         } catch (const textio::OverflowError&) {
+            CampoIlleggibile(file);
         }
     }
 };
@@ -115,7 +117,7 @@ void LeggiSisma(const FileProgetto& file)
             break;
         textio::RecordReader r = righe->Prossima();
         for (const Campo& campo : riga)
-            std::visit(Lettore{r, sisma}, campo);
+            std::visit(Lettore{r, sisma, righe->File()}, campo);
     }
 }
 

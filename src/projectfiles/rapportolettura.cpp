@@ -11,6 +11,7 @@ namespace {
 struct DannoFile {
     bool troncato = false;
     int32_t scartati = 0;
+    int32_t illeggibili = 0;  // fields
 };
 
 std::map<std::filesystem::path, DannoFile>& Danni()
@@ -23,8 +24,16 @@ std::string Riga(const std::filesystem::path& file, const DannoFile& danno)
 {
     std::string riga = file.string();
     riga.append(danno.troncato ? ": file troncato; " : ": ");
-    riga.append(std::to_string(danno.scartati));
-    riga.append(danno.scartati == 1 ? " record escluso" : " record esclusi");
+    if (danno.scartati > 0 || danno.illeggibili == 0) {
+        riga.append(std::to_string(danno.scartati));
+        riga.append(danno.scartati == 1 ? " record escluso" : " record esclusi");
+        if (danno.illeggibili > 0)
+            riga.append("; ");
+    }
+    if (danno.illeggibili > 0) {
+        riga.append(std::to_string(danno.illeggibili));
+        riga.append(danno.illeggibili == 1 ? " campo illeggibile" : " campi illeggibili");
+    }
     return riga;
 }
 
@@ -35,6 +44,8 @@ void IniziaRapporto() { Danni().clear(); }
 void RecordScartati(const std::filesystem::path& file, int32_t quanti) { Danni()[file].scartati += quanti; }
 
 void FileTroncato(const std::filesystem::path& file) { Danni()[file].troncato = true; }
+
+void CampoIlleggibile(const std::filesystem::path& file) { ++Danni()[file].illeggibili; }
 
 bool MostraRapporto()
 {

@@ -1,5 +1,6 @@
 // What one reading of the project set left out, file by file: a file cut short, records
-// that could not be read or that their list refused. The reading ends with one box that
+// that could not be read or that their list refused, fields of a file read field by field that
+// could not be read. The reading ends with one box that
 // names them all.
 #pragma once
 
@@ -11,6 +12,7 @@ namespace projectfiles {
 void IniziaRapporto();
 void RecordScartati(const std::filesystem::path& file, int32_t quanti = 1);
 void FileTroncato(const std::filesystem::path& file);
+void CampoIlleggibile(const std::filesystem::path& file);
 
 // One box "Verifica input" (exclamation icon) naming every file cut or with records left
 // out, with how many; nothing when the reading lost nothing. True when it was shown.

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 
 using ::testing::AllOf;
@@ -189,6 +190,47 @@ TEST_P(Guasti, ByteSenzaSensoInCodaAUnFileBuono)
     ASSERT_TRUE(Apri(Percorso()));
     EXPECT_THAT(NuoviMessaggi(), AllOf(SizeIs(::testing::Le(1u)), Each(StartsWith(Rapporto))));
     EXPECT_EQ(c.record(), c.completo);
+}
+
+// The file with its first unquoted number field after `salta` of them written as `parola`;
+// nullopt when the file has no more numbers.
+std::optional<std::string> ConNumeroSostituito(const std::string& byte, const std::string& parola, int salta)
+{
+    bool virgolette = false;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i <= byte.size(); ++i) {
+        const char c = i < byte.size() ? byte[i] : '\n';
+        if (c == '"')
+            virgolette = !virgolette;
+        if (virgolette || (c != ',' && c != '\r' && c != '\n'))
+            continue;
+        const std::string campo = byte.substr(inizio, i - inizio);
+        const bool numero = !campo.empty() && campo.find_first_not_of("-0123456789.E+") == std::string::npos &&
+                            campo.find_first_of("0123456789") != std::string::npos;
+        if (numero && salta-- == 0)
+            return byte.substr(0, inizio) + parola + byte.substr(i);
+        inizio = i + 1;
+    }
+    return std::nullopt;
+}
+
+// A number written as infinity or "not a number" is damage, named in the reading's report.
+TEST_P(Guasti, NumeroNonFinito)
+{
+    const FileCompagno& c = GetParam();
+    const std::string buono = Leggi(c.suffisso);
+    ASSERT_TRUE(ConNumeroSostituito(buono, "inf", 0));
+    for (const char* parola : {"inf", "-inf", "nan"})
+        for (int salta : {0, 2, 5}) {
+            const auto guasto = ConNumeroSostituito(buono, parola, salta);
+            if (!guasto)
+                continue;
+            Scrivi(c.suffisso, *guasto);
+            ASSERT_TRUE(Apri(Percorso()));
+            EXPECT_THAT(NuoviMessaggi(),
+                        ElementsAre(AllOf(StartsWith(Rapporto), HasSubstr(Compagno(c.suffisso).string()))))
+                << parola << " as number " << salta;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Compagni, Guasti, ::testing::ValuesIn(Compagni()),
