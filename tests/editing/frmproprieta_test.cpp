@@ -128,6 +128,20 @@ TEST_F(FrmProprietaTest, PanelPaneShowsBlankRowsWhereTwoSelectedPanelsDifferAndG
     EXPECT_EQ(Editor<QLineEdit>(forma, "Spessore:")->text(), QStringLiteral("30"));
 }
 
+TEST_F(FrmProprietaTest, PanelPaneRefusesAThicknessTypedWithACommaRatherThanReadIt125)
+{
+    DuePannelliSelezionati();
+    const int16_t spessore = primo->spessore;
+    FrmProprieta forma(SchedaPannelli());
+    forma.show();
+    forma.Riempi();
+    Scrivi(Editor<QLineEdit>(forma, "Spessore:"), QStringLiteral("12,5"));
+    EXPECT_EQ(primo->spessore, spessore);
+    EXPECT_EQ(secondo->spessore, 40);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Valore non valido: inserire un numero intero da -32768 a 32767.");
+}
+
 TEST_F(FrmProprietaTest, PanelPaneRefusesBlindingOnAStorey2PanelAndShowsTheModelAgain)
 {
     DuePannelliSelezionati();

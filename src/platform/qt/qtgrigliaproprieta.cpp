@@ -17,7 +17,8 @@ namespace {
 // A number row takes a sign, digits and one point as the user types.
 const QRegularExpression& CaratteriNumero()
 {
-    static const QRegularExpression numero(QStringLiteral("-?[0-9]*\\.?[0-9]*"));
+    // A comma goes in as typed, so that "12,5" is refused rather than read 125.
+    static const QRegularExpression numero(QStringLiteral("-?[0-9]*[.,]?[0-9]*"));
     return numero;
 }
 
