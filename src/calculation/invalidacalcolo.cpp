@@ -30,6 +30,8 @@ void InvalidaCalcolo()
             return;
         }
     }
+    // Both calculation panels say so.
+    platform::StatusBarService().SetText(steelgenerale::PannelloCalcolo, steelgenerale::TestoCalcoloNonEseguito);
     platform::StatusBarService().SetText(steelgenerale::PannelloStatoFEM, "Calcolo Non Eseguito");
 }
 

@@ -36,14 +36,15 @@ void AggiornaBarraStato()
     Scrivi(PannelloSpessore, globals::SpessoreAttivo != 0
                                  ? "Spessore attivo=" + std::to_string(globals::SpessoreAttivo) + " cm"
                                  : "Nessuno Spessore attivo");
-    if (globals::FileAperto.empty())
-        return;
-    Scrivi(PannelloCalcolo, Analisi::CalcoloValido() ? "Calcolo eseguito" : "Calcolo non eseguito");
+    if (!globals::FileAperto.empty())
+        ScriviStatoCalcolo();
 }
 
-void ScriviStatoCalcoloFEM()
+void ScriviStatoCalcolo()
 {
-    Scrivi(PannelloStatoFEM, Analisi::CalcoloValido() ? "Calcolo FEM eseguito" : "Calcolo FEM non eseguito");
+    const bool eseguito = Analisi::CalcoloValido();
+    Scrivi(PannelloCalcolo, eseguito ? "Calcolo eseguito" : TestoCalcoloNonEseguito);
+    Scrivi(PannelloStatoFEM, eseguito ? "Calcolo FEM eseguito" : "Calcolo FEM non eseguito");
 }
 
 ContenutoListe ContenutoListeBarra()

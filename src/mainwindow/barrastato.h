@@ -10,13 +10,14 @@
 
 namespace steelgenerale {
 
-// Panels 1 to 3 from the active storey, material and thickness; panel 4 from <base>.cal when
-// the project has a path (without one it keeps its text). An active storey that names no
-// storey of the model shows as none.
+// Panels 1 to 3 from the active storey, material and thickness; the two calculation panels too
+// when the project has a path (without one they keep their texts). An active storey that names
+// no storey of the model shows as none.
 void AggiornaBarraStato();
 
-// Panel 6 after New and Open: whether <base>.cal exists.
-void ScriviStatoCalcoloFEM();
+// Panels 4 and 6 alike from <base>.cal: done only while the project under its path has valid
+// results.
+void ScriviStatoCalcolo();
 
 struct ContenutoListe {
     std::vector<std::string> Quote;       // "Quota n°2 (300 cm)"

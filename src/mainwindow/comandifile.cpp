@@ -1,5 +1,6 @@
 #include "mainwindow/comandifile.h"
 
+#include "calculation/invalidacalcolo.h"
 #include "mainwindow/barrastato.h"
 #include "mainwindow/finestraprincipale.h"
 #include "model/gestione.h"
@@ -55,8 +56,11 @@ bool ScriviDxfVuoto(const std::string& percorso)
 
 // Reads the project at `percorso`. When its main file cannot be read nothing changes:
 // the model, the path and the caption stay those of the open project.
-bool Carica(FinestraPrincipale& finestra, const std::string& percorso)
+// The path is made absolute first, whichever way it was named: the caption, the plans and the
+// addresses handed to the desktop follow it.
+bool Carica(FinestraPrincipale& finestra, const std::string& nome)
 {
+    const std::string percorso = textio::AbsolutePath(nome);
     const std::string precedente = globals::FileAperto;
     globals::FileAperto = percorso;
     projectfiles::Capri apertura(finestra);
@@ -117,12 +121,9 @@ void Nuovo(FinestraPrincipale& finestra)
         dato->clear();
     globals::DecretoRiferimento = static_cast<int16_t>(globals::Required(globals::ParametriSismici).Decreto);
     finestra.ImpostaTitolo(platform::ApplicationTitle);
-    auto& barra = platform::StatusBarService();
-    barra.SetText(steelgenerale::PannelloCalcolo, "");
-    barra.SetText(steelgenerale::PannelloQuota, "Nessuna Layer Attivo");
-    barra.SetText(steelgenerale::PannelloMateriale, "Nessuna Materiale attivo");
-    barra.SetText(steelgenerale::PannelloSpessore, "Nessuna Quota attiva");
-    barra.SetText(steelgenerale::PannelloStatoFEM, "Calcolo FEM non eseguito");
+    // Every panel from the new project: no storey, no material, no results.
+    steelgenerale::AggiornaBarraStato();
+    steelgenerale::ScriviStatoCalcolo();
     finestra.AggiornaComboQuoteMateriali();
 }
 
@@ -140,7 +141,6 @@ void Apri(FinestraPrincipale& finestra)
         return;
     OpenGL::RidisegnaVista();
     steelgenerale::AggiornaBarraStato();
-    steelgenerale::ScriviStatoCalcoloFEM();
 }
 
 void ApriFile(FinestraPrincipale& finestra, std::string percorso)
@@ -150,7 +150,6 @@ void ApriFile(FinestraPrincipale& finestra, std::string percorso)
     if (!Carica(finestra, percorso))
         return;
     steelgenerale::AggiornaBarraStato();
-    steelgenerale::ScriviStatoCalcoloFEM();
 }
 
 bool Salva(FinestraPrincipale& finestra)
@@ -169,14 +168,19 @@ bool SalvaConNome(FinestraPrincipale& finestra)
     const auto scelto = platform::FileDialogService().Save(richiesta);
     bool scritto = false;
     if (scelto) {
-        std::string percorso = scelto->string();
+        std::string percorso = textio::AbsolutePath(scelto->string());
         if (!FiniscePer(percorso, ".mur"))
             percorso += ".mur";
+        const bool altroProgetto = percorso != textio::AbsolutePath(globals::FileAperto);
         globals::FileAperto = percorso;
+        // No result goes with the copy: a marker found under the new name is another model's.
+        if (altroProgetto)
+            cad::InvalidaCalcolo();
         scritto = Scrivi(percorso);
     }
     platform::MousePointerService().Set(platform::Pointer::Default);
     finestra.ImpostaTitolo(TitoloProgetto(globals::FileAperto));
+    steelgenerale::ScriviStatoCalcolo();
     return scritto;
 }
 

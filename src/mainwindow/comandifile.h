@@ -14,13 +14,13 @@ namespace comandifile {
 bool ConfermaAbbandono(FinestraPrincipale& finestra);
 
 // 57600: a new empty model, no path, no active storey, material or tool; the status bar and
-// the toolbar lists emptied.
+// the toolbar lists showing it.
 void Nuovo(FinestraPrincipale& finestra);
 
 // 57601: a .mur project chosen in the open dialog, read into the model.
 void Apri(FinestraPrincipale& finestra);
 
-// The project at `percorso` (quotes around it dropped), read without any dialog.
+// The project at `percorso` (quotes around it dropped, made absolute), read without any dialog.
 void ApriFile(FinestraPrincipale& finestra, std::string percorso);
 
 // 57603: the whole file set written under the project path, or Save As without one. True
@@ -28,7 +28,8 @@ void ApriFile(FinestraPrincipale& finestra, std::string percorso);
 bool Salva(FinestraPrincipale& finestra);
 
 // 57604: the file set written under a path chosen in the save dialog (".mur" appended when the
-// name does not end in it). True when written; a cancelled dialog changes nothing.
+// name does not end in it); under a new name the project has no results until calculated.
+// True when written; a cancelled dialog changes nothing.
 bool SalvaConNome(FinestraPrincipale& finestra);
 
 // 1021: a drawing without entities (the DXF header and tables) under a path chosen in the

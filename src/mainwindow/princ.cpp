@@ -301,7 +301,6 @@ void PRINC::ApriFinestraCalcolo()
     FrmCalcolo(this).exec();
     // A run writes or removes the results-valid marker: the status bar follows it.
     steelgenerale::AggiornaBarraStato();
-    steelgenerale::ScriviStatoCalcoloFEM();
 }
 
 // Modeless and topmost over the top left of the view; nothing shown when no map was drawn.

@@ -12,4 +12,7 @@ inline constexpr int PannelloStatoFEM = 6;
 // The material panel while no material is active.
 inline constexpr const char* TestoNessunMateriale = "Nessun materiale Attivo";
 
+// The calculation panel (4) while the project under its path has no valid results.
+inline constexpr const char* TestoCalcoloNonEseguito = "Calcolo non eseguito";
+
 }  // namespace steelgenerale

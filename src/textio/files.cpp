@@ -70,6 +70,15 @@ void WriteFileAtomic(const fs::path& path, const std::function<void(RecordWriter
     set.Commit();
 }
 
+std::string AbsolutePath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    std::error_code ec;
+    const fs::path assoluto = fs::absolute(path, ec);
+    return ec ? path : assoluto.lexically_normal().string();
+}
+
 bool TryRemoveFile(const fs::path& path)
 {
     std::error_code ec;

@@ -23,6 +23,10 @@ private:
     std::filesystem::path path_;
 };
 
+// `path` made absolute against the working folder, without "." and ".." steps; an empty path
+// stays empty.
+std::string AbsolutePath(const std::string& path);
+
 // The file's bytes as they are on disk. Throws FileError (reading) when the file is
 // missing, is a folder or cannot be read to its end.
 std::string ReadFileBytes(const std::filesystem::path& path);

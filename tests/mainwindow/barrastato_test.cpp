@@ -1,6 +1,7 @@
 // The status bar's panels and the two toolbar lists.
 #include "ambiente.h"
 
+#include "calculation/invalidacalcolo.h"
 #include "mainwindow/barrastato.h"
 #include "model/gestione.h"
 #include "model/materiali.h"
@@ -48,16 +49,33 @@ TEST_F(BarraStato, NothingActiveAndStoreyThatNoLongerExists)
     EXPECT_EQ(Pannello(3), "Nessuno Spessore attivo");
 }
 
-TEST_F(BarraStato, CalculationStateFromTheMarker)
+TEST_F(BarraStato, CalculationStateFromTheMarkerInBothPanels)
 {
     globals::FileAperto = (Cartella() / "casa.mur").string();
     AggiornaBarraStato();
     EXPECT_EQ(Pannello(4), "Calcolo non eseguito");
+    EXPECT_EQ(Pannello(6), "Calcolo FEM non eseguito");
     Tocca(Cartella() / "casa.cal");
     AggiornaBarraStato();
     EXPECT_EQ(Pannello(4), "Calcolo eseguito");
-    ScriviStatoCalcoloFEM();
     EXPECT_EQ(Pannello(6), "Calcolo FEM eseguito");
+    globals::FileAperto.clear();
+    ScriviStatoCalcolo();
+    EXPECT_EQ(Pannello(4), "Calcolo non eseguito");
+    EXPECT_EQ(Pannello(6), "Calcolo FEM non eseguito");
+}
+
+// An edit after a calculation: neither panel goes on saying the calculation is done.
+TEST_F(BarraStato, AfterAnInvalidationBothPanelsSayNotDone)
+{
+    globals::FileAperto = (Cartella() / "casa.mur").string();
+    Tocca(Cartella() / "casa.cal");
+    AggiornaBarraStato();
+    ASSERT_EQ(Pannello(4), "Calcolo eseguito");
+    cad::InvalidaCalcolo();
+    EXPECT_FALSE(std::filesystem::exists(Cartella() / "casa.cal"));
+    EXPECT_EQ(Pannello(4), "Calcolo non eseguito");
+    EXPECT_EQ(Pannello(6), "Calcolo Non Eseguito");
 }
 
 TEST_F(BarraStato, ListsShowStoreysAndMaterialsWithTheActiveOnesSelected)

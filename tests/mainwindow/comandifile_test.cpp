@@ -2,6 +2,7 @@
 #include "ambiente.h"
 
 #include "mainwindow/avvio.h"
+#include "mainwindow/barrastato.h"
 #include "mainwindow/chiusura.h"
 #include "mainwindow/comandifile.h"
 #include "model/gestione.h"
@@ -127,6 +128,49 @@ TEST_F(File, CommandLinePathLosesItsQuotesAndShowsTheCalculationState)
     EXPECT_EQ(piattaforma.statusBar.Text(4), "Calcolo eseguito");
 }
 
+// Open shows in both calculation panels what the project opened holds, whatever they showed before.
+TEST_F(File, OpenShowsTheProjectsCalculationInBothPanels)
+{
+    const std::string percorso = Esempio();
+    const auto marcatore = Cartella() / "casa-due-piani.cal";
+    for (const bool calcolato : {true, false, true}) {
+        if (calcolato)
+            Tocca(marcatore);
+        else
+            std::filesystem::remove(marcatore);
+        piattaforma.fileDialogs.Answer(percorso);
+        comandifile::Apri(finestra);
+        EXPECT_EQ(piattaforma.statusBar.Text(4), calcolato ? "Calcolo eseguito" : "Calcolo non eseguito");
+        EXPECT_EQ(piattaforma.statusBar.Text(6), calcolato ? "Calcolo FEM eseguito" : "Calcolo FEM non eseguito");
+    }
+}
+
+// Save As copies no results: under a new name the project is not calculated, even where another
+// project had left its marker; saved again under its own name it keeps its results.
+TEST_F(File, SaveAsUnderANewNameHasNoResults)
+{
+    const std::string percorso = Esempio();
+    Tocca(Cartella() / "casa-due-piani.cal");
+    comandifile::ApriFile(finestra, percorso);
+    ASSERT_EQ(piattaforma.statusBar.Text(4), "Calcolo eseguito");
+    const auto marcatoreNuovo = Cartella() / "altra.cal";
+    Tocca(marcatoreNuovo);  // another project's, once saved under that name
+    piattaforma.fileDialogs.Answer(Cartella() / "altra.mur");
+    ASSERT_TRUE(comandifile::SalvaConNome(finestra));
+    EXPECT_FALSE(std::filesystem::exists(marcatoreNuovo));
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "casa-due-piani.cal"));
+    EXPECT_EQ(piattaforma.statusBar.Text(4), "Calcolo non eseguito");
+    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM non eseguito");
+    EXPECT_FALSE(globals::StatoModello->Variato);
+
+    Tocca(marcatoreNuovo);
+    piattaforma.fileDialogs.Answer(Cartella() / "altra.mur");
+    ASSERT_TRUE(comandifile::SalvaConNome(finestra));
+    EXPECT_TRUE(std::filesystem::exists(marcatoreNuovo));
+    EXPECT_EQ(piattaforma.statusBar.Text(4), "Calcolo eseguito");
+    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM eseguito");
+}
+
 TEST_F(File, SaveAsAppendsMurUnlessTheNameEndsInIt)
 {
     struct Caso {
@@ -176,13 +220,32 @@ TEST_F(File, NewEmptiesTheModelAndTheActiveValues)
     EXPECT_TRUE(globals::MaterialeAttivo.empty());
     EXPECT_EQ(globals::TipoOperazione, 0);
     EXPECT_EQ(finestra.aggiornamentiListe, liste + 1);
-    EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Layer Attivo");
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Quota attiva");
     EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM non eseguito");
     EXPECT_TRUE(Boxes().empty());  // nothing changed: no question
 }
 
 // After File/New nothing of the project closed shows or is saved: not its path in the
 // caption, not its calculation state, not its general data.
+// After New every panel speaks of the new, empty project: no storey in panel 1, the thickness
+// in panel 3, the calculation not done in panels 4 and 6.
+TEST_F(File, AfterNewThePanelsAgreeThatNoStoreyIsActive)
+{
+    const std::string percorso = Esempio();
+    Tocca(Cartella() / "casa-due-piani.cal");
+    comandifile::ApriFile(finestra, percorso);
+    globals::QuotaAttiva = 1;
+    globals::SpessoreAttivo = 30;
+    steelgenerale::AggiornaBarraStato();
+    ASSERT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM eseguito");
+    comandifile::Nuovo(finestra);
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Quota attiva");
+    EXPECT_EQ(piattaforma.statusBar.Text(2), "Nessun materiale Attivo");
+    EXPECT_EQ(piattaforma.statusBar.Text(3), "Spessore attivo=30 cm");
+    EXPECT_EQ(piattaforma.statusBar.Text(4), "Calcolo non eseguito");
+    EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM non eseguito");
+}
+
 TEST_F(File, NewIsANewProject)
 {
     comandifile::ApriFile(finestra, Esempio());
@@ -195,7 +258,7 @@ TEST_F(File, NewIsANewProject)
     finestra.ImpostaTitolo("Lapidara - vecchio.mur");
     comandifile::Nuovo(finestra);
     EXPECT_EQ(finestra.titolo, "Lapidara");
-    EXPECT_EQ(piattaforma.statusBar.Text(4), "");
+    EXPECT_EQ(piattaforma.statusBar.Text(4), "Calcolo non eseguito");
     const auto nuovo = Cartella() / "nuovo.mur";
     piattaforma.fileDialogs.Answer(nuovo);
     ASSERT_TRUE(comandifile::SalvaConNome(finestra));

@@ -313,6 +313,22 @@ TEST_F(Principale, WelcomeFormOpensTheCommandLineProjectThenGivesWay)
     finestraPrincipale->close();  // deletes itself
 }
 
+// A project named on the command line relative to the working folder is held by its absolute
+// path from the start: the caption shows it.
+TEST_F(Principale, ARelativeCommandLinePathBecomesAbsolute)
+{
+    principale.reset();
+    const std::string percorso = Esempio();
+    std::filesystem::create_directories(Cartella() / "altrove");
+    const auto lavoro = std::filesystem::current_path();
+    std::filesystem::current_path(Cartella() / "altrove");
+    mainwindow::Benvenuto benvenuto("../casa-due-piani.mur");
+    std::filesystem::current_path(lavoro);
+    EXPECT_EQ(globals::FileAperto, percorso);
+    EXPECT_EQ(benvenuto.Principale().windowTitle().toStdString(), "Lapidara - " + percorso);
+    EXPECT_GT(globals::QuoteEdificio->Count(), 0);
+}
+
 TEST(PiattaformaQt, ItalianButtonsAndNumbersInTheCLocale)
 {
     ApplicazioneDiProva();
