@@ -1,6 +1,7 @@
 #include "results/frmtabella.h"
 
 #include "dialogs/twip.h"
+#include "results/grigliacolonnafissa.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,10 +39,12 @@ QTableWidgetItem* Voce(const Cella& cella, Qt::Alignment allineamento)
     return voce;
 }
 
-// Row 0 is the grid's header; column 0 takes the header's colour unless it has its own.
+// Row 0 is the grid's header; column 0 takes the header's colour unless it has its own, and
+// both stay in place while the grid scrolls.
 QTableWidget* Tavola(const Griglia& griglia, QWidget* parent)
 {
-    auto* tavola = new QTableWidget(static_cast<int>(griglia.righe.size()), static_cast<int>(griglia.Colonne()), parent);
+    auto* tavola =
+        new GrigliaColonnaFissa(static_cast<int>(griglia.righe.size()), static_cast<int>(griglia.Colonne()), parent);
     tavola->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tavola->setSelectionMode(QAbstractItemView::NoSelection);
     tavola->setFocusPolicy(Qt::NoFocus);
@@ -58,6 +61,7 @@ QTableWidget* Tavola(const Griglia& griglia, QWidget* parent)
         }
     }
     tavola->resizeColumnsToContents();
+    tavola->AllineaColonnaFissa();
     return tavola;
 }
 

@@ -1,0 +1,62 @@
+#include "results/grigliacolonnafissa.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace risultati {
+
+GrigliaColonnaFissa::GrigliaColonnaFissa(int righe, int colonne, QWidget* parent)
+    : QTableWidget(righe, colonne, parent), fissa_(new QTableView(this))
+{
+    fissa_->setObjectName(QStringLiteral("ColonnaFissa"));
+    fissa_->setModel(model());
+    fissa_->setFocusPolicy(Qt::NoFocus);
+    fissa_->setSelectionMode(QAbstractItemView::NoSelection);
+    fissa_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fissa_->setFrameShape(QFrame::NoFrame);
+    fissa_->verticalHeader()->hide();
+    fissa_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fissa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fissa_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int colonna = 1; colonna < colonne; ++colonna)
+        fissa_->setColumnHidden(colonna, true);
+    fissa_->setVisible(colonne > 0);
+    viewport()->stackUnder(fissa_);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int colonna, int, int larghezza) {
+        if (colonna == 0) {
+            fissa_->setColumnWidth(0, larghezza);
+            Colloca();
+        }
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int riga, int, int altezza) { fissa_->setRowHeight(riga, altezza); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, fissa_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(fissa_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+}
+
+void GrigliaColonnaFissa::AllineaColonnaFissa()
+{
+    fissa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    for (int riga = 0; riga < rowCount(); ++riga)
+        fissa_->setRowHeight(riga, rowHeight(riga));
+    if (columnCount() > 0)
+        fissa_->setColumnWidth(0, columnWidth(0));
+    Colloca();
+}
+
+void GrigliaColonnaFissa::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    Colloca();
+}
+
+// Over column 0 and its header, down to the horizontal scroll bar.
+void GrigliaColonnaFissa::Colloca()
+{
+    const int bordo = frameWidth();
+    fissa_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    fissa_->setGeometry(verticalHeader()->width() + bordo, bordo, columnWidth(0),
+                        horizontalHeader()->height() + viewport()->height());
+}
+
+}  // namespace risultati
