@@ -62,8 +62,11 @@ frmruotanodi::frmruotanodi(QWidget* genitore) : DialogoConferma(QStringLiteral("
     chkcopia = new QCheckBox(QStringLiteral("Copia ruotando"), this);
     griglia_->addWidget(chkcopia, 0, 0, 1, 2);
     b = Casella(QStringLiteral("numero copie = "), QStringLiteral("1"), FiltroTasti::Intero);
-    b->setEnabled(false);
-    connect(chkcopia, &QCheckBox::toggled, b, &QWidget::setEnabled);
+    a = qobject_cast<QLabel*>(griglia_->itemAtPosition(griglia_->rowCount() - 1, 0)->widget());
+    for (QWidget* copie : std::initializer_list<QWidget*>{a, b}) {
+        copie->setEnabled(false);
+        connect(chkcopia, &QCheckBox::toggled, copie, &QWidget::setEnabled);
+    }
     alfa = Casella(QStringLiteral("angolo di rotazione="), QStringLiteral("30"), FiltroTasti::Decimale);
     auto* punto = new QGroupBox(QStringLiteral("Punto sull'asse di rotazione"), this);
     auto* grigliaPunto = new QGridLayout(punto);

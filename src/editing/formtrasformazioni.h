@@ -47,6 +47,7 @@ class frmruotanodi : public DialogoConferma {
 public:
     explicit frmruotanodi(QWidget* genitore = nullptr);
     QCheckBox* chkcopia;
+    QLabel* a;  // the caption of b
     QLineEdit* b;
     QLineEdit* xrot;
     QLineEdit* yrot;

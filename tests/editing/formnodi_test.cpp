@@ -117,9 +117,12 @@ TEST_F(FormNodi, RotationCopiesOnlyWhenTicked)
     frmruotanodi dialogo;
     EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialogo.b->isEnabled());
+    EXPECT_FALSE(dialogo.a->isEnabled());
+    EXPECT_EQ(dialogo.a->text(), QStringLiteral("numero copie = "));
     dialogo.show();
     QTest::keyClick(dialogo.chkcopia, Qt::Key_Space);
     EXPECT_TRUE(dialogo.b->isEnabled());
+    EXPECT_TRUE(dialogo.a->isEnabled());
     ::Scrivi(dialogo.b, QStringLiteral("3"));
     ::Scrivi(dialogo.alfa, QStringLiteral("90"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
