@@ -18,8 +18,12 @@ QColor ColoreQt(int32_t colore) { return QColor(colore & 0xFF, (colore >> 8) & 0
 
 }  // namespace
 
+// No minimise and no maximise. The close button comes with the title: a title asked for without
+// any button leaves the frame to the window manager's defaults, all buttons included; closing is
+// "Esci".
 FrmColoraSpessore::FrmColoraSpessore(std::string tipoRes, QWidget* principale)
-    : QWidget(principale, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(principale, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
       tipoRes_(std::move(tipoRes)),
       esci_(new QPushButton(QStringLiteral("Esci"), this))
 {
