@@ -2,14 +2,11 @@
 // button, under a window manager: the results chooser, a result table and the colour legend,
 // each reached from the main window on the calculated sample house. What the program asks of
 // the window manager says so; and the manager offers no maximise on any of them.
-#include "applicazionegl.h"
-#include "cartellarisultati.h"
 #include "finestremodali.h"
 #include "gestorex.h"
+#include "risultatinelprogramma.h"
 
 #include "mainwindow/idcomandi.h"
-#include "mainwindow/princ.h"
-#include "results/frmcolorasspessore.h"
 #include "results/frmtabella.h"
 #include "results/frmvisualizzarisultati.h"
 
@@ -21,8 +18,6 @@
 
 #include <gmock/gmock.h>
 
-#include <memory>
-
 namespace {
 
 using ::testing::Contains;
@@ -33,23 +28,8 @@ constexpr uint32_t ConFunzioni = 1, ConDecorazioni = 2;
 constexpr uint32_t FunzioneTutte = 1, FunzioneRiduci = 8, FunzioneIngrandisci = 16, FunzioneChiudi = 32;
 constexpr uint32_t DecorazioneTutte = 1, DecorazioneRiduci = 32, DecorazioneIngrandisci = 64;
 
-class DecorazioniRisultati : public CartellaRisultati {
+class DecorazioniRisultati : public RisultatiNelProgramma {
 protected:
-    void SetUp() override
-    {
-        CartellaRisultati::SetUp();
-        provavista::ApplicazioneGL();
-        principale_ = std::make_unique<mainwindow::PRINC>();
-        principale_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_.get()));
-        ApriEsempioCalcolato(1);
-    }
-    void TearDown() override
-    {
-        principale_.reset();
-        CartellaRisultati::TearDown();
-    }
-
     // What the window asks of the window manager, and what the manager offers on it.
     static void SenzaRiduciNeIngrandisci(QWidget& finestra)
     {
@@ -66,8 +46,6 @@ protected:
         EXPECT_EQ(motif[2] & (DecorazioneTutte | DecorazioneRiduci | DecorazioneIngrandisci), 0u);
         EXPECT_NE(motif[1] & FunzioneChiudi, 0u);
     }
-
-    std::unique_ptr<mainwindow::PRINC> principale_;
 };
 
 TEST_F(DecorazioniRisultati, ChooserAndTable)
@@ -101,14 +79,10 @@ TEST_F(DecorazioniRisultati, ChooserAndTable)
 TEST_F(DecorazioniRisultati, Legend)
 {
     principale_->Esegui(idcomandi::ID_RISULTATI_SPESSORE);
-    QApplication::processEvents();
-    risultati::FrmColoraSpessore* legenda = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* l = dynamic_cast<risultati::FrmColoraSpessore*>(w); l && l->isVisible())
-            legenda = l;
-    ASSERT_NE(legenda, nullptr);
-    SenzaRiduciNeIngrandisci(*legenda);
-    QTest::mouseClick(&legenda->CmdEsci(), Qt::LeftButton);
+    const auto legende = Legende();
+    ASSERT_EQ(legende.size(), 1u);
+    SenzaRiduciNeIngrandisci(*legende[0]);
+    QTest::mouseClick(&legende[0]->CmdEsci(), Qt::LeftButton);
 }
 
 }  // namespace

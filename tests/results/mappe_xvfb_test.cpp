@@ -5,7 +5,7 @@
 // "Esci" or after the legend is closed as a window manager's close box does; the refusals
 // without results or without a seismic run.
 #include "applicazionegl.h"
-#include "cartellarisultati.h"
+#include "risultatinelprogramma.h"
 
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
@@ -54,34 +54,8 @@ struct Posizione {
     int32_t quota, pannello;
 };
 
-class MappeMostrate : public CartellaRisultati {
+class MappeMostrate : public RisultatiNelProgramma {
 protected:
-    void SetUp() override
-    {
-        CartellaRisultati::SetUp();
-        provavista::ApplicazioneGL();
-        principale_ = std::make_unique<PRINC>();
-        principale_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_.get()));
-        ApriEsempioCalcolato(1);
-    }
-
-    void TearDown() override
-    {
-        principale_.reset();
-        CartellaRisultati::TearDown();
-    }
-
-    static std::vector<FrmColoraSpessore*> Legende()
-    {
-        QApplication::processEvents();
-        std::vector<FrmColoraSpessore*> legende;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* l = dynamic_cast<FrmColoraSpessore*>(w); l && l->isVisible())
-                legende.push_back(l);
-        return legende;
-    }
-
     static void Esci(FrmColoraSpessore& legenda)
     {
         QPushButton& esci = legenda.CmdEsci();
@@ -167,7 +141,6 @@ protected:
     }
     QPoint PuntoDelPannello(int32_t primoPiano) const { return PuntoDelPannello({1, primoPiano}); }
 
-    std::unique_ptr<PRINC> principale_;
 };
 
 ::testing::AssertionResult Prevale(const QColor& c, int canale)

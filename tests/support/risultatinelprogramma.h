@@ -1,0 +1,48 @@
+// Fixture of the tests that work the result windows from the whole program on the X server: the
+// main window shown over the sample house calculated now (ultimate-limit-state seismic run), and
+// the colour legends it shows.
+#pragma once
+
+#include "applicazionegl.h"
+#include "cartellarisultati.h"
+
+#include "mainwindow/princ.h"
+#include "results/frmcolorasspessore.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+class RisultatiNelProgramma : public CartellaRisultati {
+protected:
+    void SetUp() override
+    {
+        CartellaRisultati::SetUp();
+        provavista::ApplicazioneGL();
+        principale_ = std::make_unique<mainwindow::PRINC>();
+        principale_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_.get()));
+        ApriEsempioCalcolato(1);
+    }
+
+    void TearDown() override
+    {
+        principale_.reset();
+        CartellaRisultati::TearDown();
+    }
+
+    // The legends shown now.
+    static std::vector<risultati::FrmColoraSpessore*> Legende()
+    {
+        QApplication::processEvents();
+        std::vector<risultati::FrmColoraSpessore*> legende;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = dynamic_cast<risultati::FrmColoraSpessore*>(w); l && l->isVisible())
+                legende.push_back(l);
+        return legende;
+    }
+
+    std::unique_ptr<mainwindow::PRINC> principale_;
+};
