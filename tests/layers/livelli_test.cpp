@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         radice = fs::temp_directory_path() /
-                 ("lapidara-livelli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("lapidara-livelli-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(radice);
         fs::create_directories(radice);
         fs::copy(Sorgenti, radice / "src", fs::copy_options::recursive);

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST(SalvaRtf, SulDiscoNelCodiceOccidentale)
 {
     Rtf rtf;
     rtf.Riga("n° è ²");
-    const auto file = std::filesystem::temp_directory_path() / "lapidara-rtf-codice.rtf";
+    const auto file = std::filesystem::temp_directory_path() / ("lapidara-rtf-codice-" + std::to_string(::getpid()) + ".rtf");
     rtf.Salva(file);
     EXPECT_EQ(textio::ReadFileBytes(file), "n\xB0 \xE8 \xB2\r\n");
     std::filesystem::remove(file);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(Bmp, PixelsTurnToBlueGreenRedAndThePaddingStaysZero)
 TEST(Bmp, ReplacesAnOldFileWholeAndReportsAFailedWrite)
 {
     platform::ScriptedPlatform piattaforma;
-    const auto cartella = std::filesystem::temp_directory_path() / "lapidara_bmp_test";
+    const auto cartella = std::filesystem::temp_directory_path() / ("lapidara_bmp_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     const auto file = cartella / "vista.bmp";
     textio::WriteFileAtomic(file, std::string(1000, 'x'));

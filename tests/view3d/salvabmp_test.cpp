@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
     // The view written as a BMP file and read back whole.
     std::string Salva()
     {
-        const auto file = std::filesystem::temp_directory_path() / "lapidara_vista_test.bmp";
+        const auto file = std::filesystem::temp_directory_path() / ("lapidara_vista_test-" + std::to_string(::getpid()) + ".bmp");
         EXPECT_TRUE(vista->SalvaBMP(file));
         std::string bmp = textio::ReadFileBytes(file);
         std::filesystem::remove(file);
