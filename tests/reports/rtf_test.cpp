@@ -136,7 +136,7 @@ TEST(SalvaRtf, LettereGrecheComeUnicodeNelCarattereDelTesto)
     }
     Rtf rtf;
     rtf.Riga("(daN·s²/cm) \\f2 ϕ");
-    const auto file = std::filesystem::temp_directory_path() / "lapidara-rtf-greche.rtf";
+    const auto file = std::filesystem::temp_directory_path() / ("lapidara-rtf-greche-" + std::to_string(::getpid()) + ".rtf");
     rtf.Salva(file);
     EXPECT_EQ(textio::ReadFileBytes(file), "(daN\xB7s\xB2/cm) \\f2 \\u981?\r\n");
     std::filesystem::remove(file);

@@ -98,7 +98,7 @@ TEST(Bmp, ReplacesAnOldFileWholeAndReportsAFailedWrite)
 TEST(Bmp, AFailedWriteOrRenameLeavesTheOldPictureByteForByte)
 {
     platform::ScriptedPlatform piattaforma;
-    const auto cartella = std::filesystem::temp_directory_path() / "lapidara_bmp_guasti_test";
+    const auto cartella = std::filesystem::temp_directory_path() / ("lapidara_bmp_guasti_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     const auto file = cartella / "vista.bmp";
     const std::string vecchio(1000, 'x');
