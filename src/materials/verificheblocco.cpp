@@ -113,7 +113,7 @@ void RegoleComuni(const DatiBlocco& d, std::vector<std::string>& righe)
         righe.push_back("Malta M2,5 non accettabile in ambiente sismico");
     if (Valore(d.fbk) < FbkMinimoSismico)
         righe.push_back("Resistenza caratteristica del blocco inferiore al valore minimo - deve essere maggiore di 5 N/mmq");
-    if (Valore(d.f1bk) < F1bkMinimoSismico)
+    if (Valore(d.f1bk) <= F1bkMinimoSismico)
         righe.push_back(
             "Resistenza caratteristica parallela inferiore al valore minimo - deve essere maggiore di 1.5 N/mmq");
 }

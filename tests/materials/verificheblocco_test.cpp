@@ -127,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Con({"Percentuale di foratura soddisfatta", "Area foro ammissibile",
                         "Resistenza caratteristica del blocco inferiore al valore minimo - deve essere maggiore di 5 N/mmq",
                         "Resistenza caratteristica parallela inferiore al valore minimo - deve essere maggiore di 1.5 N/mmq"})},
+        // fbk 5 passes; f'bk must be more than 1.5.
         CasoRegola{"al minimo", [](DatiBlocco& d) { d.fbk.testo = "5"; d.f1bk.testo = "1.5"; },
+                   Con({"Percentuale di foratura soddisfatta", "Area foro ammissibile",
+                        "Resistenza caratteristica parallela inferiore al valore minimo - deve essere maggiore di 1.5 N/mmq"})},
+        CasoRegola{"sopra il minimo", [](DatiBlocco& d) { d.fbk.testo = "5"; d.f1bk.testo = "1.51"; },
                    Con({"Percentuale di foratura soddisfatta", "Area foro ammissibile"})}),
     [](const auto& info) {
         std::string nome = info.param.nome;
