@@ -75,27 +75,32 @@ FrmVediDxf::FrmVediDxf(const std::string& NomeFile, QWidget* parent) : QDialog(p
     setWindowState(Qt::WindowMaximized);
 }
 
+// The toolbar's buttons show the pictures; the items of the menu bar itself have none, since a
+// menu bar draws an item's picture in place of its caption.
 void FrmVediDxf::CreaComandi()
 {
     QMenuBar* menu = barre_->menuBar();
     QMenu* visualizza = nullptr;
     QToolBar* barra = barre_->addToolBar(QStringLiteral("Visualizza"));
     barra->setObjectName(QStringLiteral("Visualizza"));
-    for (const VoceComando& voce : Voci) {
-        auto* azione = new QAction(platform::qt::IconaComando(voce.immagine, voce.tema),
-                                   QString::fromUtf8(voce.caption), this);
-        azione->setObjectName(QString::fromUtf8(voce.caption));
+    const auto azione = [this](const VoceComando& voce, const QIcon& immagine) {
+        auto* nuova = new QAction(immagine, QString::fromUtf8(voce.caption), this);
         const int32_t id = voce.id;
-        connect(azione, &QAction::triggered, this, [this, id] { Comando(id); });
-        barra->addAction(azione);
-        if (id == Esci) {
-            menu->insertAction(visualizza ? visualizza->menuAction() : nullptr, azione);
-        } else if (id == Help) {
-            menu->addAction(azione);
+        connect(nuova, &QAction::triggered, this, [this, id] { Comando(id); });
+        return nuova;
+    };
+    for (const VoceComando& voce : Voci) {
+        QAction* pulsante = azione(voce, platform::qt::IconaComando(voce.immagine, voce.tema));
+        pulsante->setObjectName(QString::fromUtf8(voce.caption));
+        barra->addAction(pulsante);
+        if (voce.id == Esci) {
+            menu->insertAction(visualizza ? visualizza->menuAction() : nullptr, azione(voce, QIcon()));
+        } else if (voce.id == Help) {
+            menu->addAction(azione(voce, QIcon()));
         } else {
             if (!visualizza)
                 visualizza = menu->addMenu(QStringLiteral("Visualizza"));
-            visualizza->addAction(azione);
+            visualizza->addAction(pulsante);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -71,14 +72,33 @@ void Premi(plans::FrmVediDxf& vedi, const char* caption)
     QTest::mouseClick(pulsante, Qt::LeftButton);
 }
 
-// Runs in the viewer's own loop: fit, zoom window and pan, each seen in the picture.
-void UsaVisualizzatore(QWidget* finestra, bool& visto)
+// An item of the menu bar itself, by its caption.
+QAction* VoceBarraMenu(plans::FrmVediDxf& vedi, const char* caption)
+{
+    for (QAction* voce : vedi.findChild<QMenuBar*>()->actions())
+        if (voce->text() == QString::fromUtf8(caption))
+            return voce;
+    return nullptr;
+}
+
+// Runs in the viewer's own loop: the menu bar's captions, fit, zoom window and pan, each seen in
+// the picture, "Help" and "Esci" from the menu bar.
+void UsaVisualizzatore(QWidget* finestra, bool& visto, const platform::ScriptedPlatform& piattaforma)
 {
     auto* vedi = dynamic_cast<plans::FrmVediDxf*>(finestra);
     ASSERT_NE(vedi, nullptr);
     visto = true;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(vedi));
     QTest::qWait(300);  // the maximised window settles its size
+    // The menu bar shows its items by their captions, with no picture in their place.
+    QMenuBar& menu = *vedi->findChild<QMenuBar*>();
+    QStringList voci;
+    for (QAction* voce : menu.actions()) {
+        voci << voce->text();
+        EXPECT_TRUE(voce->icon().isNull()) << voce->text().toStdString();
+        EXPECT_GE(menu.actionGeometry(voce).width(), menu.fontMetrics().horizontalAdvance(voce->text()));
+    }
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("Esci"), QStringLiteral("Visualizza"), QStringLiteral("Help")}));
     plans::TavolaDxf& tavola = vedi->Tavola();
     const QImage estesa = tavola.grab().toImage();
     EXPECT_GT(PixelDisegnati(estesa), 500);
@@ -100,7 +120,10 @@ void UsaVisualizzatore(QWidget* finestra, bool& visto)
 
     Premi(*vedi, "Zoom Estendi");
     EXPECT_EQ(tavola.grab().toImage(), estesa);
-    Premi(*vedi, "Esci");
+    const std::size_t riquadri = piattaforma.messageBoxes.Shown().size();
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(VoceBarraMenu(*vedi, "Help")).center());
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().size(), riquadri + 1);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(VoceBarraMenu(*vedi, "Esci")).center());
 }
 
 TEST_F(CarpenterieMostrate, GeneraDxfForBothStoreysOpensTheViewerOnEachPlan)
@@ -116,7 +139,7 @@ TEST_F(CarpenterieMostrate, GeneraDxfForBothStoreysOpensTheViewerOnEachPlan)
         EXPECT_EQ(lista.topLevelItem(riga)->text(2), "NO");
         Clic(&lista, lista.topLevelItem(riga));
         bool visto = false;
-        AllaProssimaModale([&](QWidget* vedi) { UsaVisualizzatore(vedi, visto); });
+        AllaProssimaModale([&](QWidget* vedi) { UsaVisualizzatore(vedi, visto, piattaforma); });
         PremiPerNome(finestra, "CmdGeneraDxf");
         EXPECT_TRUE(visto) << riga;
         EXPECT_EQ(lista.topLevelItem(riga)->text(2), "SI");
