@@ -170,6 +170,7 @@ void GestioneQuote::Elimina(int posizione)
                               "Attenzione ");
         globals::QuotaAttiva = 0;
         etichetta_ = NessunaAttiva;
+        platform::StatusBarService().SetText(steelgenerale::PannelloQuota, steelgenerale::TestoNessunaQuota);
         return;
     }
     const std::string domanda = "Sei sicuro di voler cancellare la " + righe_[posizione - 1].descrizione + " ?";

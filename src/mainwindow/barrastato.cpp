@@ -30,7 +30,7 @@ void AggiornaBarraStato()
     const int attiva = globals::QuotaAttiva;
     Scrivi(PannelloQuota, QuotaEsistente(attiva)
                               ? TestoQuota(attiva, globals::QuoteEdificio->Item(attiva)->Quota)
-                              : "Nessuna Quota attiva");
+                              : TestoNessunaQuota);
     Scrivi(PannelloMateriale,
            globals::MaterialeAttivo.empty() ? TestoNessunMateriale : globals::MaterialeAttivo);
     Scrivi(PannelloSpessore, globals::SpessoreAttivo != 0

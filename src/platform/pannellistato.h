@@ -9,6 +9,9 @@ inline constexpr int PannelloSpessore = 3;
 inline constexpr int PannelloCalcolo = 4;
 inline constexpr int PannelloStatoFEM = 6;
 
+// The storey panel while no storey is active.
+inline constexpr const char* TestoNessunaQuota = "Nessuna Quota attiva";
+
 // The material panel while no material is active.
 inline constexpr const char* TestoNessunMateriale = "Nessun materiale Attivo";
 

@@ -182,6 +182,7 @@ TEST_F(Quote, TheActiveStoreyIsFirstOnlyClearedThenDeletedOnAsking)
     gestione.Elimina(2);
     EXPECT_EQ(globals::QuotaAttiva, 0);
     EXPECT_EQ(gestione.EtichettaAttiva(), "Nessuna Quota Attiva");
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Quota attiva");  // the status bar agrees
     EXPECT_EQ(globals::QuoteEdificio->Count(), 2);
 
     piattaforma.messageBoxes.Answer(Button::No);
