@@ -1,5 +1,6 @@
 #include "results/frmvedivibrazione.h"
 
+#include "dialogs/casellenumeriche.h"
 #include "model/globals.h"
 #include "model/vista.h"
 #include "results/vibrazione.h"
@@ -7,7 +8,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +36,7 @@ FrmVediVibrazione::FrmVediVibrazione(QWidget* parent)
     cmbcdc_->setEditText(QStringLiteral("Modo di vibrare n° 1"));
     txtsc_ = new QLineEdit(QStringLiteral("20"), this);
     txtsc_->setObjectName(QStringLiteral("Txtsc"));
-    txtsc_->setValidator(new QDoubleValidator(txtsc_));
+    dialogs::ApplicaFiltro(txtsc_, dialogs::FiltroTasti::Decimale);
     auto* ripeti = new QPushButton(QStringLiteral("↻"), this);
     auto* zoom = new QPushButton(QStringLiteral("✓"), this);
     auto* piu = new QPushButton(QStringLiteral("+"), this);

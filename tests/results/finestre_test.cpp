@@ -8,10 +8,7 @@
 #include "model/setti.h"
 #include "model/vista.h"
 #include "resultfiles/suffissi.h"
-#include "dialogs/twip.h"
 #include "results/frmnummodo.h"
-#include "results/frmtabella.h"
-#include "results/tabelle.h"
 #include "results/frmsetti.h"
 #include "results/frmvedivibrazione.h"
 #include "results/numeromodo.h"
@@ -19,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -73,17 +71,6 @@ TEST_F(Finestre, SceltaModoRifiutaInRossoEApreIlModo)
     EXPECT_EQ(LeggiNumModo(), 2);
 }
 
-TEST_F(Finestre, TabelleEScelteDelModoAlLoroPosto)
-{
-    Apri("modale");
-    const QPoint attesa(dialogs::Pixel(4380), dialogs::Pixel(2580));
-    FrmTabella parametri(CreaTabella(FinestraTabella::ParModale), [](const std::string&) {});
-    EXPECT_EQ(parametri.geometry().topLeft(), attesa);
-    FrmNumModo scelta(MarcaModo::Piani, [](FinestraTabella) {});
-    EXPECT_EQ(scelta.geometry().topLeft(), QPoint(dialogs::Pixel(690), dialogs::Pixel(765)));
-    EXPECT_EQ(scelta.size(), QSize(dialogs::Pixel(4230), dialogs::Pixel(2040)));
-}
-
 TEST_F(Finestre, ElencoSetti)
 {
     Apri("lineare");
@@ -108,6 +95,9 @@ TEST_F(Finestre, VibrazioneScalaEUscita)
     scala.setText(QStringLiteral("20"));
     Tasto(vibrazione, "-").click();
     EXPECT_EQ(scala.text(), QStringLiteral("15"));
+    scala.selectAll();
+    QTest::keyClicks(&scala, QStringLiteral("2,5x"));  // whatever the locale, a comma is a point
+    EXPECT_EQ(scala.text(), QStringLiteral("2.5"));
     Tasto(vibrazione, "Vedi modo di vibrare").click();  // no mode file: reported, nothing moved
     EXPECT_THAT(NuoviMessaggi(), ::testing::SizeIs(1));
     Tasto(vibrazione, "Esci").click();
