@@ -19,6 +19,7 @@
 #include "loads/elencocarichibase.h"
 #include "loads/frmcaricononuovo.h"
 #include "loads/frmcdc.h"
+#include "loads/frmeditaassegnacarichi.h"
 #include "loads/frmsceglicarico.h"
 #include "materials/frmmaterialinuovo.h"
 #include "model/globals.h"
@@ -196,6 +197,7 @@ protected:
     Aperta CaricoBase();
     Aperta Condizione();
     Aperta LarghezzaSolaio();
+    Aperta LarghezzaAssegnata();
     Aperta Materiale();
 
     std::unique_ptr<carichi::ElencoCarichiBase> carichiBase;
@@ -246,6 +248,7 @@ std::vector<Finestra> CaselleFinestre::Finestre()
         di("Carico base", [this] { return CaricoBase(); }),
         di("Condizione di carico", [this] { return Condizione(); }),
         di("Larghezza solaio", [this] { return LarghezzaSolaio(); }),
+        di("Larghezza solaio assegnata", [this] { return LarghezzaAssegnata(); }),
         di("Materiale", [this] { return Materiale(); }),
     };
 }
@@ -325,11 +328,16 @@ Aperta CaselleFinestre::Condizione()
     return aperta;
 }
 
-Aperta CaselleFinestre::LarghezzaSolaio()
+void SelezionaPannelli()
 {
     for (const auto& quota : *globals::QuoteEdificio)
         for (const auto& pannello : *quota->Muro)
             pannello->Sel = true;
+}
+
+Aperta CaselleFinestre::LarghezzaSolaio()
+{
+    SelezionaPannelli();
     auto dialogo = std::make_unique<FrmScegliCarico>();
     dialogo->show();
     QTreeWidget* albero = dialogo->Albero();
@@ -341,6 +349,32 @@ Aperta CaselleFinestre::LarghezzaSolaio()
     Aperta aperta;
     aperta.conferma = [ok = dialogo->PulsanteAssegna()] { ok->click(); };
     aperta.scritto = [this] { return Progetto(); };
+    aperta.finestra = std::move(dialogo);
+    return aperta;
+}
+
+// The edit of an assigned floor load's width: an empty box keeps the width of 1.
+Aperta CaselleFinestre::LarghezzaAssegnata()
+{
+    SelezionaPannelli();
+    auto dialogo = std::make_unique<FrmEditaAssegnaCarichi>();
+    dialogo->show();
+    QTreeWidget* elenco = dialogo->Elenco();
+    for (int r = 0; r < elenco->topLevelItemCount() && !dialogo->Larghezza()->isEnabled(); ++r) {
+        elenco->setCurrentItem(elenco->topLevelItem(r));
+        dialogo->ScegliRiga();
+    }
+    EXPECT_TRUE(dialogo->Larghezza()->isEnabled());
+    Aperta aperta;
+    aperta.conferma = [modifica = dialogo->findChild<QPushButton*>(QStringLiteral("CmdModifica"))] { modifica->click(); };
+    aperta.scritto = [elenco] {
+        std::string testo;
+        for (QTreeWidgetItemIterator voce(elenco); *voce; ++voce)
+            for (int c = 0; c < elenco->columnCount(); ++c)
+                testo += (*voce)->text(c).toStdString() + "|";
+        return testo;
+    };
+    aperta.tolleranti.insert(dialogo->Larghezza());
     aperta.finestra = std::move(dialogo);
     return aperta;
 }
