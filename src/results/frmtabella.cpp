@@ -65,14 +65,22 @@ QTableWidget* Tavola(const Griglia& griglia, QWidget* parent)
     return tavola;
 }
 
-QLabel* Titolo(const std::string& testo, QWidget* parent)
+// A dark blue label in the window's font: a note.
+QLabel* Nota(const std::string& testo, QWidget* parent)
 {
     auto* etichetta = new QLabel(QString::fromStdString(testo), parent);
+    etichetta->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    return etichetta;
+}
+
+// A heading: 12-point bold.
+QLabel* Titolo(const std::string& testo, QWidget* parent)
+{
+    QLabel* etichetta = Nota(testo, parent);
     QFont font = etichetta->font();
     font.setBold(true);
     font.setPointSize(12);
     etichetta->setFont(font);
-    etichetta->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     return etichetta;
 }
 
@@ -83,8 +91,8 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
     setWindowTitle(QString::fromStdString(tabella.titolo));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     auto* colonna = new QVBoxLayout(this);
-    for (const std::string& testo : tabella.didascalie)
-        colonna->addWidget(Titolo(testo, this));
+    for (const Didascalia& didascalia : tabella.didascalie)
+        colonna->addWidget(didascalia.nota ? Nota(didascalia.testo, this) : Titolo(didascalia.testo, this));
     int griglia = 0;
     for (const Riquadro& riquadro : tabella.griglie) {
         if (!riquadro.titolo.empty())

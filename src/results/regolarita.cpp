@@ -47,7 +47,7 @@ std::string RegolaritaPianta(Estensione e)
 Tabella TabellaRegolarita()
 {
     Tabella t{"Parametri di regolarità",
-              {"Controllo della regolarità in pianta solo per il punto 4.3.1 b) dell'O.P.C.M. N. 3274"},
+              {{"Controllo della regolarità in pianta solo per il punto 4.3.1 b) dell'O.P.C.M. N. 3274", true}},
               {},
               std::nullopt,
               9000,

@@ -53,9 +53,15 @@ struct Posizione {
     bool operator==(const Posizione&) const = default;
 };
 
+// A label above the grids: a heading in the tables' title font, or a note in the window's own.
+struct Didascalia {
+    std::string testo;
+    bool nota = false;
+};
+
 struct Tabella {
     std::string titolo;                  // the window's caption
-    std::vector<std::string> didascalie; // labels above the grids, top to bottom
+    std::vector<Didascalia> didascalie;  // labels above the grids, top to bottom
     std::vector<Riquadro> griglie;
     std::optional<std::string> nota;     // the "?" note; none: no "?" button
     int larghezza = 0, altezza = 0;      // client size, twips

@@ -32,7 +32,7 @@ Griglia Modi(const std::vector<Analisi::RecordParametriModali>& record)
 
 Tabella TabellaParametriModali()
 {
-    Tabella t{"Parametri Modali", {"Visualizazzione dei parametri analisi modale"}, {}, std::nullopt, 9900, 7575,
+    Tabella t{"Parametri Modali", {{"Visualizazzione dei parametri analisi modale"}}, {}, std::nullopt, 9900, 7575,
               Posizione{4380, 2580}};
     const auto x = Letti(Analisi::LeggiParametriModali(Analisi::FileRisultati(Analisi::SuffissoParametriModaliX)));
     const auto y = Letti(Analisi::LeggiParametriModali(Analisi::FileRisultati(Analisi::SuffissoParametriModaliY)));

@@ -94,8 +94,8 @@ std::string ConModo(const char* titolo, int16_t modo)
 Tabella TabellaVerificaSLD()
 {
     Tabella t{"Verifica Stato Limite di Danno",
-              {"Limite degli spostamenti interpiano in Stato limite di danno in analisi sismica.",
-               "- dr < 0.003 h -per edifici con struttura portante in muratura ordinaria;"},
+              {{"Limite degli spostamenti interpiano in Stato limite di danno in analisi sismica."},
+               {"- dr < 0.003 h -per edifici con struttura portante in muratura ordinaria;", true}},
               {},
               std::nullopt,
               9075,
