@@ -1,4 +1,5 @@
 // Lapidara: the command line is the path of a project to open.
+#include "dialogs/testiinteri.h"
 #include "mainwindow/benvenuto.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qtservices.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(platform::qt::IconaProgramma());
     platform::qt::KeepNumbersInCLocale();
     platform::qt::LoadItalianTranslation(app);
+    dialogs::AdattaTestiAllaMostra(app);
     platform::qt::QtServices servizi;
     // A display without OpenGL: the fatal box, and the program ends before any window shows.
     if (!OpenGL::VistaGL::ContestoDisponibile())

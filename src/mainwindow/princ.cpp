@@ -217,6 +217,9 @@ void PRINC::CreaPannelli()
     pannelli_[1]->setWidget(&editing::frmPropertyGrid());
     pannelli_[2]->setWidget(&editing::frmPropertyGridNodi());
     pannelli_[3]->setWidget(new FrmVisualizza::Pannello(pannelli_[3]));
+    // The three panes of the right share its 200 pixels; their tabs run down its side, where
+    // their captions have room.
+    setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);
     addDockWidget(Qt::RightDockWidgetArea, pannelli_[0]);
     tabifyDockWidget(pannelli_[0], pannelli_[1]);
     tabifyDockWidget(pannelli_[0], pannelli_[2]);

@@ -50,11 +50,15 @@ bool FrmColoraSpessore::Carica()
     return true;
 }
 
-// Row k at 30 pixels below row k - 1: the box at 8, the text at 56; "Esci" below the last.
+// Row k at 30 pixels below row k - 1: the box at 8, the text at 56 in the room up to the window's
+// edge, on two lines when one does not hold it; "Esci" below the last.
 void FrmColoraSpessore::ComponiLegenda()
 {
     if (!mappa_.titolo.empty())
         setWindowTitle(platform::qt::ToQString(mappa_.titolo));
+    QFont barra = font();
+    barra.setBold(true);
+    const int larghezza = LarghezzaLegenda(QFontMetrics(barra).horizontalAdvance(windowTitle()));
     int top = 8;
     for (const RigaLegenda& riga : mappa_.legenda) {
         auto* box = new QLabel(this);
@@ -64,15 +68,13 @@ void FrmColoraSpessore::ComponiLegenda()
         p.setColor(QPalette::Window, ColoreQt(riga.colore));
         box->setPalette(p);
         auto* testo = new QLabel(platform::qt::ToQString(riga.testo), this);
-        testo->move(56, top + 3);
-        testo->adjustSize();
+        testo->setWordWrap(true);
+        testo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        testo->setGeometry(56, top - 6, larghezza - 56 - 4, 29);
         top += 30;
     }
     esci_->move(8, top + 3);
-    QFont barra = font();
-    barra.setBold(true);
-    const int titolo = QFontMetrics(barra).horizontalAdvance(windowTitle());
-    setFixedSize(LarghezzaLegenda(titolo), AltezzaLegenda(mappa_.legenda.size()));
+    setFixedSize(larghezza, AltezzaLegenda(mappa_.legenda.size()));
 }
 
 void FrmColoraSpessore::closeEvent(QCloseEvent* evento)

@@ -4,15 +4,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace platform::qt {
 
 namespace {
+
+// The room the values keep beside the captions: a number of five digits.
+constexpr int LarghezzaValori = 48;
 
 // A number row takes a sign, digits and one point as the user types.
 const QRegularExpression& CaratteriNumero()
@@ -114,8 +120,10 @@ GrigliaProprieta::GrigliaProprieta(QWidget* genitore) : QWidget(genitore), alber
 {
     albero_->setColumnCount(2);
     albero_->setHeaderHidden(true);
-    albero_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    albero_->setIndentation(10);
+    albero_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     albero_->header()->setStretchLastSection(true);
+    albero_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(albero_);
@@ -183,6 +191,19 @@ RigaProprieta& GrigliaProprieta::AggiungiRiga(const DescrizioneRiga& descrizione
     return riga;
 }
 
+bool GrigliaProprieta::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == albero_->viewport() && evento->type() == QEvent::Resize)
+        AdattaColonne();
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void GrigliaProprieta::AdattaColonne()
+{
+    const int didascalie = static_cast<QAbstractItemView*>(albero_)->sizeHintForColumn(0);
+    albero_->setColumnWidth(0, std::min(didascalie, albero_->viewport()->width() - LarghezzaValori));
+}
+
 void GrigliaProprieta::Costruisci(const std::vector<DescrizioneRiga>& righe)
 {
     for (const DescrizioneRiga& descrizione : righe)
@@ -195,6 +216,7 @@ void GrigliaProprieta::Costruisci(const std::vector<DescrizioneRiga>& righe)
     for (const DescrizioneRiga& descrizione : righe)
         if (descrizione.selezionata)
             TrovaRiga(descrizione.didascalia)->Seleziona();
+    AdattaColonne();
 }
 
 void GrigliaProprieta::Collega(RigaProprieta& riga)

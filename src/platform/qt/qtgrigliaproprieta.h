@@ -87,7 +87,12 @@ public:
 
     QTreeWidget& Albero() const { return *albero_; }
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
+    // The captions take what they need, leaving the values room for a number; the values the rest.
+    void AdattaColonne();
     QTreeWidgetItem& CategoriaDi(const std::string& didascalia);
     QWidget* CreaEditor(const DescrizioneRiga& descrizione);
     void Collega(RigaProprieta& riga);
