@@ -134,21 +134,21 @@ TEST(SalvaRtf, LettereGrecheComeUnicodeNelCarattereDelTesto)
         rtf.Riga("\\b\\tab " + lettera + " t");
         EXPECT_EQ(rtf.Testo(), "\\b\\tab " + escape + " t\r\n") << lettera;
     }
-    Rtf rtf;
-    rtf.Riga("(daN·s²/cm) \\f2 ϕ");
-    const auto file = std::filesystem::temp_directory_path() / ("lapidara-rtf-greche-" + std::to_string(::getpid()) + ".rtf");
-    rtf.Salva(file);
-    EXPECT_EQ(textio::ReadFileBytes(file), "(daN\xB7s\xB2/cm) \\f2 \\u981?\r\n");
-    std::filesystem::remove(file);
 }
 
 TEST(SalvaRtf, SulDiscoNelCodiceOccidentale)
 {
-    Rtf rtf;
-    rtf.Riga("n° è ²");
+    const std::vector<std::pair<std::string, std::string>> righe = {
+        {"n° è ²", "n\xB0 \xE8 \xB2\r\n"},
+        {"(daN·s²/cm) \\f2 ϕ", "(daN\xB7s\xB2/cm) \\f2 \\u981?\r\n"},
+    };
     const auto file = std::filesystem::temp_directory_path() / ("lapidara-rtf-codice-" + std::to_string(::getpid()) + ".rtf");
-    rtf.Salva(file);
-    EXPECT_EQ(textio::ReadFileBytes(file), "n\xB0 \xE8 \xB2\r\n");
+    for (const auto& [riga, byte] : righe) {
+        Rtf rtf;
+        rtf.Riga(riga);
+        rtf.Salva(file);
+        EXPECT_EQ(textio::ReadFileBytes(file), byte) << riga;
+    }
     std::filesystem::remove(file);
 }
 
