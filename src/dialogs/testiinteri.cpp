@@ -240,8 +240,6 @@ private:
     }
 };
 
-
-
 bool InUnElenco(const QWidget& controllo)
 {
     for (const QWidget* su = controllo.parentWidget(); su; su = su->parentWidget())

@@ -3,6 +3,7 @@
 #include "dialogs/twip.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,8 +32,12 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     auto* esci = new QPushButton(QStringLiteral("Esci"), this);
     visualizza->setObjectName(QStringLiteral("Visualizza"));
     esci->setObjectName(QStringLiteral("Esci"));
-    griglia->addWidget(calcolati, 0, 0);
-    griglia->addWidget(lbl1, 0, 1);
+    // The count follows its caption across the whole width, so the caption has the room.
+    auto* conteggio = new QHBoxLayout;
+    conteggio->addWidget(calcolati);
+    conteggio->addWidget(lbl1);
+    conteggio->addStretch();
+    griglia->addLayout(conteggio, 0, 0, 1, 2);
     griglia->addWidget(etichetta, 1, 0);
     griglia->addWidget(txt1_, 1, 1);
     griglia->addWidget(visualizza, 2, 0);

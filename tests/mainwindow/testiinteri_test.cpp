@@ -1,13 +1,31 @@
 // Every window of the program on the X server, in this machine's fonts, with the text
 // fitting the program does as a window opens: the main window with its panes, every window a
 // command of the menus opens (modal or not), every kind of result table after a linear static
-// and a modal run, the mode picker and the plan viewer. No caption may be cut by its control.
+// and a modal run, the mode picker, the windows other windows open and the plan viewer. No caption may be cut by its control.
 #include "applicazionegl.h"
 #include "cartellarisultati.h"
 
 #include "dialogs/testiinteri.h"
+#include "editing/formattributi.h"
+#include "editing/formselezione.h"
+#include "editing/frmquote.h"
 #include "editing/gestionepanel.h"
+#include "loads/condizionicarico.h"
+#include "loads/elencocarichibase.h"
+#include "loads/frmcaricononuovo.h"
+#include "loads/frmcasodicarico.h"
+#include "loads/frmcdc.h"
+#include "loads/frmcdccont.h"
+#include "loads/frmeditaassegnacarichi.h"
+#include "loads/frmsceglicarico.h"
+#include "loads/frmsetcarico.h"
+#include "mainwindow/frmhelp.h"
+#include "materials/editormateriale.h"
+#include "materials/finestreinformative.h"
+#include "materials/frmmaterialinuovo.h"
+#include "materials/listamateriali.h"
 #include "mainwindow/barrecomandi.h"
+#include "mainwindow/benvenuto.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "model/globals.h"
@@ -18,8 +36,13 @@
 #include "plans/frmvedidxf.h"
 #include "plans/generapianta.h"
 #include "results/frmnummodo.h"
+#include "results/frmsetti.h"
+#include "results/frmvedivibrazione.h"
 #include "results/frmtabella.h"
 #include "results/tabelle.h"
+#include "seismic/frmparametrispettro.h"
+#include "seismic/frmsismacoeff.h"
+#include "seismic/tabellaspettro.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +53,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -57,6 +84,56 @@ bool Eccezione(const dialogs::TestoTagliato& tagliato)
         if (tagliato.testo.toStdString() == materiali.Item(i)->descr)
             return true;
     return false;
+}
+
+// The welcome window and the windows that other windows open, not a command of the menus, on
+// the lists they edit.
+struct Elenchi {
+    materials::ListaMateriali materiali;
+    std::unique_ptr<materials::EditorMateriale> editor;
+    carichi::ElencoCarichiBase carichi = carichi::ElencoCarichiBase::DaModello();
+    carichi::ElencoCondizioni condizioni = carichi::ElencoCondizioni::DaModello();
+};
+
+std::vector<std::function<std::unique_ptr<QWidget>()>> FinestreInterne(Elenchi& elenchi)
+{
+    elenchi.materiali.Carica();
+    elenchi.editor = std::make_unique<materials::EditorMateriale>(elenchi.materiali);
+    return {
+        [&elenchi]() -> std::unique_ptr<QWidget> {
+            auto finestra = std::make_unique<materials::FrmMaterialiNuovo>(*elenchi.editor);
+            EXPECT_TRUE(finestra->Prepara());
+            return finestra;
+        },
+        [&elenchi] { return std::make_unique<FrmCaricoNuovo>(elenchi.carichi, std::nullopt); },
+        [&elenchi] { return std::make_unique<FrmCdcNuova>(elenchi.condizioni, std::nullopt); },
+        [] {
+            Analisi::RigaSpettro riga;
+            riga.fill("0.1");
+            return std::make_unique<FrmParametriSpettro>(std::array<Analisi::RigaSpettro, 2>{riga, riga});
+        },
+        [] { return std::make_unique<editing::FrmQuotaNuova>(0, editing::CampiQuota{}); },
+        [] { return std::make_unique<editing::FrmBucature>(); },
+        [] { return std::make_unique<editing::FrmDisassamenti>(); },
+        [] { return std::make_unique<editing::frmselezioneastatxt>(); },
+        [] { return std::make_unique<FrmSetCarico>("Set di prova"); },
+        [] { return std::make_unique<FrmEditaAssegnaCarichi>(); },
+        [] { return std::make_unique<FrmEccSolaio>(); },
+        [] { return std::make_unique<FrmScegliCarico>(); },
+        [] { return std::make_unique<FrmCdcCont>(); },
+        [] { return std::make_unique<FrmCasoDiCarico>("Solaio", "A"); },
+        [] { return std::make_unique<FrmSismaCoeff>(); },
+        [] { return std::make_unique<mainwindow::FrmHelp>("DESCRIZIONE DATI\r\n \r\n Quota: Numero della quota; "); },
+        [] { return std::make_unique<risultati::FrmVediVibrazione>(); },
+        [] { return std::make_unique<risultati::FrmSetti>(); },
+        [] { return std::make_unique<materials::FrmCoefCorretiviMateriali>(); },
+        [] {
+            return std::make_unique<materials::FrmVerificaMateriali>(
+                std::vector<std::string>{"Materiale 1: fk = 8 N/mm2", "Materiale 2: fk = 5 N/mm2"});
+        },
+        // Last: it starts a new project of its own.
+        [] { return std::make_unique<mainwindow::Benvenuto>(""); },
+    };
 }
 
 std::string Nome(const QWidget& finestra)
@@ -124,18 +201,10 @@ protected:
         QApplication::processEvents();
     }
 
-    std::map<std::string, int> controllate_;
-};
-
-TEST_F(TestiInteri, OgniFinestraMostraLeDidascalieIntere)
-{
-    for (int16_t verifica : {int16_t{1}, int16_t{2}}) {
-        mainwindow::PRINC principale;
-        principale.resize(1024, 768);
-        principale.show();
-        ApriEsempioCalcolato(verifica);
-        // A panel with an opening and a node selected, so that the panes show values; each pane
-        // in front in turn.
+    // The main window with a panel with an opening and a node selected, so that the panes show
+    // values, each pane in front in turn; then every command of the menus.
+    void PrincipaleEComandi(mainwindow::PRINC& principale)
+    {
         globals::QuoteEdificio->Item(1)->Muro->Item(2)->Sel = true;
         globals::NodiEdificio->Item(1)->Sel = true;
         GestionePanel::AggiornaProprietaPannello();
@@ -148,7 +217,11 @@ TEST_F(TestiInteri, OgniFinestraMostraLeDidascalieIntere)
             for (const barrecomandi::ControlloComando& controllo : menu.Controlli)
                 if (!Esclusi.count(controllo.Id))
                     Comando(principale, controllo.Id);
+    }
 
+    // Every kind of result table, and the mode picker of both kinds.
+    void TabelleEModi()
+    {
         for (int f = static_cast<int>(risultati::FinestraTabella::DatiMuratura);
              f <= static_cast<int>(risultati::FinestraTabella::VerSismaModale); ++f) {
             risultati::FrmTabella tabella(risultati::CreaTabella(static_cast<risultati::FinestraTabella>(f)),
@@ -161,12 +234,37 @@ TEST_F(TestiInteri, OgniFinestraMostraLeDidascalieIntere)
             modo.show();
             Controlla(modo);
         }
-        // The plan viewer on the first storey's plan.
+    }
+
+    // The plan viewer on the first storey's plan, then the windows of FinestreInterne.
+    void VisoreEFinestreInterne()
+    {
         const auto pianta = plans::GeneraPianta(1);
         ASSERT_TRUE(pianta);
         plans::FrmVediDxf vedi(pianta->string());
         vedi.show();
         Controlla(vedi);
+        Elenchi elenchi;
+        for (const auto& crea : FinestreInterne(elenchi)) {
+            const std::unique_ptr<QWidget> finestra = crea();
+            finestra->show();
+            Controlla(*finestra);
+        }
+    }
+
+    std::map<std::string, int> controllate_;
+};
+
+TEST_F(TestiInteri, OgniFinestraMostraLeDidascalieIntere)
+{
+    for (int16_t verifica : {int16_t{1}, int16_t{2}}) {
+        mainwindow::PRINC principale;
+        principale.resize(1024, 768);
+        principale.show();
+        ApriEsempioCalcolato(verifica);
+        PrincipaleEComandi(principale);
+        TabelleEModi();
+        VisoreEFinestreInterne();
         NuoviMessaggi();
     }
     // Each kind of window was reached: main window, forms, chooser, tables, mode picker, legends
@@ -178,7 +276,7 @@ TEST_F(TestiInteri, OgniFinestraMostraLeDidascalieIntere)
                                  "QDialog \"Risultati\"", "QDialog \"Parametri di regolarità\"",
                                  "QDialog \"Verifica Stato Limite di Danno\"",
                                  "QDialog \"Insesrisci il Modo di vibrazione\"", "QWidget \"Vedi Materiali\"",
-                                 "QDialog \"Gestione materiali del progetto\""})
+                                 "QDialog \"Gestione materiali del progetto\"", "FrmCaricoNuovo \"Inserimento Nuovo Carico\""})
         EXPECT_EQ(controllate_.count(finestra), 1u) << finestra << " not reached among\n" << elenco;
     EXPECT_NE(elenco.find("QDialog \"Visualizzatore DXF"), std::string::npos) << elenco;
 }
