@@ -2,8 +2,7 @@
 // the eleven maps chosen from the "Risultati" menu, its legend read back and closed with "Esci";
 // every wall a map classifies drawn in exactly its legend row's colour; the frame of the seismic
 // wall check red on a failing wall and green on a passing one, and the model drawing back after
-// "Esci" or after the legend is closed as a window manager's close box does; the refusals
-// without results or without a seismic run.
+// "Esci"; the refusals without results or without a seismic run.
 #include "applicazionegl.h"
 #include "risultatinelprogramma.h"
 
@@ -19,7 +18,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -27,12 +25,9 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <initializer_list>
 
@@ -61,31 +56,6 @@ protected:
         QPushButton& esci = legenda.CmdEsci();
         QTest::mouseClick(&esci, Qt::LeftButton, {}, esci.rect().center());
         QTest::qWait(20);
-    }
-
-    // What a window manager's close box does: WM_DELETE_WINDOW sent to the window; then the
-    // events until no legend is left, or a second.
-    static void ChiudiDalGestore(FrmColoraSpessore& legenda)
-    {
-        xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-        const auto atomo = [x](const char* nome) {
-            xcb_intern_atom_reply_t* r =
-                xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
-            const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
-            std::free(r);
-            return a;
-        };
-        xcb_client_message_event_t messaggio{};
-        messaggio.response_type = XCB_CLIENT_MESSAGE;
-        messaggio.format = 32;
-        messaggio.window = static_cast<xcb_window_t>(legenda.winId());
-        messaggio.type = atomo("WM_PROTOCOLS");
-        messaggio.data.data32[0] = atomo("WM_DELETE_WINDOW");
-        messaggio.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(x, 0, messaggio.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&messaggio));
-        xcb_flush(x);
-        for (int attese = 0; attese < 50 && !Legende().empty(); ++attese)
-            QTest::qWait(20);
     }
 
     QImage Frame() const { return principale_->Vista().grabFramebuffer(); }
@@ -230,21 +200,6 @@ TEST_F(MappeMostrate, MuroNonVerificatoRossoVerificatoVerdeEsciRidaIlModello)
     const QImage dopo = Frame();
     EXPECT_EQ(dopo.pixelColor(rosso), modello.pixelColor(rosso));
     EXPECT_EQ(dopo.pixelColor(verde), modello.pixelColor(verde));
-}
-
-TEST_F(MappeMostrate, LegendaChiusaDalGestoreDelleFinestreComeEsci)
-{
-    SoloPannelli({1, 7});
-    globals::OpzioniVista->Solido = false;
-    const QImage modello = Frame();
-    const QPoint rosso = PuntoDelPannello(7);
-    principale_->Esegui(ID_RISULTATI_VERIFICASISMASLU);
-    ASSERT_EQ(Legende().size(), 1u);
-    EXPECT_TRUE(Prevale(Frame().pixelColor(rosso), 0));
-    ChiudiDalGestore(*Legende().at(0));
-    EXPECT_TRUE(Legende().empty());
-    EXPECT_FALSE(globals::OpzioniVista->Risultati);
-    EXPECT_EQ(Frame().pixelColor(rosso), modello.pixelColor(rosso));
 }
 
 TEST_F(MappeMostrate, SenzaRisultatiOSenzaSismaNessunaLegenda)

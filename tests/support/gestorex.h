@@ -65,6 +65,24 @@ inline std::set<std::string> AzioniOfferte(const QWidget& finestra)
     return azioni;
 }
 
+// Asks the window manager to close the window, as its close box does (_NET_CLOSE_WINDOW); the
+// manager then sends the window its WM_DELETE_WINDOW.
+inline void ChiediChiusura(const QWidget& finestra)
+{
+    xcb_connection_t* c = Connessione();
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t messaggio{};
+    messaggio.response_type = XCB_CLIENT_MESSAGE;
+    messaggio.format = 32;
+    messaggio.window = xcb_window_t(finestra.winId());
+    messaggio.type = Atomo("_NET_CLOSE_WINDOW");
+    messaggio.data.data32[0] = XCB_CURRENT_TIME;
+    messaggio.data.data32[1] = 2;  // asked by the user's own tool, as a pager does
+    xcb_send_event(c, 0, radice, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&messaggio));
+    xcb_flush(c);
+}
+
 // The window the window manager keeps on top of every other, or 0.
 inline xcb_window_t FinestraInCima()
 {
