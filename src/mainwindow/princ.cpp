@@ -34,6 +34,7 @@
 #include "view3d/frmvisualizza.h"
 #include "view3d/frmzoomx.h"
 #include "view3d/picking.h"
+#include "view3d/schermovista.h"
 #include "view3d/selezione.h"
 #include "view3d/strumenti.h"
 #include "view3d/vistagl.h"
@@ -433,6 +434,7 @@ void PRINC::keyPressEvent(QKeyEvent* event)
     globals::TipoOperazione = 0;
     AggiornaProprieta();
     vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Croce);
+    OpenGL::CancellaElastico();
     Graph3DPct_Paint();
 }
 

@@ -52,4 +52,6 @@ void ImpostaElastico(const Elastico& elastico) { InAttesa() = elastico; }
 
 std::optional<Elastico> PrendiElastico() { return std::exchange(InAttesa(), std::nullopt); }
 
+void CancellaElastico() { InAttesa().reset(); }
+
 }  // namespace OpenGL

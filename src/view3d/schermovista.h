@@ -57,5 +57,7 @@ struct Elastico {
 void ImpostaElastico(const Elastico& elastico);
 // The line waiting for the next frame, if any; taking it drops it.
 std::optional<Elastico> PrendiElastico();
+// The line dropped unseen: the tool it belongs to has ended.
+void CancellaElastico();
 
 }  // namespace OpenGL

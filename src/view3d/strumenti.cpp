@@ -79,6 +79,7 @@ void CoppiaDiNodi(int16_t modo)
             globals::TipoOperazione = 0;
         // The dialog may have made nodes; the pair and its rubber band are gone.
         cadgl::AggiornaProprieta();
+        OpenGL::CancellaElastico();
         OpenGL::RidisegnaVista();
     }
 }
@@ -267,8 +268,14 @@ void MouseUp(int16_t button)
 {
     if (button == Sinistro || button == Destro)
         TipoTrascinamento = 0;
-    if (button == Destro)
+    if (button == Destro) {
         globals::TipoOperazione = cad::TipoOperazionePrecedente;
+        // Whatever tool the button ended, its rubber band goes with it.
+        if (globals::TipoOperazione == 0)
+            OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
+        OpenGL::CancellaElastico();
+        OpenGL::RidisegnaVista();
+    }
     bool* attivo = globals::TipoOperazione == 10001   ? &PanAttivo
                    : globals::TipoOperazione == 10002 ? &ZoomAttivo
                    : globals::TipoOperazione == 10006 ? &RotazioneAttiva

@@ -1,7 +1,7 @@
 // The view after the dialogs that the pair tools open, in the whole program under a window
 // manager: two nodes clicked with the rubber band between them, the dialog answered, and the
 // picture shown then is the one a fresh redraw of the model gives (new nodes in, the pair no
-// longer selected, no rubber band left).
+// longer selected, no rubber band left); and after the right button ends a pick tool.
 #include "programmawm.h"
 
 #include "editing/formdistanze.h"
@@ -66,6 +66,26 @@ const DialogoCoppia Dialoghi[] = {
      },
      0},
 };
+
+class FineDestroWm : public ProgrammaWm {};
+
+// The right button ends a pick tool half-way; its rubber band does not stay on the picture.
+TEST_F(FineDestroWm, ThePictureAfterTheRightButtonIsAFreshRedraw)
+{
+    ApriDalMenu(CopiaEsempio());
+    for (int32_t comando : {ID_NODI_INTERROGADISTANZATRANODI, ID_PANNELLO_PANNELLOSINGOLO}) {
+        SCOPED_TRACE(comando);
+        Scegli(comando);
+        const QPoint primo = NodoInVista("1");
+        ClicVista(primo);
+        QTest::mouseMove(&principale->Vista(), primo + QPoint(150, -90));
+        QTest::mouseClick(&principale->Vista(), Qt::RightButton, {}, primo + QPoint(150, -90));
+        EXPECT_EQ(globals::TipoOperazione, 0);
+        QTest::qWait(100);
+        const QImage mostrato = FrameMostrato();
+        EXPECT_TRUE(mostrato == FrameNuovo());
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(TreDialoghi, DialoghiNodiWm, ::testing::ValuesIn(Dialoghi),
                          [](const auto& info) { return std::string(info.param.nome); });

@@ -8,6 +8,7 @@
 #include "view3d/camera.h"
 #include "view3d/comandigrafici.h"
 #include "view3d/picking.h"
+#include "view3d/selezione.h"
 #include "view3d/statoselezione.h"
 #include "view3d/strumenti.h"
 
@@ -278,9 +279,11 @@ TEST_F(Strumenti, AfterThePairDialogThePanesRefillAndTheViewIsRedrawn)
         globals::TipoOperazione = modo;
         cad::FaseSelezione = 0;
         Clic(100, 100);
+        MouseMove(0, 200, 450);
         Clic(300, 100);
         ASSERT_FALSE(passi.empty());
         EXPECT_EQ(passi.back(), "pannelli");
+        EXPECT_FALSE(OpenGL::PrendiElastico());
         EXPECT_EQ(std::count(passi.begin(), passi.end(), "dialogo"), 1);
         EXPECT_EQ(schermo.ridisegni, 1);
     }
@@ -299,6 +302,26 @@ TEST_F(Strumenti, BoxSelectionRefillsThePanes)
     EXPECT_TRUE(Nodi().Item("2")->Sel);
     EXPECT_EQ(riempimenti, 1);
     cadgl::ImpostaAggiornaProprieta(nullptr);
+}
+
+TEST_F(Strumenti, TheRightButtonEndingAPickToolRedrawsWithoutTheRubberBand)
+{
+    Edificio();
+    for (int16_t modo : {5, 6, 9, 201, 202}) {
+        SCOPED_TRACE(modo);
+        globals::TipoOperazione = modo;
+        cad::FaseSelezione = 0;
+        cad::SequenzaAvviata = false;
+        Clic(100, 100);
+        MouseMove(0, 250, 260);
+        schermo.ridisegni = 0;
+        Clic(0, 0, Destro);
+        EXPECT_EQ(globals::TipoOperazione, 0);
+        EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
+        EXPECT_GE(schermo.ridisegni, 1);
+        EXPECT_FALSE(OpenGL::PrendiElastico());
+        cadgl::AnnullaSelezione();
+    }
 }
 
 }  // namespace
