@@ -8,7 +8,10 @@
 #include "model/setti.h"
 #include "model/vista.h"
 #include "resultfiles/suffissi.h"
+#include "dialogs/twip.h"
 #include "results/frmnummodo.h"
+#include "results/frmtabella.h"
+#include "results/tabelle.h"
 #include "results/frmsetti.h"
 #include "results/frmvedivibrazione.h"
 #include "results/numeromodo.h"
@@ -69,6 +72,17 @@ TEST_F(Finestre, SceltaModoRifiutaInRossoEApreIlModo)
     Tasto(scelta, "Visualizza").click();
     EXPECT_THAT(aperte, ::testing::ElementsAre(FinestraTabella::SpostSettiSLU));
     EXPECT_EQ(LeggiNumModo(), 2);
+}
+
+TEST_F(Finestre, TabelleEScelteDelModoAlLoroPosto)
+{
+    Apri("modale");
+    const QPoint attesa(dialogs::Pixel(4380), dialogs::Pixel(2580));
+    FrmTabella parametri(CreaTabella(FinestraTabella::ParModale), [](const std::string&) {});
+    EXPECT_EQ(parametri.geometry().topLeft(), attesa);
+    FrmNumModo scelta(MarcaModo::Piani, [](FinestraTabella) {});
+    EXPECT_EQ(scelta.geometry().topLeft(), QPoint(dialogs::Pixel(690), dialogs::Pixel(765)));
+    EXPECT_EQ(scelta.size(), QSize(dialogs::Pixel(4230), dialogs::Pixel(2040)));
 }
 
 TEST_F(Finestre, ElencoSetti)
