@@ -97,6 +97,13 @@ TEST_F(TastieraWm, TheMainWindowOutsideThePanesTakesTheKeyboardBack)
     EXPECT_EQ(globals::TipoOperazione, 0);
 }
 
+TEST_F(TastieraWm, TheNodePaneShowsANodeClickedInTheView)
+{
+    ClicVista(NodoInVista("5"));
+    ASSERT_TRUE(globals::NodiEdificio->Item("5")->Sel);
+    EXPECT_EQ(TestoRiga(editing::frmPropertyGridNodi(), "ID Nodo:"), "5");
+}
+
 TEST_F(TastieraWm, ThePanelPaneShowsAPanelSelectedByItsNumber)
 {
     const std::string chiave = globals::QuoteEdificio->Item(1)->Muro->Item(2)->IDCHIAVE;
