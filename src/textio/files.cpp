@@ -79,10 +79,25 @@ std::string AbsolutePath(const std::string& path)
     return ec ? path : assoluto.lexically_normal().string();
 }
 
+bool TryRenameFile(const fs::path& from, const fs::path& to)
+{
+    if (FileOperationFails(FileOperation::Rename))
+        return false;
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+bool PathExists(const fs::path& path) noexcept
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 bool TryRemoveFile(const fs::path& path)
 {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec)))
+    if (!PathExists(path))
         return true;
     if (FileOperationFails(FileOperation::Remove))
         return false;

@@ -39,6 +39,11 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // The same for the records `records` makes, handed to the file as they come (FileSet::Write).
 void WriteFileAtomic(const std::filesystem::path& path, const std::function<void(RecordWriter&)>& records);
 
+// Gives the file `from` the name `to`, replacing a file there; false when it cannot.
+bool TryRenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// True when something bears the name: a file, a folder or a link, even a broken one.
+bool PathExists(const std::filesystem::path& path) noexcept;
+
 // Deletes the file (or an empty folder); a missing one is nothing to delete. False when it
 // stays.
 bool TryRemoveFile(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 
 #include "textio/filefaults.h"
 #include "textio/files.h"
+#include "textio/journal.h"
 #include "textio/recordwriter.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -31,19 +34,9 @@ fs::path TemporaryName(const fs::path& target)
     return temporary;
 }
 
-bool Exists(const fs::path& path)
-{
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
 // A file of ours that must go: a removal that fails once is tried again; one that still
 // fails leaves the file for the next write of its target (SweepLeftovers).
-void RemoveOurs(const fs::path& path)
-{
-    if (!TryRemoveFile(path))
-        TryRemoveFile(path);
-}
+bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveFile(path); }
 
 // True for a name TemporaryName gives beside `target`: its name, ".~", digits, ".tmp".
 bool LeftoverOf(const std::string& name, const std::string& target)
@@ -57,22 +50,43 @@ bool LeftoverOf(const std::string& name, const std::string& target)
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The temporaries and old files that the journals of a folder name.
+std::set<fs::path> Journaled(const std::vector<fs::path>& journals)
+{
+    std::set<fs::path> names;
+    for (const fs::path& journal : journals)
+        if (const std::optional<Journal> read = ReadJournal(journal))
+            for (const Journal::Entry& entry : read->entries) {
+                names.insert(entry.temporary);
+                names.insert(entry.aside);
+            }
+    return names;
+}
+
 // Temporaries and old files an earlier write of the same targets could not remove: gone
-// before the targets are written again. One pass over each folder.
+// before the targets are written again, but for those a journal still needs. One pass over
+// each folder.
 void SweepLeftovers(const std::vector<fs::path>& targets)
 {
     std::map<fs::path, std::vector<std::string>> names;  // folder: target names
     for (const fs::path& target : targets)
         names[target.parent_path()].push_back(target.filename().string());
     for (const auto& [folder, inFolder] : names) {
+        std::vector<fs::path> leftovers, journals;
         std::error_code ec;
         for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, ec), end; !ec && entry != end;
              entry.increment(ec)) {
             const std::string name = entry->path().filename().string();
-            if (std::any_of(inFolder.begin(), inFolder.end(),
-                            [&name](const std::string& target) { return LeftoverOf(name, target); }))
-                TryRemoveFile(entry->path());
+            if (IsJournalName(name))
+                journals.push_back(folder / name);
+            else if (std::any_of(inFolder.begin(), inFolder.end(),
+                                 [&name](const std::string& target) { return LeftoverOf(name, target); }))
+                leftovers.push_back(folder / name);
         }
+        const std::set<fs::path> kept = Journaled(journals);
+        for (const fs::path& leftover : leftovers)
+            if (!kept.count(leftover))
+                TryRemoveFile(leftover);
     }
 }
 
@@ -98,16 +112,9 @@ std::optional<TargetState> WritableTarget(const fs::path& target)
     return TargetState{true, status.permissions()};
 }
 
-bool Rename(const fs::path& from, const fs::path& to)
-{
-    if (FileOperationFails(FileOperation::Rename))
-        return false;
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    return !ec;
-}
-
 }  // namespace
+
+FileSet::FileSet(fs::path journal) : journal_(std::move(journal)) {}
 
 FileSet::~FileSet()
 {
@@ -126,20 +133,34 @@ void FileSet::Add(fs::path path, std::function<void(RecordWriter&)> records)
     files_.push_back({std::move(path), {}, std::move(records)});
 }
 
+void FileSet::Prepare(const fs::path& first)
+{
+    if (prepared_)
+        return;
+    if (journal_.empty())
+        journal_ = fs::path(first) += JournalSuffix;
+    CompleteJournal(journal_);
+    prepared_ = true;
+}
+
 void FileSet::Write(fs::path path, std::string_view bytes)
 {
+    Prepare(path);
     SweepLeftovers({path});
     WriteTemporary(path, bytes);
 }
 
 void FileSet::Write(fs::path path, const std::function<void(RecordWriter&)>& records)
 {
+    Prepare(path);
     SweepLeftovers({path});
     WriteTemporary(path, records);
 }
 
 void FileSet::Write(std::span<const fs::path> paths, const std::function<void(std::span<RecordWriter>)>& records)
 {
+    if (!paths.empty())
+        Prepare(paths.front());
     SweepLeftovers({paths.begin(), paths.end()});
     WriteTemporaries(paths, records);
 }
@@ -149,15 +170,25 @@ void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path
 void FileSet::Fail(const fs::path& target)
 {
     FileError error = WriteError(target);  // target may be a step's
-    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
-        if (!step->aside.empty())
-            Rename(step->aside, step->target);
-        else if (step->placed)
-            RemoveOurs(step->target);
-        if (!step->placed)
-            RemoveOurs(step->temporary);
+    // Each step back through the states a commit goes through, so that the journal, when it
+    // must stay, still tells how to finish.
+    bool undone = true;
+    for (auto step = steps_.rbegin(); undone && step != steps_.rend(); ++step) {
+        if (step->placed && (undone = TryRenameFile(step->target, step->temporary)))
+            step->placed = false;
+        if (undone && step->setAside && (undone = TryRenameFile(step->aside, step->target)))
+            step->setAside = false;
     }
+    if (!journalTemporary_.empty())
+        RemoveOurs(journalTemporary_);
+    if (undone && journaled_)
+        undone = RemoveOurs(journal_);
+    if (undone)
+        for (const Step& step : steps_)
+            RemoveOurs(step.temporary);
     steps_.clear();
+    journalTemporary_.clear();
+    journaled_ = false;
     throw error;
 }
 
@@ -166,14 +197,11 @@ FileSet::Temporary FileSet::OpenTemporary(const fs::path& target)
     const fs::path temporary = TemporaryName(target);
     const std::optional<TargetState> state = WritableTarget(target);
     // "x": never take over a file that already exists under the temporary name.
-    Temporary file{decltype(Temporary::file)(state ? std::fopen(temporary.c_str(), "wbx") : nullptr), steps_.size()};
+    const bool open = state && !FileOperationFails(FileOperation::Write);
+    Temporary file{decltype(Temporary::file)(open ? std::fopen(temporary.c_str(), "wbx") : nullptr), steps_.size()};
     if (!file.file)
         Fail(target);
-    steps_.push_back({target, temporary, {}, false, state->exists, state->permissions});
-    if (FileOperationFails(FileOperation::Write)) {
-        file.file.reset();
-        Fail(target);
-    }
+    steps_.push_back({target, temporary, {}, false, false, state->exists, state->permissions});
     std::setvbuf(file.file.get(), nullptr, _IONBF, 0);  // each piece goes to the file in one write
     return file;
 }
@@ -190,7 +218,7 @@ void FileSet::Append(Temporary& file, std::string_view bytes)
 void FileSet::Close(Temporary& file)
 {
     const Step& step = steps_[file.step];
-    const bool flushed = std::fflush(file.file.get()) == 0;
+    const bool flushed = std::fflush(file.file.get()) == 0 && flush_.Add(file.file.get());
     if (std::fclose(file.file.release()) != 0 || !flushed)
         Fail(step.target);
     std::error_code ec;
@@ -228,41 +256,91 @@ void FileSet::WriteTemporaries(std::span<const fs::path> paths,
     }
 }
 
+void FileSet::WriteJournal()
+{
+    const fs::path& first = steps_.front().target;  // named when the journal fails
+    const fs::path folder = journal_.parent_path();
+    Journal journal;
+    for (Step& step : steps_) {
+        if (step.target.parent_path() != folder)
+            throw std::logic_error("a journaled set lies in one folder");
+        if (step.targetExisted)
+            step.aside = TemporaryName(step.target);
+        journal.entries.push_back({step.target, step.temporary, step.aside});
+    }
+    journal.removals = removals_;
+    journalTemporary_ = TemporaryName(journal_);
+    const std::string bytes = JournalBytes(journal, folder);
+    const bool open = !FileOperationFails(FileOperation::Write);
+    Temporary file{decltype(Temporary::file)(open ? std::fopen(journalTemporary_.c_str(), "wbx") : nullptr), 0};
+    const bool written = file.file && std::fwrite(bytes.data(), 1, bytes.size(), file.file.get()) == bytes.size()
+                         && std::fflush(file.file.get()) == 0 && flush_.Add(file.file.get());
+    if (!file.file || std::fclose(file.file.release()) != 0 || !written)
+        Fail(first);
+    // The bytes first, then the journal's name, whose entry in the folder carries them all.
+    if (!flush_.Bytes() || !TryRenameFile(journalTemporary_, journal_))
+        Fail(first);
+    journalTemporary_.clear();
+    journaled_ = true;
+    if (!FlushFolder(folder))
+        Fail(first);
+}
+
+void FileSet::Place()
+{
+    for (Step& step : steps_) {
+        // A set without journal is one file, whose rename replaces its target in one go. A
+        // target gone since its temporary was written has nothing to set aside.
+        if (step.targetExisted && (journaled_ || &step != &steps_.back())) {
+            if (step.aside.empty())
+                step.aside = TemporaryName(step.target);
+            if (TryRenameFile(step.target, step.aside))
+                step.setAside = true;
+            else if (PathExists(step.target))
+                Fail(step.target);
+        }
+        if (!TryRenameFile(step.temporary, step.target))
+            Fail(step.target);
+        step.placed = true;
+    }
+}
+
 void FileSet::Commit()
 {
+    // Files written at once have swept theirs already.
     std::vector<fs::path> targets;
     for (const File& file : files_)
         targets.push_back(file.target);
-    SweepLeftovers(targets);
+    if (!steps_.empty() || !files_.empty()) {
+        Prepare(steps_.empty() ? files_.front().target : steps_.front().target);
+        targets.push_back(journal_);  // its temporary too
+        SweepLeftovers(targets);
+    }
     for (const File& file : files_) {
         if (file.records)
             WriteTemporary(file.target, file.records);
         else
             WriteTemporary(file.target, file.bytes);
     }
-    for (Step& step : steps_) {
-        // The last rename replaces its target in one go: nothing after it can fail. A target
-        // gone since its temporary was written has nothing to set aside.
-        if (&step != &steps_.back() && step.targetExisted) {
-            const fs::path aside = TemporaryName(step.target);
-            if (Rename(step.target, aside))
-                step.aside = aside;
-            else if (Exists(step.target))
-                Fail(step.target);
-        }
-        if (!Rename(step.temporary, step.target))
-            Fail(step.target);
-        step.placed = true;
-    }
-    // Every new file is in place: an old one that cannot be removed is only left over.
+    if (steps_.size() > 1 || (!steps_.empty() && !removals_.empty()))
+        WriteJournal();
+    else if (!steps_.empty() && !flush_.Bytes())
+        Fail(steps_.back().target);
+    Place();
+    // Every new file is in place: an old one that cannot be removed is only left over. The file
+    // system records the removals after the renames, so that no crash finds the ones without
+    // the others.
     for (const Step& step : steps_)
-        if (!step.aside.empty())
+        if (step.setAside)
             TryRemoveFile(step.aside);
     for (const fs::path& path : removals_)
         TryRemoveFile(path);
+    if (journaled_)
+        TryRemoveFile(journal_);
     files_.clear();
     steps_.clear();
     removals_.clear();
+    journaled_ = false;
 }
 
 }  // namespace textio

@@ -2,6 +2,8 @@
 // analysis step.
 #pragma once
 
+#include "textio/diskflush.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,7 +23,10 @@ class RecordWriter;
 //   set.Commit();
 class FileSet {
 public:
+    // The journal of a set of several files lies beside its first file, named after it.
     FileSet() = default;
+    // All sets of one project share a journal, so that opening it finds any of them.
+    explicit FileSet(std::filesystem::path journal);
     FileSet(const FileSet&) = delete;
     FileSet& operator=(const FileSet&) = delete;
     // Temporaries written and never committed are removed.
@@ -48,12 +53,17 @@ public:
     // A file to delete once every file is in place; one that stays is left over, no failure.
     void RemoveOnCommit(std::filesystem::path path);
 
-    // Writes every file to a temporary file beside it; once all are written, each takes its
-    // target's name (the old file kept aside until every rename went through). When any step
-    // fails, the temporaries are removed, every target holds its old content (or is absent
-    // as before), and FileError names the file that failed ("Impossibile scrivere il File ").
+    // Writes every file to a temporary file beside it and flushes them to the disk. A set of
+    // several files (or with removals) then writes its journal (journal.h), flushed with the
+    // folder, before its first rename; each file takes its target's name, the old one kept aside
+    // until every rename went through, and once all are in place the old files, the removals
+    // and the journal go. A crash at any point leaves the old set or the new one once the
+    // journal is completed: the first write of the set, and the opening of a project, do that.
+    // When any step fails, every target holds its old content (or is absent as before), the
+    // temporaries are removed, and FileError names the file that failed ("Impossibile scrivere
+    // il File "); should putting an old file back fail too, the journal stays for the next try.
     // A temporary that resists its removal twice stays until the next commit of its target,
-    // which removes it first.
+    // which removes it first; files a journal names are never removed so.
     void Commit();
 
 private:
@@ -66,7 +76,8 @@ private:
     struct Step {
         std::filesystem::path target;
         std::filesystem::path temporary;
-        std::filesystem::path aside;  // the old file while the set is being placed; empty when there is none
+        std::filesystem::path aside;  // the old file's name while the set is being placed
+        bool setAside = false;        // the old file bears it
         bool placed = false;
         bool targetExisted = false;  // when the temporary was opened
         std::filesystem::perms permissions{};  // the target's then, given to the temporary
@@ -78,6 +89,12 @@ private:
         std::unique_ptr<std::FILE, FileCloser> file;
         std::size_t step;  // its place in steps_
     };
+    // Before the first file is written: the journal an earlier commit left is completed.
+    void Prepare(const std::filesystem::path& first);
+    // The journal of the set written and flushed with the temporaries and the folder.
+    void WriteJournal();
+    // Each file takes its target's name.
+    void Place();
     // The temporary of a file whose leftovers are gone, opened new; its step joins the set.
     // Each of these three undoes the set when it fails.
     Temporary OpenTemporary(const std::filesystem::path& target);
@@ -88,12 +105,18 @@ private:
     // The temporaries of `paths`, their records made by `records` and handed on as they come.
     void WriteTemporaries(std::span<const std::filesystem::path> paths,
                           const std::function<void(std::span<RecordWriter>)>& records);
-    // Puts back what the set changed, newest first, removes its temporaries and throws.
+    // Puts back what the set changed, newest first, removes its journal and temporaries and
+    // throws; when an old file cannot be put back, the journal and the temporaries stay.
     [[noreturn]] void Fail(const std::filesystem::path& target);
 
     std::vector<File> files_;
     std::vector<Step> steps_;  // temporaries written, in the order of their files
     std::vector<std::filesystem::path> removals_;
+    std::filesystem::path journal_;
+    bool prepared_ = false;
+    std::filesystem::path journalTemporary_;  // while it is not yet the journal
+    bool journaled_ = false;                  // the journal bears its name
+    DiskFlush flush_;                         // the temporaries not yet flushed
 };
 
 }  // namespace textio

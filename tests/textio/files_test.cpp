@@ -1,6 +1,8 @@
 // Whole-file reading and the atomic rewrite: a failed write leaves the old file as it was.
 #include "tempfolder.h"
+#include "textio/filefaults.h"
 #include "textio/files.h"
+#include "textio/fileset.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,7 +125,8 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFile)
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"p.mur"});
 }
 
-// Permissions do not stop every user (root); the tests that rely on them skip then.
+// Permissions do not stop every user (root); the part of a test that relies on them runs only
+// where they do.
 bool PermissionsBind(const TempFolder& folder)
 {
     const auto locked = folder / "locked";
@@ -134,21 +138,46 @@ bool PermissionsBind(const TempFolder& folder)
     return bind;
 }
 
+// A folder that refuses whatever would change it, through the file layer's seam: every user,
+// root included, meets it.
+class RefusingFolder {
+public:
+    RefusingFolder()
+    {
+        textio::ResetFileFaults();
+        for (auto operation : {textio::FileOperation::Write, textio::FileOperation::Rename,
+                               textio::FileOperation::Remove, textio::FileOperation::Flush})
+            textio::AlsoFailFileOperation(operation, 1, std::numeric_limits<int32_t>::max());
+    }
+    ~RefusingFolder() { textio::ResetFileFaults(); }
+};
+
 TEST(Files, AReadOnlyFolderOrFileKeepsItsOldContent)
 {
     TempFolder folder;
-    if (!PermissionsBind(folder))
-        GTEST_SKIP() << "permissions do not apply to this user";
     const auto target = folder / "p.mur";
     Put(target, "old");
-    fs::permissions(target, fs::perms::owner_read);
-    ExpectWriteError(target, "new");  // read-only file in a writable folder
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    ExpectWriteError(target, "new");  // writable file in a read-only folder
-    fs::permissions(folder.Path(), fs::perms::owner_all);
+    Put(folder / "p.sis", "old sis");
+    {
+        RefusingFolder refusing;
+        ExpectWriteError(target, "new");
+        textio::FileSet set;
+        set.Add(target, "new");
+        set.Add(folder / "p.sis", "new sis");
+        set.Add(folder / "p.quo", "new quo");
+        EXPECT_THROW(set.Commit(), textio::FileError);
+    }
+    if (PermissionsBind(folder)) {
+        fs::permissions(target, fs::perms::owner_read);
+        ExpectWriteError(target, "new");  // read-only file in a writable folder
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        ExpectWriteError(target, "new");  // writable file in a read-only folder
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+    }
     EXPECT_EQ(textio::ReadFileBytes(target), "old");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"p.mur"});
+    EXPECT_EQ(textio::ReadFileBytes(folder / "p.sis"), "old sis");
+    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"p.mur", "p.sis"}));
 }
 
 }  // namespace

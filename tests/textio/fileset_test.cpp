@@ -60,18 +60,21 @@ TEST_F(FileSetTest, ACommitReplacesEveryFile)
     Commit();
     EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
                                           {"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new c"}}));
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 3);
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 4);  // one old file set aside
+    // Three temporaries and the journal's; its rename, two old files set aside, three placed.
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 4);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 6);
 }
 
 TEST_F(FileSetTest, AFailureAtAnyStepLeavesTheOldSet)
 {
     const auto before = Content(folder.Path());
     Commit();
-    const int32_t counts[] = {textio::FileOperationCount(FileOperation::Write),
-                              textio::FileOperationCount(FileOperation::Rename)};
-    for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
-        for (int32_t n = 1; n <= counts[static_cast<int>(operation)]; ++n) {
+    std::map<FileOperation, int32_t> counts;
+    for (FileOperation operation : {FileOperation::Write, FileOperation::Rename, FileOperation::Flush})
+        counts[operation] = textio::FileOperationCount(operation);
+    EXPECT_EQ(counts[FileOperation::Flush], 2);  // the bytes, then the folder with the journal
+    for (const auto& [operation, count] : counts) {
+        for (int32_t n = 1; n <= count; ++n) {
             for (const auto& [name, bytes] : before)
                 std::ofstream(folder / name, std::ios::binary) << bytes;
             fs::remove(folder / "b.sis");
@@ -107,15 +110,15 @@ TEST_F(FileSetTest, FilesWrittenAtOnceArePlacedWithTheOthers)
     CommitWritingTwo(folder.Path());
     EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
                                           {"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new c"}}));
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 3);
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 4);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 4);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 6);
 }
 
 TEST_F(FileSetTest, AFailureAtAnyStepAfterFilesWrittenAtOnceLeavesTheOldSet)
 {
     const auto before = Content(folder.Path());
     for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
-        for (int32_t n = 1; n <= (operation == FileOperation::Write ? 3 : 4); ++n) {
+        for (int32_t n = 1; n <= (operation == FileOperation::Write ? 4 : 6); ++n) {
             textio::FailFileOperation(operation, n);
             try {
                 CommitWritingTwo(folder.Path());
@@ -235,15 +238,15 @@ TEST_F(FileSetTest, RecordsMadeAtTheCommitArePlacedWithTheOthers)
     EXPECT_TRUE(made);
     EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
                                           {"a.mur", "new a"}, {"b.sis", std::string(inMemory.Bytes())}, {"c.quo", "new c"}}));
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 3);
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 4);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 4);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 6);
 }
 
 TEST_F(FileSetTest, AFailureAtAnyStepWithRecordsMadeAtTheCommitLeavesTheOldSet)
 {
     const auto before = Content(folder.Path());
     for (FileOperation operation : {FileOperation::Write, FileOperation::Rename}) {
-        for (int32_t n = 1; n <= (operation == FileOperation::Write ? 3 : 4); ++n) {
+        for (int32_t n = 1; n <= (operation == FileOperation::Write ? 4 : 6); ++n) {
             textio::FailFileOperation(operation, n);
             try {
                 bool made = false;

@@ -1,0 +1,76 @@
+// Flushes through the system's calls: Linux starts and waits for the bytes of many files at
+// once and pays one cache flush of the disk for all of them; elsewhere each file is synced.
+#include "textio/diskflush.h"
+
+#include "textio/filefaults.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace textio {
+namespace {
+
+bool WaitForBytes(int descriptor)
+{
+#ifdef __linux__
+    return sync_file_range(descriptor, 0, 0,
+                           SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0;
+#else
+    return fsync(descriptor) == 0;
+#endif
+}
+
+}  // namespace
+
+DiskFlush::~DiskFlush() { Forget(); }
+
+bool DiskFlush::Add(std::FILE* file)
+{
+    const int descriptor = dup(fileno(file));
+    if (descriptor < 0)
+        return false;
+#ifdef __linux__
+    sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    descriptors_.push_back(descriptor);
+    return true;
+}
+
+bool DiskFlush::Bytes()
+{
+    bool flushed = !FileOperationFails(FileOperation::Flush);
+    for (const int descriptor : descriptors_)
+        flushed = flushed && WaitForBytes(descriptor);
+    Forget();
+    return flushed;
+}
+
+bool DiskFlush::Files()
+{
+    bool flushed = !FileOperationFails(FileOperation::Flush);
+    for (const int descriptor : descriptors_)
+        flushed = flushed && fsync(descriptor) == 0;
+    Forget();
+    return flushed;
+}
+
+void DiskFlush::Forget()
+{
+    for (const int descriptor : descriptors_)
+        close(descriptor);
+    descriptors_.clear();
+}
+
+bool FlushFolder(const std::filesystem::path& folder)
+{
+    if (FileOperationFails(FileOperation::Flush))
+        return false;
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return false;
+    const bool flushed = fsync(descriptor) == 0;
+    close(descriptor);
+    return flushed;
+}
+
+}  // namespace textio

@@ -1,0 +1,38 @@
+// Bytes written to files made durable, so that a power cut never finds a name placed in a later
+// step without the bytes under it.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace textio {
+
+class DiskFlush {
+public:
+    DiskFlush() = default;
+    DiskFlush(const DiskFlush&) = delete;
+    DiskFlush& operator=(const DiskFlush&) = delete;
+    ~DiskFlush();
+
+    // Starts the file's bytes towards the disk while the caller goes on; the file may be closed
+    // after this. False when it cannot be kept for the flush.
+    bool Add(std::FILE* file);
+    // The bytes of the files added on the disk, their names and sizes not yet (FlushFolder);
+    // the files are forgotten then.
+    bool Bytes();
+    // The files added on the disk whole, bytes and size; they are forgotten then.
+    bool Files();
+
+private:
+    void Forget();
+
+    std::vector<int> descriptors_;
+};
+
+// The entries of the folder as they are now on the disk (names made, renamed or removed there)
+// and, as the file system records its changes in order, whatever they depend on: the sizes of
+// files whose bytes reached the disk before the last change of the folder.
+bool FlushFolder(const std::filesystem::path& folder);
+
+}  // namespace textio

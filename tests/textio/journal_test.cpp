@@ -1,0 +1,209 @@
+// The journal of a commit of several files: a crash at any operation of the commit, or of the
+// completion of its journal, ends in the old set or the new one once the journal is completed.
+#include "arresto.h"
+#include "tempfolder.h"
+#include "textio/filefaults.h"
+#include "textio/files.h"
+#include "textio/fileset.h"
+#include "textio/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using textio::FileOperation;
+using Files = std::map<std::string, std::string>;
+
+Files InFolder(const fs::path& folder)
+{
+    Files content;
+    for (const auto& entry : fs::directory_iterator(folder))
+        content[entry.path().filename().string()] = textio::ReadFileBytes(entry.path());
+    return content;
+}
+
+// The files of the set: the content less the temporaries a later write sweeps.
+Files SetFiles(const fs::path& folder)
+{
+    Files set = InFolder(folder);
+    std::erase_if(set, [](const auto& file) { return file.first.ends_with(".tmp"); });
+    return set;
+}
+
+void Restore(const fs::path& folder, const Files& files)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::remove(entry.path());
+    for (const auto& [name, bytes] : files)
+        textio::WriteFileAtomic(folder / name, bytes);
+}
+
+int32_t OperationsOf(const std::function<void()>& action)
+{
+    int32_t count = 0;
+    textio::WatchFileOperations([&count](FileOperation) { ++count; });
+    action();
+    textio::WatchFileOperations({});
+    return count;
+}
+
+class JournalTest : public ::testing::Test {
+protected:
+    void SetUp() override { Restore(folder.Path(), before); }
+    void TearDown() override { textio::ResetFileFaults(); }
+
+    // A file replaced, one new, one replaced, one removed.
+    void Commit() const
+    {
+        textio::FileSet set(journal);
+        set.Add(folder / "a.mur", "new a");
+        set.Add(folder / "b.sis", "new b");
+        set.Add(folder / "c.quo", "new, longer c");
+        set.RemoveOnCommit(folder / "x.muc");
+        set.Commit();
+    }
+
+    TempFolder folder;
+    const fs::path journal = folder / "casa.giornale";
+    const Files before{{"a.mur", "old a"}, {"c.quo", "old c"}, {"x.muc", "old x"}};
+    const Files after{{"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new, longer c"}};
+};
+
+TEST_F(JournalTest, BeforeTheFirstRenameTheJournalAndEveryNewFileAreFlushed)
+{
+    std::vector<FileOperation> operations;
+    std::vector<bool> journalThere;
+    textio::WatchFileOperations([&](FileOperation operation) {
+        operations.push_back(operation);
+        journalThere.push_back(textio::PathExists(journal));
+    });
+    Commit();
+    textio::WatchFileOperations({});
+    using enum FileOperation;
+    // Three temporaries and the journal's, their bytes flushed, the journal named, the folder
+    // flushed; then an old file set aside, a new one placed, and so on.
+    const std::vector<FileOperation> start{Write, Write, Write, Write, Flush, Rename, Flush, Rename, Rename};
+    ASSERT_GE(operations.size(), start.size());
+    EXPECT_EQ(std::vector(operations.begin(), operations.begin() + start.size()), start);
+    EXPECT_FALSE(journalThere[5]);
+    EXPECT_TRUE(journalThere[6]);
+    EXPECT_EQ(InFolder(folder.Path()), after);
+}
+
+TEST_F(JournalTest, ACrashAtAnyOperationEndsInTheOldSetOrTheNew)
+{
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    int32_t old = 0, fresh = 0;
+    for (int32_t n = 1; n <= operations; ++n) {
+        SCOPED_TRACE("operation " + std::to_string(n));
+        Restore(folder.Path(), before);
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+        textio::CompleteJournal(journal);
+        const Files set = SetFiles(folder.Path());
+        EXPECT_TRUE(set == before || set == after) << ::testing::PrintToString(InFolder(folder.Path()));
+        (set == before ? old : fresh) += 1;
+        // The next commit sweeps what the crash left.
+        Commit();
+        EXPECT_EQ(InFolder(folder.Path()), after);
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(fresh, 0);
+    Restore(folder.Path(), before);
+    EXPECT_FALSE(ArrestaAllOperazione(operations + 1, [this] { Commit(); }));
+}
+
+// A journal whose new file is lost (another hand removed it) puts the old files back; a crash
+// while it does so ends in the old set all the same.
+TEST_F(JournalTest, ALostNewFileBringsBackTheOldSetThroughAnyCrash)
+{
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    int32_t undone = 0;
+    for (int32_t n = 1; n <= operations; ++n) {
+        Restore(folder.Path(), before);
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+        const auto read = textio::ReadJournal(journal);
+        if (!read || !textio::PathExists(read->entries[1].temporary))
+            continue;
+        fs::remove(read->entries[1].temporary);  // b.sis, which had no old file
+        const Files crashed = InFolder(folder.Path());
+        const int32_t completion = OperationsOf([this] { textio::CompleteJournal(journal); });
+        for (int32_t m = 1; m <= completion + 1; ++m) {
+            SCOPED_TRACE("operation " + std::to_string(n) + ", then " + std::to_string(m));
+            Restore(folder.Path(), crashed);
+            ArrestaAllOperazione(m, [this] { textio::CompleteJournal(journal); });
+            textio::CompleteJournal(journal);
+            EXPECT_EQ(SetFiles(folder.Path()), before);
+        }
+        ++undone;
+    }
+    EXPECT_GT(undone, 1);
+}
+
+TEST_F(JournalTest, ACommitFirstCompletesTheJournalItFinds)
+{
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    ASSERT_TRUE(ArrestaAllOperazione(operations - 2, [this] { Commit(); }));
+    ASSERT_TRUE(textio::PathExists(journal));
+    textio::FileSet set(journal);
+    set.Add(folder / "a.mur", "newer a");
+    set.Add(folder / "d.nod", "new d");
+    set.Commit();
+    Files expected = after;
+    expected["a.mur"] = "newer a";
+    expected["d.nod"] = "new d";
+    EXPECT_EQ(InFolder(folder.Path()), expected);
+}
+
+// The old files a journal needs stay, whatever write of their targets sweeps the folder.
+TEST_F(JournalTest, TheFilesAJournalNamesAreNeverSwept)
+{
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    ASSERT_TRUE(ArrestaAllOperazione(operations - 2, [this] { Commit(); }));
+    const Files crashed = InFolder(folder.Path());
+    textio::WriteFileAtomic(folder / "a.mur", "by another hand");
+    textio::WriteFileAtomic(folder / "c.quo", "by another hand");
+    Files expected = crashed;
+    expected["a.mur"] = expected["c.quo"] = "by another hand";
+    EXPECT_EQ(InFolder(folder.Path()), expected);
+    textio::CompleteJournal(journal);
+    textio::WriteFileAtomic(folder / "a.mur", "new a");
+    textio::WriteFileAtomic(folder / "c.quo", "new, longer c");
+    EXPECT_EQ(InFolder(folder.Path()), after);
+}
+
+TEST(Journal, ItsBytesGiveItBackAndAnyCutOfThemIsNoJournal)
+{
+    TempFolder folder;
+    textio::Journal journal;
+    journal.entries.push_back({folder / "a b.mur", folder / "a b.mur.~1.tmp", folder / "a b.mur.~2.tmp"});
+    journal.entries.push_back({folder / "12:3\n.sis", folder / "12:3\n.sis.~3.tmp", {}});
+    journal.removals.push_back(folder / "casa.muc");
+    const std::string bytes = textio::JournalBytes(journal, folder.Path());
+    const fs::path path = folder / "casa.giornale";
+    textio::WriteFileAtomic(path, bytes);
+    const auto read = textio::ReadJournal(path);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->entries.size(), 2u);
+    EXPECT_EQ(read->entries[1].target, journal.entries[1].target);
+    EXPECT_EQ(read->entries[1].temporary, journal.entries[1].temporary);
+    EXPECT_TRUE(read->entries[1].aside.empty());
+    EXPECT_EQ(read->entries[0].aside, journal.entries[0].aside);
+    EXPECT_EQ(read->removals, journal.removals);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        textio::WriteFileAtomic(path, bytes.substr(0, cut));
+        EXPECT_FALSE(textio::ReadJournal(path)) << cut;
+    }
+    // One that is not whole was being written: nothing was renamed, and it goes.
+    textio::WriteFileAtomic(folder / "casa.muc", "old");
+    textio::CompleteJournal(path);
+    EXPECT_FALSE(textio::PathExists(path));
+    EXPECT_EQ(textio::ReadFileBytes(folder / "casa.muc"), "old");
+}
+
+}  // namespace
