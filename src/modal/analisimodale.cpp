@@ -183,7 +183,7 @@ void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, in
     const int32_t precedenti = elenco.Count();
     AggiungiModi(mod, Ms, autovalori, periodi, fattori, massaGeneralizzata);
     try {
-        textio::FileSet file;
+        textio::FileSet file = InsiemeRisultati();
         file.Add(FileRisultati(direzione == 0 ? SuffissoAutovettoriX : SuffissoAutovettoriY), vettori);
         file.Add(FileRisultati(direzione == 0 ? SuffissoParametriModaliX : SuffissoParametriModaliY),
                  Parametri(precedenti + 1));

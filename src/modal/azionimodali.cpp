@@ -34,7 +34,7 @@ bool AzioniModaliSetti(int16_t direzione)
         const AzioniDirezione azioni(direzione);
         const std::vector<LineaSetti> linee = CostruisciLineeSetti();
         RecordModi modi(azioni.NumeroModi(), ContaSetti(linee));
-        textio::FileSet file;
+        textio::FileSet file = InsiemeRisultati();
         // The combined checks go to their file as the lines are computed, the modes after.
         file.Write(FileRisultati(direzione == 0 ? SuffissoRisultatiModaliX : SuffissoRisultatiModaliY),
                    [&](textio::RecordWriter& verifiche) {

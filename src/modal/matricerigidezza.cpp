@@ -93,7 +93,7 @@ bool MatriceRigidezza()
         KTraslX = MatricePiano(v.Kxi);
         KMistaX = MatricePiano(v.MStaticoY);
         Accoppia(KTraslX, KMistaX, KRotazione, KAccoppiataX, KPianaX);
-        textio::FileSet file;
+        textio::FileSet file = InsiemeRisultati();
         ScriviMatrice(KAccoppiataX, SuffissoMatriceKx, file);
         KTraslY = MatricePiano(v.Kyi);
         KMistaY = MatricePiano(v.MStaticoX);

@@ -83,7 +83,7 @@ bool SpostamentiModaliPiano()
         const CQuote& quote = globals::Required(globals::QuoteEdificio);
         const int32_t K = ModiPerDirezione(SpostModPianSLUX, SpostModPianSLUY, quote.Count());
         EliminaFileModi(SuffissoSpostamentiModaliSLU);
-        textio::FileSet file;
+        textio::FileSet file = InsiemeRisultati();
         for (int32_t k = 1; k <= K; ++k)
             ScriviModo(quote, k, file);
         ScriviCombinati(quote, K, file);

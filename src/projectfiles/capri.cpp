@@ -14,8 +14,25 @@
 #include "projectfiles/filevuoti.h"
 #include "projectfiles/interfacciafinestra.h"
 #include "projectfiles/rapportolettura.h"
+#include "textio/files.h"
+#include "textio/journal.h"
 
 namespace projectfiles {
+
+namespace {
+
+// A save or a step that a crash interrupted is finished, or undone, before the set is read;
+// a file that cannot be put in place is named, and the reading goes on.
+void CompletaSalvataggio(const FileProgetto& file)
+{
+    try {
+        textio::CompleteJournal(file.Giornale());
+    } catch (const textio::FileError& errore) {
+        SegnalaFile(MessaggioScrittura, errore.Path());
+    }
+}
+
+}  // namespace
 
 Capri::Capri(InterfacciaFinestra& finestra) : finestra_(finestra)
 {
@@ -31,6 +48,7 @@ bool Capri::Nome(const std::string& percorso)
         SegnalaFile(MessaggioLettura, percorso);
         return false;
     }
+    CompletaSalvataggio(*file);
     IniziaRapporto();
     if (!LeggiGenerali(*file))
         return false;

@@ -36,7 +36,7 @@ bool Csalva::Nome(const std::string& percorso)
         ScriviNodi,            ScriviPannelli, ScriviCarichi,      ScriviCarichiPannelli,
         ScriviSezioni,         ScriviCombinazioni, ScriviTravi,    ScriviParMaschi, ScriviCdcMaschi,
     };
-    textio::FileSet insieme;
+    textio::FileSet insieme(file->Giornale());
     try {
         // Writers of long files write their temporaries as they go and may fail too.
         for (Scrittore scrivi : scrittori)

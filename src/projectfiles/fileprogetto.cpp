@@ -1,6 +1,7 @@
 #include "projectfiles/fileprogetto.h"
 
 #include "projectfiles/esito.h"
+#include "projectfiles/suffissi.h"
 #include "textio/files.h"
 #include "textio/fileset.h"
 #include "textio/recordwriter.h"
@@ -29,6 +30,8 @@ std::filesystem::path FileProgetto::Compagno(std::string_view suffisso) const
 {
     return std::filesystem::path(base + std::string(suffisso));
 }
+
+std::filesystem::path FileProgetto::Giornale() const { return Compagno(SuffissoGiornale); }
 
 bool FileVuotoOMancante(const std::filesystem::path& file)
 {

@@ -21,6 +21,8 @@ struct FileProgetto {
     static std::optional<FileProgetto> Da(const std::string& percorso);
 
     std::filesystem::path Compagno(std::string_view suffisso) const;
+    // The journal of the project's commits.
+    std::filesystem::path Giornale() const;
 };
 
 // True when the file is missing or 0 bytes long.

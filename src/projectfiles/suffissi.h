@@ -2,6 +2,8 @@
 // of these. Suffixes are case-sensitive; writers and readers share these spellings.
 #pragma once
 
+#include "textio/journal.h"
+
 #include <string_view>
 
 namespace projectfiles {
@@ -22,5 +24,7 @@ inline constexpr std::string_view SuffissoCombinazioni = ".cdc";
 inline constexpr std::string_view SuffissoTravi = ".trv";
 inline constexpr std::string_view SuffissoParMaschi = ".ParMasc";
 inline constexpr std::string_view SuffissoCdcMaschi = ".CdcMasc";
+// The journal every save of the set and every step's result files commit through.
+inline constexpr std::string_view SuffissoGiornale = textio::JournalSuffix;
 
 }  // namespace projectfiles

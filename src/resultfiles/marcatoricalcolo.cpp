@@ -16,7 +16,7 @@ void ScriviMarcatori(const AnalisiEseguite& eseguite)
 {
     textio::RecordWriter tipo;
     tipo.Integer(eseguite.Statica).Integer(eseguite.SLU).Integer(eseguite.SLD).EndRecord();
-    textio::FileSet marcatori;
+    textio::FileSet marcatori = InsiemeRisultati();
     marcatori.Add(FileRisultati(SuffissoTipoCalcolo), tipo);
     marcatori.Add(FileRisultati(SuffissoCalcoloValido), std::string());
     marcatori.Commit();

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Analisi {
 namespace {
@@ -15,16 +16,20 @@ std::optional<projectfiles::FileProgetto> ProgettoAperto()
     return projectfiles::FileProgetto::Da(globals::FileAperto);
 }
 
+projectfiles::FileProgetto ProgettoRichiesto()
+{
+    auto progetto = ProgettoAperto();
+    if (!progetto)
+        throw PassoRifiutato(std::string(RifiutoSenzaPercorso));
+    return *std::move(progetto);
+}
+
 }  // namespace
 
 bool ProgettoConPercorso() { return ProgettoAperto().has_value(); }
 
-std::filesystem::path FileRisultati(std::string_view suffisso)
-{
-    const auto progetto = ProgettoAperto();
-    if (!progetto)
-        throw PassoRifiutato(std::string(RifiutoSenzaPercorso));
-    return progetto->Compagno(suffisso);
-}
+std::filesystem::path FileRisultati(std::string_view suffisso) { return ProgettoRichiesto().Compagno(suffisso); }
+
+textio::FileSet InsiemeRisultati() { return textio::FileSet(ProgettoRichiesto().Giornale()); }
 
 }  // namespace Analisi

@@ -3,6 +3,8 @@
 // from here; each subsystem keeps the suffixes of the files it writes.
 #pragma once
 
+#include "textio/fileset.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -17,5 +19,9 @@ bool ProgettoConPercorso();
 // <base><suffisso>. A project without base name is refused with PassoRifiutato
 // (RifiutoSenzaPercorso).
 std::filesystem::path FileRisultati(std::string_view suffisso);
+
+// The files of one step, committed together through the project's journal, which opening the
+// project completes after a crash. Refused as FileRisultati.
+textio::FileSet InsiemeRisultati();
 
 }  // namespace Analisi

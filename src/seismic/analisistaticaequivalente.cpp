@@ -172,7 +172,7 @@ void Analizza()
     for (int32_t i = 1; i <= quote.Count(); ++i)
         RisultatiPiano(quote, i, piani[static_cast<std::size_t>(i - 1)], e, f, SU, file);
     try {
-        textio::FileSet insieme;
+        textio::FileSet insieme = InsiemeRisultati();
         insieme.Add(percorsi[0], file.Bar);
         insieme.Add(percorsi[1], file.FSisSta);
         insieme.Add(percorsi[2], file.SpoSLU);

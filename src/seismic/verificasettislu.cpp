@@ -173,7 +173,7 @@ void Verifica()
     for (const auto& quota : quote)
         quota->VerSetto->Clear();
     try {
-        textio::FileSet file;
+        textio::FileSet file = InsiemeRisultati();
         const std::filesystem::path percorsi[] = {fileVerifica, fileSpostamenti};
         file.Write(percorsi, [&](std::span<textio::RecordWriter> righe) {
             for (int32_t i = quote.Count(); i >= 1; --i) {

@@ -31,7 +31,7 @@ bool Salva(std::string_view primo, const std::function<void(textio::FileSet&)>& 
         return false;
     }
     try {
-        textio::FileSet file;
+        textio::FileSet file = InsiemeRisultati();
         scrivi(file);
         file.Commit();
         return true;
