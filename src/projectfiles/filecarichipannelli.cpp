@@ -49,8 +49,11 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
     if (numeroQuota < 1 || numeroQuota > quote.Count())
         throw textio::RecordError("Quota inesistente");
     const Cpannelli& muro = *quote.Item(numeroQuota)->Muro;
-    if (numeroPannello < 1 || numeroPannello > muro.Count())
+    if (numeroPannello < 1 || numeroPannello > muro.Count()) {
+        if (numeroPannello > 0 && !PannelliInteri(numeroQuota))
+            return;  // the panel file lost it, and is named for it
         throw textio::RecordError("Pannello inesistente");
+    }
     Cpannello& pannello = *muro.Item(numeroPannello);
     // A number kept as text is read from its start, with a point as decimal separator, and
     // kept in the form a save writes.

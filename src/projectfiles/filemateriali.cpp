@@ -18,7 +18,7 @@ void LeggiRecord(textio::RecordReader& r, Cmateriali& materiali)
 {
     const std::optional<materials::Tracciato> tracciato = materials::TracciatoDellaRiga(r);
     if (!tracciato)
-        return;  // a damaged record
+        throw textio::RecordError("Numero di campi del materiale");
     Cmateriale m = materials::LeggiMateriale(r, *tracciato);
     if (tracciato == materials::Tracciato::Corrente && m.Normativa == MuraturaEsistente)
         m.Categoria.clear();

@@ -56,6 +56,7 @@ bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
         numero = conta.ReadInt16();
     } catch (const textio::RecordError&) {
         RecordScartati(righe.File());
+        PannelliPersi(posizione);
         return false;
     }
     if (numero > 0)
@@ -69,8 +70,10 @@ bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
             RecordScartati(righe.File());
         }
     }
-    if (i < numero)
+    if (i < numero) {
         RecordScartati(righe.File(), numero - i);  // the file ends before the group does
+        PannelliPersi(posizione);
+    }
     return true;
 }
 
@@ -90,13 +93,18 @@ void LeggiPannelli(const FileProgetto& file)
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (const auto& quota : quote)
         quota->Muro->Clear();
-    auto righe = ApriFile(file.Compagno(SuffissoPannelli));
-    if (!righe)
-        return;
-    for (int32_t posizione = 1; posizione <= quote.Count() && !righe->Finite(); ++posizione)
-        if (!LeggiGruppo(*righe, *quote.Item(posizione)->Muro, posizione))
-            break;
-    ScartaResto(*righe);
+    int32_t posizione = 1;
+    if (auto righe = ApriFile(file.Compagno(SuffissoPannelli))) {
+        for (; posizione <= quote.Count() && !righe->Finite(); ++posizione)
+            if (!LeggiGruppo(*righe, *quote.Item(posizione)->Muro, posizione))
+                break;
+        // Every save writes a group for every storey: a file that ends before them was cut.
+        if (posizione <= quote.Count() && righe->Finite())
+            FileTroncato(righe->File());
+        ScartaResto(*righe);
+    }
+    for (; posizione <= quote.Count(); ++posizione)
+        PannelliPersi(posizione);
 }
 
 void ScriviPannelli(const FileProgetto& file, textio::FileSet& insieme)

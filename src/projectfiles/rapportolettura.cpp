@@ -3,6 +3,7 @@
 #include "platform/messageboxes.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace projectfiles {
@@ -37,15 +38,29 @@ std::string Riga(const std::filesystem::path& file, const DannoFile& danno)
     return riga;
 }
 
+std::set<int32_t>& QuotePersi()
+{
+    static std::set<int32_t> quote;
+    return quote;
+}
+
 }  // namespace
 
-void IniziaRapporto() { Danni().clear(); }
+void IniziaRapporto()
+{
+    Danni().clear();
+    QuotePersi().clear();
+}
 
 void RecordScartati(const std::filesystem::path& file, int32_t quanti) { Danni()[file].scartati += quanti; }
 
 void FileTroncato(const std::filesystem::path& file) { Danni()[file].troncato = true; }
 
 void CampoIlleggibile(const std::filesystem::path& file) { ++Danni()[file].illeggibili; }
+
+void PannelliPersi(int32_t posizioneQuota) { QuotePersi().insert(posizioneQuota); }
+
+bool PannelliInteri(int32_t posizioneQuota) { return !QuotePersi().count(posizioneQuota); }
 
 bool MostraRapporto()
 {

@@ -178,7 +178,9 @@ TEST_P(Guasti, ByteSenzaSenso)
         Scrivi(c.suffisso, byte);
         CostruisciProgettoGenerato(3, 40, 8);
         ASSERT_TRUE(Apri(Percorso()));
-        EXPECT_THAT(NuoviMessaggi(), AllOf(SizeIs(::testing::Le(1u)), Each(StartsWith(Rapporto))));
+        // The box names the file, whichever it is.
+        EXPECT_THAT(NuoviMessaggi(), ElementsAre(AllOf(StartsWith(Rapporto), HasSubstr(Compagno(c.suffisso).string() + ":"))))
+            << prova;
         NienteDelProgettoPrecedente();
     }
 }
@@ -231,6 +233,42 @@ TEST_P(Guasti, NumeroNonFinito)
                         ElementsAre(AllOf(StartsWith(Rapporto), HasSubstr(Compagno(c.suffisso).string()))))
                 << parola << " as number " << salta;
         }
+}
+
+// A panel file cut between two storeys is named as cut, never the applied loads whose panels
+// it lost, whether the storey lost carries loads or not.
+class PannelliTroncati : public AmbienteProgetto {};
+
+TEST_F(PannelliTroncati, UnFileFinitoTraDuePianiENominatoLuiSolo)
+{
+    for (const bool carichiSulSecondo : {true, false}) {
+        SCOPED_TRACE(carichiSulSecondo);
+        CostruisciCasaDuePiani();
+        int32_t carichi = 0;
+        for (const auto& p : *globals::QuoteEdificio->Item(2)->Muro)
+            for (int16_t k = 1; k <= 8; ++k) {
+                if (!carichiSulSecondo)
+                    p->Carico(k)->Clear();
+                carichi += p->Carico(k)->Count();
+            }
+        ASSERT_EQ(carichi > 0, carichiSulSecondo);
+        const int32_t primoPiano = CarichiApplicati() - carichi;
+        ASSERT_TRUE(Salva(Percorso()));
+        const int32_t primo = globals::QuoteEdificio->Item(1)->Muro->Count();
+        // The first storey's group: its count line and a line for each of its panels.
+        const std::string muq = Leggi(".muq");
+        std::size_t fine = 0;
+        for (int32_t riga = 0; riga <= primo; ++riga)
+            fine = muq.find("\r\n", fine) + 2;
+        Scrivi(".muq", muq.substr(0, fine));
+        NuoviMessaggi();
+        ASSERT_TRUE(Apri(Percorso()));
+        EXPECT_THAT(NuoviMessaggi(), ElementsAre(AllOf(StartsWith(Rapporto),
+                                                       HasSubstr(Compagno(".muq").string() + ": file troncato"),
+                                                       ::testing::Not(HasSubstr(".muc2008")))));
+        EXPECT_EQ(Pannelli(), primo);
+        EXPECT_EQ(CarichiApplicati(), primoPiano);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Compagni, Guasti, ::testing::ValuesIn(Compagni()),
