@@ -40,6 +40,18 @@ bool ArrestaAllOperazione(int32_t n, const std::function<void()>& azione)
     return WIFEXITED(stato) && WEXITSTATUS(stato) == Arrestato;
 }
 
+int64_t DurataNelFiglio(const std::function<void()>& azione)
+{
+    const auto inizio = std::chrono::steady_clock::now();
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        azione();
+        _exit(0);
+    }
+    Attendi(figlio);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio).count();
+}
+
 bool UccidiDopo(int64_t microsecondi, const std::function<void()>& azione)
 {
     const pid_t figlio = fork();

@@ -10,6 +10,9 @@
 // false when it ended on its own before.
 bool ArrestaAllOperazione(int32_t n, const std::function<void()>& azione);
 
-// Runs `azione` in a child process killed with SIGKILL `microsecondi` after it started (or
-// ended on its own first). True when the kill came before the child's end.
+// How long `azione` takes in a child process, from the fork to its end, in microseconds.
+int64_t DurataNelFiglio(const std::function<void()>& azione);
+
+// Runs `azione` in a child process killed with SIGKILL `microsecondi` after it started. True
+// when the kill came before the child's end.
 bool UccidiDopo(int64_t microsecondi, const std::function<void()>& azione);

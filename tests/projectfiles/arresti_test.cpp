@@ -1,0 +1,130 @@
+// A save stopped at any point, as a crash stops it: the folder opens on the set saved before
+// or on the new one, whole, never on a mix of the two.
+#include "ambienteprogetto.h"
+#include "arresto.h"
+#include "progettogenerato.h"
+#include "textio/filefaults.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Insieme = std::map<std::string, std::string>;
+
+class Arresti : public AmbienteProgetto {
+protected:
+    fs::path Principale() const { return Percorso(); }
+    fs::path CartellaProgetto() const { return cartella / "progetto"; }
+
+    // The set `costruisci` makes, as a save writes it.
+    Insieme SetSalvato(const std::function<void()>& costruisci)
+    {
+        costruisci();
+        EXPECT_TRUE(Salva(Percorso()));
+        return FileDelSet(Principale());
+    }
+
+    // The folder holding `insieme` alone, as after a save that went through.
+    void Ripristina(const Insieme& insieme) const
+    {
+        for (const auto& voce : fs::directory_iterator(CartellaProgetto()))
+            fs::remove(voce.path());
+        for (const auto& [nome, byte] : insieme)
+            ScriviByte(CartellaProgetto() / nome, byte);
+    }
+
+    // Opens the folder as the main window does: true when it opened without a box, its set
+    // then being `vecchio` or `nuovo` (`nuovoTrovato` tells which).
+    bool ApreUnoDeiDue(const Insieme& vecchio, const Insieme& nuovo, bool& nuovoTrovato)
+    {
+        NuoviMessaggi();
+        const bool aperto = Apri(Percorso());
+        const auto messaggi = NuoviMessaggi();
+        EXPECT_THAT(messaggi, ::testing::IsEmpty());
+        const Insieme trovato = FileDelSet(Principale());
+        nuovoTrovato = trovato == nuovo;
+        EXPECT_TRUE(trovato == vecchio || nuovoTrovato) << ::testing::PrintToString(ElencoCartella());
+        return aperto && messaggi.empty() && (trovato == vecchio || nuovoTrovato);
+    }
+
+    std::vector<std::string> ElencoCartella() const
+    {
+        std::vector<std::string> nomi;
+        for (const auto& voce : fs::directory_iterator(CartellaProgetto()))
+            nomi.push_back(voce.path().filename().string());
+        return nomi;
+    }
+};
+
+// Without applied loads the set holds an empty .muc and .cc1, which the new save removes.
+void Vecchio() { CostruisciProgettoGenerato(2, 6, 0); }
+void Nuovo() { CostruisciProgettoGenerato(3, 9, 2); }
+
+TEST_F(Arresti, UnSalvataggioFermatoAOgniPassoLasciaIlVecchioInsiemeOIlNuovo)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    const Insieme nuovo = SetSalvato(Nuovo);
+    ASSERT_TRUE(nuovo.count("casa.muc") == 0 && vecchio.count("casa.muc") == 1);
+    Ripristina(vecchio);
+    int32_t operazioni = 0;
+    textio::WatchFileOperations([&operazioni](textio::FileOperation) { ++operazioni; });
+    ASSERT_TRUE(Salva(Percorso()));
+    textio::WatchFileOperations({});
+    int32_t vecchi = 0, nuovi = 0;
+    for (int32_t n = 1; n <= operazioni; ++n) {
+        SCOPED_TRACE("operazione " + std::to_string(n));
+        Ripristina(vecchio);
+        Nuovo();
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+        bool nuovoTrovato = false;
+        EXPECT_TRUE(ApreUnoDeiDue(vecchio, nuovo, nuovoTrovato));
+        (nuovoTrovato ? nuovi : vecchi) += 1;
+    }
+    EXPECT_GT(vecchi, 0);
+    EXPECT_GT(nuovi, 0);
+}
+
+// A child saving the 10 x 200 project, killed at a random moment of the save, again and again:
+// each time the folder opens on one of the two sets, and the next save starts from there.
+TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
+{
+    const auto primo = [] { CostruisciProgettoGenerato(10, 200, 8); };
+    const auto secondo = [] { CostruisciProgettoGenerato(10, 200, 7); };
+    const Insieme insiemi[] = {SetSalvato(primo), SetSalvato(secondo)};
+    // The child's renames and removals are slowed, as a busy disk slows them, so that a fair
+    // share of the kills falls among them.
+    const auto salvaAdagio = [this] {
+        textio::WatchFileOperations([](textio::FileOperation operazione) {
+            if (operazione == textio::FileOperation::Rename || operazione == textio::FileOperation::Remove)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        });
+        Salva(Percorso());
+    };
+    // How long a save takes in the child, so that the kills fall all over it.
+    const int64_t durata = DurataNelFiglio(salvaAdagio);
+    std::mt19937 caso(33);
+    std::uniform_int_distribution<int64_t> momento(0, durata);
+    int32_t uccisi = 0, nuovi = 0;
+    bool suDisco = true;  // which of the two sets the folder holds: the second, saved last
+    for (int32_t prova = 0; uccisi < 200 && prova < 600; ++prova) {
+        (suDisco ? primo : secondo)();  // the child saves the other
+        uccisi += UccidiDopo(momento(caso), salvaAdagio);
+        bool nuovoTrovato = false;
+        ASSERT_TRUE(ApreUnoDeiDue(insiemi[suDisco], insiemi[!suDisco], nuovoTrovato)) << prova;
+        nuovi += nuovoTrovato;
+        suDisco = suDisco != nuovoTrovato;
+    }
+    EXPECT_EQ(uccisi, 200);
+    EXPECT_GT(nuovi, 0);
+    EXPECT_LT(nuovi, uccisi);
+}
+
+}  // namespace
