@@ -3,15 +3,23 @@
 #include "ambienteprogetto.h"
 #include "arresto.h"
 #include "progettogenerato.h"
+#include "model/carichi.h"
+#include "model/condizioni.h"
+#include "model/globals.h"
+#include "model/materiali.h"
+#include "model/setcarichi.h"
+#include "model/sisma.h"
 #include "textio/filefaults.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -64,15 +72,33 @@ protected:
     }
 };
 
+// A generated project whose every file but the empty ones differs from another's of `nome`.
+void Distingui(void (*costruisci)(int, int, int), int quote, int pannelli, int carichi, const std::string& nome)
+{
+    costruisci(quote, pannelli, carichi);
+    globals::TitoloOpera = nome;
+    globals::ParametriSismici->Comune = nome;
+    globals::SpessoreAttivo = static_cast<int16_t>(nome.size());
+    globals::MaterialiEdificio->Item(1)->fk = static_cast<float>(nome.size());
+    for (const auto& carico : *globals::CarichiBase)
+        carico->descr = nome;
+    for (const auto& set : *globals::ElencoSetCarico)
+        set->descr = nome;
+    for (const auto& condizione : *globals::CondizioniCarico)
+        condizione->descr = nome;
+}
+
 // Without applied loads the set holds an empty .muc and .cc1, which the new save removes.
-void Vecchio() { CostruisciProgettoGenerato(2, 6, 0); }
-void Nuovo() { CostruisciProgettoGenerato(3, 9, 2); }
+void Vecchio() { Distingui(CostruisciProgettoGenerato, 2, 6, 0, "Vecchio"); }
+void Nuovo() { Distingui(CostruisciProgettoGenerato, 3, 9, 2, "Nuovo"); }
 
 TEST_F(Arresti, UnSalvataggioFermatoAOgniPassoLasciaIlVecchioInsiemeOIlNuovo)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
     const Insieme nuovo = SetSalvato(Nuovo);
     ASSERT_TRUE(nuovo.count("casa.muc") == 0 && vecchio.count("casa.muc") == 1);
+    for (const auto& [nome, byte] : nuovo)
+        EXPECT_TRUE(byte.empty() || vecchio.at(nome) != byte) << nome;
     Ripristina(vecchio);
     int32_t operazioni = 0;
     textio::WatchFileOperations([&operazioni](textio::FileOperation) { ++operazioni; });
@@ -96,35 +122,39 @@ TEST_F(Arresti, UnSalvataggioFermatoAOgniPassoLasciaIlVecchioInsiemeOIlNuovo)
 // each time the folder opens on one of the two sets, and the next save starts from there.
 TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
 {
-    const auto primo = [] { CostruisciProgettoGenerato(10, 200, 8); };
-    const auto secondo = [] { CostruisciProgettoGenerato(10, 200, 7); };
+    const auto primo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 8, "Primo"); };
+    const auto secondo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 7, "Secondo"); };
     const Insieme insiemi[] = {SetSalvato(primo), SetSalvato(secondo)};
     // The child's renames and removals are slowed, as a busy disk slows them, so that a fair
     // share of the kills falls among them.
     const auto salvaAdagio = [this] {
         textio::WatchFileOperations([](textio::FileOperation operazione) {
             if (operazione == textio::FileOperation::Rename || operazione == textio::FileOperation::Remove)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
         });
         Salva(Percorso());
     };
-    // How long a save takes in the child, so that the kills fall all over it.
-    const int64_t durata = DurataNelFiglio(salvaAdagio);
+    // How long a save takes in the child, the middle of five, so that the kills fall all over it.
+    std::vector<int64_t> durate;
+    for (int i = 0; i < 5; ++i)
+        durate.push_back(DurataNelFiglio(salvaAdagio));
+    std::nth_element(durate.begin(), durate.begin() + 2, durate.end());
     std::mt19937 caso(33);
-    std::uniform_int_distribution<int64_t> momento(0, durata);
-    int32_t uccisi = 0, nuovi = 0;
+    std::uniform_int_distribution<int64_t> momento(0, durate[2]);
+    int32_t uccisi = 0, vecchi = 0;
     bool suDisco = true;  // which of the two sets the folder holds: the second, saved last
-    for (int32_t prova = 0; uccisi < 200 && prova < 600; ++prova) {
+    for (int32_t prova = 0; uccisi < 200 && prova < 400; ++prova) {
         (suDisco ? primo : secondo)();  // the child saves the other
-        uccisi += UccidiDopo(momento(caso), salvaAdagio);
+        const bool ucciso = UccidiDopo(momento(caso), salvaAdagio);
         bool nuovoTrovato = false;
         ASSERT_TRUE(ApreUnoDeiDue(insiemi[suDisco], insiemi[!suDisco], nuovoTrovato)) << prova;
-        nuovi += nuovoTrovato;
+        uccisi += ucciso;
+        vecchi += ucciso && !nuovoTrovato;
         suDisco = suDisco != nuovoTrovato;
     }
     EXPECT_EQ(uccisi, 200);
-    EXPECT_GT(nuovi, 0);
-    EXPECT_LT(nuovi, uccisi);
+    EXPECT_GT(vecchi, 0);
+    EXPECT_LT(vecchi, uccisi);
 }
 
 }  // namespace
