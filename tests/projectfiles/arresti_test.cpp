@@ -140,12 +140,14 @@ TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
         durate.push_back(DurataNelFiglio(salvaAdagio));
     std::nth_element(durate.begin(), durate.begin() + 2, durate.end());
     std::mt19937 caso(33);
-    std::uniform_int_distribution<int64_t> momento(0, durate[2]);
+    int64_t limite = durate[2];
     int32_t uccisi = 0, vecchi = 0;
     bool suDisco = true;  // which of the two sets the folder holds: the second, saved last
     for (int32_t prova = 0; uccisi < 200 && prova < 400; ++prova) {
         (suDisco ? primo : secondo)();  // the child saves the other
-        const bool ucciso = UccidiDopo(momento(caso), salvaAdagio);
+        const bool ucciso = UccidiDopo(std::uniform_int_distribution<int64_t>(0, limite)(caso), salvaAdagio);
+        if (!ucciso)
+            limite = limite * 9 / 10;  // saves go quicker than measured
         bool nuovoTrovato = false;
         ASSERT_TRUE(ApreUnoDeiDue(insiemi[suDisco], insiemi[!suDisco], nuovoTrovato)) << prova;
         uccisi += ucciso;
