@@ -1,6 +1,8 @@
 // Open and save of a generated project of 10 storeys x 200 panels with 8 applied loads per
 // panel, one core, beside a plain pass over the same bytes (read the files, split the
-// fields, convert the numbers) and a plain write of the same bytes, in the same run.
+// fields, convert the numbers), a plain write of the same bytes, and the same bytes written
+// into one file flushed once to the disk, which a save, flushes and journal included, is
+// measured against, in the same run.
 #include "finestradoppia.h"
 #include "passaggiosemplice.h"
 #include "platform/scriptedplatform.h"
@@ -10,6 +12,9 @@
 #include "textio/files.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -134,6 +139,24 @@ void BM_ScritturaSemplice(benchmark::State& state)
     progetto.ContaByte(state);
 }
 
+void BM_ScritturaUnicaSulDisco(benchmark::State& state)
+{
+    ProgettoSalvato progetto;
+    if (!progetto.salvato)
+        state.SkipWithError("salvataggio non riuscito");
+    std::string byte;
+    for (const fs::path& percorso : progetto.cartelle.FileDelProgetto())
+        byte += LeggiTutto(percorso);
+    const std::string unico = progetto.cartelle.Copia("edificio.tutto").string();
+    for (auto _ : state) {
+        const int f = open(unico.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (f < 0 || write(f, byte.data(), byte.size()) != static_cast<ssize_t>(byte.size()) || fsync(f) != 0)
+            state.SkipWithError("scrittura non riuscita");
+        close(f);
+    }
+    progetto.ContaByte(state);
+}
+
 void BM_Salva(benchmark::State& state)
 {
     ProgettoSalvato progetto;
@@ -148,5 +171,6 @@ void BM_Salva(benchmark::State& state)
 BENCHMARK(BM_PassaggioSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apri)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScritturaSemplice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScritturaUnicaSulDisco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salva)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
