@@ -28,6 +28,10 @@ void LeggiAttivi(const FileProgetto& file)
     LeggiCampo(r, globals::WinklerAttivo, nome);
     LeggiCampo(r, globals::QuotaAttiva, nome);
     LeggiCampo(r, globals::LarghezzaMagrone, nome);
+    // The file holds this one record of five fields: more is damage.
+    if (!r.AtEnd())
+        RecordScartati(nome);
+    ScartaResto(*righe);
 }
 
 void ScriviAttivi(const FileProgetto& file, textio::FileSet& insieme)
