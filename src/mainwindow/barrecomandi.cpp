@@ -10,10 +10,22 @@ namespace {
 
 using namespace idcomandi;
 
-// Separators come as a control with InizioGruppo set; this marks the next control.
-ControlloComando C(int32_t id, std::string caption, std::string tooltip = {}, std::string description = {})
+// A control as the command table records it; separators come as a control with InizioGruppo set.
+ControlloComando C(int32_t id)
 {
-    return ControlloComando{id, std::move(caption), std::move(tooltip), std::move(description)};
+    const tabellacomandi::Comando& comando = *tabellacomandi::ComandoDi(id);
+    return ControlloComando{comando.Id,   std::string(comando.Caption), std::string(comando.Tooltip),
+                            std::string(comando.Description), false, comando.Tipo, comando.IconId};
+}
+
+// A control with its own texts in place of the table's.
+ControlloComando Proprio(int32_t id, std::string caption, std::string tooltip = {}, std::string description = {})
+{
+    ControlloComando controllo = C(id);
+    controllo.Caption = std::move(caption);
+    controllo.Tooltip = std::move(tooltip);
+    controllo.Description = std::move(description);
+    return controllo;
 }
 
 ControlloComando G(ControlloComando controllo)
@@ -22,109 +34,55 @@ ControlloComando G(ControlloComando controllo)
     return controllo;
 }
 
-ControlloComando Icona(ControlloComando controllo, int32_t iconId)
-{
-    controllo.IconId = iconId;
-    return controllo;
-}
-
-ControlloComando Lista(int32_t id, std::string caption)
-{
-    ControlloComando controllo = C(id, std::move(caption));
-    controllo.Tipo = TipoControllo::Lista;
-    return controllo;
-}
-
 std::vector<Barra> CreaMenu()
 {
     return {
         {"&File",
-         {C(ID_FILE_NEW, "&Nuovo", "New", "Crea un nuovo progetto"),
-          C(ID_FILE_OPEN, "&Apri...", "Open", "Open an existing document"),
-          Icona(C(ID_FILE_STAMPA, "Stampa"), 57607),
-          G(C(ID_FILE_SAVE, "&Salva", "Save", "Save the active document")),
-          C(ID_FILE_SAVE_AS, "Salva &Con Nome", "Save As", "Save the active document with a new name"),
-          G(C(ID_FILE_SALVAIMMAGINEBMP, "Salva Immagine BMP")),
-          G(C(ID_APP_EXIT, "&Esci", "Esci", "Esce dall'applicazione"))}},
+         {C(ID_FILE_NEW), C(ID_FILE_OPEN), C(ID_FILE_STAMPA), G(C(ID_FILE_SAVE)), C(ID_FILE_SAVE_AS),
+          G(C(ID_FILE_SALVAIMMAGINEBMP)), G(C(ID_APP_EXIT))}},
         {"Dati di calcolo",
-         {Icona(C(ID_DATI_DATIGENERALI, "Dati Generali"), 1031), C(ID_DATI_PARAMETRISISMICI, "Parametri Sismici"),
-          C(ID_DATI_QUOTE, "Quote"), C(ID_DATI_MATERIALI, "Materiali"),
-          C(ID_DATI_PARAMETRIFONDAZIONE, "Parametri Fondazione")}},
+         {C(ID_DATI_DATIGENERALI), C(ID_DATI_PARAMETRISISMICI), C(ID_DATI_QUOTE), C(ID_DATI_MATERIALI),
+          C(ID_DATI_PARAMETRIFONDAZIONE)}},
         {"Nodi",
-         {C(ID_NODI_INSERISCINODO, "Inserisci Nodo"),
-          C(ID_NODI_MODIFICACOORDINATENODO, "Modifica Coordinate Nodo"),
-          C(ID_NODI_CANCELLANODI, "Cancella Nodi"), C(ID_NODI_SPOSTANODI, "Sposta Nodi"),
-          C(ID_NODI_COPIANODI, "Copia Nodi"), C(ID_NODI_GENERANNODIFRADUE, "Genera n nodi fra due"),
-          C(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI, "Genera nodo a distanza definita tra due nodi"),
-          C(ID_NODI_RUOTANODI, "Ruota Nodi"), C(ID_NODI_INTERROGADISTANZATRANODI, "Interroga distanza tra Nodi"),
-          C(ID_NODI_MODIFICACOORDINATENODOSCELTANUMERICA, "Modifica coordinate Nodo (Scelta numerica)"),
-          C(ID_NODI_VERIFICADUPLICATINODI, "Verifica duplicati Nodi"),
-          G(C(ID_NODI_RIEPILOGONODI, "Riepilogo Nodi"))}},
+         {C(ID_NODI_INSERISCINODO), C(ID_NODI_MODIFICACOORDINATENODO), C(ID_NODI_CANCELLANODI),
+          C(ID_NODI_SPOSTANODI), C(ID_NODI_COPIANODI), C(ID_NODI_GENERANNODIFRADUE),
+          C(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI), C(ID_NODI_RUOTANODI),
+          C(ID_NODI_INTERROGADISTANZATRANODI), C(ID_NODI_MODIFICACOORDINATENODOSCELTANUMERICA),
+          C(ID_NODI_VERIFICADUPLICATINODI), G(C(ID_NODI_RIEPILOGONODI))}},
         {"Pannelli",
-         {C(ID_PANNELLO_PANNELLOSINGOLO, "Pannello Singolo"),
-          C(ID_PANNELLO_PANNELLOINPUTNUMERICO, "Pannello (Input Numerico)"),
-          C(ID_PANNELLO_PANNELLOCONSECUTIVO, "Pannello Consecutivo"),
-          C(ID_PANNELLO_COPIAPANNELLI, "Copia Pannelli"), C(ID_PANNELLO_COPIAINTEROPIANO, "Copia Intero Piano"),
-          C(ID_PANNELLO_FORATURAPANNELLI, "Foratura Pannelli"),
-          C(ID_PANNELLO_CANCELLAPANNELLI, "Cancella Pannelli"), C(ID_CA_DISASSAMENTI, "Disassamenti"),
-          C(ID_PANNELLO_INVERTIIJ, "Inverti I-J"), C(ID_PANNELLO_RIEPILOGOPANNELLI, "Riepilogo Pannelli"),
-          G(C(ID_PANNELLO_SPESSOREATTIVO, "Spessore Attivo"))}},
+         {C(ID_PANNELLO_PANNELLOSINGOLO), C(ID_PANNELLO_PANNELLOINPUTNUMERICO), C(ID_PANNELLO_PANNELLOCONSECUTIVO),
+          C(ID_PANNELLO_COPIAPANNELLI), C(ID_PANNELLO_COPIAINTEROPIANO), C(ID_PANNELLO_FORATURAPANNELLI),
+          C(ID_PANNELLO_CANCELLAPANNELLI), C(ID_CA_DISASSAMENTI), C(ID_PANNELLO_INVERTIIJ),
+          C(ID_PANNELLO_RIEPILOGOPANNELLI), G(C(ID_PANNELLO_SPESSOREATTIVO))}},
         {"Carichi",
-         {C(ID_CARICHI_DEFINISCICARICHIBASE, "Definisci Carichi Base"),
-          C(ID_CARICHI_ASSEGNACARICHIALLETRAVI, "Assegna Carichi ai Pannelli"),
-          C(ID_CARICHI_AZZERACARICHISUIPANNELLI, "Modifica o Azzera Carichi ai Pannelli",
-            "Azzera Carichi sulle Travi"),
-          C(ID_CARICHI_VEDICARICHISULLETRAVI, "Vedi Carichi sui Pannelli", "Vedi Carichi ai Pannelli"),
-          C(ID_CARICHI_LISTACARICHIALLEASTE, "Lista Carichi sui Pannelli", "Lista Carichi alle aste"),
-          G(C(ID_CARICHI_COMBINAZIONIDICARICO, "Combinazioni di carico"))}},
-        {"Elaborazione",
-         {C(ID_ELABORA_CALCOLOMODELLOFEM, "Calcolo Modello ", "Calcolo Modello FEM"),
-          C(ID_ELABORA_VERIFICAMURATURA, "Verifica Pannelli Muratura", "Verifica Aste Acciaio")}},
+         {C(ID_CARICHI_DEFINISCICARICHIBASE), C(ID_CARICHI_ASSEGNACARICHIALLETRAVI),
+          C(ID_CARICHI_AZZERACARICHISUIPANNELLI), C(ID_CARICHI_VEDICARICHISULLETRAVI),
+          C(ID_CARICHI_LISTACARICHIALLEASTE), G(C(ID_CARICHI_COMBINAZIONIDICARICO))}},
+        {"Elaborazione", {C(ID_ELABORA_CALCOLOMODELLOFEM), C(ID_ELABORA_VERIFICAMURATURA)}},
         {"Risultati",
-         {C(ID_RISULTATI_SPESSORE, "Spessori"), C(ID_RISULTATI_MATERIALE, "Materiale"),
-          C(ID_RISULTATI_SNELLEZZA, "Snellezza"),
-          G(C(ID_RISULTATI_FORZASTATICAINTESTA, "Forza Statica in testa")),
-          C(ID_RISULTATI_FORZASTATICAINMEZZERIA, "Forza Statica in mezzeria"),
-          C(ID_RISULTATI_FORZASTATICAALPIEDE, "Forza Statica al piede"),
-          C(ID_RISULTATI_VERIFICAAFLESSIONE, "Verifica a Flessione"),
-          C(ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, "Verifica a Pressoflessione"),
-          G(C(ID_RISULTATI_VERIFICASISMAORTOGONALE, "Verifica Sisma Ortogonale")),
-          C(ID_RISULTATI_VERIFICASISMASLU, "Verifica Sisma SLU"),
-          C(ID_RISULTATI_PRESSIONEFONDAZIONE, "Pressione Fondazione"),
-          G(C(ID_RISULTATI_DISEGNOCARPENTERIE, "Disegno Carpenterie"))}},
+         {C(ID_RISULTATI_SPESSORE), C(ID_RISULTATI_MATERIALE), C(ID_RISULTATI_SNELLEZZA),
+          G(C(ID_RISULTATI_FORZASTATICAINTESTA)), C(ID_RISULTATI_FORZASTATICAINMEZZERIA),
+          C(ID_RISULTATI_FORZASTATICAALPIEDE), C(ID_RISULTATI_VERIFICAAFLESSIONE),
+          C(ID_RISULTATI_VERIFICAAPRESSOFLESSIONE), G(C(ID_RISULTATI_VERIFICASISMAORTOGONALE)),
+          C(ID_RISULTATI_VERIFICASISMASLU), C(ID_RISULTATI_PRESSIONEFONDAZIONE),
+          G(C(ID_RISULTATI_DISEGNOCARPENTERIE))}},
         {"Selezione",
-         {C(ID_SELEZIONE_SELEZIONEBOX, "Selezione BOX"),
-          G(C(ID_SELEZIONE_SELEZIONATUTTIINODI, "Seleziona tutti i NODI")),
-          C(ID_SELEZIONE_SELEZIONATUTTELEASTE, "Seleziona tutti i PANNELLI"),
-          G(C(ID_SELEZIONE_SELEZIONASINGOLONODONUMERICAMENTE, "Seleziona singolo Nodo NUMERICAMENTE")),
-          C(ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE, "Seleziona singolo Pannello NUMERICAMENTE",
-            "Seleziona singola Asta NUMERICAMENTE"),
-          G(C(ID_SELEZIONE_SELEZIONALEASTECONCOLOREATTIVO, "Seleziona i Pannelli per QUOTA")),
-          C(ID_SELEZIONE_SELEZIONALEASTECONMATERIALEATTIVO, "Seleziona i Pannelli per MATERIALE"),
-          C(ID_SELEZIONE_SELEZIONALEASTECONSEZIONEATTIVA, "Seleziona i Pannelli per SPESSORE",
-            "Seleziona le Aste per SPESSORE"),
-          G(C(ID_SELEZIONE_DESELEZIONEPUNTUALE, "Deselezione PUNTUALE")),
-          C(ID_SELEZIONE_DESELEZIONATUTTIINODI, "Deseleziona tutti i NODI"),
-          C(ID_SELEZIONE_DESELEZIONATUTTELEASTE, "Deseleziona tutti i PANNELLI", "Deseleziona tutte le ASTE"),
-          C(ID_SELEZIONE_DESELEZIONATUTTO, "Deseleziona TUTTO")}},
+         {C(ID_SELEZIONE_SELEZIONEBOX), G(C(ID_SELEZIONE_SELEZIONATUTTIINODI)), C(ID_SELEZIONE_SELEZIONATUTTELEASTE),
+          G(C(ID_SELEZIONE_SELEZIONASINGOLONODONUMERICAMENTE)), C(ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE),
+          G(C(ID_SELEZIONE_SELEZIONALEASTECONCOLOREATTIVO)), C(ID_SELEZIONE_SELEZIONALEASTECONMATERIALEATTIVO),
+          C(ID_SELEZIONE_SELEZIONALEASTECONSEZIONEATTIVA), G(C(ID_SELEZIONE_DESELEZIONEPUNTUALE)),
+          C(ID_SELEZIONE_DESELEZIONATUTTIINODI), C(ID_SELEZIONE_DESELEZIONATUTTELEASTE),
+          C(ID_SELEZIONE_DESELEZIONATUTTO)}},
         {"Visualizza",
-         {C(ID_VISUALIZZA_VISUALIZZASTANDARD, "Visualizza Standard"), C(ID_VISUALIZZA_VISTAX, "Vista 1X"),
-          G(C(ID_VISUALIZZA_ZOOMAVVICINAALLONTANA, "Zoom Avvicina-Allontana")),
-          C(ID_VISUALIZZA_ZOOMPIU, "Zoom +"), C(ID_VISUALIZZA_ZOOMMENO, "Zoom -"),
-          C(ID_VISUALIZZA_ZOOMXX, "Zoom X"), C(ID_VISUALIZZA_RUOTAVISTA, "Ruota Vista"),
-          C(ID_VISUALIZZA_PAN, "Pan"), G(C(ID_VISUALIZZA_VISTAXY, "Vista XY")),
-          C(ID_VISUALIZZA_VISTAXZ, "Vista XZ"), C(ID_VISUALIZZA_VISTAYZ, "Vista YZ"),
-          G(C(ID_VISUALIZZA_SEZIONEXZPERUNPUNTO, "Sezione XZ per un punto")),
-          C(ID_VISUALIZZA_SEZIONEYZPERUNPUNTO, "Sezione YZ per un punto"),
-          G(C(ID_VISUALIZZA_VISTAWIREFRAME, "Vista WireFrame")), C(ID_VISUALIZZA_VISTASOLIDA, "Vista Solida"),
-          G(C(ID_PANE_INFORMAZIONI, "Informazioni")), C(ID_PANE_PROPRIETANODI, "Proprietà Nodi"),
-          C(ID_PANE_PROPRIETAPANNELLI, "Proprietà Pannelli"),
-          C(ID_PANE_PARAMETRIVISUALIZZAZIONE, "Parametri di Visualizzazione")}},
+         {C(ID_VISUALIZZA_VISUALIZZASTANDARD), C(ID_VISUALIZZA_VISTAX), G(C(ID_VISUALIZZA_ZOOMAVVICINAALLONTANA)),
+          C(ID_VISUALIZZA_ZOOMPIU), C(ID_VISUALIZZA_ZOOMMENO), C(ID_VISUALIZZA_ZOOMXX), C(ID_VISUALIZZA_RUOTAVISTA),
+          C(ID_VISUALIZZA_PAN), G(C(ID_VISUALIZZA_VISTAXY)), C(ID_VISUALIZZA_VISTAXZ), C(ID_VISUALIZZA_VISTAYZ),
+          G(C(ID_VISUALIZZA_SEZIONEXZPERUNPUNTO)), C(ID_VISUALIZZA_SEZIONEYZPERUNPUNTO),
+          G(C(ID_VISUALIZZA_VISTAWIREFRAME)), C(ID_VISUALIZZA_VISTASOLIDA), G(C(ID_PANE_INFORMAZIONI)),
+          C(ID_PANE_PROPRIETANODI), C(ID_PANE_PROPRIETAPANNELLI), C(ID_PANE_PARAMETRIVISUALIZZAZIONE)}},
         {"?",
-         {C(ID_HELP_FILMATITUTORIAL, "Filmati Tutorial"), G(C(ID_HELP_MODULOASSISTENZA, "Modulo Assistenza")),
-          C(ID_HELP_VERIFICAAGGIORNAMENTOINTERNET, "Verifica Aggiornamento Internet"),
-          C(ID_HELP_INFORMAZIONI, "Informazioni"), C(ID_HELP_PANNELLODICONTROLLO, "Pannello di Controllo"),
-          G(C(ID_HELP_MANUALEPDF, "Manuale PDF"))}},
+         {C(ID_HELP_FILMATITUTORIAL), G(C(ID_HELP_MODULOASSISTENZA)), C(ID_HELP_VERIFICAAGGIORNAMENTOINTERNET),
+          C(ID_HELP_INFORMAZIONI), C(ID_HELP_PANNELLODICONTROLLO), G(C(ID_HELP_MANUALEPDF))}},
     };
 }
 
@@ -175,7 +133,7 @@ std::vector<ControlloComando> BarraElaborazione()
 std::vector<ControlloComando> BarraSelezione()
 {
     auto controlli = ComeMenu("Selezione", {ID_SELEZIONE_DESELEZIONEPUNTUALE});
-    controlli.push_back(C(ID_SELEZIONE_HELP, "Help"));
+    controlli.push_back(C(ID_SELEZIONE_HELP));
     return controlli;
 }
 
@@ -183,13 +141,12 @@ std::vector<Barra> CreaBarre()
 {
     return {
         {"Standard",
-         {C(ID_FILE_NEW, "New", {}, "Create a new document"), C(ID_FILE_OPEN, "Open"), C(ID_FILE_SAVE, "Save"),
-          G(Icona(C(ID_FILE_STAMPA, "Stampa", "Print", "Stampa RTF"), 57607)), G(C(ID_STANDARD_HELP, "Help"))}},
+         {Proprio(ID_FILE_NEW, "New", {}, "Create a new document"), Proprio(ID_FILE_OPEN, "Open"),
+          Proprio(ID_FILE_SAVE, "Save"), G(Proprio(ID_FILE_STAMPA, "Stampa", "Print", "Stampa RTF")),
+          G(C(ID_STANDARD_HELP))}},
         {"Dati di Calcolo",
-         {Icona(C(ID_DATI_DATIGENERALI, "Dati Generali"), 1031), C(ID_DATI_PARAMETRISISMICI, "Parametri Sismici"),
-          G(Lista(ID_LISTA_MATERIALEATTIVO, "Materiale Attivo")), C(ID_DATI_MATERIALI, "Materiali"),
-          G(Lista(ID_LISTA_QUOTAATTIVA, "Quota Attiva")), C(ID_DATI_QUOTE, "Quote"),
-          G(C(ID_DATI_PARAMETRIFONDAZIONE, "Parametri Fondazione"))}},
+         {C(ID_DATI_DATIGENERALI), C(ID_DATI_PARAMETRISISMICI), G(C(ID_LISTA_MATERIALEATTIVO)),
+          C(ID_DATI_MATERIALI), G(C(ID_LISTA_QUOTAATTIVA)), C(ID_DATI_QUOTE), G(C(ID_DATI_PARAMETRIFONDAZIONE))}},
         {"Nodi", ComeMenu("Nodi")},
         {"Carichi", BarraCarichi()},
         {"Elaborazione", BarraElaborazione()},

@@ -1,6 +1,9 @@
-// The designer records of the command bars: the menus of the menu bar and the nine toolbars,
-// each control with its identifier, caption, tool tip, description and separator.
+// The command bars: the menus of the menu bar and the nine toolbars, each control with its
+// identifier, caption, tool tip, description, picture and separator. The texts and pictures are
+// the command table's, save where a bar gives a control its own.
 #pragma once
+
+#include "mainwindow/tabellacomandi.h"
 
 #include <cstdint>
 #include <string>
@@ -8,7 +11,7 @@
 
 namespace barrecomandi {
 
-enum class TipoControllo { Pulsante, Lista };
+using tabellacomandi::TipoControllo;
 
 struct ControlloComando {
     int32_t Id = 0;

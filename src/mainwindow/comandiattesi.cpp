@@ -9,9 +9,6 @@ using namespace idcomandi;
 const std::vector<Rotta>& Rotte()
 {
     static const std::vector<Rotta> rotte = {
-        // Dialogs of the general data, materials, editing and loads
-        // Modelling commands
-        // Commands that do nothing by design
         {ID_DATI_SVINCOLIATTIVI, "SubID_DATI_SVINCOLIATTIVI"},
         {ID_ASTE_CAMBIAIJ, "SubID_ASTE_CAMBIAIJ"},
         {ID_ASTE_ROTAZIONEELEMENTOATTIVO, "SubID_ASTE_ROTAZIONEELEMENTOATTIVO"},

@@ -1,5 +1,5 @@
-// Commands whose handlers belong to subsystems not built yet: each identifier is routed to
-// its handler's name, and the handler does nothing until its subsystem lands.
+// The commands that do nothing by design: each identifier is routed to its handler's name, and
+// the handler leaves the model as it is (the dispatcher still repaints the view after it).
 #pragma once
 
 #include <cstdint>

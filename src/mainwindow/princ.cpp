@@ -15,8 +15,8 @@
 #include "mainwindow/comandifile.h"
 #include "mainwindow/comandivista.h"
 #include "mainwindow/frmhelp.h"
-#include "mainwindow/iconecomandi.h"
 #include "mainwindow/idcomandi.h"
+#include "mainwindow/tabellacomandi.h"
 #include "editing/frmquote.h"
 #include "materials/frmmateriali.h"
 #include "model/globals.h"
@@ -68,16 +68,10 @@ constexpr const char* ChiaveBarre = "Lapidara";
 constexpr const char* SezionePannelli = "Layout1";
 constexpr const char* ChiavePannelli = "PaneLapidara";
 
-bool Spuntabile(int32_t id)
-{
-    return id == ID_VISUALIZZA_VISTAWIREFRAME || id == ID_VISUALIZZA_VISTASOLIDA || id == ID_VISUALIZZA_VEDIIJ ||
-           id == ID_VISUALIZZA_VEDITERNA || (id >= ID_PANE_INFORMAZIONI && id <= ID_PANE_PARAMETRIVISUALIZZAZIONE);
-}
-
 // A command's picture by its icon id; the table has one for every button of the bars.
 QIcon IconaComando(const barrecomandi::ControlloComando& controllo)
 {
-    const iconecomandi::Icona* icona = iconecomandi::IconaDi(controllo.IconaMostrata());
+    const tabellacomandi::Icona* icona = tabellacomandi::IconaDi(controllo.IconaMostrata());
     return icona ? platform::qt::IconaComando(icona->Immagine, icona->Tema) : QIcon();
 }
 
@@ -154,13 +148,13 @@ QAction* PRINC::CreaAzione(const barrecomandi::ControlloComando& controllo)
     azione->setToolTip(ToQString(controllo.TooltipMostrato()));
     azione->setStatusTip(ToQString(controllo.Description));
     azione->setData(controllo.Id);
-    azione->setCheckable(Spuntabile(controllo.Id));
+    azione->setCheckable(tabellacomandi::ComandoDi(controllo.Id)->Spuntabile);
     const int32_t id = controllo.Id;
     // The key goes on the first action of a command only (the menu's): two actions with one
     // key would make it ambiguous and neither would run.
     if (azioni_[id].empty())
         azione->setShortcut(
-            QKeySequence(ToQString(std::string(iconecomandi::ScorciatoiaDi(id))), QKeySequence::PortableText));
+            QKeySequence(ToQString(std::string(tabellacomandi::ScorciatoiaDi(id))), QKeySequence::PortableText));
     connect(azione, &QAction::triggered, this, [this, id] { Esegui(id); });
     azioni_[id].push_back(azione);
     return azione;

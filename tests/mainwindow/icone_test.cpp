@@ -5,7 +5,7 @@
 #include "plans/frmvedidxf.h"
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/benvenuto.h"
-#include "mainwindow/iconecomandi.h"
+#include "mainwindow/tabellacomandi.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "platform/qt/immagini.h"
@@ -99,7 +99,7 @@ TEST_F(IconeBarre, EveryCommandPictureDrawnIsShownByACommand)
     for (const auto* barre : {&barrecomandi::Menu(), &barrecomandi::BarreStrumenti()})
         for (const auto& barra : *barre)
             for (const auto& controllo : barra.Controlli)
-                if (const iconecomandi::Icona* icona = iconecomandi::IconaDi(controllo.IconaMostrata()))
+                if (const tabellacomandi::Icona* icona = tabellacomandi::IconaDi(controllo.IconaMostrata()))
                     mostrate.insert(QString::fromUtf8(icona->Immagine.data(), icona->Immagine.size()) + ".svg");
     for (const std::string& immagine : plans::FrmVediDxf::Immagini())  // the DXF viewer's commands
         mostrate.insert(QString::fromStdString(immagine) + ".svg");

@@ -1,19 +1,20 @@
-// The table from command to picture: every command of the bars has one, and commands that read
-// differently never look alike.
+// The command table: one row per command, every control of the bars drawn from a row, every
+// command of the bars with a picture, and commands that read differently never look alike.
 #include "mainwindow/barrecomandi.h"
-#include "mainwindow/iconecomandi.h"
+#include "mainwindow/tabellacomandi.h"
 #include "mainwindow/idcomandi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 using namespace idcomandi;
 using barrecomandi::ControlloComando;
-using iconecomandi::IconaDi;
+using tabellacomandi::IconaDi;
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(IconeComandi, EveryButtonOfTheBarsHasAPicture)
     const auto pulsanti = PulsantiDelleBarre();
     ASSERT_GT(pulsanti.size(), 100u);
     for (const auto& pulsante : pulsanti) {
-        const iconecomandi::Icona* icona = IconaDi(pulsante.IconaMostrata());
+        const tabellacomandi::Icona* icona = IconaDi(pulsante.IconaMostrata());
         ASSERT_NE(icona, nullptr) << pulsante.Id << " " << pulsante.Caption;
         EXPECT_FALSE(icona->Immagine.empty()) << pulsante.Id;
     }
@@ -64,7 +65,7 @@ TEST(IconeComandi, CommandsWithDifferentCaptionsNeverShareAPicture)
         }
     };
     for (const auto& pulsante : PulsantiDelleBarre()) {
-        const iconecomandi::Icona* icona = IconaDi(pulsante.IconaMostrata());
+        const tabellacomandi::Icona* icona = IconaDi(pulsante.IconaMostrata());
         ASSERT_NE(icona, nullptr) << pulsante.Id;
         controlla(icona->Immagine, pulsante);
         controlla(icona->Tema, pulsante);
@@ -94,7 +95,49 @@ TEST(IconeComandi, StandardShortcutsOnlyOnTheStandardCommands)
                                                      {ID_FILE_STAMPA, "Ctrl+P"}, {ID_HELP_MANUALEPDF, "F1"}};
     for (const auto& pulsante : PulsantiDelleBarre()) {
         const auto attesa = attese.find(pulsante.Id);
-        EXPECT_EQ(iconecomandi::ScorciatoiaDi(pulsante.Id), attesa == attese.end() ? "" : attesa->second)
+        EXPECT_EQ(tabellacomandi::ScorciatoiaDi(pulsante.Id), attesa == attese.end() ? "" : attesa->second)
             << pulsante.Id;
     }
+}
+
+TEST(TabellaComandi, OneRowPerCommandAndEveryRowShownByABar)
+{
+    std::set<int32_t> righe;
+    for (const auto& comando : tabellacomandi::Comandi())
+        EXPECT_TRUE(righe.insert(comando.Id).second) << comando.Id;
+    std::set<int32_t> mostrati;
+    for (const auto* barre : {&barrecomandi::Menu(), &barrecomandi::BarreStrumenti()})
+        for (const auto& barra : *barre)
+            for (const auto& controllo : barra.Controlli)
+                mostrati.insert(controllo.Id);
+    EXPECT_EQ(righe, mostrati);
+    EXPECT_EQ(tabellacomandi::ComandoDi(ID_FILE_CREADXF), nullptr);  // a dispatcher-only command
+}
+
+TEST(TabellaComandi, BarsTakeTheRowsTextsSaveTheirOwnControls)
+{
+    // The menus show every row's texts and picture as they stand.
+    for (const auto& menu : barrecomandi::Menu())
+        for (const auto& controllo : menu.Controlli) {
+            const auto& comando = *tabellacomandi::ComandoDi(controllo.Id);
+            EXPECT_EQ(controllo.Caption, comando.Caption) << controllo.Id;
+            EXPECT_EQ(controllo.Tooltip, comando.Tooltip) << controllo.Id;
+            EXPECT_EQ(controllo.Description, comando.Description) << controllo.Id;
+            EXPECT_EQ(controllo.IconaMostrata(), comando.IconaMostrata()) << controllo.Id;
+        }
+    // 1081 keeps its own caption on the toolbar only.
+    const auto& azzera = *tabellacomandi::ComandoDi(ID_CARICHI_AZZERACARICHISUIPANNELLI);
+    EXPECT_EQ(azzera.Caption, "Modifica o Azzera Carichi ai Pannelli");
+    EXPECT_EQ(azzera.Tooltip, "Azzera Carichi sulle Travi");
+}
+
+TEST(TabellaComandi, CheckMarksOnTheViewModesAndThePanesOnly)
+{
+    std::vector<int32_t> spuntabili;
+    for (const auto& comando : tabellacomandi::Comandi())
+        if (comando.Spuntabile)
+            spuntabili.push_back(comando.Id);
+    EXPECT_EQ(spuntabili, (std::vector<int32_t>{ID_VISUALIZZA_VISTAWIREFRAME, ID_VISUALIZZA_VISTASOLIDA,
+                                                ID_PANE_INFORMAZIONI, ID_PANE_PROPRIETANODI,
+                                                ID_PANE_PROPRIETAPANNELLI, ID_PANE_PARAMETRIVISUALIZZAZIONE}));
 }

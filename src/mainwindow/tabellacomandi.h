@@ -1,0 +1,47 @@
+// The command table: one record for every command of the menus and toolbars, with its number,
+// caption, tool tip, description, picture, check mark and standard key. The bars list the
+// numbers in their order and take the rest from here, save where a bar gives a control its own
+// caption, tool tip or description (`barrecomandi`). The handlers are registered by number with
+// the dispatcher.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tabellacomandi {
+
+enum class TipoControllo { Pulsante, Lista };
+
+struct Icona {
+    std::string_view Immagine;  // name of our picture of the command; empty: none
+    std::string_view Tema;      // freedesktop icon name taken first; empty: ours only
+};
+
+struct Comando {
+    int32_t Id = 0;
+    std::string_view Caption;      // "&" marks the access key
+    std::string_view Tooltip;      // empty: the caption
+    std::string_view Description;  // the status-bar text
+    Icona Immagine;
+    int32_t IconId = 0;            // the picture's own number where it is not the command's
+    bool Spuntabile = false;       // shows a check mark
+    std::string_view Scorciatoia;  // standard key in Qt's portable text ("Ctrl+Shift+S")
+    TipoControllo Tipo = TipoControllo::Pulsante;
+
+    int32_t IconaMostrata() const { return IconId ? IconId : Id; }
+};
+
+// Every command shown by a menu or a toolbar, in menu order, then those only on the toolbars.
+const std::vector<Comando>& Comandi();
+
+// The record of `id`; nullptr when no bar shows it.
+const Comando* ComandoDi(int32_t id);
+
+// The picture of an icon id (`Comando::IconaMostrata()`); nullptr when it has none.
+const Icona* IconaDi(int32_t iconId);
+
+// The standard key of a command; empty for the commands without one.
+std::string_view ScorciatoiaDi(int32_t id);
+
+}  // namespace tabellacomandi
