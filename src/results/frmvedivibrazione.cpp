@@ -65,11 +65,22 @@ FrmVediVibrazione::FrmVediVibrazione(QWidget* parent)
     });
 }
 
+std::optional<float> FrmVediVibrazione::ScalaLetta()
+{
+    const auto scala = Scala(txtsc_->text().toStdString());
+    if (scala)
+        dialogs::SegnaCorretta(txtsc_);
+    else
+        dialogs::SegnaErrata(txtsc_);
+    return scala;
+}
+
 void FrmVediVibrazione::Mostra(bool animazione)
 {
     anima_->stop();
+    const auto scala = ScalaLetta();
     const int scelto = cmbcdc_->currentIndex();
-    if (!MostraModo(scelto < 0 ? 1 : scelto + 1, txtsc_->text().toStdString()))
+    if (!scala || !MostraModo(scelto < 0 ? 1 : scelto + 1, *scala))
         return;
     if (animazione)
         anima_->start();
@@ -77,6 +88,8 @@ void FrmVediVibrazione::Mostra(bool animazione)
 
 void FrmVediVibrazione::Ripeti()
 {
+    if (!ScalaLetta())
+        return;
     if (modo_->isChecked() || animazione_->isChecked())
         Mostra(animazione_->isChecked());
     txtsc_->setText(QString::number(globals::Required(globals::OpzioniVista).ScDiagrammi));
@@ -84,14 +97,22 @@ void FrmVediVibrazione::Ripeti()
 
 void FrmVediVibrazione::Applica()
 {
-    globals::Required(globals::OpzioniVista).ScDiagrammi = Scala(txtsc_->text().toStdString());
+    const auto scala = ScalaLetta();
+    if (!scala)
+        return;
+    globals::Required(globals::OpzioniVista).ScDiagrammi = *scala;
     OpenGL::DisegnaScena();
 }
 
 void FrmVediVibrazione::CambiaScala(bool ingrandisci)
 {
     const std::string testo = txtsc_->text().toStdString();
-    txtsc_->setText(QString::fromStdString(ingrandisci ? ScalaIngrandita(testo) : ScalaRidotta(testo)));
+    const auto nuova = ingrandisci ? ScalaIngrandita(testo) : ScalaRidotta(testo);
+    if (!nuova) {
+        dialogs::SegnaErrata(txtsc_);
+        return;
+    }
+    txtsc_->setText(QString::fromStdString(*nuova));
     Applica();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +18,8 @@ public:
     explicit FrmVediVibrazione(QWidget* parent = nullptr);
 
 private:
+    // The scale typed; a refused one turns the box red with the focus.
+    std::optional<float> ScalaLetta();
     void Mostra(bool animazione);
     void Ripeti();
     void Applica();

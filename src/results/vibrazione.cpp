@@ -1,5 +1,6 @@
 #include "results/vibrazione.h"
 
+#include "dialogs/letturacaselle.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
@@ -14,6 +15,7 @@
 #include "view3d/schermovista.h"
 
 #include <array>
+#include <cmath>
 
 namespace risultati {
 namespace {
@@ -26,6 +28,15 @@ Spostamenti LeggiTerna(textio::RecordReader& campi)
     for (float& v : valori)
         v = campi.ReadSingle();
     return valori;
+}
+
+// The scale typed times `fattore`, as text, when both are within the range of a Single.
+std::optional<std::string> ScalaPer(std::string_view testo, float fattore)
+{
+    const auto scala = Scala(testo);
+    if (!scala || !std::isfinite(*scala * fattore))
+        return std::nullopt;
+    return Semplice(*scala * fattore);
 }
 
 }  // namespace
@@ -44,7 +55,7 @@ std::filesystem::path FileDeformataModo(int32_t modo)
     return Analisi::FileRisultati("SLD.nod" + std::string(numero.size() < 2 ? "0" : "") + numero);
 }
 
-bool MostraModo(int32_t modo, std::string_view scala)
+bool MostraModo(int32_t modo, float scala)
 {
     auto& nodi = globals::Required(globals::NodiEdificio);
     const auto n = static_cast<std::size_t>(nodi.Count());
@@ -63,23 +74,16 @@ bool MostraModo(int32_t modo, std::string_view scala)
     }
     Cvista& vista = globals::Required(globals::OpzioniVista);
     vista.deformata = true;
-    vista.ScDiagrammi = Scala(scala);
+    vista.ScDiagrammi = scala;
     OpenGL::DisegnaScena();
     return true;
 }
 
-float Scala(std::string_view testo)
-{
-    try {
-        return static_cast<float>(textio::LeadingNumber(testo));
-    } catch (const textio::OverflowError&) {
-        return 0;
-    }
-}
+std::optional<float> Scala(std::string_view testo) { return dialogs::LeggiTolleranteSingolo(testo); }
 
-std::string ScalaIngrandita(std::string_view testo) { return Semplice(Scala(testo) * 1.25f); }
+std::optional<std::string> ScalaIngrandita(std::string_view testo) { return ScalaPer(testo, 1.25f); }
 
-std::string ScalaRidotta(std::string_view testo) { return Semplice(Scala(testo) * 0.75f); }
+std::optional<std::string> ScalaRidotta(std::string_view testo) { return ScalaPer(testo, 0.75f); }
 
 void ChiudiDeformata() { globals::Required(globals::OpzioniVista).deformata = false; }
 

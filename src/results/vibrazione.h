@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,15 @@ std::filesystem::path FileDeformataModo(int32_t modo);
 // the last three skipped) and shows the deformed view at the scale typed. A file that is missing
 // or holds too few records is reported ("Impossibile leggere il File " and the path) and changes
 // nothing. True when the nodes were moved.
-bool MostraModo(int32_t modo, std::string_view scala);
+bool MostraModo(int32_t modo, float scala);
 
-// The scale as typed: the number it begins with, 0 when none.
-float Scala(std::string_view testo);
-// "+" and "-": the scale times 1.25 and times 0.75, as text.
-std::string ScalaIngrandita(std::string_view testo);
-std::string ScalaRidotta(std::string_view testo);
+// The scale as typed: the number it begins with, 0 when none; nullopt, refused, for a comma and
+// for a number beyond the range of a Single.
+std::optional<float> Scala(std::string_view testo);
+// "+" and "-": the scale times 1.25 and times 0.75, as text; nullopt when the scale typed is
+// refused or the product is beyond the range of a Single.
+std::optional<std::string> ScalaIngrandita(std::string_view testo);
+std::optional<std::string> ScalaRidotta(std::string_view testo);
 
 // "Esci": the view out of the deformed shape; the nodes keep their displacements.
 void ChiudiDeformata();

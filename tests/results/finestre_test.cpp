@@ -8,6 +8,7 @@
 #include "model/setti.h"
 #include "model/vista.h"
 #include "resultfiles/suffissi.h"
+#include "dialogs/casellenumeriche.h"
 #include "dialogs/twip.h"
 #include "results/frmnummodo.h"
 #include "results/frmtabella.h"
@@ -109,6 +110,11 @@ TEST_F(Finestre, VibrazioneScalaEUscita)
     scala.setText(QStringLiteral("20"));
     Tasto(vibrazione, "-").click();
     EXPECT_EQ(scala.text(), QStringLiteral("15"));
+    scala.setText(QStringLiteral("3e38"));  // 1.25 times it is beyond a Single: refused in red
+    Tasto(vibrazione, "+").click();
+    EXPECT_TRUE(dialogs::Errata(&scala));
+    EXPECT_EQ(scala.text(), QStringLiteral("3e38"));
+    EXPECT_EQ(globals::OpzioniVista->ScDiagrammi, 15);
     scala.selectAll();
     QTest::keyClicks(&scala, QStringLiteral("2,5x"));  // whatever the locale, a comma is a point
     EXPECT_EQ(scala.text(), QStringLiteral("2.5"));

@@ -48,7 +48,7 @@ TEST_F(Vibrazione, NodiDaTreRecordPerSetteNodi)
     EXPECT_EQ(FileDeformataModo(1).filename().string(), "casaSLD.nod01");
     EXPECT_EQ(FileDeformataModo(12).filename().string(), "casaSLD.nod12");
     ScriviModo(3);
-    ASSERT_TRUE(MostraModo(1, "20"));
+    ASSERT_TRUE(MostraModo(1, 20));
     EXPECT_EQ(globals::NodiEdificio->Item(1)->Ux, 10);
     EXPECT_EQ(globals::NodiEdificio->Item(2)->Uy, -11);
     EXPECT_EQ(globals::NodiEdificio->Item(4)->Ux, 20);
@@ -64,8 +64,8 @@ TEST_F(Vibrazione, NodiDaTreRecordPerSetteNodi)
 TEST_F(Vibrazione, FileCortoOMancanteNonCambiaNulla)
 {
     ScriviModo(2);
-    EXPECT_FALSE(MostraModo(1, "20"));
-    EXPECT_FALSE(MostraModo(2, "20"));
+    EXPECT_FALSE(MostraModo(1, 20));
+    EXPECT_FALSE(MostraModo(2, 20));
     EXPECT_EQ(globals::NodiEdificio->Item(1)->Ux, 0);
     EXPECT_FALSE(globals::OpzioniVista->deformata);
     EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + FileDeformataModo(1).string(),
@@ -77,6 +77,13 @@ TEST_F(Vibrazione, ScalaEModi)
     EXPECT_EQ(ScalaIngrandita("20"), "25");
     EXPECT_EQ(ScalaRidotta("20"), "15");
     EXPECT_EQ(Scala("abc"), 0);
+    EXPECT_EQ(Scala("-2.5"), -2.5f);
+    // Refused: what a Single cannot hold, a comma, and a product beyond a Single.
+    EXPECT_EQ(Scala("1e50"), std::nullopt);
+    EXPECT_EQ(Scala("2,5"), std::nullopt);
+    EXPECT_EQ(ScalaIngrandita("3e38"), std::nullopt);
+    EXPECT_EQ(ScalaRidotta("1e50"), std::nullopt);
+    EXPECT_EQ(ScalaRidotta("3e38"), "2.25E+38");
     EXPECT_TRUE(ModiVibrazione().empty());
     globals::ParametriSismici->FreqSLD = 2;
     EXPECT_THAT(ModiVibrazione(), ElementsAre("Modo di vibrare n° 1", "Modo di vibrare n° 2"));
