@@ -39,6 +39,7 @@ EsitoTasto FiltraTasto(FiltroTasti filtro, char32_t tasto)
     EsitoTasto esito;
     esito.passa = AmmessoDa(filtro, tasto);
     const bool invioAvanza = filtro == FiltroTasti::Intero || filtro == FiltroTasti::Decimale ||
+                             filtro == FiltroTasti::InteroSenzaSegno ||
                              filtro == FiltroTasti::DecimaleSenzaSegnoConInvio;
     esito.campoSuccessivo = invioAvanza && tasto == TastoInvio;
     esito.segnaleAcustico = filtro == FiltroTasti::Conteggio && !esito.passa;

@@ -16,6 +16,7 @@ enum class FiltroTasti {
     Intero,              // Backspace, "-", ",", digits; Enter moves to the next field
     Decimale,            // Backspace, "-", ".", digits; Enter moves to the next field
     InteroSenzaInvio,    // Backspace, "-", ",", digits
+    InteroSenzaSegno,    // Backspace, "-", ",", digits; Enter moves on; a negative value is refused
     DecimaleSenzaSegno,  // Backspace, "-", ".", digits; a negative value is refused
     DecimaleSenzaSegnoConInvio,  // the same; Enter moves to the next field
     Conteggio,           // digits, Backspace, "-", ","; any other key beeps

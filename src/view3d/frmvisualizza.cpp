@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 
 namespace FrmVisualizza {
 
@@ -48,22 +49,37 @@ QCheckBox* Spunta(const char* testo, bool spuntata, bool Cvista::*campo, QWidget
     return spunta;
 }
 
-// Rule of the grid boxes: a value the grid cannot hold turns the box red with the focus and
-// changes nothing; any other text redraws.
-void RegolaGriglia(QLineEdit* casella, int32_t limite, int16_t Cvista::*campo)
+// Rule of the boxes read as typed: a value the box cannot hold turns it red with the focus and
+// changes nothing; any other text turns it white and goes to `scrivi`, the value when it is one.
+void Regola(QLineEdit* casella, int32_t limite, const std::function<void(std::optional<int16_t>)>& scrivi)
 {
-    QObject::connect(casella, &QLineEdit::textChanged, casella, [casella, limite, campo](const QString& testo) {
+    QObject::connect(casella, &QLineEdit::textChanged, casella, [casella, limite, scrivi](const QString& testo) {
         const Lettura l = LeggiCasella(platform::qt::ToStdString(testo), limite);
         if (l.esito == Lettura::Esito::Rifiutato) {
             dialogs::SegnaErrata(casella);
             return;
         }
         dialogs::SegnaCorretta(casella);
+        scrivi(l.esito == Lettura::Esito::Valore ? std::optional<int16_t>(l.valore) : std::nullopt);
+    });
+}
+
+// A grid box: its value into the settings, and a redraw also when the text holds none.
+void RegolaGriglia(QLineEdit* casella, int32_t limite, int16_t Cvista::*campo)
+{
+    Regola(casella, limite, [campo](std::optional<int16_t> valore) {
         Cambia([&](Cvista& v) {
-            if (l.esito == Lettura::Esito::Valore)
-                v.*campo = l.valore;
+            if (valore)
+                v.*campo = *valore;
         });
     });
+}
+
+QLineEdit* Casella(const char* nome, const char* testo, dialogs::FiltroTasti filtro, QWidget* genitore)
+{
+    QLineEdit* casella = dialogs::CasellaNumerica(QString::fromUtf8(testo), filtro, false, genitore);
+    casella->setObjectName(QString::fromUtf8(nome));
+    return casella;
 }
 
 // A row of "+", "0", "-" under its caption.
@@ -109,8 +125,8 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
     colonna->addWidget(Linea(this));
     colonna->addWidget(Spunta("Griglia:", true, &Cvista::griglia, this));
     auto* griglia = new QGridLayout;
-    npassi_ = dialogs::CasellaNumerica(QStringLiteral("20"), dialogs::FiltroTasti::Intero, false, this);
-    passo_ = new QLineEdit(QStringLiteral("100"), this);
+    npassi_ = Casella("npassi", "20", dialogs::FiltroTasti::InteroSenzaSegno, this);
+    passo_ = Casella("passo", "100", dialogs::FiltroTasti::DecimaleSenzaSegno, this);
     griglia->addWidget(new QLabel(QStringLiteral("N° passi:"), this), 0, 0);
     griglia->addWidget(npassi_, 0, 1);
     griglia->addWidget(new QLabel(QStringLiteral("Passo in cm:"), this), 1, 0);
@@ -132,16 +148,10 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
 
     colonna->addWidget(new QLabel(QStringLiteral("Distanza minima nodi:"), this));
     colonna->addWidget(new QLabel(QStringLiteral("(per verifica nuovi):"), this));
-    distanzaMin_ = dialogs::CasellaNumerica(QStringLiteral("10"), dialogs::FiltroTasti::Intero, false, this);
-    connect(distanzaMin_, &QLineEdit::textChanged, this, [this](const QString& testo) {
-        const Lettura l = LeggiCasella(platform::qt::ToStdString(testo), LimiteDistanza);
-        if (l.esito == Lettura::Esito::Rifiutato) {
-            dialogs::SegnaErrata(distanzaMin_);
-            return;
-        }
-        dialogs::SegnaCorretta(distanzaMin_);
-        if (l.esito == Lettura::Esito::Valore)
-            globals::DistanzaMinimaNodi = l.valore;
+    distanzaMin_ = Casella("TxtDistanzaMin", "10", dialogs::FiltroTasti::InteroSenzaSegno, this);
+    Regola(distanzaMin_, LimiteDistanza, [](std::optional<int16_t> valore) {
+        if (valore)
+            globals::DistanzaMinimaNodi = *valore;
     });
     colonna->addWidget(distanzaMin_);
 

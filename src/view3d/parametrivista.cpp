@@ -1,5 +1,6 @@
 #include "view3d/parametrivista.h"
 
+#include "dialogs/letturacaselle.h"
 #include "textio/numbers.h"
 
 #include <array>
@@ -8,11 +9,14 @@ namespace FrmVisualizza {
 
 Lettura LeggiCasella(std::string_view testo, int32_t limite)
 {
+    constexpr Lettura rifiutato{Lettura::Esito::Rifiutato, 0};
     const auto numero = textio::ParseNumber(testo);
-    if (!numero || !(*numero > 0))
+    if (!numero)
+        return dialogs::LeggiTolleranteSingolo(testo) ? Lettura{} : rifiutato;
+    if (*numero < 0 || *numero > limite)
+        return rifiutato;
+    if (!(*numero > 0))
         return {};
-    if (*numero > limite)
-        return {Lettura::Esito::Rifiutato, 0};
     return {Lettura::Esito::Valore, textio::RoundToInt16(*numero)};
 }
 

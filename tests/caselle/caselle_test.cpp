@@ -25,7 +25,10 @@
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/vista.h"
+#include "results/frmvedivibrazione.h"
 #include "seismic/frmdatisismici.h"
+#include "view3d/frmvisualizza.h"
 
 #include <QDialog>
 #include <QImage>
@@ -45,12 +48,14 @@ namespace {
 // A window open on a valid state, how it confirms, what it writes, and which of its boxes are
 // read leniently and which hold 16 bits.
 struct Aperta {
-    std::unique_ptr<QDialog> finestra;
+    std::unique_ptr<QWidget> finestra;
     std::function<void()> conferma;
     std::function<std::string()> scritto;
     std::set<const QLineEdit*> tolleranti, interi16;
     // The boxes the confirmation reads; all numeric boxes when empty.
     std::function<bool(const QLineEdit*)> letta;
+    // The window takes every change of a box as it is typed.
+    bool alVolo = false;
 };
 
 struct Finestra {
@@ -91,22 +96,38 @@ void Incolla(QLineEdit* casella, const QString& testo)
 
 struct Rifiuto {
     const char* descrizione;
-    std::function<void(QLineEdit*)> scrivi;
+    QString testo;
+    bool incollato;
 };
 
 // The refusals a box of this filter and field must show.
 std::vector<Rifiuto> Rifiuti(dialogs::FiltroTasti filtro, bool tollerante, bool intero16)
 {
-    std::vector<Rifiuto> rifiuti{{"1e50 pasted", [](QLineEdit* c) { Incolla(c, QStringLiteral("1e50")); }}};
+    std::vector<Rifiuto> rifiuti{{"1e50 pasted", QStringLiteral("1e50"), true}};
     if (!dialogs::AccettaNegativi(filtro))
-        rifiuti.push_back({"-5 typed", [](QLineEdit* c) { Digita(c, QStringLiteral("-5")); }});
+        rifiuti.push_back({"-5 typed", QStringLiteral("-5"), false});
     if (!dialogs::AccettaDecimali(filtro))
-        rifiuti.push_back({"12,5 typed in a whole-number box", [](QLineEdit* c) { Digita(c, QStringLiteral("12,5")); }});
+        rifiuti.push_back({"12,5 typed in a whole-number box", QStringLiteral("12,5"), false});
     if (intero16)
-        rifiuti.push_back({"1e9 pasted in 16 bits", [](QLineEdit* c) { Incolla(c, QStringLiteral("1000000000")); }});
+        rifiuti.push_back({"1e9 pasted in 16 bits", QStringLiteral("1000000000"), true});
     if (!tollerante)
-        rifiuti.push_back({"empty", [](QLineEdit* c) { Incolla(c, QString()); }});
+        rifiuti.push_back({"empty", QString(), true});
     return rifiuti;
+}
+
+// Writes the refused text into the box and returns what the window wrote just before: in a
+// window that takes every change as it is typed, before the last key of a typed text.
+std::string ScriviRifiuto(const Aperta& aperta, QLineEdit* casella, const Rifiuto& rifiuto)
+{
+    if (rifiuto.incollato) {
+        std::string prima = aperta.scritto();
+        Incolla(casella, rifiuto.testo);
+        return prima;
+    }
+    Digita(casella, aperta.alVolo ? rifiuto.testo.chopped(1) : QString());
+    std::string prima = aperta.scritto();
+    QTest::keyClicks(casella, aperta.alVolo ? rifiuto.testo.right(1) : rifiuto.testo);
+    return prima;
 }
 
 std::string Descrivi(const QLineEdit* casella, int indice)
@@ -137,16 +158,16 @@ void VerificaFinestra(const Finestra& f)
             SCOPED_TRACE(rifiuto.descrizione);
             Aperta aperta = f.apri();
             QLineEdit* box = CaselleNumeriche(aperta)[i];
-            const std::string prima = aperta.scritto();
-            rifiuto.scrivi(box);
+            const std::string prima = ScriviRifiuto(aperta, box, rifiuto);
             try {
                 aperta.conferma();
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "exception: " << e.what();
             }
             EXPECT_TRUE(dialogs::Errata(box)) << box->text().toStdString();
-            if (box->isVisible())
+            if (box->isVisible()) {
                 EXPECT_EQ(ColoreDisegnato(box), QColor(Qt::red));
+            }
             EXPECT_EQ(aperta.scritto(), prima);
         }
     }
@@ -199,6 +220,8 @@ protected:
     Aperta LarghezzaSolaio();
     Aperta LarghezzaAssegnata();
     Aperta Materiale();
+    Aperta ParametriVista();
+    Aperta ScalaDeformata();
 
     std::unique_ptr<carichi::ElencoCarichiBase> carichiBase;
     std::unique_ptr<carichi::ElencoCondizioni> condizioni;
@@ -250,6 +273,8 @@ std::vector<Finestra> CaselleFinestre::Finestre()
         di("Larghezza solaio", [this] { return LarghezzaSolaio(); }),
         di("Larghezza solaio assegnata", [this] { return LarghezzaAssegnata(); }),
         di("Materiale", [this] { return Materiale(); }),
+        di("Parametri di visualizzazione", [this] { return ParametriVista(); }),
+        di("Deformate modali", [this] { return ScalaDeformata(); }),
     };
 }
 
@@ -398,6 +423,42 @@ Aperta CaselleFinestre::Materiale()
     aperta.interi16.insert(dialogo->Casella(materials::Casella::TxtM2));
     dialogo->show();
     aperta.finestra = std::move(dialogo);
+    return aperta;
+}
+
+// The pane takes each change as it is typed: no confirmation. An empty box, like any text
+// that is no number, leaves the settings as they were without red.
+Aperta CaselleFinestre::ParametriVista()
+{
+    Aperta aperta;
+    aperta.finestra = std::make_unique<FrmVisualizza::Pannello>();
+    aperta.conferma = [] {};
+    aperta.alVolo = true;
+    aperta.scritto = [] {
+        const Cvista& vista = *globals::OpzioniVista;
+        return std::to_string(vista.npassi) + "|" + std::to_string(vista.passo) + "|" +
+               std::to_string(globals::DistanzaMinimaNodi);
+    };
+    for (const QLineEdit* casella : aperta.finestra->findChildren<QLineEdit*>()) {
+        aperta.tolleranti.insert(casella);
+        aperta.interi16.insert(casella);
+    }
+    aperta.finestra->show();
+    return aperta;
+}
+
+// The scale of the mode shapes, read leniently, applied by its button.
+Aperta CaselleFinestre::ScalaDeformata()
+{
+    auto finestra = std::make_unique<risultati::FrmVediVibrazione>();
+    Aperta aperta;
+    for (QPushButton* pulsante : finestra->findChildren<QPushButton*>())
+        if (pulsante->text() == QStringLiteral("✓"))
+            aperta.conferma = [pulsante] { pulsante->click(); };
+    aperta.scritto = [] { return std::to_string(globals::OpzioniVista->ScDiagrammi); };
+    aperta.tolleranti.insert(finestra->findChild<QLineEdit*>(QStringLiteral("Txtsc")));
+    finestra->show();
+    aperta.finestra = std::move(finestra);
     return aperta;
 }
 

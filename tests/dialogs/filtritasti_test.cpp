@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Caso{FiltroTasti::Intero, U"0123456789-,\b", true, false},
                     Caso{FiltroTasti::Decimale, U"0123456789-.,\b", true, false},
                     Caso{FiltroTasti::InteroSenzaInvio, U"0123456789-,\b", false, false},
+                    Caso{FiltroTasti::InteroSenzaSegno, U"0123456789-,\b", true, false},
                     Caso{FiltroTasti::DecimaleSenzaSegno, U"0123456789-.,\b", false, false},
                     Caso{FiltroTasti::DecimaleSenzaSegnoConInvio, U"0123456789-.,\b", true, false},
                     Caso{FiltroTasti::Conteggio, U"0123456789-,\b", false, true},
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FiltriTasti, ACommaIsADecimalPointWhereTheBoxTakesDecimals)
 {
     const FiltroTasti tutti[] = {FiltroTasti::Intero, FiltroTasti::Decimale, FiltroTasti::InteroSenzaInvio,
-                                 FiltroTasti::DecimaleSenzaSegno, FiltroTasti::DecimaleSenzaSegnoConInvio,
+                                 FiltroTasti::InteroSenzaSegno, FiltroTasti::DecimaleSenzaSegno, FiltroTasti::DecimaleSenzaSegnoConInvio,
                                  FiltroTasti::Conteggio, FiltroTasti::Libero, FiltroTasti::LiberoIntero};
     for (const FiltroTasti filtro : tutti) {
         const bool decimali = filtro == FiltroTasti::Decimale || filtro == FiltroTasti::DecimaleSenzaSegno ||
@@ -64,6 +65,7 @@ TEST(FiltriTasti, OnlyTheUnsignedFiltersRefuseANegativeQuantity)
     EXPECT_TRUE(AccettaNegativi(FiltroTasti::InteroSenzaInvio));
     EXPECT_TRUE(AccettaNegativi(FiltroTasti::Libero));
     EXPECT_TRUE(AccettaNegativi(FiltroTasti::LiberoIntero));
+    EXPECT_FALSE(AccettaNegativi(FiltroTasti::InteroSenzaSegno));
     EXPECT_FALSE(AccettaNegativi(FiltroTasti::DecimaleSenzaSegno));
     EXPECT_FALSE(AccettaNegativi(FiltroTasti::DecimaleSenzaSegnoConInvio));
     EXPECT_FALSE(AccettaNegativi(FiltroTasti::Conteggio));
