@@ -1,27 +1,13 @@
-// Every caption of a window shown whole in the room its window gives it: the measure of a cut
-// text (font metrics against the control's size) and the one rule that fits it, a smaller font.
+// Every caption of a window shown whole in the room its window gives it: the one rule that fits
+// a cut text, a smaller font, or more room for a list column.
 #pragma once
 
-#include <QString>
-
-#include <vector>
+#include "dialogs/testitagliati.h"
 
 class QApplication;
 class QWidget;
 
 namespace dialogs {
-
-struct TestoTagliato {
-    QWidget* controllo;  // the label, button, frame, tab bar, column head or list
-    QString testo;
-    int mancano;               // pixels the text lacks
-    int colonna = -1;          // the list column that holds it, if any
-};
-
-// The texts of `finestra` and of its visible controls that their controls cut: labels, buttons,
-// check and option boxes, frame titles, tabs, column heads, list cells and the values shown
-// in a list's rows.
-std::vector<TestoTagliato> TestiTagliati(QWidget* finestra);
 
 // Fits every cut text of `finestra`: a list column takes the room its list has to spare (any
 // room, in a list that scrolls anyway); any other control, and a column without room, gets a
@@ -29,7 +15,8 @@ std::vector<TestoTagliato> TestiTagliati(QWidget* finestra);
 // shrinking with it; the layouts then share the room again, until every text fits.
 void AdattaTesti(QWidget* finestra);
 
-// Fits the texts of every window of the program once it is shown.
+// Fits the texts of every window of the program once it is shown, whenever a control of it asks
+// for room again and whenever one of its lists scrolls other rows into view.
 void AdattaTestiAllaMostra(QApplication& applicazione);
 
 }  // namespace dialogs

@@ -1,0 +1,25 @@
+// The captions of a window that their controls cut: the text drawn in its control's font against
+// the room the control gives it.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace dialogs {
+
+struct TestoTagliato {
+    QWidget* controllo;  // the label, button, frame, tab bar, column head or list
+    QString testo;
+    int mancano;               // pixels the text lacks
+    int colonna = -1;          // the list column that holds it, if any
+};
+
+// The texts of `finestra` and of its visible controls that their controls cut: labels, buttons,
+// check and option boxes, frame titles, tabs, column heads, and the cells and the values shown in
+// the rows a list has in view.
+std::vector<TestoTagliato> TestiTagliati(QWidget* finestra);
+
+}  // namespace dialogs

@@ -1,0 +1,146 @@
+// The cells of a long list are measured in the rows it has in view only, and the program fits a
+// row's cut text once its list scrolls it into view: a table, a tree whose rows are the children
+// of expanded rows, and a plain list.
+#include "applicazione.h"
+
+#include "dialogs/testiinteri.h"
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Lungo = QStringLiteral("Numero di modi di pulsazione calcolati  =");
+constexpr int Righe = 200;
+constexpr int RigaLunga = 150;
+constexpr int Colonna = 80;
+
+// Short texts in every row but one far below the top, whose text its 80-pixel column cuts.
+struct Caso {
+    const char* nome;
+    std::function<QAbstractItemView*(QWidget*)> crea;
+    int larghezza;
+    bool colonne;  // a column that can take room; a plain list has none
+};
+
+QString Testo(int riga) { return riga == RigaLunga ? Lungo : QString::number(riga); }
+
+std::vector<Caso> Casi()
+{
+    return {
+        {"tabella",
+         [](QWidget* w) {
+             auto* tavola = new QTableWidget(Righe, 1, w);
+             for (int r = 0; r < Righe; ++r)
+                 tavola->setItem(r, 0, new QTableWidgetItem(Testo(r)));
+             tavola->horizontalHeader()->setStretchLastSection(false);
+             tavola->setColumnWidth(0, Colonna);
+             return tavola;
+         },
+         600, true},
+        {"albero",
+         [](QWidget* w) {
+             auto* albero = new QTreeWidget(w);
+             albero->setColumnCount(1);
+             for (int gruppo = 0; gruppo < Righe / 10; ++gruppo) {
+                 auto* padre = new QTreeWidgetItem(albero, {QStringLiteral("G%1").arg(gruppo)});
+                 for (int r = gruppo * 10; r < gruppo * 10 + 9; ++r)
+                     new QTreeWidgetItem(padre, {Testo(r)});
+             }
+             albero->expandAll();
+             albero->header()->setStretchLastSection(false);
+             albero->setColumnWidth(0, Colonna);
+             return albero;
+         },
+         600, true},
+        {"elenco",
+         [](QWidget* w) {
+             auto* elenco = new QListWidget(w);
+             elenco->setUniformItemSizes(true);
+             for (int r = 0; r < Righe; ++r)
+                 elenco->addItem(Testo(r));
+             return elenco;
+         },
+         120, false},
+    };
+}
+
+struct Finestra {
+    std::unique_ptr<QWidget> finestra = std::make_unique<QWidget>();
+    QAbstractItemView* elenco = nullptr;
+
+    explicit Finestra(const Caso& caso) : elenco(caso.crea(finestra.get()))
+    {
+        elenco->setGeometry(0, 0, caso.larghezza, 200);
+        finestra->resize(caso.larghezza, 200);
+        finestra->show();
+    }
+
+    QModelIndex Lunga() const
+    {
+        const QModelIndexList trovati = elenco->model()->match(elenco->model()->index(0, 0), Qt::DisplayRole, Lungo, 1,
+                                                               Qt::MatchExactly | Qt::MatchRecursive);
+        return trovati.value(0);
+    }
+
+    int LarghezzaColonna() const
+    {
+        if (auto* tavola = qobject_cast<QTableView*>(elenco))
+            return tavola->columnWidth(0);
+        return qobject_cast<QTreeView*>(elenco)->columnWidth(0);
+    }
+
+    bool Tagliato() const
+    {
+        const auto tagliati = dialogs::TestiTagliati(finestra.get());
+        return std::any_of(tagliati.begin(), tagliati.end(),
+                           [](const dialogs::TestoTagliato& t) { return t.testo == Lungo && t.mancano > 0; });
+    }
+};
+
+TEST(TestiInVista, UnaCellaTagliataContaSoloQuandoLaSuaRigaEInVista)
+{
+    ApplicazioneDiProva();
+    for (const Caso& caso : Casi()) {
+        Finestra prova(caso);
+        ASSERT_TRUE(prova.Lunga().isValid()) << caso.nome;
+        EXPECT_FALSE(prova.Tagliato()) << caso.nome;
+        prova.elenco->scrollTo(prova.Lunga(), QAbstractItemView::PositionAtCenter);
+        EXPECT_TRUE(prova.Tagliato()) << caso.nome;
+        prova.elenco->scrollToTop();
+        EXPECT_FALSE(prova.Tagliato()) << caso.nome;
+    }
+}
+
+TEST(TestiInVista, LaColonnaSiAllargaQuandoLaRigaTagliataScorreInVista)
+{
+    ApplicazioneDiProva();
+    static const bool adattamento = [] {
+        dialogs::AdattaTestiAllaMostra(*qApp);
+        return true;
+    }();
+    (void)adattamento;
+    for (const Caso& caso : Casi()) {
+        if (!caso.colonne)
+            continue;
+        Finestra prova(caso);
+        QApplication::processEvents();
+        EXPECT_EQ(prova.LarghezzaColonna(), Colonna) << caso.nome;
+        prova.elenco->scrollTo(prova.Lunga(), QAbstractItemView::PositionAtCenter);
+        ASSERT_TRUE(prova.Tagliato()) << caso.nome;
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(prova.Tagliato()) << caso.nome;
+        EXPECT_GT(prova.LarghezzaColonna(), Colonna) << caso.nome;
+    }
+}
+
+}  // namespace
