@@ -4,6 +4,8 @@
 
 #include "textio/filefaults.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,11 +15,13 @@ namespace {
 bool WaitForBytes(int descriptor)
 {
 #ifdef __linux__
-    return sync_file_range(descriptor, 0, 0,
-                           SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0;
-#else
-    return fsync(descriptor) == 0;
+    if (sync_file_range(descriptor, 0, 0,
+                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
+        return true;
+    if (errno != EINVAL && errno != ESPIPE && errno != ENOSYS)
+        return false;  // else a file system that cannot: the whole file then
 #endif
+    return fsync(descriptor) == 0;
 }
 
 }  // namespace
@@ -41,15 +45,6 @@ bool DiskFlush::Bytes()
     bool flushed = !FileOperationFails(FileOperation::Flush);
     for (const int descriptor : descriptors_)
         flushed = flushed && WaitForBytes(descriptor);
-    Forget();
-    return flushed;
-}
-
-bool DiskFlush::Files()
-{
-    bool flushed = !FileOperationFails(FileOperation::Flush);
-    for (const int descriptor : descriptors_)
-        flushed = flushed && fsync(descriptor) == 0;
     Forget();
     return flushed;
 }

@@ -18,11 +18,10 @@ public:
     // Starts the file's bytes towards the disk while the caller goes on; the file may be closed
     // after this. False when it cannot be kept for the flush.
     bool Add(std::FILE* file);
-    // The bytes of the files added on the disk, their names and sizes not yet (FlushFolder);
-    // the files are forgotten then.
+    // The bytes of the files added on the disk, before any name is given to them: the file
+    // system records a name after the sizes of the bytes written before it, and FlushFolder
+    // makes the names durable. The files are forgotten then.
     bool Bytes();
-    // The files added on the disk whole, bytes and size; they are forgotten then.
-    bool Files();
 
 private:
     void Forget();

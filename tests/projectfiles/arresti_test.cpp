@@ -122,8 +122,8 @@ TEST_F(Arresti, UnSalvataggioFermatoAOgniPassoLasciaIlVecchioInsiemeOIlNuovo)
 // each time the folder opens on one of the two sets, and the next save starts from there.
 TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
 {
-    const auto primo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 8, "Primo"); };
-    const auto secondo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 7, "Secondo"); };
+    const auto primo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 2, "Primo"); };
+    const auto secondo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 1, "Secondo"); };
     const Insieme insiemi[] = {SetSalvato(primo), SetSalvato(secondo)};
     // The child's renames and removals are slowed, as a busy disk slows them, so that a fair
     // share of the kills falls among them.
@@ -134,18 +134,19 @@ TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
         });
         Salva(Percorso());
     };
+    // Each model kept by a process of its own, which saves it from a child at each call.
+    Custode custodi[] = {{primo, salvaAdagio}, {secondo, salvaAdagio}};
     // How long a save takes in the child, the middle of five, so that the kills fall all over it.
     std::vector<int64_t> durate;
     for (int i = 0; i < 5; ++i)
-        durate.push_back(DurataNelFiglio(salvaAdagio));
+        durate.push_back(custodi[0].Durata());
     std::nth_element(durate.begin(), durate.begin() + 2, durate.end());
     std::mt19937 caso(33);
     int64_t limite = durate[2];
     int32_t uccisi = 0, vecchi = 0;
-    bool suDisco = true;  // which of the two sets the folder holds: the second, saved last
+    bool suDisco = false;  // which of the two sets the folder holds: the first, saved last
     for (int32_t prova = 0; uccisi < 200 && prova < 400; ++prova) {
-        (suDisco ? primo : secondo)();  // the child saves the other
-        const bool ucciso = UccidiDopo(std::uniform_int_distribution<int64_t>(0, limite)(caso), salvaAdagio);
+        const bool ucciso = custodi[!suDisco].UccidiDopo(std::uniform_int_distribution<int64_t>(0, limite)(caso));
         if (!ucciso)
             limite = limite * 9 / 10;  // saves go quicker than measured
         bool nuovoTrovato = false;
