@@ -5,6 +5,7 @@
 #include "loads/catalogo.h"
 #include "loads/frmsetcarico.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/qttext.h"
 #include "projectfiles/esito.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
@@ -20,20 +21,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using platform::qt::ToQString;
+
 namespace {
 
 // Tree nodes hold their type; the root holds -1.
 constexpr int RuoloTipo = Qt::UserRole;
-
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
-
 
 }  // namespace
 
 FrmCaricoNuovo::FrmCaricoNuovo(carichi::ElencoCarichiBase& elenco, std::optional<int64_t> riga, QWidget* parent)
     : QDialog(parent), editor_(elenco, riga)
 {
-    setWindowTitle(Q(editor_.Titolo()));
+    setWindowTitle(ToQString(editor_.Titolo()));
     auto* layout = new QVBoxLayout(this);
     auto* corpo = new QHBoxLayout;
     corpo->addWidget(CreaAlbero());
@@ -118,7 +118,7 @@ QWidget* FrmCaricoNuovo::CreaColonna()
     cmbverifica_ = new QComboBox(colonna);
     cmbverifica_->setToolTip(QStringLiteral("Combinazione di carico"));
     for (int c = 0; c < carichi::NumeroCasi; ++c)
-        cmbverifica_->addItem(QStringLiteral("Caso di carico ") + Q(carichi::LetteraCaso(c)));
+        cmbverifica_->addItem(QStringLiteral("Caso di carico ") + ToQString(carichi::LetteraCaso(c)));
     connect(cmbverifica_, qOverload<int>(&QComboBox::activated), this, &FrmCaricoNuovo::ScegliCaso);
     caso->addRow(QStringLiteral("Combinazione:"), cmbverifica_);
     layout->addLayout(caso);
@@ -134,7 +134,7 @@ QWidget* FrmCaricoNuovo::CreaTelaio(int16_t tipo)
     for (std::size_t k = 0; k < 5; ++k) {
         if (!caselle[k].presente)
             continue;
-        auto* casella = dialogs::CasellaNumerica(Q(editor_.parametri[static_cast<std::size_t>(tipo)][k]),
+        auto* casella = dialogs::CasellaNumerica(ToQString(editor_.parametri[static_cast<std::size_t>(tipo)][k]),
                                                  dialogs::FiltroTasti::Decimale, true, telaio);
         casella->setAlignment(Qt::AlignCenter);
         if (k == 1 || k == 3)
@@ -183,13 +183,13 @@ void FrmCaricoNuovo::RiempiSet()
 {
     CmbSet_->clear();
     for (const auto& set : editor_.Elenco().Set())
-        CmbSet_->addItem(Q(carichi::ElencoCarichiBase::VoceSet(set)));
+        CmbSet_->addItem(ToQString(carichi::ElencoCarichiBase::VoceSet(set)));
     CmbSet_->setCurrentIndex(editor_.setScelto.value_or(-1));
 }
 
 void FrmCaricoNuovo::MostraStato()
 {
-    descr_->setText(Q(editor_.descrizione));
+    descr_->setText(ToQString(editor_.descrizione));
     descr_->setEnabled(editor_.descrizioneAbilitata);
     CmbCategoria_->setEnabled(editor_.categoriaAbilitata);
     CmbCategoria_->setCurrentIndex(editor_.Categoria());
@@ -197,7 +197,7 @@ void FrmCaricoNuovo::MostraStato()
                                                  : std::array<float, 3>{1, 1, 1};
     const auto caselle = Psi();
     for (std::size_t i = 0; i < 3; ++i) {
-        caselle[i]->setText(Q(textio::SingleToText(psi[i])));
+        caselle[i]->setText(ToQString(textio::SingleToText(psi[i])));
         caselle[i]->setEnabled(editor_.categoriaAbilitata);
     }
     cmbverifica_->setCurrentIndex(editor_.Caso());
@@ -205,7 +205,7 @@ void FrmCaricoNuovo::MostraStato()
     for (int16_t t = 0; t < carichi::NumeroTipi; ++t)
         for (std::size_t k = 0; k < 5; ++k)
             if (auto* casella = txtp_[static_cast<std::size_t>(t)][k])
-                casella->setText(Q(editor_.parametri[static_cast<std::size_t>(t)][k]));
+                casella->setText(ToQString(editor_.parametri[static_cast<std::size_t>(t)][k]));
     if (editor_.tipo && Treesezioni_->currentItem() == nullptr)
         Treesezioni_->setCurrentItem(Treesezioni_->topLevelItem(0)->child(*editor_.tipo));
 }

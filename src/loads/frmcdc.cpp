@@ -6,6 +6,7 @@
 #include "dialogs/elencoreport.h"
 #include "loads/catalogo.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/qttext.h"
 #include "projectfiles/esito.h"
 #include "textio/files.h"
 
@@ -18,16 +19,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using platform::qt::ToQString;
+
 namespace {
-
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
-
 
 std::vector<dialogs::ColonnaElenco> Colonne()
 {
     std::vector<dialogs::ColonnaElenco> colonne = {{"n° C: di C.", 1500}, {"Descrizione", 3500}};
     for (int c = 0; c < carichi::NumeroCasi; ++c)
-        colonne.push_back({Q(carichi::LetteraCaso(c)), 500, Qt::AlignHCenter});
+        colonne.push_back({ToQString(carichi::LetteraCaso(c)), 500, Qt::AlignHCenter});
     colonne.push_back({"Spettro", 1000, Qt::AlignHCenter});
     return colonne;
 }
@@ -129,23 +129,23 @@ void FrmCdc::Chiudi()
 FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_t> posizione, QWidget* parent)
     : QDialog(parent), editor_(elenco, posizione)
 {
-    setWindowTitle(Q(editor_.Titolo()));
+    setWindowTitle(ToQString(editor_.Titolo()));
     auto* layout = new QVBoxLayout(this);
     auto* titolo = new QLabel(QStringLiteral("COMBINAZIONI STATICHE"), this);
     dialogs::Grassetto(titolo);
     layout->addWidget(titolo);
     auto* descrizione = new QHBoxLayout;
     descrizione->addWidget(new QLabel(QStringLiteral("Descrizione C. di C.:"), this));
-    txtcc_ = new QLineEdit(Q(editor_.descrizione), this);
+    txtcc_ = new QLineEdit(ToQString(editor_.descrizione), this);
     descrizione->addWidget(txtcc_);
     layout->addLayout(descrizione);
     auto* griglia = new QGridLayout;
     for (int c = 0; c < carichi::NumeroCasi; ++c) {
-        auto* lettera = new QLabel(Q(carichi::LetteraCaso(c)), this);
+        auto* lettera = new QLabel(ToQString(carichi::LetteraCaso(c)), this);
         dialogs::Grassetto(lettera);
         lettera->setAlignment(Qt::AlignCenter);
         griglia->addWidget(lettera, 0, c);
-        auto* casella = dialogs::CasellaNumerica(Q(editor_.valori[static_cast<std::size_t>(c)]),
+        auto* casella = dialogs::CasellaNumerica(ToQString(editor_.valori[static_cast<std::size_t>(c)]),
                                                  dialogs::FiltroTasti::Decimale, true, this);
         casella->setMaximumWidth(60);
         casella->setAlignment(Qt::AlignCenter);
