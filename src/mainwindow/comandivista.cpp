@@ -1,6 +1,5 @@
 #include "mainwindow/comandivista.h"
 
-#include "mainwindow/idcomandi.h"
 #include "model/globals.h"
 #include "model/vista.h"
 #include "view3d/schermovista.h"
@@ -41,16 +40,8 @@ bool VediIJ()
     return false;
 }
 
-std::optional<bool> Spuntato(int32_t id)
-{
-    const Cvista& vista = Vista();
-    switch (id) {
-    case idcomandi::ID_VISUALIZZA_VISTAWIREFRAME: return !vista.Solido;
-    case idcomandi::ID_VISUALIZZA_VISTASOLIDA: return vista.Solido;
-    case idcomandi::ID_VISUALIZZA_VEDIIJ: return vista.Vediij;
-    case idcomandi::ID_VISUALIZZA_VEDITERNA: return vista.VediTerna;
-    default: return std::nullopt;
-    }
-}
+bool InFilDiFerro() { return !Vista().Solido; }
+
+bool InSolido() { return Vista().Solido; }
 
 }  // namespace comandivista

@@ -1,9 +1,6 @@
-// The view commands the dispatcher handles itself, and the checked state of the commands
-// that follow the view settings.
+// The view commands the dispatcher handles itself, and the check marks of those that follow the
+// view settings.
 #pragma once
-
-#include <cstdint>
-#include <optional>
 
 namespace comandivista {
 
@@ -16,8 +13,8 @@ void VistaSolida();
 // walls), so the dispatcher's repaint is skipped.
 bool VediIJ();
 
-// The checked state of 1169, 1170, 1174 and 1184 from the view settings; nullopt for the
-// other commands, which keep theirs.
-std::optional<bool> Spuntato(int32_t id);
+// The check marks of 1169 and 1170: the walls drawn as wire frames, or solid.
+bool InFilDiFerro();
+bool InSolido();
 
 }  // namespace comandivista

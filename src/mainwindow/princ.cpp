@@ -13,7 +13,6 @@
 #include "mainwindow/chiusura.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/comandifile.h"
-#include "mainwindow/comandivista.h"
 #include "mainwindow/frmhelp.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/tabellacomandi.h"
@@ -252,12 +251,14 @@ void PRINC::Esegui(int32_t id)
 void PRINC::AggiornaSpunte()
 {
     for (auto& [id, azioni] : azioni_) {
-        std::optional<bool> spuntato = comandivista::Spuntato(id);
-        if (id >= ID_PANE_INFORMAZIONI && id <= ID_PANE_PARAMETRIVISUALIZZAZIONE)
-            spuntato = spuntePannelli_[static_cast<std::size_t>(id - ID_PANE_INFORMAZIONI)];
-        if (spuntato)
-            for (QAction* azione : azioni)
-                azione->setChecked(*spuntato);
+        const tabellacomandi::Comando& comando = *tabellacomandi::ComandoDi(id);
+        if (!comando.Spuntabile)
+            continue;
+        // A check mark the table does not read is a pane's, kept here.
+        const bool spuntato = comando.Spuntato ? comando.Spuntato()
+                                               : spuntePannelli_[static_cast<std::size_t>(id - ID_PANE_INFORMAZIONI)];
+        for (QAction* azione : azioni)
+            azione->setChecked(spuntato);
     }
 }
 

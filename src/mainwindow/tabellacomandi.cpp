@@ -1,5 +1,6 @@
 #include "mainwindow/tabellacomandi.h"
 
+#include "mainwindow/comandivista.h"
 #include "mainwindow/idcomandi.h"
 
 #include <algorithm>
@@ -28,7 +29,11 @@ public:
     R& Tema(std::string_view tema) { return Con(c_.Immagine.Tema, tema); }
     R& Tasto(std::string_view scorciatoia) { return Con(c_.Scorciatoia, scorciatoia); }
     R& IconaNumero(int32_t iconId) { return Con(c_.IconId, iconId); }
-    R& Spunta() { return Con(c_.Spuntabile, true); }
+    R& Spunta(bool (*spuntato)() = nullptr)
+    {
+        c_.Spuntato = spuntato;
+        return Con(c_.Spuntabile, true);
+    }
     R& Lista() { return Con(c_.Tipo, TipoControllo::Lista); }
     operator Comando() const { return c_; }
 
@@ -155,8 +160,8 @@ const std::vector<Comando>& Comandi()
         R(ID_VISUALIZZA_VISTAYZ, "Vista YZ", "vista-yz"),
         R(ID_VISUALIZZA_SEZIONEXZPERUNPUNTO, "Sezione XZ per un punto", "sezione-xz"),
         R(ID_VISUALIZZA_SEZIONEYZPERUNPUNTO, "Sezione YZ per un punto", "sezione-yz"),
-        R(ID_VISUALIZZA_VISTAWIREFRAME, "Vista WireFrame", "vista-wireframe").Spunta(),
-        R(ID_VISUALIZZA_VISTASOLIDA, "Vista Solida", "vista-solida").Spunta(),
+        R(ID_VISUALIZZA_VISTAWIREFRAME, "Vista WireFrame", "vista-wireframe").Spunta(comandivista::InFilDiFerro),
+        R(ID_VISUALIZZA_VISTASOLIDA, "Vista Solida", "vista-solida").Spunta(comandivista::InSolido),
         R(ID_PANE_INFORMAZIONI, "Informazioni", "pannello-informazioni").Spunta(),
         R(ID_PANE_PROPRIETANODI, "Proprietà Nodi", "pannello-proprieta-nodi").Spunta(),
         R(ID_PANE_PROPRIETAPANNELLI, "Proprietà Pannelli", "pannello-proprieta-pannelli").Spunta(),

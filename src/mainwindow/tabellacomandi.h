@@ -26,6 +26,7 @@ struct Comando {
     Icona Immagine;
     int32_t IconId = 0;            // the picture's own number where it is not the command's
     bool Spuntabile = false;       // shows a check mark
+    bool (*Spuntato)() = nullptr;  // the check mark's state; nullptr: the window keeps it (the panes)
     std::string_view Scorciatoia;  // standard key in Qt's portable text ("Ctrl+Shift+S")
     TipoControllo Tipo = TipoControllo::Pulsante;
 

@@ -3,6 +3,8 @@
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/tabellacomandi.h"
 #include "mainwindow/idcomandi.h"
+#include "model/globals.h"
+#include "model/vista.h"
 
 #include <gtest/gtest.h>
 
@@ -140,4 +142,20 @@ TEST(TabellaComandi, CheckMarksOnTheViewModesAndThePanesOnly)
     EXPECT_EQ(spuntabili, (std::vector<int32_t>{ID_VISUALIZZA_VISTAWIREFRAME, ID_VISUALIZZA_VISTASOLIDA,
                                                 ID_PANE_INFORMAZIONI, ID_PANE_PROPRIETANODI,
                                                 ID_PANE_PROPRIETAPANNELLI, ID_PANE_PARAMETRIVISUALIZZAZIONE}));
+}
+
+TEST(TabellaComandi, ViewCheckMarksFollowTheViewSettingsAndThePanesAreTheWindows)
+{
+    globals::InizializzaModello();
+    const auto& filo = *tabellacomandi::ComandoDi(ID_VISUALIZZA_VISTAWIREFRAME);
+    const auto& solida = *tabellacomandi::ComandoDi(ID_VISUALIZZA_VISTASOLIDA);
+    ASSERT_NE(filo.Spuntato, nullptr);
+    ASSERT_NE(solida.Spuntato, nullptr);
+    for (bool solido : {true, false}) {
+        globals::OpzioniVista->Solido = solido;
+        EXPECT_EQ(solida.Spuntato(), solido);
+        EXPECT_EQ(filo.Spuntato(), !solido);
+    }
+    for (int32_t pannello = ID_PANE_INFORMAZIONI; pannello <= ID_PANE_PARAMETRIVISUALIZZAZIONE; ++pannello)
+        EXPECT_EQ(tabellacomandi::ComandoDi(pannello)->Spuntato, nullptr) << pannello;
 }
