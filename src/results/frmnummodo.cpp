@@ -1,5 +1,6 @@
 #include "results/frmnummodo.h"
 
+#include "dialogs/casellenumeriche.h"
 #include "dialogs/twip.h"
 
 #include <QGridLayout>
@@ -25,6 +26,7 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     etichetta->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     txt1_ = new QLineEdit(QStringLiteral("1"), this);
     txt1_->setObjectName(QStringLiteral("Txt1"));
+    dialogs::ApplicaFiltro(txt1_, dialogs::FiltroTasti::LiberoIntero);
     txt1_->setAlignment(Qt::AlignCenter);
     txt1_->setToolTip(QStringLiteral("Inserisci il modo di vibrazione da visualizzare"));
     txt1_->setFixedWidth(dialogs::Pixel(495));
@@ -52,13 +54,12 @@ void FrmNumModo::Visualizza()
 {
     switch (ScegliModo(txt1_->text().toStdString(), modi_)) {
     case EsitoModo::Rifiutato:
-        txt1_->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
-        txt1_->setFocus();
+        dialogs::SegnaErrata(txt1_);
         break;
     case EsitoModo::NonScritto:
         break;
     case EsitoModo::Scritto:
-        txt1_->setStyleSheet({});
+        dialogs::SegnaCorretta(txt1_);
         apriTabella_(marca_ == MarcaModo::Piani ? FinestraTabella::SpostSLU : FinestraTabella::SpostSettiSLU);
         break;
     }

@@ -1,5 +1,6 @@
 #include "results/numeromodo.h"
 
+#include "dialogs/letturacaselle.h"
 #include "platform/messageboxes.h"
 #include "projectfiles/esito.h"
 #include "resultfiles/filemodali.h"
@@ -49,15 +50,10 @@ int32_t ModiConFile(MarcaModo marca)
 
 std::optional<int16_t> ModoAccettato(std::string_view testo, int32_t modi)
 {
-    double v = 0;
-    try {
-        v = textio::LeadingNumber(testo);
-    } catch (const textio::OverflowError&) {
+    const auto v = dialogs::LeggiTolleranteSingolo(testo);
+    if (!v || *v != std::floor(*v) || *v < 1 || *v > modi)
         return std::nullopt;
-    }
-    if (v != std::floor(v) || v < 1 || v > modi)
-        return std::nullopt;
-    return static_cast<int16_t>(v);
+    return static_cast<int16_t>(*v);
 }
 
 EsitoModo ScegliModo(std::string_view testo, int32_t modi)

@@ -12,6 +12,7 @@
 #include "editing/formcopie.h"
 #include "editing/formdistanze.h"
 #include "editing/formnodi.h"
+#include "editing/formselezione.h"
 #include "editing/formtrasformazioni.h"
 #include "editing/frminspannellonum.h"
 #include "editing/frmquote.h"
@@ -26,6 +27,9 @@
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/vista.h"
+#include "resultfiles/percorsorisultati.h"
+#include "resultfiles/suffissi.h"
+#include "results/frmnummodo.h"
 #include "results/frmvedivibrazione.h"
 #include "seismic/frmdatisismici.h"
 #include "view3d/frmvisualizza.h"
@@ -38,7 +42,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -222,6 +228,8 @@ protected:
     Aperta Materiale();
     Aperta ParametriVista();
     Aperta ScalaDeformata();
+    Aperta ModoDiVibrazione();
+    Aperta SelezionePannello();
 
     std::unique_ptr<carichi::ElencoCarichiBase> carichiBase;
     std::unique_ptr<carichi::ElencoCondizioni> condizioni;
@@ -275,6 +283,8 @@ std::vector<Finestra> CaselleFinestre::Finestre()
         di("Materiale", [this] { return Materiale(); }),
         di("Parametri di visualizzazione", [this] { return ParametriVista(); }),
         di("Deformate modali", [this] { return ScalaDeformata(); }),
+        di("Modo di vibrazione", [this] { return ModoDiVibrazione(); }),
+        di("Selezione pannello", [this] { return SelezionePannello(); }),
     };
 }
 
@@ -459,6 +469,37 @@ Aperta CaselleFinestre::ScalaDeformata()
     aperta.tolleranti.insert(finestra->findChild<QLineEdit*>(QStringLiteral("Txtsc")));
     finestra->show();
     aperta.finestra = std::move(finestra);
+    return aperta;
+}
+
+// The mode picker, on the saved project: what it writes is the mode file of the tables.
+Aperta CaselleFinestre::ModoDiVibrazione()
+{
+    globals::FileAperto = Percorso();
+    auto finestra = std::make_unique<risultati::FrmNumModo>(risultati::MarcaModo::Piani, [](risultati::FinestraTabella) {});
+    Aperta aperta;
+    aperta.conferma = [ok = finestra->findChild<QPushButton*>(QStringLiteral("Visualizza"))] { ok->click(); };
+    aperta.scritto = [] {
+        std::ifstream file(Analisi::FileRisultati(Analisi::SuffissoNumeroModo));
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    aperta.tolleranti.insert(finestra->findChild<QLineEdit*>(QStringLiteral("Txt1")));
+    finestra->show();
+    aperta.finestra = std::move(finestra);
+    return aperta;
+}
+
+// The choice of a panel by its key: what it writes is the selection.
+Aperta CaselleFinestre::SelezionePannello()
+{
+    Aperta aperta = Apri(std::make_unique<editing::frmselezioneastatxt>(), &editing::frmselezioneastatxt::CmdOk);
+    aperta.scritto = [] {
+        std::string selezione;
+        for (const auto& quota : *globals::QuoteEdificio)
+            for (const auto& pannello : *quota->Muro)
+                selezione += pannello->Sel ? '1' : '0';
+        return selezione;
+    };
     return aperta;
 }
 

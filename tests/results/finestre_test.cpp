@@ -66,7 +66,7 @@ TEST_F(Finestre, SceltaModoRifiutaInRossoEApreIlModo)
     txt1.setText(QStringLiteral("3"));
     Tasto(scelta, "Visualizza").click();
     EXPECT_TRUE(aperte.empty());
-    EXPECT_THAT(txt1.styleSheet().toStdString(), ::testing::HasSubstr("255, 0, 0"));
+    EXPECT_TRUE(dialogs::Errata(&txt1));
     EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre("Modo di pulsazione inesistente."));
     EXPECT_EQ(LeggiNumModo(), 0);
     txt1.setText(QStringLiteral(" 2"));

@@ -154,7 +154,7 @@ TEST_F(SceltaRisultati, ModiConIFile)
 
 TEST(ModoAccettato, InteriDaUnoAlNumeroDeiModi)
 {
-    for (const char* rifiutato : {"0", "-1", "3", "abc", "", "1.5", "1e400"})
+    for (const char* rifiutato : {"0", "-1", "3", "abc", "", "1.5", "1e400", "1,5", "1e50"})
         EXPECT_EQ(ModoAccettato(rifiutato, 2), std::nullopt) << rifiutato;
     EXPECT_EQ(ModoAccettato("2", 2), 2);
     EXPECT_EQ(ModoAccettato(" 2", 2), 2);
