@@ -26,7 +26,7 @@ std::optional<float> LeggiCoordinata(dialogs::LetturaCaselle& lettura, int casel
                                      const std::string& mostrato, float memorizzato)
 {
     if (testo != mostrato)
-        return lettura.Singolo(casella, testo);
+        return lettura.Singolo(casella, testo, CoordinataAmmessa);
     if (!lettura.Verifica(casella, true))
         return std::nullopt;
     return memorizzato;
@@ -37,8 +37,8 @@ std::optional<float> LeggiCoordinata(dialogs::LetturaCaselle& lettura, int casel
 dialogs::EsitoCaselle ConfermaInserimento(const std::string& x, const std::string& y)
 {
     dialogs::LetturaCaselle lettura;
-    const auto vx = lettura.Singolo(0, x);
-    const auto vy = lettura.Singolo(1, y);
+    const auto vx = lettura.Singolo(0, x, CoordinataAmmessa);
+    const auto vy = lettura.Singolo(1, y, CoordinataAmmessa);
     if (!lettura.Valide())
         return lettura.Esito();
     InserisciNodo(*vx, *vy);

@@ -14,7 +14,7 @@
 
 namespace editing {
 
-// "Inserisci": boxes 0 X, 1 Y. After valid boxes the node is inserted (or refused as
+// "Inserisci": boxes 0 X, 1 Y, each within CoordinataMassima. After valid boxes the node is inserted (or refused as
 // coincident) and the results are invalidated either way.
 dialogs::EsitoCaselle ConfermaInserimento(const std::string& x, const std::string& y);
 
@@ -26,7 +26,7 @@ public:
     std::string Titolo() const;  // "Modifica nodo n° " and the node's key
     const std::string& TestoX() const { return testoX_; }
     const std::string& TestoY() const { return testoY_; }
-    // "Ok": boxes 0 X, 1 Y; when valid the node takes them, the tool mode becomes 0 and the
+    // "Ok": boxes 0 X, 1 Y, a changed one within CoordinataMassima; when valid the node takes them, the tool mode becomes 0 and the
     // results are invalidated.
     dialogs::EsitoCaselle Conferma(const std::string& x, const std::string& y) const;
 

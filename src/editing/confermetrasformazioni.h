@@ -14,11 +14,13 @@ struct Conferma {
     bool chiudi = false;
 };
 
-// "Sposta Nodi": boxes 0 dX, 1 dY.
+// "Sposta Nodi": boxes 0 dX, 1 dY; a step that takes a selected node beyond CoordinataMassima
+// is refused.
 Conferma ConfermaSpostamento(const std::string& dx, const std::string& dy);
 
 // "Copia Nodi": boxes 0 number of copies (at least 1), 1 dX, 2 dY. A step whose two components
-// both stay below the minimum node distance is refused.
+// both stay below the minimum node distance is refused, and so is a step whose last copy lies
+// beyond CoordinataMassima.
 Conferma ConfermaCopia(const std::string& copie, const std::string& dx, const std::string& dy);
 
 // "Ruota Nodi": boxes 0 number of copies (read only when copying), 1 angle, 2 xr, 3 yr. An angle

@@ -4,9 +4,15 @@
 #include "model/keyedcollection.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+// The largest magnitude of a coordinate or move typed, in cm: lengths between nodes, their
+// squares and cubes ((2·√2·1e9)³ ≈ 2.3e28) stay far within a Single.
+inline constexpr double CoordinataMassima = 1e9;
+inline bool CoordinataAmmessa(double valore) { return std::fabs(valore) <= CoordinataMassima; }
 
 // Coordinates and displacements in cm, rotations in radians.
 struct Cnodo {

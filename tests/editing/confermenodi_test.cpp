@@ -66,6 +66,33 @@ TEST_F(Inserimento, AWrongBoxChangesNothing)
     EXPECT_TRUE(CalcoloValido());
 }
 
+struct Coordinate {
+    const char* x;
+    const char* y;
+    std::optional<int> errata;
+};
+
+class CoordinateAlLimite : public AmbienteEditing, public testing::WithParamInterface<Coordinate> {};
+
+// Beyond CoordinataMassima a coordinate is refused, in the insertion as in the edit, and the
+// node stays as it was.
+TEST_P(CoordinateAlLimite, ACoordinateBeyondTheLimitIsRefused)
+{
+    const Coordinate& c = GetParam();
+    EXPECT_EQ(ConfermaInserimento(c.x, c.y).errata, c.errata);
+    EXPECT_EQ(Nodi().size(), c.errata ? 0u : 1u);
+    Nodo(10, 20);
+    const auto posizione = globals::NodiEdificio->Count();
+    EXPECT_EQ(ModificaNodo(posizione).Conferma(c.x, c.y).errata, c.errata);
+    const RigaNodo nodo = Nodi().back();
+    EXPECT_EQ(nodo.x, c.errata ? 10.0f : std::stof(c.x));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnMiliardo, CoordinateAlLimite,
+                         testing::Values(Coordinate{"1e9", "-1e9", std::nullopt}, Coordinate{"-1e9", "5", std::nullopt},
+                                         Coordinate{"1.0001e9", "0", 0}, Coordinate{"0", "-2e9", 1},
+                                         Coordinate{"3e38", "0", 0}));
+
 using Modifica = AmbienteEditing;
 
 TEST_F(Modifica, AnUnchangedBoxWritesBackTheStoredValue)

@@ -55,6 +55,27 @@ TEST_F(FormNodi, AnEmptyBoxTurnsRedAndTakesTheFocus)
     EXPECT_TRUE(CalcoloValido());
 }
 
+// A coordinate whose lengths a Single could not carry: the box turns red and the model stays.
+TEST_F(FormNodi, AHugeCoordinateTurnsRedAndChangesNothing)
+{
+    frminseriscinodi dialogo;
+    dialogo.show();
+    ::Scrivi(dialogo.Text1, QStringLiteral("2000000000"));
+    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
+    EXPECT_TRUE(Nodi().empty());
+    EXPECT_TRUE(CalcoloValido());
+
+    Nodo(10, 20);
+    frmmodificanodo modifica(1);
+    modifica.show();
+    ::Scrivi(modifica.Text2, QStringLiteral("-3000000000"));
+    QTest::mouseClick(modifica.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogs::Errata(modifica.Text2));
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 10, 20, 0}}));
+    EXPECT_NE(modifica.result(), QDialog::Accepted);
+}
+
 TEST_F(FormNodi, EditingANodeUnchangedKeepsItsDecimals)
 {
     Nodo(33.33f, 7.77f);

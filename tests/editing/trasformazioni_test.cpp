@@ -76,6 +76,33 @@ TEST_F(Trasformazioni, TheNumberOfCopiesMustBeAWholeCountFromOne)
     EXPECT_TRUE(CalcoloValido());
 }
 
+// A move or a copy step is refused in its box when a selected node, or the last copy, would
+// lie beyond CoordinataMassima; the unselected node far away stops nothing.
+TEST_F(Trasformazioni, AStepThatTakesANodeBeyondTheLimitIsRefused)
+{
+    Nodo(9e8f, -9e8f, 0, true);
+    Nodo(-9e8f, 0);
+    struct Caso {
+        Conferma conferma;
+        std::optional<int> errata;
+    };
+    const Caso casi[] = {
+        {ConfermaSpostamento("2e8", "0"), 0},         {ConfermaSpostamento("0", "-1.5e8"), 1},
+        {ConfermaSpostamento("1e50", "0"), 0},        {ConfermaCopia("3", "-7e8", "0"), 1},
+        {ConfermaCopia("2", "100", "-6e7"), 2},       {ConfermaCopia("1", "-2e9", "0"), 1},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(caso.conferma.caselle.errata, caso.errata);
+        EXPECT_FALSE(caso.conferma.chiudi);
+    }
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 9e8f, -9e8f, 0}, {"2", -9e8f, 0, 0}}));
+    EXPECT_TRUE(CalcoloValido());
+    EXPECT_TRUE(ConfermaCopia("2", "-9e8", "5e7").chiudi);
+    EXPECT_EQ(Nodi().back(), (RigaNodo{"4", -9e8f, -8e8f, 0}));
+    EXPECT_TRUE(ConfermaSpostamento("-1e8", "1e9").chiudi);
+    EXPECT_EQ(Nodi().front(), (RigaNodo{"1", 8e8f, 1e8f, 0}));
+}
+
 TEST_F(Trasformazioni, RotatedCopiesSkipTheOneThatComesBackOnTheSource)
 {
     Nodo(100, 0, 0, true);
