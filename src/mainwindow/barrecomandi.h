@@ -1,6 +1,7 @@
 // The command bars: the menus of the menu bar and the nine toolbars, each control with its
-// identifier, caption, tool tip, description, picture and separator. The texts and pictures are
-// the command table's, save where a bar gives a control its own.
+// identifier, caption, tool tip, description, picture and separator. The menus are the command
+// table's; the toolbars repeat menus or list their own, with the table's texts and pictures save
+// where a bar gives a control its own.
 #pragma once
 
 #include "mainwindow/tabellacomandi.h"

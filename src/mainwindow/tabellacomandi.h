@@ -1,8 +1,8 @@
 // The command table: one record for every command of the menus and toolbars, with its number,
-// caption, tool tip, description, picture, check mark and standard key. The bars list the
-// numbers in their order and take the rest from here, save where a bar gives a control its own
-// caption, tool tip or description (`barrecomandi`). The handlers are registered by number with
-// the dispatcher.
+// menu and place in it, caption, tool tip, description, picture, check mark and standard key.
+// The menus are built from it in its order; the toolbars repeat menus or list numbers of their
+// own, and take the rest from here, save where a bar gives a control its own caption, tool tip or
+// description (`barrecomandi`). The handlers are registered by number with the dispatcher.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,8 @@ struct Icona {
 
 struct Comando {
     int32_t Id = 0;
+    std::string_view Menu;         // the menu that lists it; empty: only the toolbars
+    bool InizioGruppo = false;     // a separator stands before it in its menu
     std::string_view Caption;      // "&" marks the access key
     std::string_view Tooltip;      // empty: the caption
     std::string_view Description;  // the status-bar text
@@ -33,7 +35,8 @@ struct Comando {
     int32_t IconaMostrata() const { return IconId ? IconId : Id; }
 };
 
-// Every command shown by a menu or a toolbar, in menu order, then those only on the toolbars.
+// Every command shown by a menu or a toolbar: the menus' in their order, then those only on the
+// toolbars.
 const std::vector<Comando>& Comandi();
 
 // The record of `id`; nullptr when no bar shows it.
