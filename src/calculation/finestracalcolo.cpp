@@ -110,7 +110,7 @@ bool FinestraCalcolo::Esegui(Esecuzione esecuzione)
     if (esecuzione == Esecuzione::Statica)
         label5_ = {CalcoloNonEseguito, ColoreRosso};
     const int16_t verifica = Sisma().Verifica;
-    const std::vector<Riga> righe = RigheEsecuzione(esecuzione, verifica);
+    const std::vector<Riga> righe = RigheEsecuzione(esecuzione, verifica, modale_);
     PuntatoreAFineCalcolo puntatore;
     if (!EseguiCalcolo(righe, AnalisiDi(esecuzione, verifica))) {
         label5_ = {CalcoloNonEseguito, ColoreRosso};

@@ -7,6 +7,7 @@
 #include "calculation/verificadati.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -66,6 +67,8 @@ private:
     void Eseguito(Pulsante pulsante);
 
     std::array<StatoPulsante, 5> pulsanti_;
+    // What the modal steps hand on, kept from run to run of this window.
+    std::shared_ptr<DatiModali> modale_ = std::make_shared<DatiModali>();
     StatoCalcolo label5_{CalcoloNonEseguito, ColoreRosso};
 };
 

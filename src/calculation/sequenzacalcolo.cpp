@@ -6,7 +6,6 @@
 #include "modal/matricemassa.h"
 #include "modal/matricerigidezza.h"
 #include "modal/spostamentimodali.h"
-#include "model/analisimodali.h"
 #include "model/globals.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/suffissi.h"
@@ -31,6 +30,7 @@ namespace Analisi {
 namespace {
 
 using Esito = std::shared_ptr<ArrestoVerticale>;
+using Modale = std::shared_ptr<DatiModali>;
 
 // The vertical-load verification keeps its outcome for the test of the next row, so that a
 // stop leaves the bar at the value of the first row.
@@ -121,9 +121,10 @@ Operazione SettiSLU()
             {{SuffissoVerificaSettiSLU}, {SuffissoSpostamentiSetti}}};
 }
 
-Operazione DerivaSLD(int16_t verifica)
+Operazione DerivaSLD(int16_t verifica, const Modale& modale)
 {
-    return {"verifica agli SLD", [] { return VerificaSLD(SpostamentiInterpianoModaliSLD); },
+    const auto derive = [modale] { return SpostamentiInterpianoModaliSLD(*modale); };
+    return {"verifica agli SLD", [derive] { return VerificaSLD(derive); },
             {{verifica == 2 ? SuffissoVerificaModaleSLD : SuffissoVerificaSLD}}};
 }
 
@@ -135,78 +136,84 @@ Operazione PressioneSismica()
 
 Riga PressioneTerrenoSismica(int32_t barra) { return {"Pressione sul Terreno", {PressioneSismica()}, barra}; }
 
-Riga MatriceDiRigidezza(int32_t barra)
+Riga MatriceDiRigidezza(int32_t barra, const Modale& modale)
 {
     return {"Matrice di Rigidezza",
-            {{"matrice di rigidezza", MatriceRigidezza, {{SuffissoMatriceKx}, {SuffissoMatriceKy}}}},
+            {{"matrice di rigidezza", [modale] { return MatriceRigidezza(*modale); },
+              {{SuffissoMatriceKx}, {SuffissoMatriceKy}}}},
             barra};
 }
 
-Riga MatriceDiMassa(int32_t barra)
+Riga MatriceDiMassa(int32_t barra, const Modale& modale)
 {
     return {"Matrice di Massa",
-            {{"masse di piano", MassePiano}, {"matrice di massa", MatriceMassa, {{SuffissoMassa}}}},
+            {{"masse di piano", [modale] { return MassePiano(*modale); }},
+             {"matrice di massa", [modale] { return MatriceMassa(*modale); }, {{SuffissoMassa}}}},
             barra};
 }
 
-// The mode list is emptied first: X fills positions 1 to n, Y n + 1 to 2n.
-Riga AnalisiModale()
+// The modes go to the list the windows read, emptied first: X fills positions 1 to n and
+// sizes the data, Y continues it with n + 1 to 2n.
+Riga AnalisiModale(const Modale& modale)
 {
     return {"Analisi Modale",
             {{"azzeramento dei modi",
-              [] {
+              [modale] {
                   globals::Required(globals::RisultatiModali).Clear();
+                  modale->Modi = globals::RisultatiModali;
                   return true;
               }},
-             {"analisi modale in direzione X", [] { return AnalisiModaleDirezione(0); },
+             {"analisi modale in direzione X", [modale] { return AnalisiModaleX(*modale); },
               {{SuffissoAutovettoriX}, {SuffissoParametriModaliX}}},
-             {"analisi modale in direzione Y", [] { return AnalisiModaleDirezione(1); },
+             {"analisi modale in direzione Y", [modale] { return AnalisiModaleY(*modale); },
               {{SuffissoAutovettoriY}, {SuffissoParametriModaliY}}}},
             std::nullopt};
 }
 
-Riga AzioniModali()
+Riga AzioniModali(const Modale& modale)
 {
     return {"Azioni Modali sui setti",
-            {{"azioni modali sui setti in direzione X", AzioniModaliSettiX,
+            {{"azioni modali sui setti in direzione X",
+              [modale] { return AzioniModaliSettiX(*modale); },
               {{SuffissoForzeSettiModoX, true}, {SuffissoRisultatiModaliX}}},
-             {"azioni modali sui setti in direzione Y", AzioniModaliSettiY,
+             {"azioni modali sui setti in direzione Y",
+              [modale] { return AzioniModaliSettiY(*modale); },
               {{SuffissoForzeSettiModoY, true}, {SuffissoRisultatiModaliY}}},
              {"inviluppo dei risultati modali", InviluppoRisultatiModali,
               {{SuffissoRisultatiModali}}}},
             std::nullopt};
 }
 
-Operazione SpostamentiModali()
+Operazione SpostamentiModali(const Modale& modale)
 {
-    return {"spostamenti modali di piano", SpostamentiModaliPiano,
+    return {"spostamenti modali di piano", [modale] { return SpostamentiModaliPiano(*modale); },
             {{SuffissoSpostamentiModaliSLU, true},
              {SuffissoSpostamentiModaliSLU},
              {SuffissoDeformataModaleSLU}}};
 }
 
-std::vector<Riga> SequenzaLineare()
+std::vector<Riga> SequenzaLineare(const Modale& modale)
 {
     return {{"Creazione dello Spettro di Risposta", {Spettro()}, 3},
             {"Creazione spaziale dei Setti", {Setti()}, 4},
             {"Verifica per sisma Ortogonale", {SismaOrtogonale()}, 5},
             {"Analisi Sismica Statica Equivalente", {StaticaEquivalente()}, 6},
-            {"Verifica agli SLD", {DerivaSLD(1)}, 7},
+            {"Verifica agli SLD", {DerivaSLD(1, modale)}, 7},
             {"Verifica analisi Sismica Statico Lineare", {SettiSLU()}, 8},
             PressioneTerrenoSismica(9)};
 }
 
-std::vector<Riga> SequenzaModale()
+std::vector<Riga> SequenzaModale(const Modale& modale)
 {
     return {{"Creazione dello Spettro di Risposta", {Spettro()}, 3},
             {"Creazione spaziale dei setti", {Setti()}, 4},
             {"Verifica per sisma ortogonale", {SismaOrtogonale()}, 5},
             {std::nullopt, {StaticaEquivalente(), SettiSLU()}, 6},
-            MatriceDiRigidezza(7),
-            MatriceDiMassa(8),
-            AnalisiModale(),
-            AzioniModali(),
-            {"Verifica agli SLD", {DerivaSLD(2), SpostamentiModali()}, 9},
+            MatriceDiRigidezza(7, modale),
+            MatriceDiMassa(8, modale),
+            AnalisiModale(modale),
+            AzioniModali(modale),
+            {"Verifica agli SLD", {DerivaSLD(2, modale), SpostamentiModali(modale)}, 9},
             PressioneTerrenoSismica(10)};
 }
 
@@ -220,33 +227,34 @@ std::vector<Riga> SLULineare()
             PressioneTerrenoSismica(6)};
 }
 
-std::vector<Riga> SLUModale()
+std::vector<Riga> SLUModale(const Modale& modale)
 {
     return {{"Creazione dello Spettro di Risposta", {Spettro()}, 1},
             {"Creazione spaziale dei setti", {Setti()}, 2},
             {"Verifica per sisma ortogonale", {SismaOrtogonale()}, 3},
             {std::nullopt, {StaticaEquivalente(), SettiSLU()}, 4},
-            MatriceDiRigidezza(5),
-            MatriceDiMassa(6),
-            AnalisiModale(),
-            AzioniModali(),
+            MatriceDiRigidezza(5, modale),
+            MatriceDiMassa(6, modale),
+            AnalisiModale(modale),
+            AzioniModali(modale),
             PressioneTerrenoSismica(7)};
 }
 
-std::vector<Riga> SLD(int16_t verifica)
+std::vector<Riga> SLD(int16_t verifica, const Modale& modale)
 {
-    Riga riga{"Verifica agli SLD", {DerivaSLD(verifica)}, 1};
+    Riga riga{"Verifica agli SLD", {DerivaSLD(verifica, modale)}, 1};
     if (verifica == 2)
-        riga.operazioni.push_back(SpostamentiModali());
+        riga.operazioni.push_back(SpostamentiModali(modale));
     return {riga};
 }
 
-std::vector<Riga> Sequenza(int16_t verifica)
+std::vector<Riga> Sequenza(int16_t verifica, const Modale& modale)
 {
     std::vector<Riga> righe = ParteStatica(true);
     if (!ProgettoSismico(verifica))
         return righe;
-    const std::vector<Riga> sismica = verifica == 1 ? SequenzaLineare() : SequenzaModale();
+    const std::vector<Riga> sismica =
+        verifica == 1 ? SequenzaLineare(modale) : SequenzaModale(modale);
     righe.insert(righe.end(), sismica.begin(), sismica.end());
     return righe;
 }
@@ -255,21 +263,21 @@ std::vector<Riga> Sequenza(int16_t verifica)
 
 bool ProgettoSismico(int16_t verifica) { return verifica == 1 || verifica == 2; }
 
-std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, int16_t verifica)
+std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, int16_t verifica, const Modale& modale)
 {
     switch (esecuzione) {
     case Esecuzione::Statica:
         return ParteStatica(false);
     case Esecuzione::Sequenza:
-        return Sequenza(verifica);
+        return Sequenza(verifica, modale);
     case Esecuzione::SLU:
         if (!ProgettoSismico(verifica))
             return {};
-        return verifica == 1 ? SLULineare() : SLUModale();
+        return verifica == 1 ? SLULineare() : SLUModale(modale);
     case Esecuzione::SLD:
         if (!ProgettoSismico(verifica))
             return {};
-        return SLD(verifica);
+        return SLD(verifica, modale);
     }
     return {};
 }

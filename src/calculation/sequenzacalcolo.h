@@ -3,10 +3,12 @@
 // each row, the progress value after it, and the result files each step writes.
 #pragma once
 
+#include "modal/datimodali.h"
 #include "resultfiles/marcatoricalcolo.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +45,11 @@ struct Riga {
 };
 
 // The rows of a run. The ultimate- and damage-limit-state runs of a static project have none.
-std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, int16_t verifica);
+// The modal steps hand their data on through `modale`: the damage-limit-state run reads what
+// the ultimate-limit-state run or the sequence left there; by default a run has data of its own.
+std::vector<Riga> RigheEsecuzione(
+    Esecuzione esecuzione, int16_t verifica,
+    const std::shared_ptr<DatiModali>& modale = std::make_shared<DatiModali>());
 
 // The largest progress value of the rows: the bar's maximum.
 int32_t PuntiAvanzamento(const std::vector<Riga>& righe);

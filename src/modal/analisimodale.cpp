@@ -1,11 +1,9 @@
 // Modal analysis of one direction, planar or torsion-coupled.
 #include "modal/analisimodale.h"
 
-#include "modal/datimodali.h"
 #include "modal/jacobi.h"
 #include "modal/prodottomatrici.h"
 #include "modal/spettrimodali.h"
-#include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "resultfiles/filemodali.h"
@@ -16,7 +14,6 @@
 #include "textio/recordwriter.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,9 +71,8 @@ struct Modello {
 };
 
 // The parameter lines of the modes from `primo` on.
-textio::RecordWriter Parametri(int32_t primo)
+textio::RecordWriter Parametri(const CAnalisiModali& modi, int32_t primo)
 {
-    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
     textio::RecordWriter file;
     for (int32_t k = primo; k <= modi.Count(); ++k) {
         const CAnalisiModale& modo = *modi.Item(k);
@@ -90,14 +86,15 @@ textio::RecordWriter Parametri(int32_t primo)
 }
 
 // Γ × shape × spectral displacement of every mode of the direction and every row of the model.
-void SpostamentiModali(int16_t direzione, int32_t d, int16_t tipo)
+void SpostamentiModali(DatiModali& dati, int16_t direzione, int32_t d, int16_t tipo)
 {
-    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
+    const CAnalisiModali& modi = *dati.Modi;
     const int32_t primo = direzione == 0 ? 0 : modi.Count() / 2;
-    const TabellaS& forme = direzione == 0 ? FormeModaliX : FormeModaliY;
-    const TabellaS& Sd = tipo == 0 ? SpostSpettraliSLU : SpostSpettraliSLD;
-    TabellaS& spostamenti = tipo == 0 ? (direzione == 0 ? SpostModPianSLUX : SpostModPianSLUY)
-                                      : (direzione == 0 ? SpostModPianSLDX : SpostModPianSLDY);
+    const TabellaS& forme = direzione == 0 ? dati.FormeModaliX : dati.FormeModaliY;
+    const TabellaS& Sd = tipo == 0 ? dati.SpostSpettraliSLU : dati.SpostSpettraliSLD;
+    TabellaS& spostamenti =
+        tipo == 0 ? (direzione == 0 ? dati.SpostModPianSLUX : dati.SpostModPianSLUY)
+                  : (direzione == 0 ? dati.SpostModPianSLDX : dati.SpostModPianSLDY);
     for (int32_t k = 1; primo + k <= modi.Count(); ++k) {
         const double gamma = textio::TextToDouble(modi.Item(primo + k)->FattPart);
         for (int32_t i = 1; i <= d; ++i)
@@ -105,18 +102,18 @@ void SpostamentiModali(int16_t direzione, int32_t d, int16_t tipo)
     }
 }
 
-void SpettriESpostamenti(int16_t direzione, int32_t d)
+void SpettriESpostamenti(DatiModali& dati, int16_t direzione, int32_t d)
 {
     for (int16_t tipo : {int16_t{0}, int16_t{1}}) {
-        AccelerazioniSpettrali(tipo);
-        SpostamentiSpettrali(tipo);
-        SpostamentiModali(direzione, d, tipo);
+        AccelerazioniSpettrali(dati, tipo);
+        SpostamentiSpettrali(dati, tipo);
+        SpostamentiModali(dati, direzione, d, tipo);
     }
 }
 
 // Periods, mode shapes and participation factors of modes 1..m, the eigenvector file's lines
 // in `vettori`; the generalized mass φᵀ·Ms·φ of mode k at k - 1.
-std::vector<float> FormeEFattori(const Modello& mod, int16_t modi, int16_t direzione,
+std::vector<float> FormeEFattori(const Modello& mod, int16_t modi, TabellaS& forme,
                                  const TabellaS& Ms, const TabellaS& autovalori,
                                  const TabellaS& autovettori, TabellaD& periodi, TabellaS& fattori,
                                  textio::RecordWriter& vettori)
@@ -124,7 +121,6 @@ std::vector<float> FormeEFattori(const Modello& mod, int16_t modi, int16_t direz
     TabellaS r = TabellaS::Matrice(mod.d, 1);
     for (int32_t i = 1; i <= mod.n; ++i)
         r(i, 1) = 1;  // the ground moves the storeys, it does not turn them
-    TabellaS& forme = direzione == 0 ? FormeModaliX : FormeModaliY;
     std::vector<float> massaGeneralizzata;
     for (int32_t k = 1; k <= modi; ++k) {
         periodi(k) = 2 * PiGreco / std::sqrt(static_cast<double>(autovalori(k)));
@@ -141,16 +137,15 @@ std::vector<float> FormeEFattori(const Modello& mod, int16_t modi, int16_t direz
     return massaGeneralizzata;
 }
 
-// Appends modes 1..m of the direction to globals::RisultatiModali.
+// Appends modes 1..m of the direction to `elenco`.
 void AggiungiModi(const Modello& mod, const TabellaS& Ms, const TabellaS& autovalori,
                   const TabellaD& periodi, const TabellaS& fattori,
-                  const std::vector<float>& massaGeneralizzata)
+                  const std::vector<float>& massaGeneralizzata, CAnalisiModali& elenco)
 {
     float massaTotale = 0;  // the translational block: the storey masses
     for (int32_t i = 1; i <= mod.n; ++i)
         for (int32_t j = 1; j <= mod.n; ++j)
             massaTotale += Ms(i, j);
-    CAnalisiModali& elenco = globals::Required(globals::RisultatiModali);
     float accumulata = 0;
     for (int32_t k = 1; k <= static_cast<int32_t>(massaGeneralizzata.size()); ++k) {
         // Effective modal mass Γ²·φᵀMφ: over all modes of a direction it sums to the total.
@@ -164,10 +159,11 @@ void AggiungiModi(const Modello& mod, const TabellaS& Ms, const TabellaS& autova
     }
 }
 
-void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, int16_t& modi,
-                    int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
-                    TabellaD& periodi, TabellaS& fattori)
+void AnalisiModello(DatiModali& dati, const TabellaD& K, const TabellaD& M, const Modello& mod,
+                    int16_t& modi, int16_t direzione)
 {
+    TabellaS& autovalori = dati.Autovalori;
+    TabellaS& autovettori = dati.Autovettori;
     const auto d = static_cast<int16_t>(mod.d);
     RisolviAutoproblema(K, M, d, direzione, autovettori, autovalori);
     TabellaS Ms = TabellaS::Matrice(d, d);
@@ -177,16 +173,19 @@ void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, in
     if (modi > d)
         modi = d;
     textio::RecordWriter vettori;
+    TabellaS& forme = direzione == 0 ? dati.FormeModaliX : dati.FormeModaliY;
     const std::vector<float> massaGeneralizzata =
-        FormeEFattori(mod, modi, direzione, Ms, autovalori, autovettori, periodi, fattori, vettori);
-    CAnalisiModali& elenco = globals::Required(globals::RisultatiModali);
+        FormeEFattori(mod, modi, forme, Ms, autovalori, autovettori, dati.Periodi,
+                      dati.FattoriPartecipazione, vettori);
+    CAnalisiModali& elenco = *dati.Modi;
     const int32_t precedenti = elenco.Count();
-    AggiungiModi(mod, Ms, autovalori, periodi, fattori, massaGeneralizzata);
+    AggiungiModi(mod, Ms, autovalori, dati.Periodi, dati.FattoriPartecipazione,
+                 massaGeneralizzata, elenco);
     try {
         textio::FileSet file = InsiemeRisultati();
         file.Add(FileRisultati(direzione == 0 ? SuffissoAutovettoriX : SuffissoAutovettoriY), vettori);
         file.Add(FileRisultati(direzione == 0 ? SuffissoParametriModaliX : SuffissoParametriModaliY),
-                 Parametri(precedenti + 1));
+                 Parametri(elenco, precedenti + 1));
         file.Commit();
     } catch (...) {
         // The direction keeps no mode its files do not hold.
@@ -194,14 +193,13 @@ void AnalisiModello(const TabellaD& K, const TabellaD& M, const Modello& mod, in
             elenco.Remove(elenco.Count());
         throw;
     }
-    SpettriESpostamenti(direzione, d);
+    SpettriESpostamenti(dati, direzione, d);
 }
 
 // Direction 1 continues direction 0 of the same run on the same building and model.
-void ControllaDirezioneX(const DimensioniModali& dim)
+void ControllaDirezioneX(const DatiModali& dati, const DimensioniModali& dim)
 {
-    const int32_t contati = globals::Required(globals::RisultatiModali).Count();
-    if (!DatiModaliDimensionati(dim) || contati != dim.m)
+    if (!DatiModaliDimensionati(dati, dim) || dati.Modi->Count() != dim.m)
         throw PassoRifiutato(Rifiuto(1) + "manca l'analisi in direzione X.");
 }
 
@@ -213,51 +211,50 @@ void ControllaMatrici(const TabellaD& K, const TabellaD& M, int32_t d, int16_t d
                                                  "dell'edificio.");
 }
 
-}  // namespace
-
-void AnalisiModalePiana(const TabellaD& K, const TabellaD& M, int16_t d, int16_t& modi,
-                        int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
-                        TabellaD& periodi, TabellaS& fattori)
+// X sizes the working data and needs no mode yet; Y continues X of the same run.
+bool AnalisiModaleDirezione(DatiModali& dati, int16_t direzione)
 {
-    AnalisiModello(K, M, {d, d}, modi, direzione, autovalori, autovettori, periodi, fattori);
-}
-
-void AnalisiModaleAccoppiata(const TabellaD& K, const TabellaD& M, int16_t n, int16_t& modi,
-                             int16_t direzione, TabellaS& autovalori, TabellaS& autovettori,
-                             TabellaD& periodi, TabellaS& fattori)
-{
-    AnalisiModello(K, M, {n, 2 * n}, modi, direzione, autovalori, autovettori, periodi, fattori);
-}
-
-bool AnalisiModaleDirezione(int16_t direzione)
-{
-    if (direzione != 0 && direzione != 1)
-        throw std::invalid_argument("Direzione modale sconosciuta: " + std::to_string(direzione));
-    return EseguiPasso([direzione] {
+    return EseguiPasso([&dati, direzione] {
         const bool accoppiato = globals::ModelloAccoppiato;
         const auto n = static_cast<int16_t>(globals::Required(globals::QuoteEdificio).Count());
         const DimensioniModali dim = DimensioniModello(n, accoppiato);
-        const TabellaD& K = accoppiato ? (direzione == 0 ? KAccoppiataX : KAccoppiataY)
-                                       : (direzione == 0 ? KPianaX : KPianaY);
-        const TabellaD& M = accoppiato ? MAccoppiata : MPiana;
+        const TabellaD& K = accoppiato ? (direzione == 0 ? dati.KAccoppiataX : dati.KAccoppiataY)
+                                       : (direzione == 0 ? dati.KPianaX : dati.KPianaY);
+        const TabellaD& M = accoppiato ? dati.MAccoppiata : dati.MPiana;
         ControllaMatrici(K, M, dim.d, direzione);
         if (direzione == 0) {
-            if (globals::Required(globals::RisultatiModali).Count() != 0)
+            if (dati.Modi->Count() != 0)
                 throw PassoRifiutato(Rifiuto(0) + "i modi di un'analisi precedente non sono "
                                                  "stati cancellati.");
-            DimensionaDatiModali(dim);
+            DimensionaDatiModali(dati, dim);
         } else {
-            ControllaDirezioneX(dim);
+            ControllaDirezioneX(dati, dim);
         }
-        DirezioneModale = direzione;
+        dati.DirezioneModale = direzione;
         auto modi = static_cast<int16_t>(2 * n);
         if (accoppiato)
-            AnalisiModaleAccoppiata(K, M, n, modi, direzione, Autovalori, Autovettori, Periodi,
-                                    FattoriPartecipazione);
+            AnalisiModaleAccoppiata(dati, K, M, n, modi, direzione);
         else
-            AnalisiModalePiana(K, M, n, modi, direzione, Autovalori, Autovettori, Periodi,
-                               FattoriPartecipazione);
+            AnalisiModalePiana(dati, K, M, n, modi, direzione);
     });
 }
+
+}  // namespace
+
+void AnalisiModalePiana(DatiModali& dati, const TabellaD& K, const TabellaD& M, int16_t d,
+                        int16_t& modi, int16_t direzione)
+{
+    AnalisiModello(dati, K, M, {d, d}, modi, direzione);
+}
+
+void AnalisiModaleAccoppiata(DatiModali& dati, const TabellaD& K, const TabellaD& M, int16_t n,
+                             int16_t& modi, int16_t direzione)
+{
+    AnalisiModello(dati, K, M, {n, 2 * n}, modi, direzione);
+}
+
+bool AnalisiModaleX(DatiModali& dati) { return AnalisiModaleDirezione(dati, 0); }
+
+bool AnalisiModaleY(DatiModali& dati) { return AnalisiModaleDirezione(dati, 1); }
 
 }  // namespace Analisi

@@ -27,11 +27,11 @@ std::size_t ContaSetti(const std::vector<LineaSetti>& linee)
     return setti;
 }
 
-bool AzioniModaliSetti(int16_t direzione)
+bool AzioniModaliSetti(const DatiModali& dati, int16_t direzione)
 {
-    return EseguiPasso([direzione] {
+    return EseguiPasso([&dati, direzione] {
         ControllaCombinazioneModale();
-        const AzioniDirezione azioni(direzione);
+        const AzioniDirezione azioni(dati, direzione);
         const std::vector<LineaSetti> linee = CostruisciLineeSetti();
         RecordModi modi(azioni.NumeroModi(), ContaSetti(linee));
         textio::FileSet file = InsiemeRisultati();
@@ -55,7 +55,7 @@ bool AzioniModaliSetti(int16_t direzione)
 
 }  // namespace
 
-bool AzioniModaliSettiX() { return AzioniModaliSetti(0); }
-bool AzioniModaliSettiY() { return AzioniModaliSetti(1); }
+bool AzioniModaliSettiX(const DatiModali& dati) { return AzioniModaliSetti(dati, 0); }
+bool AzioniModaliSettiY(const DatiModali& dati) { return AzioniModaliSetti(dati, 1); }
 
 }  // namespace Analisi

@@ -1,11 +1,9 @@
 // Modal actions on the walls of a wall line.
 #include "modal/forzemodali.h"
 
-#include "modal/datimodali.h"
 #include "modal/datipiano.h"
 #include "modal/matricerigidezza.h"
 #include "modal/prodottomatrici.h"
-#include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "seismic/accessomodello.h"
@@ -44,8 +42,8 @@ void RifiutaSenzaModi()
 
 }  // namespace
 
-AzioniDirezione::AzioniDirezione(int16_t direzione)
-    : direzione_(direzione), forme_(direzione == 0 ? FormeModaliX : FormeModaliY)
+AzioniDirezione::AzioniDirezione(const DatiModali& dati, int16_t direzione)
+    : direzione_(direzione), forme_(direzione == 0 ? dati.FormeModaliX : dati.FormeModaliY)
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     n_ = quote.Count();
@@ -66,15 +64,15 @@ AzioniDirezione::AzioniDirezione(int16_t direzione)
         ultimi_.push_back(std::move(ultimi));
     }
     // The modes of both directions of this building, as the modal analysis left them.
-    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
+    const CAnalisiModali& modi = *dati.Modi;
     const DimensioniModali dim = DimensioniModello(n_, globals::ModelloAccoppiato);
     const int32_t nModi = dim.m;
-    if (!DatiModaliDimensionati(dim) || modi.Count() != 2 * nModi)
+    if (!DatiModaliDimensionati(dati, dim) || modi.Count() != 2 * nModi)
         RifiutaSenzaModi();
     const int32_t primo = direzione == 0 ? 0 : nModi;
     for (int32_t k = 1; k <= nModi; ++k) {
         gamma_.push_back(textio::TextToDouble(modi.Item(primo + k)->FattPart));
-        Sd_.push_back(SpostSpettraliSLU(primo + k));
+        Sd_.push_back(dati.SpostSpettraliSLU(primo + k));
     }
 }
 

@@ -2,6 +2,7 @@
 // displacement and storey force at every storey, and each wall's share, shear and moment.
 #pragma once
 
+#include "modal/datimodali.h"
 #include "modal/lineesetti.h"
 #include "modal/tabella.h"
 
@@ -32,9 +33,10 @@ using RisultatiLinea = std::vector<std::vector<ModoPiano>>;
 // What the actions of one direction read of the building and of the modes, taken once.
 class AzioniDirezione {
 public:
-    // Direction 0 (X) or 1 (Y), with the modes of the last modal analysis. Throws PassoRifiutato
-    // when a storey lacks its equivalent static result or the modal analysis is missing.
-    explicit AzioniDirezione(int16_t direzione);
+    // Direction 0 (X) or 1 (Y), with the modes of the modal analysis in `dati`. Throws
+    // PassoRifiutato when a storey lacks its equivalent static result or the modal analysis is
+    // missing.
+    AzioniDirezione(const DatiModali& dati, int16_t direzione);
 
     int16_t Direzione() const { return direzione_; }
     int32_t NumeroModi() const { return static_cast<int32_t>(gamma_.size()); }

@@ -1,7 +1,6 @@
 // Masses of the modal model.
 #include "modal/matricemassa.h"
 
-#include "modal/datimodali.h"
 #include "modal/datipiano.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"
@@ -48,9 +47,9 @@ double Arrotonda(float v) { return std::nearbyint(static_cast<double>(v)); }
 
 }  // namespace
 
-bool MassePiano()
+bool MassePiano(DatiModali& dati)
 {
-    return EseguiPasso([] {
+    return EseguiPasso([&dati] {
         const CQuote& quote = globals::Required(globals::QuoteEdificio);
         const int32_t n = quote.Count();
         TabellaS massa = TabellaS::Vettore(n), polare = TabellaS::Vettore(n);
@@ -64,33 +63,33 @@ bool MassePiano()
             polare(i) = static_cast<float>(static_cast<float>(s.Sx + s.Sy) -
                                            (Yg * Yg + Xg * Xg) * s.massa);
         }
-        MassaPiano = std::move(massa);
-        MassaPolarePiano = std::move(polare);
+        dati.MassaPiano = std::move(massa);
+        dati.MassaPolarePiano = std::move(polare);
     });
 }
 
-bool MatriceMassa()
+bool MatriceMassa(DatiModali& dati)
 {
-    return EseguiPasso([] {
-        const int32_t n = MassaPiano.Righe();
+    return EseguiPasso([&dati] {
+        const int32_t n = dati.MassaPiano.Righe();
         if (n != globals::Required(globals::QuoteEdificio).Count())
             throw PassoRifiutato("Impossibile eseguire l'analisi modale: le masse di piano non "
                                 "sono state calcolate per questo edificio.");
         TabellaD accoppiata = TabellaD::Matrice(2 * n, 2 * n), piana = TabellaD::Matrice(n, n);
         for (int32_t i = 1; i <= n; ++i) {
-            accoppiata(i, i) = piana(i, i) = Arrotonda(MassaPiano(i));
-            accoppiata(n + i, n + i) = Arrotonda(MassaPolarePiano(i));
+            accoppiata(i, i) = piana(i, i) = Arrotonda(dati.MassaPiano(i));
+            accoppiata(n + i, n + i) = Arrotonda(dati.MassaPolarePiano(i));
             const Cquota& q = *globals::Required(globals::QuoteEdificio).Item(i);
             ControllaPositivo(piana(i, i), "la massa", i, q);
             if (globals::ModelloAccoppiato)
                 ControllaPositivo(accoppiata(n + i, n + i), "l'inerzia rotazionale", i, q);
         }
-        MAccoppiata = std::move(accoppiata);
-        MPiana = std::move(piana);
+        dati.MAccoppiata = std::move(accoppiata);
+        dati.MPiana = std::move(piana);
         textio::RecordWriter file;
         for (int32_t i = 1; i <= 2 * n; ++i) {
             for (int32_t j = 1; j <= 2 * n; ++j)
-                file.Double(MAccoppiata(i, j));
+                file.Double(dati.MAccoppiata(i, j));
             file.EndRecord();
         }
         file.SaveAs(FileRisultati(SuffissoMassa));

@@ -1,7 +1,6 @@
 // Stiffness matrices of the modal model.
 #include "modal/matricerigidezza.h"
 
-#include "modal/datimodali.h"
 #include "modal/datipiano.h"
 #include "model/globals.h"
 #include "model/quote.h"
@@ -85,20 +84,20 @@ TabellaS MatricePiano(const std::vector<float>& valori)
     return m;
 }
 
-bool MatriceRigidezza()
+bool MatriceRigidezza(DatiModali& dati)
 {
-    return EseguiPasso([] {
+    return EseguiPasso([&dati] {
         const ValoriPiani v = LeggiValoriPiani();
-        KRotazione = MatricePiano(v.MPolare);
-        KTraslX = MatricePiano(v.Kxi);
-        KMistaX = MatricePiano(v.MStaticoY);
-        Accoppia(KTraslX, KMistaX, KRotazione, KAccoppiataX, KPianaX);
+        dati.KRotazione = MatricePiano(v.MPolare);
+        dati.KTraslX = MatricePiano(v.Kxi);
+        dati.KMistaX = MatricePiano(v.MStaticoY);
+        Accoppia(dati.KTraslX, dati.KMistaX, dati.KRotazione, dati.KAccoppiataX, dati.KPianaX);
         textio::FileSet file = InsiemeRisultati();
-        ScriviMatrice(KAccoppiataX, SuffissoMatriceKx, file);
-        KTraslY = MatricePiano(v.Kyi);
-        KMistaY = MatricePiano(v.MStaticoX);
-        Accoppia(KTraslY, KMistaY, KRotazione, KAccoppiataY, KPianaY);
-        ScriviMatrice(KAccoppiataY, SuffissoMatriceKy, file);
+        ScriviMatrice(dati.KAccoppiataX, SuffissoMatriceKx, file);
+        dati.KTraslY = MatricePiano(v.Kyi);
+        dati.KMistaY = MatricePiano(v.MStaticoX);
+        Accoppia(dati.KTraslY, dati.KMistaY, dati.KRotazione, dati.KAccoppiataY, dati.KPianaY);
+        ScriviMatrice(dati.KAccoppiataY, SuffissoMatriceKy, file);
         file.Commit();
     });
 }

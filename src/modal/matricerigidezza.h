@@ -2,18 +2,19 @@
 // directions X and Y, from the equivalent static results of every storey.
 #pragma once
 
+#include "modal/datimodali.h"
 #include "modal/tabella.h"
 
 #include <vector>
 
 namespace Analisi {
 
-// Fills KTraslX ... KPianaY of the modal working data and writes <base>.MatrixKx and
+// Fills KTraslX ... KPianaY of `dati` and writes <base>.MatrixKx and
 // <base>.MatrixKy (row i of the coupled matrix a line, every value followed by a comma).
 // A storey without its equivalent static result or whose lateral stiffness in X or Y (or, for
 // the coupled model, whose torsional stiffness) is not positive is refused with a message;
 // so is a file that cannot be written. The result says whether the step completed.
-bool MatriceRigidezza();
+bool MatriceRigidezza(DatiModali& dati);
 
 // The tridiagonal matrix of a shear-type chain of storey values v(1..n): (k, k) = v(k) + v(k+1)
 // below the top, v(n) at the top, (k, k+1) = (k+1, k) = -v(k+1).

@@ -1,8 +1,6 @@
 // Spectral values of the modes.
 #include "modal/spettrimodali.h"
 
-#include "modal/datimodali.h"
-#include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/sisma.h"
 #include "seismic/passosismico.h"
@@ -22,11 +20,11 @@ void ControllaTipo(int16_t tipo)
 
 }  // namespace
 
-void AccelerazioniSpettrali(int16_t tipo)
+void AccelerazioniSpettrali(DatiModali& dati, int16_t tipo)
 {
     ControllaTipo(tipo);
-    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
-    TabellaS& acc = tipo == 0 ? AccSpettraliSLU : AccSpettraliSLD;
+    const CAnalisiModali& modi = *dati.Modi;
+    TabellaS& acc = tipo == 0 ? dati.AccSpettraliSLU : dati.AccSpettraliSLD;
     for (int32_t k = 1; k <= modi.Count(); ++k) {
         const float T = textio::TextToSingle(modi.Item(k)->Periodo);
         const Csisma& s = globals::Required(globals::ParametriSismici);
@@ -40,12 +38,12 @@ void AccelerazioniSpettrali(int16_t tipo)
     }
 }
 
-void SpostamentiSpettrali(int16_t tipo)
+void SpostamentiSpettrali(DatiModali& dati, int16_t tipo)
 {
     ControllaTipo(tipo);
-    const CAnalisiModali& modi = globals::Required(globals::RisultatiModali);
-    const TabellaS& acc = tipo == 0 ? AccSpettraliSLU : AccSpettraliSLD;
-    TabellaS& spost = tipo == 0 ? SpostSpettraliSLU : SpostSpettraliSLD;
+    const CAnalisiModali& modi = *dati.Modi;
+    const TabellaS& acc = tipo == 0 ? dati.AccSpettraliSLU : dati.AccSpettraliSLD;
+    TabellaS& spost = tipo == 0 ? dati.SpostSpettraliSLU : dati.SpostSpettraliSLD;
     for (int32_t k = 1; k <= modi.Count(); ++k) {
         const double omega = textio::TextToDouble(modi.Item(k)->Frequenza);
         spost(k) = static_cast<float>(acc(k) / (omega * omega));

@@ -2,8 +2,6 @@
 #include "modal/spostamentimodali.h"
 
 #include "modal/combinazionemodale.h"
-#include "modal/datimodali.h"
-#include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "resultfiles/filemodali.h"
@@ -17,11 +15,12 @@
 namespace Analisi {
 namespace {
 
-// Modes per direction of the last modal analysis, which must have been of this building
+// Modes per direction of the modal analysis in `modi`, which must have been of this building
 // into the displacement arrays `x` and `y`.
-int32_t ModiPerDirezione(const TabellaS& x, const TabellaS& y, int32_t n)
+int32_t ModiPerDirezione(const CAnalisiModali& modi, const TabellaS& x, const TabellaS& y,
+                         int32_t n)
 {
-    const int32_t contati = globals::Required(globals::RisultatiModali).Count();
+    const int32_t contati = modi.Count();
     const int32_t K = contati / 2;
     for (const TabellaS* t : {&x, &y})
         if (K == 0 || contati % 2 != 0 || t->Righe() != 2 * n || t->Colonne() != K)
@@ -43,29 +42,31 @@ void Rotazione(float valore, textio::RecordWriter& file)
     file.Single(valore >= 0 ? valore : 0).Single(valore < 0 ? valore : 0);
 }
 
-void ScriviModo(const CQuote& quote, int32_t k, textio::FileSet& set)
+void ScriviModo(const DatiModali& dati, const CQuote& quote, int32_t k, textio::FileSet& set)
 {
     const int32_t n = quote.Count();
     textio::RecordWriter file;
     for (int32_t i = 1; i <= n; ++i) {
         file.Integer(i).Integer(quote.Item(i)->Quota);
-        file.Single(SpostModPianSLUX(i, k)).Single(SpostModPianSLUY(i, k));
-        Rotazione(SpostModPianSLUX(n + i, k), file);
-        Rotazione(SpostModPianSLUY(n + i, k), file);
+        file.Single(dati.SpostModPianSLUX(i, k)).Single(dati.SpostModPianSLUY(i, k));
+        Rotazione(dati.SpostModPianSLUX(n + i, k), file);
+        Rotazione(dati.SpostModPianSLUY(n + i, k), file);
         file.EndRecord();
     }
     set.Add(FileModo(SuffissoSpostamentiModaliSLU, k), file);
 }
 
-void ScriviCombinati(const CQuote& quote, int32_t K, textio::FileSet& set)
+void ScriviCombinati(const DatiModali& dati, const CQuote& quote, int32_t K,
+                     textio::FileSet& set)
 {
     const int32_t n = quote.Count();
     textio::RecordWriter combinati, deformata;
     for (int32_t i = 1; i <= n; ++i) {
-        const double X = Combinato(SpostModPianSLUX, i, K), Y = Combinato(SpostModPianSLUY, i, K);
+        const double X = Combinato(dati.SpostModPianSLUX, i, K);
+        const double Y = Combinato(dati.SpostModPianSLUY, i, K);
         combinati.Integer(i).Integer(quote.Item(i)->Quota).Double(X).Double(Y);
-        combinati.Double(Combinato(SpostModPianSLUX, n + i, K)).Integer(0);
-        combinati.Double(Combinato(SpostModPianSLUY, n + i, K)).Integer(0).EndRecord();
+        combinati.Double(Combinato(dati.SpostModPianSLUX, n + i, K)).Integer(0);
+        combinati.Double(Combinato(dati.SpostModPianSLUY, n + i, K)).Integer(0).EndRecord();
         // A storey's modal displacement is already measured from the ground.
         deformata.Integer(i).Integer(quote.Item(i)->Quota);
         deformata.Single(static_cast<float>(X)).Single(static_cast<float>(Y)).EndRecord();
@@ -76,30 +77,32 @@ void ScriviCombinati(const CQuote& quote, int32_t K, textio::FileSet& set)
 
 }  // namespace
 
-bool SpostamentiModaliPiano()
+bool SpostamentiModaliPiano(const DatiModali& dati)
 {
-    return EseguiPasso([] {
+    return EseguiPasso([&dati] {
         ControllaCombinazioneModale();
         const CQuote& quote = globals::Required(globals::QuoteEdificio);
-        const int32_t K = ModiPerDirezione(SpostModPianSLUX, SpostModPianSLUY, quote.Count());
+        const int32_t K =
+            ModiPerDirezione(*dati.Modi, dati.SpostModPianSLUX, dati.SpostModPianSLUY, quote.Count());
         EliminaFileModi(SuffissoSpostamentiModaliSLU);
         textio::FileSet file = InsiemeRisultati();
         for (int32_t k = 1; k <= K; ++k)
-            ScriviModo(quote, k, file);
-        ScriviCombinati(quote, K, file);
+            ScriviModo(dati, quote, k, file);
+        ScriviCombinati(dati, quote, K, file);
         file.Commit();
     });
 }
 
-std::vector<SpostamentoInterpiano> SpostamentiInterpianoModaliSLD()
+std::vector<SpostamentoInterpiano> SpostamentiInterpianoModaliSLD(const DatiModali& dati)
 {
     ControllaCombinazioneModale();
     const int32_t n = globals::Required(globals::QuoteEdificio).Count();
-    const int32_t K = ModiPerDirezione(SpostModPianSLDX, SpostModPianSLDY, n);
+    const int32_t K = ModiPerDirezione(*dati.Modi, dati.SpostModPianSLDX, dati.SpostModPianSLDY, n);
     std::vector<SpostamentoInterpiano> derive;
     double xSotto = 0, ySotto = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const double X = Combinato(SpostModPianSLDX, i, K), Y = Combinato(SpostModPianSLDY, i, K);
+        const double X = Combinato(dati.SpostModPianSLDX, i, K);
+        const double Y = Combinato(dati.SpostModPianSLDY, i, K);
         derive.push_back({static_cast<float>(X - xSotto), static_cast<float>(Y - ySotto)});
         xSotto = X;
         ySotto = Y;

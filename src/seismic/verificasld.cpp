@@ -34,7 +34,7 @@ std::vector<SpostamentoInterpiano> SpostamentiStatici(const CQuote& quote)
     return spostamenti;
 }
 
-void Verifica(SpostamentiModali modali)
+void Verifica(const SpostamentiModali& modali)
 {
     const int16_t tipo = globals::Required(globals::ParametriSismici).Verifica;
     if (tipo == 1) {
@@ -66,7 +66,7 @@ void ScriviVerificaSLD(const std::filesystem::path& file,
 
 bool VerificaSLD(SpostamentiModali modali)
 {
-    return EseguiPasso([modali] { Verifica(modali); });
+    return EseguiPasso([&modali] { Verifica(modali); });
 }
 
 }  // namespace Analisi

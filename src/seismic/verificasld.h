@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace Analisi {
@@ -19,7 +20,7 @@ void ScriviVerificaSLD(const std::filesystem::path& file,
 
 // The modal interstorey drifts, storey 1 first; throws PassoRifiutato when they are missing.
 // The modal engine, which runs above this one, provides them.
-using SpostamentiModali = std::vector<SpostamentoInterpiano> (*)();
+using SpostamentiModali = std::function<std::vector<SpostamentoInterpiano>()>;
 
 // By Csisma::Verifica: 1 takes UxRSLD and UyRSLD of each storey's equivalent static result
 // and writes <base>.VSisSLD; 2 takes the modal interstorey drifts from `modali` and writes

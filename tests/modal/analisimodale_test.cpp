@@ -29,7 +29,7 @@ class AnalisiModale : public EdificioModale {
 protected:
     const CAnalisiModale& Modo(int32_t posizione)
     {
-        return *globals::RisultatiModali->Item(posizione);
+        return *dati.Modi->Item(posizione);
     }
     double Gamma(int32_t posizione) { return TextToDouble(Modo(posizione).FattPart); }
 };
@@ -42,7 +42,7 @@ TEST_F(AnalisiModale, UniformShearBuildingsOfTwoAndThreeStoreysMatchTheClosedFor
         const float k = 2000, m = 4;
         Scatola(n, k, 2 * k, m);
         ASSERT_TRUE(CatenaModale()) << n;
-        ASSERT_EQ(globals::RisultatiModali->Count(), 2 * n);
+        ASSERT_EQ(dati.Modi->Count(), 2 * n);
         for (int32_t j = 1; j <= n; ++j) {
             const double seno = std::sin((2 * j - 1) * std::numbers::pi / (2 * (2 * n + 1)));
             const double omega2 = 4 * (k / m) * seno * seno;
@@ -90,8 +90,8 @@ TEST_F(AnalisiModale, ParticipationFactorsExpandTheUniformGroundMotion)
     for (int32_t i = 1; i <= 3; ++i) {
         double x = 0, y = 0;
         for (int32_t k = 1; k <= 3; ++k) {
-            x += Gamma(k) * FormeModaliX(i, k);
-            y += Gamma(3 + k) * FormeModaliY(i, k);
+            x += Gamma(k) * dati.FormeModaliX(i, k);
+            y += Gamma(3 + k) * dati.FormeModaliY(i, k);
         }
         EXPECT_NEAR(x, 1.0, 1e-5) << "storey " << i;
         EXPECT_NEAR(y, 1.0, 1e-5) << "storey " << i;
@@ -113,9 +113,9 @@ TEST_F(AnalisiModale, ModesComeInAscendingFrequencyWithTheirPeriods)
         }
     }
     // The Y call leaves its own values in the working arrays; the X shapes stay.
-    EXPECT_NEAR(Periodi(1), TextToDouble(Modo(4).Periodo), 1e-6);
-    EXPECT_EQ(DirezioneModale, 1);
-    EXPECT_NE(FormeModaliX(1, 1), 0);
+    EXPECT_NEAR(dati.Periodi(1), TextToDouble(Modo(4).Periodo), 1e-6);
+    EXPECT_EQ(dati.DirezioneModale, 1);
+    EXPECT_NE(dati.FormeModaliX(1, 1), 0);
 }
 
 TEST_F(AnalisiModale, FilesListTheModesOfEachDirection)
@@ -128,7 +128,7 @@ TEST_F(AnalisiModale, FilesListTheModesOfEachDirection)
         ASSERT_EQ(vettori[k].size(), 3u);
         for (int32_t i = 1; i <= 3; ++i)
             EXPECT_FLOAT_EQ(textio::TextToSingle(vettori[k][i - 1]),
-                            FormeModaliX(i, static_cast<int32_t>(k + 1)));
+                            dati.FormeModaliX(i, static_cast<int32_t>(k + 1)));
     }
     const auto y = Record(SuffissoParametriModaliY);
     ASSERT_EQ(y.size(), 3u);
@@ -150,7 +150,7 @@ TEST_F(AnalisiModale, OneStoreyHasOneModeWithAllTheMass)
 {
     Scatola(1, 4000, 1000, 10);
     ASSERT_TRUE(CatenaModale());
-    ASSERT_EQ(globals::RisultatiModali->Count(), 2);
+    ASSERT_EQ(dati.Modi->Count(), 2);
     EXPECT_FLOAT_EQ(TextToDouble(Modo(1).MassaModale), 10);
     EXPECT_FLOAT_EQ(TextToDouble(Modo(1).PercMassaAcc), 1);
     EXPECT_NEAR(TextToDouble(Modo(1).Frequenza), 20, 1e-5);  // √(4000 / 10)
@@ -165,34 +165,34 @@ TEST_F(AnalisiModale, SpectralValuesAndModalDisplacements)
     for (int32_t k = 1; k <= 4; ++k) {
         const float T = textio::TextToSingle(Modo(k).Periodo);
         const double omega = TextToDouble(Modo(k).Frequenza);
-        EXPECT_FLOAT_EQ(AccSpettraliSLU(k), 100 * *SpettroSLU(s.ag, s.S, T, s.FattStruttura));
-        EXPECT_FLOAT_EQ(AccSpettraliSLD(k), 100 * *SpettroSLD(s.ag, s.S, T, s.FattStruttura));
-        EXPECT_FLOAT_EQ(SpostSpettraliSLU(k), AccSpettraliSLU(k) / (omega * omega));
-        EXPECT_FLOAT_EQ(SpostSpettraliSLD(k), AccSpettraliSLD(k) / (omega * omega));
+        EXPECT_FLOAT_EQ(dati.AccSpettraliSLU(k), 100 * *SpettroSLU(s.ag, s.S, T, s.FattStruttura));
+        EXPECT_FLOAT_EQ(dati.AccSpettraliSLD(k), 100 * *SpettroSLD(s.ag, s.S, T, s.FattStruttura));
+        EXPECT_FLOAT_EQ(dati.SpostSpettraliSLU(k), dati.AccSpettraliSLU(k) / (omega * omega));
+        EXPECT_FLOAT_EQ(dati.SpostSpettraliSLD(k), dati.AccSpettraliSLD(k) / (omega * omega));
     }
     for (int32_t k = 1; k <= 2; ++k)
         for (int32_t i = 1; i <= 2; ++i) {
-            EXPECT_FLOAT_EQ(SpostModPianSLUX(i, k),
-                            Gamma(k) * FormeModaliX(i, k) * SpostSpettraliSLU(k));
-            EXPECT_FLOAT_EQ(SpostModPianSLDY(i, k),
-                            Gamma(2 + k) * FormeModaliY(i, k) * SpostSpettraliSLD(2 + k));
-            EXPECT_EQ(SpostModPianSLUX(2 + i, k), 0);  // no rotation in the planar model
-            EXPECT_EQ(SpostModPianSLDY(2 + i, k), 0);
+            EXPECT_FLOAT_EQ(dati.SpostModPianSLUX(i, k),
+                            Gamma(k) * dati.FormeModaliX(i, k) * dati.SpostSpettraliSLU(k));
+            EXPECT_FLOAT_EQ(dati.SpostModPianSLDY(i, k),
+                            Gamma(2 + k) * dati.FormeModaliY(i, k) * dati.SpostSpettraliSLD(2 + k));
+            EXPECT_EQ(dati.SpostModPianSLUX(2 + i, k), 0);  // no rotation in the planar model
+            EXPECT_EQ(dati.SpostModPianSLDY(2 + i, k), 0);
         }
-    EXPECT_EQ(FormeModaliX.Righe(), 8);  // 4n, the rotation rows zero
-    EXPECT_EQ(FormeModaliX(3, 1), 0);
+    EXPECT_EQ(dati.FormeModaliX.Righe(), 8);  // 4n, the rotation rows zero
+    EXPECT_EQ(dati.FormeModaliX(3, 1), 0);
 }
 
 TEST_F(AnalisiModale, DamageSpectrumIgnoresTheBehaviourFactor)
 {
     Scatola(2, 3000, 1500, 5);
     ASSERT_TRUE(CatenaModale());
-    const float sld = AccSpettraliSLD(1), slu = AccSpettraliSLU(1);
+    const float sld = dati.AccSpettraliSLD(1), slu = dati.AccSpettraliSLU(1);
     globals::ParametriSismici->FattStruttura = 4;
-    AccelerazioniSpettrali(0);
-    AccelerazioniSpettrali(1);
-    EXPECT_EQ(AccSpettraliSLD(1), sld);
-    EXPECT_FLOAT_EQ(AccSpettraliSLU(1), slu / 2);
+    AccelerazioniSpettrali(dati, 0);
+    AccelerazioniSpettrali(dati, 1);
+    EXPECT_EQ(dati.AccSpettraliSLD(1), sld);
+    EXPECT_FLOAT_EQ(dati.AccSpettraliSLU(1), slu / 2);
 }
 
 // 2008 code, every period on the plateaus: the damage spectrum takes agSLD, SSLD and FoSLD,
@@ -206,14 +206,14 @@ TEST_F(AnalisiModale, PlateausOf2008SpectraTakeEachLimitStatesParameters)
     s.ag = 2.0f, s.S = 1.5f, s.Fo = 2.4f, s.TB = 0.001f, s.TC = 50, s.TD = 60;
     s.agSLD = 0.8f, s.SSLD = 1.2f, s.FoSLD = 2.5f, s.TBSLD = 0.001f, s.TCSLD = 50, s.TDSLD = 60;
     for (int16_t tipo : {int16_t{0}, int16_t{1}}) {
-        AccelerazioniSpettrali(tipo);
-        SpostamentiSpettrali(tipo);
+        AccelerazioniSpettrali(dati, tipo);
+        SpostamentiSpettrali(dati, tipo);
     }
     for (int32_t k = 1; k <= 4; ++k) {
-        EXPECT_FLOAT_EQ(AccSpettraliSLU(k), 100 * 2.0 * 1.5 * 2.4 / 2);
-        EXPECT_FLOAT_EQ(AccSpettraliSLD(k), 100 * 0.8 * 1.2 * 2.5);
+        EXPECT_FLOAT_EQ(dati.AccSpettraliSLU(k), 100 * 2.0 * 1.5 * 2.4 / 2);
+        EXPECT_FLOAT_EQ(dati.AccSpettraliSLD(k), 100 * 0.8 * 1.2 * 2.5);
         const double omega = TextToDouble(Modo(k).Frequenza);
-        EXPECT_FLOAT_EQ(SpostSpettraliSLD(k), 100 * 0.8 * 1.2 * 2.5 / (omega * omega));
+        EXPECT_FLOAT_EQ(dati.SpostSpettraliSLD(k), 100 * 0.8 * 1.2 * 2.5 / (omega * omega));
     }
 }
 
@@ -223,11 +223,11 @@ TEST_F(AnalisiModale, FifteenAndTwentyFiveStoreysFit)
         SetUp();
         Scatola(n, 5000, 4000, 3);
         ASSERT_TRUE(CatenaModale()) << n;
-        EXPECT_EQ(globals::RisultatiModali->Count(), 2 * n);
-        EXPECT_EQ(SpostModPianSLUY.Righe(), 2 * n);
-        EXPECT_EQ(SpostModPianSLUY.Colonne(), n);
-        EXPECT_NE(SpostModPianSLDY(n, 1), 0);
-        EXPECT_EQ(AccSpettraliSLU.Righe(), 2 * n);
+        EXPECT_EQ(dati.Modi->Count(), 2 * n);
+        EXPECT_EQ(dati.SpostModPianSLUY.Righe(), 2 * n);
+        EXPECT_EQ(dati.SpostModPianSLUY.Colonne(), n);
+        EXPECT_NE(dati.SpostModPianSLDY(n, 1), 0);
+        EXPECT_EQ(dati.AccSpettraliSLU.Righe(), 2 * n);
         TearDown();
     }
 }
@@ -235,36 +235,36 @@ TEST_F(AnalisiModale, FifteenAndTwentyFiveStoreysFit)
 TEST_F(AnalisiModale, YNeedsTheAnalysisOfXOfTheSameBuilding)
 {
     Scatola(2, 3000, 1500, 5);
-    ASSERT_TRUE(MatriceRigidezza());
-    ASSERT_TRUE(MassePiano());
-    ASSERT_TRUE(MatriceMassa());
-    EXPECT_FALSE(AnalisiModaleDirezione(1));
+    ASSERT_TRUE(MatriceRigidezza(dati));
+    ASSERT_TRUE(MassePiano(dati));
+    ASSERT_TRUE(MatriceMassa(dati));
+    EXPECT_FALSE(AnalisiModaleY(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile eseguire l'analisi modale in direzione Y: manca "
                                 "l'analisi in direzione X.");
-    EXPECT_EQ(globals::RisultatiModali->Count(), 0);
+    EXPECT_EQ(dati.Modi->Count(), 0);
 }
 
 TEST_F(AnalisiModale, AFailedEigenSolutionStopsTheDirectionWithoutModes)
 {
     Scatola(2, 3000, 1500, 5);
-    ASSERT_TRUE(MatriceRigidezza());
-    ASSERT_TRUE(MassePiano());
-    ASSERT_TRUE(MatriceMassa());
-    KPianaX(1, 2) = KPianaX(2, 1) = -9000;  // no longer positive definite
-    EXPECT_FALSE(AnalisiModaleDirezione(0));
+    ASSERT_TRUE(MatriceRigidezza(dati));
+    ASSERT_TRUE(MassePiano(dati));
+    ASSERT_TRUE(MatriceMassa(dati));
+    dati.KPianaX(1, 2) = dati.KPianaX(2, 1) = -9000;  // no longer positive definite
+    EXPECT_FALSE(AnalisiModaleX(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile eseguire l'analisi modale in direzione X: le "
                                 "matrici di rigidezza e di massa non sono definite positive.");
-    EXPECT_EQ(globals::RisultatiModali->Count(), 0);
-    EXPECT_FALSE(AnalisiModaleDirezione(1));  // and Y does not reuse anything of X
-    EXPECT_EQ(globals::RisultatiModali->Count(), 0);
+    EXPECT_EQ(dati.Modi->Count(), 0);
+    EXPECT_FALSE(AnalisiModaleY(dati));  // and Y does not reuse anything of X
+    EXPECT_EQ(dati.Modi->Count(), 0);
 }
 
 TEST_F(AnalisiModale, XRefusesModesLeftFromAnEarlierAnalysis)
 {
     Scatola(2, 3000, 1500, 5);
     ASSERT_TRUE(CatenaModale());
-    EXPECT_FALSE(AnalisiModaleDirezione(0));
-    EXPECT_EQ(globals::RisultatiModali->Count(), 4);
+    EXPECT_FALSE(AnalisiModaleX(dati));
+    EXPECT_EQ(dati.Modi->Count(), 4);
 }
 
 TEST_F(AnalisiModale, CoupledModelGivesTwoNModesPerDirection)
@@ -274,7 +274,7 @@ TEST_F(AnalisiModale, CoupledModelGivesTwoNModesPerDirection)
     Statico(1, 4000, 2000, 300, 200, 3e8f, 0, 0);
     globals::ModelloAccoppiato = true;
     ASSERT_TRUE(CatenaModale());
-    ASSERT_EQ(globals::RisultatiModali->Count(), 4);
+    ASSERT_EQ(dati.Modi->Count(), 4);
     // No coupling: a translation mode with all the mass and a pure rotation without any.
     double acc = 0;
     for (int32_t k = 1; k <= 2; ++k)

@@ -25,7 +25,7 @@ double Numero(const std::string& testo) { return textio::TextToDouble(testo); }
 
 class AzioniModali : public EdificioModale {
 protected:
-    bool Azioni() { return AzioniModaliSettiX() && AzioniModaliSettiY(); }
+    bool Azioni() { return AzioniModaliSettiX(dati) && AzioniModaliSettiY(dati); }
 };
 
 TEST_F(AzioniModali, OneStoreyWallTakesTheLineForceAsShear)
@@ -34,7 +34,7 @@ TEST_F(AzioniModali, OneStoreyWallTakesTheLineForceAsShear)
     ASSERT_TRUE(CatenaModale());
     ASSERT_TRUE(Azioni());
     // One storey, one mode: Γ·φ = 1, so the line moves by the spectral displacement.
-    const double SdX = SpostSpettraliSLU(1), SdY = SpostSpettraliSLU(2);
+    const double SdX = dati.SpostSpettraliSLU(1), SdY = dati.SpostSpettraliSLU(2);
     const auto x = Record(".ForzSetModx1");
     ASSERT_EQ(x.size(), 4u);  // four lines of one wall
     for (std::size_t l = 0; l < 4; ++l) {
@@ -109,7 +109,7 @@ TEST_F(AzioniModali, NegativeOrMissingResistanceFails)
     quota.Setto->Item(1)->Mu = -1;     // a wall in tension has no flexural resistance
     quota.VerSetto->Remove(4);         // the last wall has lost its equivalent static check
     ASSERT_TRUE(CatenaModale());
-    ASSERT_TRUE(AzioniModaliSettiX());
+    ASSERT_TRUE(AzioniModaliSettiX(dati));
     const auto r = Record(".RisulModx");
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0][8], "\"NON VERIFICA\"");
@@ -122,10 +122,10 @@ TEST_F(AzioniModali, MomentAboveTheResistanceFails)
 {
     Scatola(1, 1000, 600, 10);
     ASSERT_TRUE(CatenaModale());
-    ASSERT_TRUE(AzioniModaliSettiX());
+    ASSERT_TRUE(AzioniModaliSettiX(dati));
     const double M = Numero(Record(".RisulModx")[0][4]);
     globals::QuoteEdificio->Item(1)->Setto->Item(1)->Mu = static_cast<float>(M * 0.99);
-    ASSERT_TRUE(AzioniModaliSettiX());
+    ASSERT_TRUE(AzioniModaliSettiX(dati));
     EXPECT_EQ(Record(".RisulModx")[0][8], "\"NON VERIFICA\"");
 }
 
@@ -134,7 +134,7 @@ TEST_F(AzioniModali, UnknownCombinationStopsWithoutFiles)
     Scatola(1, 1000, 600, 10);
     ASSERT_TRUE(CatenaModale());
     globals::ParametriSismici->Modale = 1;
-    EXPECT_FALSE(AzioniModaliSettiX());
+    EXPECT_FALSE(AzioniModaliSettiX(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile combinare i contributi dei modi di vibrare: il "
                                 "criterio di combinazione modale non è riconosciuto.");
     EXPECT_FALSE(std::filesystem::exists(File(".RisulModx")));
@@ -144,7 +144,7 @@ TEST_F(AzioniModali, UnknownCombinationStopsWithoutFiles)
 TEST_F(AzioniModali, WithoutModesTheStepStops)
 {
     Scatola(1, 1000, 600, 10);
-    EXPECT_FALSE(AzioniModaliSettiY());
+    EXPECT_FALSE(AzioniModaliSettiY(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile calcolare le azioni modali sui setti: manca "
                                 "l'analisi modale dell'edificio.");
 }
@@ -156,7 +156,7 @@ TEST_F(AzioniModali, PerModeFilesOfAnEarlierRunWithMoreModesAreDeleted)
                              ".ForzSetMody2"})
         std::ofstream(File(nome)) << "vecchio\r\n";
     ASSERT_TRUE(CatenaModale());
-    ASSERT_TRUE(AzioniModaliSettiX());
+    ASSERT_TRUE(AzioniModaliSettiX(dati));
     EXPECT_TRUE(std::filesystem::exists(File(".ForzSetModx1")));
     EXPECT_FALSE(std::filesystem::exists(File(".ForzSetModx2")));
     EXPECT_FALSE(std::filesystem::exists(File(".ForzSetModx17")));
@@ -192,7 +192,7 @@ TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
     Statico(1, 1000, 400, 250, 0);
     Statico(2, 600, 400, 250, 0);
     ASSERT_TRUE(CatenaModale());
-    ASSERT_TRUE(AzioniModaliSettiX());
+    ASSERT_TRUE(AzioniModaliSettiX(dati));
     const auto r = Record(".ForzSetModx1");
     // Line 1: the storey-1 wall, then walls 1 and 3 of storey 2 under the later panel q3.
     ASSERT_EQ(r.size(), 3u);
@@ -219,9 +219,9 @@ TEST_F(AzioniModali, InclinedLineTakesItsDirectionThroughTheWallShare)
     Setto(1, p, d);
     Statico(1, 600, 800, 150, 200);
     ASSERT_TRUE(CatenaModale());
-    ASSERT_TRUE(AzioniModaliSettiX() && AzioniModaliSettiY());
+    ASSERT_TRUE(AzioniModaliSettiX(dati) && AzioniModaliSettiY(dati));
     // X: the line moves by Sd / cos α and takes KX times that.
-    const double SdX = SpostSpettraliSLU(1), SdY = SpostSpettraliSLU(2);
+    const double SdX = dati.SpostSpettraliSLU(1), SdY = dati.SpostSpettraliSLU(2);
     const auto x = Record(".ForzSetModx1"), y = Record(".ForzSetMody1");
     EXPECT_NEAR(Numero(x[0][4]), SdX / 0.6, 1e-4 * SdX);
     EXPECT_NEAR(Numero(x[0][5]), 600 * SdX / 0.6, 1e-5 * 1000 * SdX);
@@ -250,7 +250,7 @@ TEST_F(AzioniModali, CoupledModesMoveLinesAcrossTheirDirectionByTheStoreyRotatio
     }
     globals::ModelloAccoppiato = true;
     ASSERT_TRUE(CatenaModale());
-    ASSERT_TRUE(AzioniModaliSettiX());
+    ASSERT_TRUE(AzioniModaliSettiX(dati));
     globals::ModelloAccoppiato = false;
     EXPECT_TRUE(std::filesystem::exists(File(".ForzSetModx4")));  // 2n modes per direction
     const auto r = Record(".ForzSetModx1");

@@ -17,6 +17,7 @@ void EdificioModale::SetUp()
 {
     globals::InizializzaModello();
     globals::ModelloAccoppiato = false;
+    dati = {};
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     cartella = std::filesystem::temp_directory_path() /
                ("lapidara-modal-" + std::to_string(getpid()) + "-" + test->test_suite_name() +
@@ -101,10 +102,11 @@ void EdificioModale::Scatola(int32_t n, float kx, float ky, float m)
 
 bool EdificioModale::CatenaModale()
 {
-    if (!Analisi::MatriceRigidezza() || !Analisi::MassePiano() || !Analisi::MatriceMassa())
+    if (!Analisi::MatriceRigidezza(dati) || !Analisi::MassePiano(dati) ||
+        !Analisi::MatriceMassa(dati))
         return false;
-    globals::RisultatiModali->Clear();
-    return Analisi::AnalisiModaleDirezione(0) && Analisi::AnalisiModaleDirezione(1);
+    dati.Modi->Clear();
+    return Analisi::AnalisiModaleX(dati) && Analisi::AnalisiModaleY(dati);
 }
 
 std::filesystem::path EdificioModale::File(std::string_view suffisso) const

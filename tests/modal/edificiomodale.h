@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datiedificio.h"
+#include "modal/datimodali.h"
 #include "platform/scriptedplatform.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ protected:
     // Y walls, so the storey stiffnesses are kx and ky.
     void Scatola(int32_t n, float kx, float ky, float m);
 
-    // Runs the modal chain up to the modal analysis of both directions; false at the first
-    // step that does not complete.
+    // Runs the modal chain on `dati` up to the modal analysis of both directions; false at the
+    // first step that does not complete.
     bool CatenaModale();
 
     std::filesystem::path File(std::string_view suffisso) const;
@@ -54,5 +55,7 @@ protected:
     std::string UnicoMessaggio() const;
 
     platform::ScriptedPlatform piattaforma;
+    // What the modal steps hand on to each other, new for every test.
+    Analisi::DatiModali dati;
     std::filesystem::path cartella;
 };

@@ -114,10 +114,10 @@ TEST_F(InviluppoModale, WholeModalChainOnABox)
 {
     Scatola(3, 6000, 4000, 7);
     ASSERT_TRUE(CatenaModale());
-    ASSERT_TRUE(Analisi::AzioniModaliSettiX());
-    ASSERT_TRUE(Analisi::AzioniModaliSettiY());
+    ASSERT_TRUE(Analisi::AzioniModaliSettiX(dati));
+    ASSERT_TRUE(Analisi::AzioniModaliSettiY(dati));
     ASSERT_TRUE(Analisi::InviluppoRisultatiModali());
-    ASSERT_TRUE(Analisi::SpostamentiModaliPiano());
+    ASSERT_TRUE(Analisi::SpostamentiModaliPiano(dati));
     EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
     const auto x = Record(".RisulModx"), inviluppo = Record(".RisulMod");
     ASSERT_EQ(inviluppo.size(), 12u);

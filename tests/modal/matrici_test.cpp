@@ -24,14 +24,14 @@ TEST_F(Matrici, StoreyStiffnessesMakeATridiagonalShearMatrix)
         Piano(300 * s);
         Statico(s, k[s - 1], k[s - 1] / 2);
     }
-    ASSERT_TRUE(MatriceRigidezza());
+    ASSERT_TRUE(MatriceRigidezza(dati));
     const float atteso[3][3] = {{5000, -2000, 0}, {-2000, 3000, -1000}, {0, -1000, 1000}};
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) {
-            EXPECT_EQ(KTraslX(i, j), atteso[i - 1][j - 1]) << i << "," << j;
-            EXPECT_EQ(KTraslY(i, j), atteso[i - 1][j - 1] / 2) << i << "," << j;
-            EXPECT_EQ(KPianaX(i, j), KTraslX(i, j));
-            EXPECT_EQ(KPianaY(i, j), KTraslY(i, j));
+            EXPECT_EQ(dati.KTraslX(i, j), atteso[i - 1][j - 1]) << i << "," << j;
+            EXPECT_EQ(dati.KTraslY(i, j), atteso[i - 1][j - 1] / 2) << i << "," << j;
+            EXPECT_EQ(dati.KPianaX(i, j), dati.KTraslX(i, j));
+            EXPECT_EQ(dati.KPianaY(i, j), dati.KTraslY(i, j));
         }
     EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
 }
@@ -40,15 +40,15 @@ TEST_F(Matrici, OneStoreyCoupledMatrixAndItsFile)
 {
     Piano(300);
     Statico(1, 4000, 2500, 0, 0, 7.5e6f, 12.5f, -3.25f);
-    ASSERT_TRUE(MatriceRigidezza());
-    ASSERT_EQ(KAccoppiataX.Righe(), 2);
-    EXPECT_EQ(KAccoppiataX(1, 1), 4000);
-    EXPECT_EQ(KAccoppiataX(1, 2), -3.25);  // MStaticoY couples X translation and rotation
-    EXPECT_EQ(KAccoppiataX(2, 1), -3.25);
-    EXPECT_EQ(KAccoppiataX(2, 2), 7.5e6);
-    EXPECT_EQ(KAccoppiataY(1, 1), 2500);
-    EXPECT_EQ(KAccoppiataY(1, 2), 12.5);
-    EXPECT_EQ(KAccoppiataY(2, 2), 7.5e6);
+    ASSERT_TRUE(MatriceRigidezza(dati));
+    ASSERT_EQ(dati.KAccoppiataX.Righe(), 2);
+    EXPECT_EQ(dati.KAccoppiataX(1, 1), 4000);
+    EXPECT_EQ(dati.KAccoppiataX(1, 2), -3.25);  // MStaticoY couples X translation and rotation
+    EXPECT_EQ(dati.KAccoppiataX(2, 1), -3.25);
+    EXPECT_EQ(dati.KAccoppiataX(2, 2), 7.5e6);
+    EXPECT_EQ(dati.KAccoppiataY(1, 1), 2500);
+    EXPECT_EQ(dati.KAccoppiataY(1, 2), 12.5);
+    EXPECT_EQ(dati.KAccoppiataY(2, 2), 7.5e6);
     const auto x = Record(SuffissoMatriceKx);
     ASSERT_EQ(x.size(), 2u);
     // Every value is followed by a comma, the last one too.
@@ -63,7 +63,7 @@ TEST_F(Matrici, MatrixFilesHaveTwoNLinesOfTwoNValues)
         Piano(300 * s);
         Statico(s, 1000, 1000, 0, 0, 5e5f);
     }
-    ASSERT_TRUE(MatriceRigidezza());
+    ASSERT_TRUE(MatriceRigidezza(dati));
     for (auto suffisso : {SuffissoMatriceKx, SuffissoMatriceKy}) {
         const auto righe = Record(suffisso);
         ASSERT_EQ(righe.size(), 8u);
@@ -79,14 +79,14 @@ TEST_F(Matrici, RefusesAStoreyWithoutStiffnessOrStaticResult)
     Piano(600);
     Statico(1, 1000, 1000);
     Statico(2, 1000, 0);
-    EXPECT_FALSE(MatriceRigidezza());
+    EXPECT_FALSE(MatriceRigidezza(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile eseguire l'analisi modale: la rigidezza in Y della "
                                 "quota n. 2 (600 cm) non è positiva.");
     EXPECT_EQ(piattaforma.messageBoxes.Shown().front().icon, platform::Icon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(File(SuffissoMatriceKx)));
 
     globals::QuoteEdificio->Item(2)->SismaStatico->Clear();
-    EXPECT_FALSE(MatriceRigidezza());
+    EXPECT_FALSE(MatriceRigidezza(dati));
     ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile eseguire l'analisi modale: manca l'analisi statica equivalente della "
@@ -98,7 +98,7 @@ TEST_F(Matrici, UnwritableFileIsReported)
     Piano(300);
     Statico(1, 1000, 1000);
     std::filesystem::create_directory(File(SuffissoMatriceKx));  // a folder where the file goes
-    EXPECT_FALSE(MatriceRigidezza());
+    EXPECT_FALSE(MatriceRigidezza(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile scrivere il File " + File(SuffissoMatriceKx).string());
 }
 
@@ -115,16 +115,16 @@ TEST_F(Matrici, StoreyMassesAndPolarMomentsFromThePiers)
     // Storey 2: one pier on the centre of mass.
     Maschio(2, Pannello(2, b, c), b, c, 25);
     Statico(2, 1000, 1000, 400, 200);
-    ASSERT_TRUE(MassePiano());
-    EXPECT_FLOAT_EQ(MassaPiano(1), 20);
-    EXPECT_FLOAT_EQ(MassaPiano(2), 25);
-    EXPECT_NEAR(MassaPolarePiano(1), 2 * 10 * 200 * 200, 1);  // 2 m a²
-    EXPECT_NEAR(MassaPolarePiano(2), 0, 1);
-    ASSERT_TRUE(MatriceMassa());
-    EXPECT_EQ(MPiana(1, 1), 20);
-    EXPECT_EQ(MPiana(2, 2), 25);
-    EXPECT_EQ(MPiana(1, 2), 0);
-    EXPECT_EQ(MAccoppiata(3, 3), 800000);
+    ASSERT_TRUE(MassePiano(dati));
+    EXPECT_FLOAT_EQ(dati.MassaPiano(1), 20);
+    EXPECT_FLOAT_EQ(dati.MassaPiano(2), 25);
+    EXPECT_NEAR(dati.MassaPolarePiano(1), 2 * 10 * 200 * 200, 1);  // 2 m a²
+    EXPECT_NEAR(dati.MassaPolarePiano(2), 0, 1);
+    ASSERT_TRUE(MatriceMassa(dati));
+    EXPECT_EQ(dati.MPiana(1, 1), 20);
+    EXPECT_EQ(dati.MPiana(2, 2), 25);
+    EXPECT_EQ(dati.MPiana(1, 2), 0);
+    EXPECT_EQ(dati.MAccoppiata(3, 3), 800000);
     const auto righe = Record(SuffissoMassa);
     ASSERT_EQ(righe.size(), 4u);
     EXPECT_EQ(righe[0], (std::vector<std::string>{"20", "0", "0", "0"}));
@@ -140,11 +140,11 @@ TEST_F(Matrici, MassesAreRoundedHalfToEven)
     const std::string a = Nodo(0, 0), b = Nodo(100, 0);
     Maschio(1, Pannello(1, a, b), a, b, 80.5f);
     Maschio(2, Pannello(2, a, b), a, b, 81.5f);
-    ASSERT_TRUE(MassePiano());
-    ASSERT_TRUE(MatriceMassa());
-    EXPECT_EQ(MPiana(1, 1), 80);
-    EXPECT_EQ(MPiana(2, 2), 82);
-    EXPECT_EQ(MAccoppiata(2, 2), 82);
+    ASSERT_TRUE(MassePiano(dati));
+    ASSERT_TRUE(MatriceMassa(dati));
+    EXPECT_EQ(dati.MPiana(1, 1), 80);
+    EXPECT_EQ(dati.MPiana(2, 2), 82);
+    EXPECT_EQ(dati.MAccoppiata(2, 2), 82);
 }
 
 TEST_F(Matrici, RefusesAStoreyWithoutMass)
@@ -156,8 +156,8 @@ TEST_F(Matrici, RefusesAStoreyWithoutMass)
     Pannello(2, a, b);  // a panel without piers
     Statico(1, 1000, 1000);
     Statico(2, 1000, 1000);
-    ASSERT_TRUE(MassePiano());
-    EXPECT_FALSE(MatriceMassa());
+    ASSERT_TRUE(MassePiano(dati));
+    EXPECT_FALSE(MatriceMassa(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile eseguire l'analisi modale: la massa della quota n. 2 "
                                 "(600 cm) non è positiva.");
 }
@@ -170,7 +170,7 @@ TEST_F(Matrici, RefusesAPierWithoutItsVerticalLoadCheck)
     Maschio(1, p, a, b, 50);
     globals::QuoteEdificio->Item(1)->Muro->Item(p)->MaschioPannello->Item(1)->CdcMaschio->Clear();
     Statico(1, 1000, 1000);
-    EXPECT_FALSE(MassePiano());
+    EXPECT_FALSE(MassePiano(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile eseguire l'analisi modale: manca la verifica ai "
                                 "carichi verticali di un maschio del pannello 1 alla quota n. 1 "
                                 "(300 cm).");

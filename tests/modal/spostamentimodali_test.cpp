@@ -27,25 +27,25 @@ protected:
         EdificioModale::SetUp();
         for (int16_t s = 1; s <= 3; ++s)
             Piano(300 * s);
-        DimensionaDatiModali(DimensioniModello(3, false));
+        DimensionaDatiModali(dati, DimensioniModello(3, false));
         for (int16_t k = 1; k <= 6; ++k)
-            globals::RisultatiModali->Add(static_cast<int16_t>((k - 1) % 3 + 1), 10, 0.6, 1, 1,
+            dati.Modi->Add(static_cast<int16_t>((k - 1) % 3 + 1), 10, 0.6, 1, 1,
                                           1, 1, 1);
         const float ux[3][3] = {{0.3f, -0.4f, 0}, {0.4f, 0.3f, 0}, {0.2f, 0, 0}};
         for (int32_t i = 1; i <= 3; ++i)
             for (int32_t k = 1; k <= 3; ++k) {
-                SpostModPianSLUX(i, k) = ux[i - 1][k - 1];
-                SpostModPianSLUY(i, k) = ux[i - 1][k - 1] / 2;
-                SpostModPianSLDX(i, k) = ux[i - 1][k - 1] / 4;
-                SpostModPianSLDY(i, k) = ux[i - 1][k - 1] / 8;
+                dati.SpostModPianSLUX(i, k) = ux[i - 1][k - 1];
+                dati.SpostModPianSLUY(i, k) = ux[i - 1][k - 1] / 2;
+                dati.SpostModPianSLDX(i, k) = ux[i - 1][k - 1] / 4;
+                dati.SpostModPianSLDY(i, k) = ux[i - 1][k - 1] / 8;
             }
     }
 };
 
 TEST_F(SpostamentiModali, PerModeCombinedAndDeformedFiles)
 {
-    SpostModPianSLUX(4, 2) = -0.02f;  // a rotation row, as the coupled model fills
-    ASSERT_TRUE(SpostamentiModaliPiano());
+    dati.SpostModPianSLUX(4, 2) = -0.02f;  // a rotation row, as the coupled model fills
+    ASSERT_TRUE(SpostamentiModaliPiano(dati));
     const auto modo2 = Record(".SpostModPianSLU2");
     ASSERT_EQ(modo2.size(), 3u);
     EXPECT_EQ(modo2[0], (Campi{"1", "300", "-0.4", "-0.2", "0", "-0.02", "0", "0"}));
@@ -78,7 +78,7 @@ TEST_F(SpostamentiModali, PerModeFilesBeyondTheModesAreDeleted)
 {
     std::ofstream(File(".SpostModPianSLU4")) << "vecchio\r\n";
     std::ofstream(File(".SpostModPianSLU12")) << "vecchio\r\n";
-    ASSERT_TRUE(SpostamentiModaliPiano());
+    ASSERT_TRUE(SpostamentiModaliPiano(dati));
     EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU4")));
     EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU12")));
     EXPECT_TRUE(std::filesystem::exists(File(".SpostModPianSLU")));
@@ -87,33 +87,33 @@ TEST_F(SpostamentiModali, PerModeFilesBeyondTheModesAreDeleted)
 TEST_F(SpostamentiModali, UnknownCombinationOrMissingModesStop)
 {
     globals::ParametriSismici->Modale = 1;
-    EXPECT_FALSE(SpostamentiModaliPiano());
+    EXPECT_FALSE(SpostamentiModaliPiano(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile combinare i contributi dei modi di vibrare: il "
                                 "criterio di combinazione modale non è riconosciuto.");
-    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), PassoRifiutato);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(dati), PassoRifiutato);
     EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU1")));
 
     globals::ParametriSismici->Modale = 0;
-    globals::RisultatiModali->Clear();
-    EXPECT_FALSE(SpostamentiModaliPiano());
+    dati.Modi->Clear();
+    EXPECT_FALSE(SpostamentiModaliPiano(dati));
     ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text,
               "Impossibile calcolare gli spostamenti modali di piano: manca l'analisi modale "
               "dell'edificio.");
-    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), PassoRifiutato);
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(dati), PassoRifiutato);
 }
 
 TEST_F(SpostamentiModali, ModesOfAnotherBuildingAreNotUsed)
 {
     Piano(1200);  // a fourth storey after the modal analysis of three
-    EXPECT_FALSE(SpostamentiModaliPiano());
-    EXPECT_THROW(SpostamentiInterpianoModaliSLD(), PassoRifiutato);
+    EXPECT_FALSE(SpostamentiModaliPiano(dati));
+    EXPECT_THROW(SpostamentiInterpianoModaliSLD(dati), PassoRifiutato);
 }
 
 TEST_F(SpostamentiModali, DamageDriftsAreDifferencesOfTheCombinedDisplacements)
 {
     // Combined X: 0.125, 0.125, 0.05 cm; Y half of them.
-    const auto d = SpostamentiInterpianoModaliSLD();
+    const auto d = SpostamentiInterpianoModaliSLD(dati);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_NEAR(d[0].dx, 0.125, 1e-7);
     EXPECT_NEAR(d[0].dy, 0.0625, 1e-7);
@@ -124,7 +124,7 @@ TEST_F(SpostamentiModali, DamageDriftsAreDifferencesOfTheCombinedDisplacements)
 
 TEST_F(SpostamentiModali, ModalDriftCheckFileFromTheDrifts)
 {
-    ScriviVerificaSLD(File(".VSisModSLD"), SpostamentiInterpianoModaliSLD());
+    ScriviVerificaSLD(File(".VSisModSLD"), SpostamentiInterpianoModaliSLD(dati));
     const auto r = Record(".VSisModSLD");
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0], (Campi{"1", "300", "0.125", "0.0625", "0.9", "\"VERIFICA\""}));

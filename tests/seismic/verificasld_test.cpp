@@ -21,6 +21,15 @@ protected:
             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
             0, 0, 0, 0, 0, UxRSLD, UyRSLD, 0, 0);
     }
+
+    // The check, with the modal drifts of `modale`.
+    bool Esegui()
+    {
+        return Analisi::VerificaSLD(
+            [this] { return Analisi::SpostamentiInterpianoModaliSLD(modale); });
+    }
+
+    Analisi::DatiModali modale;
 };
 
 TEST_F(VerificaSLD, EachStoreyAgainstItsOwnHeight)
@@ -34,7 +43,7 @@ TEST_F(VerificaSLD, EachStoreyAgainstItsOwnHeight)
     Spostamenti(1, lim1, 0);                       // equal to the limit: not verified
     Spostamenti(2, -0.5f * lim2, 0.99f * lim2);    // within, with its sign
     Spostamenti(3, 0, -lim3 * 1.01f);
-    ASSERT_TRUE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
+    ASSERT_TRUE(Esegui());
     const auto f = [](float v) { return textio::SingleToText(v); };
     EXPECT_EQ(Righe(Analisi::SuffissoVerificaSLD),
               (std::vector<std::string>{
@@ -48,7 +57,7 @@ TEST_F(VerificaSLD, StaticProjectWritesNothing)
 {
     Piano(300);
     Spostamenti(1, 0, 0);
-    ASSERT_TRUE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
+    ASSERT_TRUE(Esegui());
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
 }
 
@@ -58,9 +67,9 @@ TEST_F(VerificaSLD, NoStoreyPassesWithoutItsDisplacements)
     Piano(600);
     Spostamenti(1, 0, 0);
     globals::ParametriSismici->Verifica = 1;
-    EXPECT_FALSE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
+    EXPECT_FALSE(Esegui());
     globals::ParametriSismici->Verifica = 2;
-    EXPECT_FALSE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
+    EXPECT_FALSE(Esegui());
     const auto& boxes = piattaforma.messageBoxes.Shown();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Impossibile eseguire la verifica agli SLD: mancano gli spostamenti "
@@ -77,15 +86,15 @@ TEST_F(VerificaSLD, ModalDriftsCombineTheModesOfEachDirection)
     Piano(300);
     Piano(600);
     // Two modes per direction; rows 1..2 storeys, rows 3..4 their rotations.
-    Analisi::SpostModPianSLDX = Analisi::TabellaS::Matrice(4, 2);
-    Analisi::SpostModPianSLDY = Analisi::TabellaS::Matrice(4, 2);
-    Analisi::SpostModPianSLDX(1, 1) = 0.6f, Analisi::SpostModPianSLDX(1, 2) = 0.8f;  // 1.0
-    Analisi::SpostModPianSLDX(2, 1) = 0.9f, Analisi::SpostModPianSLDX(2, 2) = 1.2f;  // 1.5
-    Analisi::SpostModPianSLDY(1, 1) = 0.5f;                                          // 0.5
-    Analisi::SpostModPianSLDY(2, 1) = 0.2f;                                          // 0.2
+    modale.SpostModPianSLDX = Analisi::TabellaS::Matrice(4, 2);
+    modale.SpostModPianSLDY = Analisi::TabellaS::Matrice(4, 2);
+    modale.SpostModPianSLDX(1, 1) = 0.6f, modale.SpostModPianSLDX(1, 2) = 0.8f;  // 1.0
+    modale.SpostModPianSLDX(2, 1) = 0.9f, modale.SpostModPianSLDX(2, 2) = 1.2f;  // 1.5
+    modale.SpostModPianSLDY(1, 1) = 0.5f;                                        // 0.5
+    modale.SpostModPianSLDY(2, 1) = 0.2f;                                        // 0.2
     for (int16_t k = 1; k <= 4; ++k)
-        globals::RisultatiModali->Add(k, 1, 0.2, 1, 1, 1, 25, 25);
-    ASSERT_TRUE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
+        modale.Modi->Add(k, 1, 0.2, 1, 1, 1, 25, 25);
+    ASSERT_TRUE(Esegui());
     const float lim = static_cast<float>(300 * 0.003);
     // Storey 2 moves less in Y than storey 1: a negative drift, kept with its sign.
     EXPECT_EQ(Righe(Analisi::SuffissoVerificaModaleSLD),
@@ -96,9 +105,7 @@ TEST_F(VerificaSLD, ModalDriftsCombineTheModesOfEachDirection)
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSLD)));
 
     globals::ParametriSismici->Modale = 1;
-    EXPECT_FALSE(Analisi::VerificaSLD(Analisi::SpostamentiInterpianoModaliSLD));
-    Analisi::SpostModPianSLDX = {};
-    Analisi::SpostModPianSLDY = {};
+    EXPECT_FALSE(Esegui());
 }
 
 }  // namespace
