@@ -99,8 +99,8 @@ Conferma ConfermaRotazione(bool copia, const std::string& copie, const std::stri
     dialogs::LetturaCaselle lettura;
     const auto n = copia ? lettura.Intero16(0, copie, AlmenoUno) : std::optional<int16_t>(0);
     const auto gradi = lettura.Numero(1, angolo);
-    const auto x = lettura.Numero(2, xr);
-    const auto y = lettura.Numero(3, yr);
+    const auto x = lettura.Numero(2, xr, CoordinataAmmessa);
+    const auto y = lettura.Numero(3, yr, CoordinataAmmessa);
     if (!lettura.Valide())
         return {lettura.Esito()};
     if (*gradi == 0) {
@@ -132,7 +132,7 @@ Conferma ConfermaGeneraNodi(const std::string& numero, const std::string& primo,
 Conferma ConfermaNodoADistanza(const std::string& distanza, const std::string& primo, const std::string& secondo)
 {
     dialogs::LetturaCaselle lettura;
-    const auto d = lettura.Numero(0, distanza);
+    const auto d = lettura.Numero(0, distanza, CoordinataAmmessa);
     if (!lettura.Valide())
         return {lettura.Esito()};
     if (RifiutaStessaPosizione(primo, secondo))

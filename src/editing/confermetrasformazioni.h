@@ -23,15 +23,16 @@ Conferma ConfermaSpostamento(const std::string& dx, const std::string& dy);
 // beyond CoordinataMassima.
 Conferma ConfermaCopia(const std::string& copie, const std::string& dx, const std::string& dy);
 
-// "Ruota Nodi": boxes 0 number of copies (read only when copying), 1 angle, 2 xr, 3 yr. An angle
-// of 0 is refused. The selection is cleared afterwards.
+// "Ruota Nodi": boxes 0 number of copies (read only when copying), 1 angle, 2 xr, 3 yr (each
+// within CoordinataMassima). An angle of 0 is refused. The selection is cleared afterwards.
 Conferma ConfermaRotazione(bool copia, const std::string& copie, const std::string& angolo, const std::string& xr,
                            const std::string& yr);
 
 // "Genera n nodi tra due": box 0 the number of nodes, at most 10000.
 Conferma ConfermaGeneraNodi(const std::string& numero, const std::string& primo, const std::string& secondo);
 
-// "Genera un nodo a distanza definita": box 0 the distance from the first node.
+// "Genera un nodo a distanza definita": box 0 the distance from the first node, within
+// CoordinataMassima.
 Conferma ConfermaNodoADistanza(const std::string& distanza, const std::string& primo, const std::string& secondo);
 
 }  // namespace editing

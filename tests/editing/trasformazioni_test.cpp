@@ -103,6 +103,19 @@ TEST_F(Trasformazioni, AStepThatTakesANodeBeyondTheLimitIsRefused)
     EXPECT_EQ(Nodi().front(), (RigaNodo{"1", 8e8f, 1e8f, 0}));
 }
 
+TEST_F(Trasformazioni, ARotationCentreOrADistanceBeyondTheLimitIsRefused)
+{
+    Nodo(0, 0, 0, true);
+    Nodo(100, 0);
+    EXPECT_EQ(ConfermaRotazione(false, "", "90", "2e9", "0").caselle.errata, 2);
+    EXPECT_EQ(ConfermaRotazione(true, "1", "90", "0", "-1.5e9").caselle.errata, 3);
+    EXPECT_EQ(ConfermaNodoADistanza("1.1e9", "1", "2").caselle.errata, 0);
+    EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 0, 0, 0}, {"2", 100, 0, 0}}));
+    EXPECT_TRUE(CalcoloValido());
+    EXPECT_TRUE(ConfermaNodoADistanza("1e9", "1", "2").chiudi);
+    EXPECT_EQ(Nodi().back(), (RigaNodo{"3", 1e9f, 0, 0}));
+}
+
 TEST_F(Trasformazioni, RotatedCopiesSkipTheOneThatComesBackOnTheSource)
 {
     Nodo(100, 0, 0, true);
