@@ -1,8 +1,8 @@
 // Every window with numeric boxes, each box found by walking the window's children and taking
 // those with a key filter: a decimal box takes "12,5" as 12.5; a negative value where the box
 // refuses a sign, a pasted 1e50, 1e9 in a 16-bit field, a comma in a whole-number box and an
-// empty strictly read box are refused at confirmation, the box red as drawn, and nothing the
-// window writes changes.
+// empty strictly read box are refused at confirmation (as they are typed, in a window that takes
+// each change at once), the box red as drawn, and nothing the window writes changes.
 #include "../materials/ambientemateriali.h"
 #include "applicazione.h"
 #include "casaduepiani.h"
