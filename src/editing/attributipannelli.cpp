@@ -106,7 +106,7 @@ dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX)
         pannello.dXi = pannello.dXj = Intero(-valore * std::sin(alfa));
         pannello.dYi = pannello.dYj = Intero(-valore * std::cos(alfa));
     });
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cad::InvalidaCalcolo();
     return lettura.Esito();
 }

@@ -96,7 +96,7 @@ bool StessoNodo(const std::string& a, const std::string& b)
 int32_t NodoDaModificare()
 {
     cad::FaseSelezione = 0;
-    globals::TipoOperazione = ModoModificaNodo;
+    globals::TipoOperazione = globals::ModoStrumento::ModificaNodo;
     const int32_t posizione = cad::NodoSelezionatoUnico();
     if (!cad::VerificaSelezioneNodi() || posizione < 1)
         return 0;
@@ -106,7 +106,7 @@ int32_t NodoDaModificare()
 void CancellaNodi()
 {
     cad::FaseSelezione = 0;
-    globals::TipoOperazione = ModoCancellaNodi;
+    globals::TipoOperazione = globals::ModoStrumento::CancellaNodi;
     if (!cad::VerificaSelezioneNodi() || !cad::NodiCancellabili() ||
         !platform::AskYesNo("Vuoi cancellare i nodi selezionati"))
         return;
@@ -117,11 +117,11 @@ void CancellaNodi()
     cad::InvalidaCalcolo();
 }
 
-void ArmaDueNodi(int16_t modo)
+void ArmaDueNodi(globals::ModoStrumento modo)
 {
     cad::FaseSelezione = 0;
     globals::TipoOperazione = modo;
-    if (modo != ModoNodoADistanza) {
+    if (modo != globals::ModoStrumento::NodoADistanza) {
         Cvista& vista = globals::Required(globals::OpzioniVista);
         vista.TempSolido = vista.Solido;
         vista.Solido = false;
@@ -130,7 +130,7 @@ void ArmaDueNodi(int16_t modo)
     OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Uno);
 }
 
-bool ArmaPannelli(int16_t modo, const DialoghiMancanti& dialoghi)
+bool ArmaPannelli(globals::ModoStrumento modo, const DialoghiMancanti& dialoghi)
 {
     if (!QuotaAttivaDefinita(dialoghi) || !SpessoreDefinito(dialoghi) || !MaterialeDefinito(dialoghi) ||
         !MagroneDefinito(dialoghi))
@@ -155,7 +155,7 @@ bool PuoInserirePannelloNumerico(const DialoghiMancanti& dialoghi)
 
 bool PuoCopiarePannelli()
 {
-    globals::TipoOperazione = ModoCopiaPannelli;
+    globals::TipoOperazione = globals::ModoStrumento::CopiaPannelli;
     cad::SequenzaAvviata = false;
     return GestioneMuri::VerificaSelezionePannelli();
 }

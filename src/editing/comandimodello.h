@@ -4,6 +4,8 @@
 // owns the forms; a dialog not built yet is an empty function.
 #pragma once
 
+#include "model/modostrumento.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -19,16 +21,6 @@ struct DialoghiMancanti {
     Apri fondazione;  // FrmFondazione: storey 1 without blinding width
 };
 
-// Tool modes the commands arm.
-inline constexpr int16_t ModoModificaNodo = 1;
-inline constexpr int16_t ModoCancellaNodi = 2;
-inline constexpr int16_t ModoNodiTraDue = 5;
-inline constexpr int16_t ModoNodoADistanza = 6;
-inline constexpr int16_t ModoDistanzaNodi = 9;
-inline constexpr int16_t ModoPannelloSingolo = 201;
-inline constexpr int16_t ModoPannelloConsecutivo = 202;
-inline constexpr int16_t ModoCopiaPannelli = 203;
-
 // 1047: mode 1; the position of the one selected node, 0 (after the refusal) otherwise.
 int32_t NodoDaModificare();
 
@@ -37,12 +29,12 @@ void CancellaNodi();
 
 // 1051, 1052, 1055: mode 5, 6 or 9 for two picks, nothing selected; 5 and 9 switch the walls to
 // wire frame, keeping the solid setting to restore.
-void ArmaDueNodi(int16_t modo);
+void ArmaDueNodi(globals::ModoStrumento modo);
 
 // 1203 (single, mode 201) and 1204 (consecutive, mode 202): the gates of active storey,
 // thickness, material and blinding width, in that order; true when the tool is armed, with only
 // the active storey's panels visible, in wire frame, nothing selected.
-bool ArmaPannelli(int16_t modo, const DialoghiMancanti& dialoghi);
+bool ArmaPannelli(globals::ModoStrumento modo, const DialoghiMancanti& dialoghi);
 
 // 1220: the active-storey and blinding-width gates; true when the numeric dialog may open.
 bool PuoInserirePannelloNumerico(const DialoghiMancanti& dialoghi);

@@ -70,7 +70,7 @@ dialogs::EsitoCaselle ModificaNodo::Conferma(const std::string& x, const std::st
     Cnodo& nodo = *globals::Required(globals::NodiEdificio).Item(nodomod_);
     nodo.X = *vx;
     nodo.Y = *vy;
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cad::InvalidaCalcolo();
     return lettura.Esito();
 }

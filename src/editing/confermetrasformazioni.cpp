@@ -27,7 +27,7 @@ void Rifiuta(const std::string& testo)
 Conferma Conclusa(const dialogs::EsitoCaselle& caselle)
 {
     platform::MousePointerService().Set(Pointer::Default);
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cad::InvalidaCalcolo();
     return {caselle, true};
 }

@@ -73,7 +73,7 @@ int32_t EseguiCopiaPannelli(const CopiaPannelli& copia)
                 ++fatti;
             }
         }
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cadgl::AnnullaSelezione();
     cad::InvalidaCalcolo();
     return fatti;

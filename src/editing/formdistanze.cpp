@@ -50,7 +50,7 @@ distanzatranodi::distanzatranodi(const std::string& Primo, const std::string& se
     griglia_->addWidget(TxtDistanza, griglia_->rowCount(), 0, 1, 3);
     CmdEsci = Pulsante(QStringLiteral("Esci"));
     connect(CmdEsci, &QPushButton::clicked, this, [this] {
-        globals::TipoOperazione = 0;
+        globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         cadgl::AnnullaSelezione();
         accept();
     });
@@ -75,7 +75,7 @@ frmraggionodo::frmraggionodo(QWidget* genitore) : DialogoNodi(QStringLiteral("Ve
         accept();
     });
     connect(CmdAnnulla, &QPushButton::clicked, this, [this] {
-        globals::TipoOperazione = 0;
+        globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         reject();
     });
     Completa();

@@ -34,7 +34,7 @@ void DialogoConferma::Pulsanti(std::function<Conferma()> conferma, bool annullaA
     });
     connect(CmdAnnulla, &QPushButton::clicked, this, [this, annullaAzzeraModo] {
         if (annullaAzzeraModo)
-            globals::TipoOperazione = 0;
+            globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         reject();
     });
     Completa();
@@ -80,7 +80,7 @@ frmruotanodi::frmruotanodi(QWidget* genitore) : DialogoConferma(QStringLiteral("
     griglia_->addWidget(punto, griglia_->rowCount(), 0, 1, 2);
     connect(xpCmd3, &QPushButton::clicked, this, [] {
         cad::TipoOperazionePrecedente = globals::TipoOperazione;
-        globals::TipoOperazione = 10000;
+        globals::TipoOperazione = globals::ModoStrumento::SelezioneBox;
     });
     cornice_ = dialogs::Pulsanti::Nessuno;
     Pulsanti([this] {

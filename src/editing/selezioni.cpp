@@ -19,7 +19,7 @@ int32_t NodoSelezionatoUnico()
         if (!nodi.Item(i)->Sel)
             continue;
         if (trovato != 0) {
-            globals::TipoOperazione = 0;
+            globals::TipoOperazione = globals::ModoStrumento::Nessuno;
             platform::ShowMessage("Sono stati selezionati più nodi - E' necessario avere un solo nodo selezionato");
             return 0;
         }

@@ -88,7 +88,7 @@ void SvincolaTuttiINodi()
     OpenGL::RidisegnaVista();
 }
 
-void PianoRigido(int16_t modo)
+void PianoRigido(globals::ModoStrumento modo)
 {
     globals::TipoOperazione = modo;
     cad::NodoScelto.clear();

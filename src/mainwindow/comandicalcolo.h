@@ -1,6 +1,7 @@
 // The calculation command and the other commands on nodes, restraints and rigid planes.
 #pragma once
 
+#include "model/modostrumento.h"
 #include "platform/messageboxes.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ void AzzeraMasseAiNodi();
 void SvincolaTuttiINodi();
 
 // 1173 (mode 11) and 1196 (mode 13): the tool mode, wire frame, the pointer "uno".
-void PianoRigido(int16_t modo);
+void PianoRigido(globals::ModoStrumento modo);
 
 // 1182: the six lines of the selection note.
 std::string TestoAiutoSelezione();

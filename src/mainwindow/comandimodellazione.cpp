@@ -18,6 +18,7 @@ namespace comandimodellazione {
 namespace {
 
 using namespace idcomandi;
+using Modo = globals::ModoStrumento;
 
 // A new instance of the dialog, shown modally over the window.
 template <class Dialogo>
@@ -57,17 +58,17 @@ void Registra(Dispatcher& d, QWidget* finestra, const editing::DialoghiMancanti&
     d.Registra(ID_NODI_SPOSTANODI, [finestra] { MostraSuNodi<frmspostanodi>(finestra); });
     d.Registra(ID_NODI_COPIANODI, [finestra] { MostraSuNodi<frmcopianodi>(finestra); });
     d.Registra(ID_NODI_RUOTANODI, [finestra] { MostraSuNodi<frmruotanodi>(finestra); });
-    d.Registra(ID_NODI_GENERANNODIFRADUE, [] { ArmaDueNodi(ModoNodiTraDue); });
-    d.Registra(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI, [] { ArmaDueNodi(ModoNodoADistanza); });
-    d.Registra(ID_NODI_INTERROGADISTANZATRANODI, [] { ArmaDueNodi(ModoDistanzaNodi); });
+    d.Registra(ID_NODI_GENERANNODIFRADUE, [] { ArmaDueNodi(Modo::NodiTraDue); });
+    d.Registra(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI, [] { ArmaDueNodi(Modo::NodoADistanza); });
+    d.Registra(ID_NODI_INTERROGADISTANZATRANODI, [] { ArmaDueNodi(Modo::DistanzaNodi); });
     d.Registra(ID_NODI_MODIFICACOORDINATENODOSCELTANUMERICA, [finestra] { Mostra<frmmodificanodotxt>(finestra); });
     d.Registra(ID_NODI_VERIFICADUPLICATINODI, [finestra] { VerificaVicinanzaNodi(finestra); });
     d.Registra(ID_NODI_RIEPILOGONODI, [finestra] { Mostra<frmlistanodi>(finestra); });
     d.Registra(ID_SELEZIONE_SELEZIONASINGOLONODONUMERICAMENTE, [finestra] { Mostra<FrmSelezioneNodoTxt>(finestra); });
 
     // Pannelli
-    d.Registra(ID_PANNELLO_PANNELLOSINGOLO, [mancanti] { ArmaPannelli(ModoPannelloSingolo, mancanti); });
-    d.Registra(ID_PANNELLO_PANNELLOCONSECUTIVO, [mancanti] { ArmaPannelli(ModoPannelloConsecutivo, mancanti); });
+    d.Registra(ID_PANNELLO_PANNELLOSINGOLO, [mancanti] { ArmaPannelli(Modo::PannelloSingolo, mancanti); });
+    d.Registra(ID_PANNELLO_PANNELLOCONSECUTIVO, [mancanti] { ArmaPannelli(Modo::PannelloConsecutivo, mancanti); });
     d.Registra(ID_PANNELLO_CANCELLAPANNELLI, CancellaPannelli);
     d.Registra(ID_PANNELLO_INVERTIIJ, InvertiIJ);
     d.Registra(ID_PANNELLO_COPIAPANNELLI, [finestra] {

@@ -15,7 +15,7 @@ Cvista& Vista() { return globals::Required(globals::OpzioniVista); }
 
 void InterrogaNodi()
 {
-    globals::TipoOperazione = 8;
+    globals::TipoOperazione = globals::ModoStrumento::InterrogaNodi;
     cad::NodoScelto.clear();
     Vista().Solido = false;
 }

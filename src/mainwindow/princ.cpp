@@ -89,10 +89,11 @@ PRINC::PRINC() : dispatcher_([this] {
     vista_ = new OpenGL::VistaGL(this);
     OpenGL::ImpostaFineProgramma([this] { FineFatale(); });
     cadgl::ImpostaAggiornaProprieta(AggiornaProprieta);
-    strumentivista::ImpostaDialogoNodi([this](int16_t modo, const std::string& primo, const std::string& secondo) {
-        if (modo == 5)
+    using Modo = globals::ModoStrumento;
+    strumentivista::ImpostaDialogoNodi([this](Modo modo, const std::string& primo, const std::string& secondo) {
+        if (modo == Modo::NodiTraDue)
             editing::frmgenerannodi(primo, secondo, this).exec();
-        else if (modo == 6)
+        else if (modo == Modo::NodoADistanza)
             editing::frmgenerannodo(primo, secondo, this).exec();
         else
             editing::distanzatranodi(primo, secondo, this).exec();
@@ -113,7 +114,7 @@ PRINC::PRINC() : dispatcher_([this] {
 
     globals::FileAperto.clear();
     globals::DistanzaMinimaNodi = 10;
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     if (QScreen* schermo = screen())
         setGeometry(schermo->availableGeometry());
     VerificaSeparatoreDecimale();
@@ -419,14 +420,14 @@ void PRINC::SalvaPosizione()
 
 void PRINC::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Control && globals::TipoOperazione == 0)
+    if (event->key() == Qt::Key_Control && globals::TipoOperazione == globals::ModoStrumento::Nessuno)
         vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Scopa);
     if (event->text().isEmpty())
         return;
     if (event->text().front() == QChar(27))
         cadgl::AnnullaSelezione();
     // Any character key ends the current tool.
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     AggiornaProprieta();
     vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Croce);
     OpenGL::CancellaElastico();
@@ -435,7 +436,7 @@ void PRINC::keyPressEvent(QKeyEvent* event)
 
 void PRINC::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Control && globals::TipoOperazione == 0)
+    if (event->key() == Qt::Key_Control && globals::TipoOperazione == globals::ModoStrumento::Nessuno)
         vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Croce);
 }
 

@@ -22,6 +22,7 @@
 
 using namespace idcomandi;
 using comandirisultati::Mappa;
+using Modo = globals::ModoStrumento;
 
 namespace mainwindow {
 
@@ -70,8 +71,8 @@ void PRINC::RegistraComandi()
     d.Registra(ID_CARICHI_AZZERACARICHIAINODI, comandicalcolo::AzzeraCarichiAiNodi);
     d.Registra(ID_CARICHI_AZZERAMASSEDINAMICHEAINODI, comandicalcolo::AzzeraMasseAiNodi);
     d.Registra(ID_VINCOLI_SVINCOLATUTTIINODI, comandicalcolo::SvincolaTuttiINodi);
-    d.Registra(ID_CA_PIANORIGIDO, [] { comandicalcolo::PianoRigido(11); });
-    d.Registra(ID_CA_ELIMINAPIANORIGIDO, [] { comandicalcolo::PianoRigido(13); });
+    d.Registra(ID_CA_PIANORIGIDO, [] { comandicalcolo::PianoRigido(Modo::PianoRigido); });
+    d.Registra(ID_CA_ELIMINAPIANORIGIDO, [] { comandicalcolo::PianoRigido(Modo::EliminaPianoRigido); });
     d.Registra(ID_SELEZIONE_HELP, [this] { MostraNota(comandicalcolo::TestoAiutoSelezione()); });
 
     // View commands handled here

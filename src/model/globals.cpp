@@ -37,7 +37,7 @@ int16_t QuotaAttiva = 0;
 std::string MaterialeAttivo;
 int16_t SpessoreAttivo = 0;
 float WinklerAttivo = 0;
-int16_t TipoOperazione = 0;
+ModoStrumento TipoOperazione = ModoStrumento::Nessuno;
 int16_t DistanzaMinimaNodi = 10;
 int16_t QuotaInCalcolo = 0;
 int16_t VersioneFile = 10;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/modelerror.h"
+#include "model/modostrumento.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,7 +63,7 @@ extern int16_t QuotaAttiva;        // 1-based position of the active storey; 0: 
 extern std::string MaterialeAttivo;  // descr of the material of new panels; empty: none
 extern int16_t SpessoreAttivo;     // thickness of new panels, cm; 0: none
 extern float WinklerAttivo;        // soil Winkler coefficient, daN/cm³
-extern int16_t TipoOperazione;     // tool mode of the 3-D view; 0: no tool
+extern ModoStrumento TipoOperazione;  // tool mode of the 3-D view
 extern int16_t DistanzaMinimaNodi; // coincidence distance of nodes, cm
 extern int16_t QuotaInCalcolo;     // position of the storey whose piers are being derived
 extern int16_t VersioneFile;       // format version of the open project; 10 before a read

@@ -28,12 +28,12 @@ ColoreRGBA ColoreNodo(const Cnodo& nodo)
 }
 
 float RaggioNodo(double larghezzaEsterna, double larghezzaInterna, double distanzaVista, float dimNodi,
-                 int16_t tipoOperazione, bool ingrandisci)
+                 globals::ModoStrumento tipoOperazione, bool ingrandisci)
 {
     if (!(larghezzaInterna > 0))
         return 0;
     float r = static_cast<float>(larghezzaEsterna / larghezzaInterna * 0.002 * distanzaVista * dimNodi);
-    if (ingrandisci && (tipoOperazione == 201 || tipoOperazione == 202))
+    if (ingrandisci && globals::DisegnaPannelli(tipoOperazione))
         r *= 1.5f;
     return r;
 }

@@ -2,6 +2,7 @@
 // screen whatever the zoom), the displaced position, and the nodes the drawing hides.
 #pragma once
 
+#include "model/modostrumento.h"
 #include "view3d/colori.h"
 #include "view3d/geometriamuro.h"
 
@@ -17,10 +18,10 @@ namespace cadgl {
 ColoreRGBA ColoreNodo(const Cnodo& nodo);
 
 // Sphere radius, cm: (outer / inner width of the view, pixels) x 0.002 x the view's
-// half-height x the size factor, times 1.5 while a panel is being drawn (tool modes 201, 202)
+// half-height x the size factor, times 1.5 while a panel is being drawn (the panel tools)
 // when `ingrandisci` is set. Single precision.
 float RaggioNodo(double larghezzaEsterna, double larghezzaInterna, double distanzaVista, float dimNodi,
-                 int16_t tipoOperazione, bool ingrandisci);
+                 globals::ModoStrumento tipoOperazione, bool ingrandisci);
 
 // Hides, in the model, the helper nodes of the analysis (Temp 1) and the nodes whose first
 // restraint code is negative. The plain sphere pass does this before every drawing.

@@ -15,17 +15,19 @@ namespace comandigrafici {
 namespace {
 
 using OpenGL::PuntatoreVista;
+using Modo = globals::ModoStrumento;
 
 // Modes that keep the walls in wire frame until they end, having saved the solid flag.
-bool ModoInFilFerro(int16_t modo)
+bool ModoInFilFerro(Modo modo)
 {
-    return modo == 10000 || modo == 10007 || modo == 10008 || (modo >= 10003 && modo <= 10005);
+    return modo == Modo::SelezioneBox || modo == Modo::PianoPerTrePunti || modo == Modo::VisualizzaBox ||
+           globals::Sezione(modo);
 }
 
 // The mode to restore and the solid flag are saved once: arming such a mode while another
 // one is waiting replaces it instead of saving its forced wire frame and itself, which
 // would leave the view in wire frame and in that mode once the new one ends.
-void ArmaModoFilFerro(int16_t modo)
+void ArmaModoFilFerro(Modo modo)
 {
     Cvista& vista = globals::Required(globals::OpzioniVista);
     if (!ModoInFilFerro(globals::TipoOperazione)) {
@@ -38,7 +40,7 @@ void ArmaModoFilFerro(int16_t modo)
 
 // A drag mode armed twice keeps the mode saved the first time, so that the right button still
 // leaves it.
-void ArmaTrascinamento(int16_t modo, PuntatoreVista puntatore)
+void ArmaTrascinamento(Modo modo, PuntatoreVista puntatore)
 {
     if (globals::TipoOperazione != modo)
         cad::TipoOperazionePrecedente = globals::TipoOperazione;
@@ -47,7 +49,7 @@ void ArmaTrascinamento(int16_t modo, PuntatoreVista puntatore)
 }
 
 // Box selection, view box and plane: the picks start again from the first node.
-void ArmaSceltaNodi(int16_t modo)
+void ArmaSceltaNodi(Modo modo)
 {
     cad::FaseSelezione = 0;
     cad::PrimoNodo = "0";
@@ -56,7 +58,7 @@ void ArmaSceltaNodi(int16_t modo)
     OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Uno);
 }
 
-void ArmaSezione(int16_t modo, bool soloNodi)
+void ArmaSezione(Modo modo, bool soloNodi)
 {
     if (soloNodi)
         cad::MostraSoloNodi();
@@ -72,28 +74,28 @@ void Ruota(double x, double y, double z)
 
 }  // namespace
 
-void SubID_SELEZIONE_SELEZIONEBOX() { ArmaSceltaNodi(10000); }
+void SubID_SELEZIONE_SELEZIONEBOX() { ArmaSceltaNodi(Modo::SelezioneBox); }
 void SubID_SELEZIONE_SELEZIONATUTTIINODI() { cadgl::SelezionaNodiVisibili(); }
 void SubID_SELEZIONE_SELEZIONATUTTELEASTE() { cadgl::SelezionaPannelliVisibili(); }
-void SubID_SELEZIONE_DESELEZIONEPUNTUALE() { ArmaTrascinamento(10, PuntatoreVista::DelSel); }
+void SubID_SELEZIONE_DESELEZIONEPUNTUALE() { ArmaTrascinamento(Modo::DeselezionePuntuale, PuntatoreVista::DelSel); }
 void SubID_SELEZIONE_DESELEZIONATUTTIINODI() { cadgl::DeselezionaNodi(); }
 void SubID_SELEZIONE_DESELEZIONATUTTELEASTE() { cadgl::DeselezionaPannelli(); }
 void SubID_SELEZIONE_DESELEZIONATUTTO() { cadgl::AnnullaSelezione(); }
 
-void SubID_VISUALIZZA_VISUALIZZABOX() { ArmaSceltaNodi(10008); }
+void SubID_VISUALIZZA_VISUALIZZABOX() { ArmaSceltaNodi(Modo::VisualizzaBox); }
 void SubID_VISUALIZZA_VISUALIZZASTANDARD() { cad::VistaStandard(); }
 void SubID_VISUALIZZA_VISTAX() { cad::CentraVista(1); }
-void SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA() { ArmaTrascinamento(10002, PuntatoreVista::Zoom); }
+void SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA() { ArmaTrascinamento(Modo::Zoom, PuntatoreVista::Zoom); }
 void SubID_VISUALIZZA_ZOOMPIU() { OpenGL::DistanzaVista -= OpenGL::DistanzaVista * 0.2; }
 void SubID_VISUALIZZA_ZOOMMENO() { OpenGL::DistanzaVista += OpenGL::DistanzaVista * 0.2; }
-void SubID_VISUALIZZA_RUOTAVISTA() { ArmaTrascinamento(10006, PuntatoreVista::Ruota); }
-void SubID_VISUALIZZA_PAN() { ArmaTrascinamento(10001, PuntatoreVista::Mano); }
+void SubID_VISUALIZZA_RUOTAVISTA() { ArmaTrascinamento(Modo::Ruota, PuntatoreVista::Ruota); }
+void SubID_VISUALIZZA_PAN() { ArmaTrascinamento(Modo::Pan, PuntatoreVista::Mano); }
 void SubID_VISUALIZZA_VISTAXY() { Ruota(0, 360, 0); }
 void SubID_VISUALIZZA_VISTAXZ() { Ruota(270, 0, 360); }
 void SubID_VISUALIZZA_VISTAYZ() { Ruota(270, 0, 270); }
-void SubID_VISUALIZZA_SEZIONEXYPERUNPUNTO() { ArmaSezione(10003, false); }
-void SubID_VISUALIZZA_SEZIONEXZPERUNPUNTO() { ArmaSezione(10005, true); }
-void SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO() { ArmaSezione(10004, true); }
-void SubID_VISUALIZZA_PIANOPERTREPUNTI() { ArmaSceltaNodi(10007); }
+void SubID_VISUALIZZA_SEZIONEXYPERUNPUNTO() { ArmaSezione(Modo::SezioneXY, false); }
+void SubID_VISUALIZZA_SEZIONEXZPERUNPUNTO() { ArmaSezione(Modo::SezioneXZ, true); }
+void SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO() { ArmaSezione(Modo::SezioneYZ, true); }
+void SubID_VISUALIZZA_PIANOPERTREPUNTI() { ArmaSceltaNodi(Modo::PianoPerTrePunti); }
 
 }  // namespace comandigrafici

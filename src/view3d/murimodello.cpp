@@ -50,7 +50,7 @@ TelaioMuro StrisciaMagrone(const MuroPannello& muro, bool solido)
     return {t.xi, t.yi, t.xj, t.yj, 0, LivelloFondoMagrone, solido ? muro.pannello->Magrone() : int16_t{0}};
 }
 
-uint8_t AlphaMuri(int16_t tipoOperazione) { return tipoOperazione == 201 || tipoOperazione == 202 ? 15 : 150; }
+uint8_t AlphaMuri(globals::ModoStrumento tipoOperazione) { return globals::DisegnaPannelli(tipoOperazione) ? 15 : 150; }
 
 int32_t ColoreMuro(const MuroPannello& muro) { return muro.pannello->Sel ? cadgl::ColoreRosso : muro.quota->colore; }
 

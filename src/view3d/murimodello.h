@@ -2,6 +2,7 @@
 // levels, the blinding strips of the first storey, and the colour and alpha of each pass.
 #pragma once
 
+#include "model/modostrumento.h"
 #include "view3d/geometriamuro.h"
 
 #include <cstdint>
@@ -34,8 +35,8 @@ std::vector<MuroPannello> MuriVisibili(const CQuote& quote, const Cnodi& nodi, b
 // panel's blinding (0 when not solid), no opening.
 TelaioMuro StrisciaMagrone(const MuroPannello& muro, bool solido);
 
-// Alpha of the model view: faint while a panel is being drawn (tool modes 201, 202).
-uint8_t AlphaMuri(int16_t tipoOperazione);
+// Alpha of the model view: faint while a panel is being drawn (the panel tools).
+uint8_t AlphaMuri(globals::ModoStrumento tipoOperazione);
 
 // Colour of a wall in the model view: red when selected, else its storey's colour.
 int32_t ColoreMuro(const MuroPannello& muro);

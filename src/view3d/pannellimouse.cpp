@@ -64,8 +64,8 @@ bool FineConDestro(int16_t button)
     if (button != strumentivista::Destro)
         return false;
     SequenzaAvviata = false;
-    globals::TipoOperazione = 0;
-    TipoOperazionePrecedente = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
+    TipoOperazionePrecedente = globals::ModoStrumento::Nessuno;
     OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
     return true;
 }

@@ -14,6 +14,7 @@ namespace cadgl {
 namespace {
 
 using OpenGL::PuntatoreVista;
+using Modo = globals::ModoStrumento;
 
 std::function<void()>& AggiornamentoProprieta()
 {
@@ -116,35 +117,35 @@ bool SuNodo(Cnodo& nodo)
 {
     const std::string& chiave = nodo.IDCHIAVE;
     switch (globals::TipoOperazione) {
-    case 5:
-    case 6:
-    case 9:
-    case 201:
+    case Modo::NodiTraDue:
+    case Modo::NodoADistanza:
+    case Modo::DistanzaNodi:
+    case Modo::PannelloSingolo:
         if (!PassoCoppia(chiave))
             return false;
         break;
-    case 202:
-    case 10000:
-    case 10008:
+    case Modo::PannelloConsecutivo:
+    case Modo::SelezioneBox:
+    case Modo::VisualizzaBox:
         if (!PassoCatena(chiave))
             return false;
         break;
-    case 10007:
+    case Modo::PianoPerTrePunti:
         if (!PassoTrePunti(chiave))
             return false;
         break;
-    case 8:
-    case 10003:
-    case 10004:
-    case 10005:
+    case Modo::InterrogaNodi:
+    case Modo::SezioneXY:
+    case Modo::SezioneYZ:
+    case Modo::SezioneXZ:
         cad::NodoScelto = chiave;
         break;
-    case 10:
+    case Modo::DeselezionePuntuale:
         nodo.Sel = false;
         return true;
-    case 10001:
-    case 10002:
-    case 10006:
+    case Modo::Pan:
+    case Modo::Zoom:
+    case Modo::Ruota:
         return false;
     default:
         break;
@@ -157,11 +158,13 @@ bool SuNodo(Cnodo& nodo)
 bool SuPannello(Cpannello& pannello)
 {
     switch (globals::TipoOperazione) {
-    case 5: case 6: case 9: case 201: case 202: case 10000: case 10008: case 10007:
-    case 8: case 10003: case 10004: case 10005:
-    case 10001: case 10002: case 10006:
+    case Modo::NodiTraDue: case Modo::NodoADistanza: case Modo::DistanzaNodi:
+    case Modo::PannelloSingolo: case Modo::PannelloConsecutivo:
+    case Modo::SelezioneBox: case Modo::VisualizzaBox: case Modo::PianoPerTrePunti:
+    case Modo::InterrogaNodi: case Modo::SezioneXY: case Modo::SezioneYZ: case Modo::SezioneXZ:
+    case Modo::Pan: case Modo::Zoom: case Modo::Ruota:
         return false;
-    case 10:
+    case Modo::DeselezionePuntuale:
         return true;  // the panel keeps its selection; the panes and the view are refreshed
     default:
         pannello.Sel = !pannello.Sel;

@@ -100,7 +100,8 @@ private:
 
 }  // namespace
 
-ScenaMuri DescriviScena(const CQuote& quote, const Cnodi& nodi, bool solido, bool risultati, int16_t tipoOperazione)
+ScenaMuri DescriviScena(const CQuote& quote, const Cnodi& nodi, bool solido, bool risultati,
+                        globals::ModoStrumento tipoOperazione)
 {
     ScenaMuri scena;
     scena.risultati = risultati;

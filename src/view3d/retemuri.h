@@ -30,7 +30,8 @@ struct ScenaMuri {
 
 // The scene of the model view (selection colour, storey colours, strips, the tool mode's
 // alpha) or of the results view (each panel's Col, opaque).
-ScenaMuri DescriviScena(const CQuote& quote, const Cnodi& nodi, bool solido, bool risultati, int16_t tipoOperazione);
+ScenaMuri DescriviScena(const CQuote& quote, const Cnodi& nodi, bool solido, bool risultati,
+                        globals::ModoStrumento tipoOperazione);
 
 struct VerticeLinea {
     float x, y, z;

@@ -122,17 +122,20 @@ void MostraTutto()
 
 void SezionePerPunto(const std::string& chiave)
 {
-    const int16_t modo = globals::TipoOperazione;
-    if (modo != 10003 && modo != 10004 && modo != 10005)
+    using Modo = globals::ModoStrumento;
+    const Modo modo = globals::TipoOperazione;
+    if (!globals::Sezione(modo))
         return;
     Cnodi& nodi = Nodi();
     if (!nodi.ContainsKey(chiave))
         return;
-    const auto coordinata = [modo](const Cnodo& n) { return modo == 10003 ? n.Z : modo == 10004 ? n.X : n.Y; };
+    const auto coordinata = [modo](const Cnodo& n) {
+        return modo == Modo::SezioneXY ? n.Z : modo == Modo::SezioneYZ ? n.X : n.Y;
+    };
     const float piano = coordinata(*nodi.Item(chiave));
     for (const auto& nodo : nodi)
         nodo->Ved = nodo->Ved && coordinata(*nodo) == piano;
-    if (modo == 10003)
+    if (modo == Modo::SezioneXY)
         return;
     PerOgniPannello([&nodi](Cpannello& p) { p.Ved = NodoVisibile(nodi, p.ini) && NodoVisibile(nodi, p.fin); });
 }

@@ -12,7 +12,7 @@ std::string SecondoNodo;
 std::string TerzoNodo;
 bool SequenzaAvviata = false;
 std::string NodoScelto;
-int16_t TipoOperazionePrecedente = 0;
+globals::ModoStrumento TipoOperazionePrecedente = globals::ModoStrumento::Nessuno;
 
 namespace {
 
@@ -23,12 +23,13 @@ double ValoreChiave(const std::string& chiave) { return textio::ParseNumber(chia
 
 bool BoxSelezioneCompleto()
 {
-    return globals::TipoOperazione == 10000 && ValoreChiave(PrimoNodo) > 0 && ValoreChiave(SecondoNodo) > 0;
+    return globals::TipoOperazione == globals::ModoStrumento::SelezioneBox && ValoreChiave(PrimoNodo) > 0 &&
+           ValoreChiave(SecondoNodo) > 0;
 }
 
 void NessunoStrumento()
 {
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     FaseSelezione = 0;
     SequenzaAvviata = false;
     OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);

@@ -1,6 +1,8 @@
 // The pick state of the view tools: how many nodes a tool has picked and which ones.
 #pragma once
 
+#include "model/modostrumento.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,12 +14,12 @@ extern std::string SecondoNodo;
 extern std::string TerzoNodo;
 extern bool SequenzaAvviata;             // a chain of consecutive panels has started
 extern std::string NodoScelto;           // node chosen for a query or a section
-extern int16_t TipoOperazionePrecedente; // tool mode restored when a navigation mode ends
+extern globals::ModoStrumento TipoOperazionePrecedente;  // tool mode restored when a navigation mode ends
 
-// Box selection (tool 10000) with both corners picked: the frame then draws the box.
+// Box selection with both corners picked: the frame then draws the box.
 bool BoxSelezioneCompleto();
 
-// No tool: mode 0, nothing picked, no chain started, the cross over the view. The picks of a
+// No tool: nothing picked, no chain started, the cross over the view. The picks of a
 // tool name nodes of the model it was armed on.
 void NessunoStrumento();
 

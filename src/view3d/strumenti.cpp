@@ -22,6 +22,7 @@ bool PanAttivo = false, ZoomAttivo = false, RotazioneAttiva = false;
 namespace {
 
 using OpenGL::PuntatoreVista;
+using Modo = globals::ModoStrumento;
 
 DialogoNodi& Dialogo()
 {
@@ -67,7 +68,7 @@ std::optional<std::vector<float>> Coordinate(std::initializer_list<const std::st
     return c;
 }
 
-void CoppiaDiNodi(int16_t modo)
+void CoppiaDiNodi(Modo modo)
 {
     if (cad::FaseSelezione == 1) {
         cadgl::ProiettaNodo(cad::PrimoNodo);
@@ -75,8 +76,8 @@ void CoppiaDiNodi(int16_t modo)
         if (Dialogo())
             Dialogo()(modo, cad::PrimoNodo, cad::SecondoNodo);
         cadgl::AnnullaSelezione();
-        if (modo != 9)
-            globals::TipoOperazione = 0;
+        if (modo != Modo::DistanzaNodi)
+            globals::TipoOperazione = Modo::Nessuno;
         // The dialog may have made nodes; the pair and its rubber band are gone.
         cadgl::AggiornaProprieta();
         OpenGL::CancellaElastico();
@@ -132,36 +133,36 @@ void Navigazione(int16_t button, bool& attivo, bool conTrascinamento, float x, f
 void PassoDelModo(int16_t button, float x, float y)
 {
     switch (globals::TipoOperazione) {
-    case 5:
-    case 6:
-    case 9:
+    case Modo::NodiTraDue:
+    case Modo::NodoADistanza:
+    case Modo::DistanzaNodi:
         CoppiaDiNodi(globals::TipoOperazione);
         break;
-    case 10:
+    case Modo::DeselezionePuntuale:
         if (button == Destro) {
-            globals::TipoOperazione = 0;
+            globals::TipoOperazione = Modo::Nessuno;
             OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
         }
         break;
-    case 201:
+    case Modo::PannelloSingolo:
         cad::PassoPannelloSingolo(button);
         break;
-    case 202:
+    case Modo::PannelloConsecutivo:
         cad::PassoPannelliConsecutivi(button);
         break;
-    case 10000:
+    case Modo::SelezioneBox:
         OpenGL::RidisegnaVista();
         Box(true);
         break;
-    case 10001:
+    case Modo::Pan:
         Navigazione(button, PanAttivo, true, x, y);
         break;
-    case 10002:
+    case Modo::Zoom:
         Navigazione(button, ZoomAttivo, true, x, y);
         break;
-    case 10003:
-    case 10004:
-    case 10005:
+    case Modo::SezioneXY:
+    case Modo::SezioneYZ:
+    case Modo::SezioneXZ:
         if (!cad::NodoScelto.empty()) {
             cad::SezionePerPunto(cad::NodoScelto);  // reads the mode: before it changes
             globals::TipoOperazione = cad::TipoOperazionePrecedente;
@@ -169,14 +170,14 @@ void PassoDelModo(int16_t button, float x, float y)
             OpenGL::RidisegnaVista();
         }
         break;
-    case 10006:
+    case Modo::Ruota:
         Navigazione(button, RotazioneAttiva, false, x, y);
         break;
-    case 10007:
+    case Modo::PianoPerTrePunti:
         OpenGL::RidisegnaVista();
         Piano();
         break;
-    case 10008:
+    case Modo::VisualizzaBox:
         Box(false);
         break;
     default:
@@ -208,28 +209,28 @@ void TrascinamentoDelModo(float x, float y)
 {
     const double dX = x - XUltimo, dY = y - YUltimo;
     switch (globals::TipoOperazione) {
-    case 10006:
+    case Modo::Ruota:
         if (!RotazioneAttiva)
             return;
         OpenGL::RotazioneZ += dX * 1;
         OpenGL::RotazioneX += dY * 1;
         break;
-    case 10002:
+    case Modo::Zoom:
         if (!ZoomAttivo)
             return;
         Zoom(OpenGL::DistanzaVista + dY * 3);
         break;
-    case 10001:
+    case Modo::Pan:
         if (!PanAttivo)
             return;
         OpenGL::TraslazioneX += dX * 20;
         OpenGL::TraslazioneY -= dY * 20;
         break;
-    case 5:
-    case 6:
-    case 9:
-    case 201:
-    case 202:
+    case Modo::NodiTraDue:
+    case Modo::NodoADistanza:
+    case Modo::DistanzaNodi:
+    case Modo::PannelloSingolo:
+    case Modo::PannelloConsecutivo:
         // The rubber band from the start node to the mouse, over the scene.
         if (cad::FaseSelezione >= 1)
             OpenGL::ImpostaElastico(OpenGL::Elastico{globals::XNodoSchermo, globals::YNodoSchermo, x, y});
@@ -246,7 +247,7 @@ void TrascinamentoDelModo(float x, float y)
 
 void MouseDown(int16_t button, int16_t shift, float x, float y)
 {
-    if (button == Destro && globals::TipoOperazione == 0)
+    if (button == Destro && globals::TipoOperazione == Modo::Nessuno)
         OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
     if ((button == Sinistro && shift == Maiuscolo) || (button == Destro && shift == Maiuscolo) ||
         (button == Sinistro && shift == Maiuscolo + Controllo)) {
@@ -271,15 +272,15 @@ void MouseUp(int16_t button)
     if (button == Destro) {
         globals::TipoOperazione = cad::TipoOperazionePrecedente;
         // Whatever tool the button ended, its rubber band goes with it.
-        if (globals::TipoOperazione == 0)
+        if (globals::TipoOperazione == Modo::Nessuno)
             OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
         OpenGL::CancellaElastico();
         OpenGL::RidisegnaVista();
     }
-    bool* attivo = globals::TipoOperazione == 10001   ? &PanAttivo
-                   : globals::TipoOperazione == 10002 ? &ZoomAttivo
-                   : globals::TipoOperazione == 10006 ? &RotazioneAttiva
-                                                      : nullptr;
+    bool* attivo = globals::TipoOperazione == Modo::Pan     ? &PanAttivo
+                   : globals::TipoOperazione == Modo::Zoom  ? &ZoomAttivo
+                   : globals::TipoOperazione == Modo::Ruota ? &RotazioneAttiva
+                                                            : nullptr;
     if (!attivo)
         return;
     *attivo = false;

@@ -4,6 +4,8 @@
 // buttons and the modifier keys.
 #pragma once
 
+#include "model/modostrumento.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,9 +25,10 @@ void MouseDown(int16_t button, int16_t shift, float x, float y);
 void MouseMove(int16_t shift, float x, float y);
 void MouseUp(int16_t button);
 
-// The dialogs of the node tools 5, 6 and 9 on the two picked nodes, modal; installed by the
+// The dialogs of the node tools (between two, at a distance, distance) on the two picked nodes, modal; installed by the
 // editing forms (nothing opens until then).
-using DialogoNodi = std::function<void(int16_t modo, const std::string& primo, const std::string& secondo)>;
+using DialogoNodi =
+    std::function<void(globals::ModoStrumento modo, const std::string& primo, const std::string& secondo)>;
 void ImpostaDialogoNodi(DialogoNodi dialogo);
 
 }  // namespace strumentivista

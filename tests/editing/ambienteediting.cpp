@@ -12,7 +12,7 @@ void AmbienteEditing::SetUp()
 {
     AmbienteProgetto::SetUp();
     globals::DistanzaMinimaNodi = 10;
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     globals::FileAperto = Percorso();
     std::ofstream(Compagno(".cal"));
 }

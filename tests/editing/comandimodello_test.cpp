@@ -19,14 +19,14 @@ TEST_F(Comandi, ModifyNodeNeedsExactlyOneSelectedNode)
     EXPECT_EQ(NodoDaModificare(), 0);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "Nessun nodo selezionato - Impossibile proseguire.");
-    EXPECT_EQ(globals::TipoOperazione, 1);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::ModificaNodo);
 
     globals::NodiEdificio->Item(1)->Sel = true;
     globals::NodiEdificio->Item(2)->Sel = true;
     EXPECT_EQ(NodoDaModificare(), 0);
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_EQ(Boxes()[1].text, "Sono stati selezionati più nodi - E' necessario avere un solo nodo selezionato");
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 
     globals::NodiEdificio->Item(1)->Sel = false;
     globals::NodiEdificio->Remove(1);
@@ -43,7 +43,7 @@ TEST_F(Comandi, DeleteNodesAsksAndRemovesEverySelectedNode)
     CancellaNodi();
     EXPECT_EQ(Nodi().size(), 3u);
     EXPECT_TRUE(CalcoloValido());
-    EXPECT_EQ(globals::TipoOperazione, 2);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::CancellaNodi);
 
     piattaforma.messageBoxes.Answer(Button::Yes);
     CancellaNodi();
@@ -75,12 +75,12 @@ TEST_F(Comandi, PickToolsClearTheSelectionAndSwapToWireFrame)
 {
     Nodo(0, 0, 0, true);
     globals::OpzioniVista->Solido = true;
-    ArmaDueNodi(ModoNodoADistanza);
-    EXPECT_EQ(globals::TipoOperazione, 6);
+    ArmaDueNodi(globals::ModoStrumento::NodoADistanza);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::NodoADistanza);
     EXPECT_TRUE(globals::OpzioniVista->Solido);
     EXPECT_FALSE(globals::NodiEdificio->Item(1)->Sel);
-    ArmaDueNodi(ModoDistanzaNodi);
-    EXPECT_EQ(globals::TipoOperazione, 9);
+    ArmaDueNodi(globals::ModoStrumento::DistanzaNodi);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::DistanzaNodi);
     EXPECT_FALSE(globals::OpzioniVista->Solido);
     EXPECT_TRUE(globals::OpzioniVista->TempSolido);
 }
@@ -110,8 +110,8 @@ TEST_F(ArmaPannelliTest, WithEverythingGivenOnlyTheActiveStoreyStaysVisible)
     Pannello(1, "1", "2", true);
     Pannello(2, "1", "2");
     globals::OpzioniVista->Solido = true;
-    EXPECT_TRUE(ArmaPannelli(ModoPannelloSingolo, dialoghi));
-    EXPECT_EQ(globals::TipoOperazione, 201);
+    EXPECT_TRUE(ArmaPannelli(globals::ModoStrumento::PannelloSingolo, dialoghi));
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::PannelloSingolo);
     EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Ved);
     EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel);
     EXPECT_TRUE(globals::QuoteEdificio->Item(2)->Muro->Item(1)->Ved);
@@ -126,31 +126,31 @@ TEST_F(ArmaPannelliTest, NoActiveStoreyOpensTheStoreysAndArmsNothing)
         aperti.push_back("quote");
         globals::QuotaAttiva = 1;
     };
-    EXPECT_FALSE(ArmaPannelli(ModoPannelloConsecutivo, dialoghi));
+    EXPECT_FALSE(ArmaPannelli(globals::ModoStrumento::PannelloConsecutivo, dialoghi));
     EXPECT_EQ(aperti, std::vector<std::string>{"quote"});
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Attenzione, non hai definito una quota attiva su cui generare i pannelli.");
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 }
 
 TEST_F(ArmaPannelliTest, AThicknessStillZeroAfterItsDialogStopsBothTools)
 {
     globals::SpessoreAttivo = 0;
-    for (const int16_t modo : {ModoPannelloSingolo, ModoPannelloConsecutivo})
+    for (const auto modo : {globals::ModoStrumento::PannelloSingolo, globals::ModoStrumento::PannelloConsecutivo})
         EXPECT_FALSE(ArmaPannelli(modo, dialoghi));
     EXPECT_EQ(aperti, (std::vector<std::string>{"spessore", "spessore"}));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Lo spessore attivo risulta pari a 0.");
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 
     dialoghi.spessore = [] { globals::SpessoreAttivo = 25; };
-    EXPECT_TRUE(ArmaPannelli(ModoPannelloConsecutivo, dialoghi));
+    EXPECT_TRUE(ArmaPannelli(globals::ModoStrumento::PannelloConsecutivo, dialoghi));
 }
 
 TEST_F(ArmaPannelliTest, BothToolsNeedAnActiveMaterial)
 {
     globals::MaterialeAttivo.clear();
-    for (const int16_t modo : {ModoPannelloSingolo, ModoPannelloConsecutivo})
+    for (const auto modo : {globals::ModoStrumento::PannelloSingolo, globals::ModoStrumento::PannelloConsecutivo})
         EXPECT_FALSE(ArmaPannelli(modo, dialoghi));
     EXPECT_EQ(aperti, (std::vector<std::string>{"materiali", "materiali"}));
     ASSERT_GE(Boxes().size(), 2u);
@@ -162,7 +162,7 @@ TEST_F(ArmaPannelliTest, BothToolsNeedAnActiveMaterial)
 TEST_F(ArmaPannelliTest, TheFirstStoreyNeedsABlindingWidth)
 {
     globals::QuotaAttiva = 1;
-    EXPECT_FALSE(ArmaPannelli(ModoPannelloSingolo, dialoghi));
+    EXPECT_FALSE(ArmaPannelli(globals::ModoStrumento::PannelloSingolo, dialoghi));
     EXPECT_FALSE(PuoInserirePannelloNumerico(dialoghi));
     EXPECT_EQ(aperti, (std::vector<std::string>{"fondazione", "fondazione"}));
     globals::LarghezzaMagrone = 40;
@@ -175,7 +175,7 @@ TEST_F(Comandi, CopyPanelsKeepsItsModeWhenNothingIsSelected)
 {
     Piano();
     EXPECT_FALSE(PuoCopiarePannelli());
-    EXPECT_EQ(globals::TipoOperazione, 203);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::CopiaPannelli);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, "Nessun Pannello selezionato - Impossibile proseguire.");
     Piano();

@@ -99,12 +99,12 @@ TEST_F(Modifica, AnUnchangedBoxWritesBackTheStoredValue)
 {
     Nodo(0, 0);
     Nodo(33.33f, 12.25f, 50);
-    globals::TipoOperazione = 1;
+    globals::TipoOperazione = globals::ModoStrumento::ModificaNodo;
     const ModificaNodo modifica(2);
     EXPECT_EQ(modifica.Titolo(), "Modifica nodo n° 2");
     EXPECT_TRUE(modifica.Conferma(modifica.TestoX(), modifica.TestoY()).Valide());
     EXPECT_EQ(Nodi()[1], (RigaNodo{"2", 33.33f, 12.25f, 50}));
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_FALSE(CalcoloValido());
 }
 

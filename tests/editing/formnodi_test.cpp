@@ -172,14 +172,14 @@ TEST_F(FormNodi, CancellingAGenerationEndsTheTool)
 {
     Nodo(0, 0);
     Nodo(400, 0);
-    globals::TipoOperazione = 5;
+    globals::TipoOperazione = globals::ModoStrumento::NodiTraDue;
     frmgenerannodi dialogo("1", "2");
     dialogo.show();
     ::Scrivi(dialogo.Text1, QStringLiteral("10001"));
     QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
     EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
     QTest::mouseClick(dialogo.CmdAnnulla, Qt::LeftButton);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_EQ(Nodi().size(), 2u);
     EXPECT_TRUE(CalcoloValido());
 }
@@ -188,14 +188,14 @@ TEST_F(FormNodi, TheDistanceDialogShowsTheTwoNodes)
 {
     Nodo(0, 0);
     Nodo(300, 400);
-    globals::TipoOperazione = 9;
+    globals::TipoOperazione = globals::ModoStrumento::DistanzaNodi;
     distanzatranodi dialogo("1", "2");
     EXPECT_EQ(dialogo.TxtDistanza->text(), QStringLiteral("Distanza tra i nodi = 500.0 cm"));
     EXPECT_EQ(dialogo.Txtf->text(), QStringLiteral("300.0"));
     EXPECT_TRUE(dialogo.Txtb->isReadOnly());
     dialogo.show();
     QTest::mouseClick(dialogo.CmdEsci, Qt::LeftButton);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 }
 
 TEST_F(FormNodi, TheRadiusMustFitSixteenBits)

@@ -137,7 +137,7 @@ TEST_F(ModelloXvfb, FourNodesInsertedThenTheDistanceOfTwoClicked)
     EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
 
     Scegli(ID_NODI_INTERROGADISTANZATRANODI);
-    EXPECT_EQ(globals::TipoOperazione, 9);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::DistanzaNodi);
     const QPoint primo = Pixel("1"), secondo = Pixel("2");
     // The same node twice is refused; the tool then waits for the second node.
     QTest::mouseClick(&principale->Vista(), Qt::LeftButton, {}, primo);
@@ -161,7 +161,7 @@ TEST_F(ModelloXvfb, FourNodesInsertedThenTheDistanceOfTwoClicked)
                                                        {"3", "2"},   {"4", "300.0"}, {"5", "400.0"},
                                                        {"distanza", "Distanza tra i nodi = 500.0 cm"}};
     EXPECT_EQ(caselle, attese);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     for (const auto& nodo : *globals::NodiEdificio)
         EXPECT_FALSE(nodo->Sel) << nodo->IDCHIAVE;
 }

@@ -12,10 +12,10 @@ TEST_F(Trasformazioni, AMoveByNothingStillInvalidates)
 {
     Nodo(100, 0, 0, true);
     Nodo(0, 0);
-    globals::TipoOperazione = 9;
+    globals::TipoOperazione = globals::ModoStrumento::DistanzaNodi;
     EXPECT_TRUE(ConfermaSpostamento("0", "0").chiudi);
     EXPECT_FALSE(CalcoloValido());
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_TRUE(ConfermaSpostamento("-100", "0.5").chiudi);
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 0, 0.5f, 0}, {"2", 0, 0, 0}}));
     EXPECT_TRUE(globals::NodiEdificio->Item(1)->Sel);

@@ -44,7 +44,7 @@ protected:
         globals::QuotaAttiva = 0;
         globals::MaterialeAttivo.clear();
         globals::SpessoreAttivo = 0;
-        globals::TipoOperazione = 0;
+        globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         cartella_ = std::filesystem::temp_directory_path() /
                     ("lapidara-mainwindow-" + std::to_string(::getpid()) + "-" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -154,8 +154,8 @@ TEST_F(Calcolo, NodalCommandsCheckConditionsAndSelection)
 TEST_F(Calcolo, RigidPlaneArmsItsModeInWireFrame)
 {
     globals::OpzioniVista->Solido = true;
-    comandicalcolo::PianoRigido(13);
-    EXPECT_EQ(globals::TipoOperazione, 13);
+    comandicalcolo::PianoRigido(globals::ModoStrumento::EliminaPianoRigido);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::EliminaPianoRigido);
     EXPECT_FALSE(globals::OpzioniVista->Solido);
 }
 

@@ -61,11 +61,11 @@ TEST_F(File, OpeningOrNewEndsTheArmedTool)
     const std::function<void()> comandi[] = {[this] { comandifile::ApriFile(finestra, Esempio()); },
                                              [this] { comandifile::Nuovo(finestra); }};
     for (const auto& comando : comandi) {
-        globals::TipoOperazione = 201;
+        globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
         cad::FaseSelezione = 1;
         cad::SequenzaAvviata = true;
         comando();
-        EXPECT_EQ(globals::TipoOperazione, 0);
+        EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
         EXPECT_EQ(cad::FaseSelezione, 0);
         EXPECT_FALSE(cad::SequenzaAvviata);
     }
@@ -211,14 +211,14 @@ TEST_F(File, NewEmptiesTheModelAndTheActiveValues)
     comandifile::ApriFile(finestra, Esempio());
     globals::QuotaAttiva = 2;
     globals::MaterialeAttivo = "Mattoni";
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     const int liste = finestra.aggiornamentiListe;
     comandifile::Nuovo(finestra);
     EXPECT_TRUE(globals::FileAperto.empty());
     EXPECT_EQ(globals::QuoteEdificio->Count(), 0);
     EXPECT_EQ(globals::QuotaAttiva, 0);
     EXPECT_TRUE(globals::MaterialeAttivo.empty());
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_EQ(finestra.aggiornamentiListe, liste + 1);
     EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Quota attiva");
     EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo FEM non eseguito");

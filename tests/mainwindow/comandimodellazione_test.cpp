@@ -24,7 +24,7 @@ protected:
     {
         ApplicazioneDiProva();
         globals::InizializzaModello();
-        globals::TipoOperazione = 0;
+        globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         globals::QuotaAttiva = 0;
         comandimodellazione::Registra(dispatcher, nullptr, {});
     }
@@ -49,7 +49,7 @@ TEST_F(Modellazione, NodeCommandsWithoutASelectionRefuseAndOpenNothing)
                              ID_NODI_MODIFICACOORDINATENODO})
         dispatcher.Esegui(id);
     EXPECT_EQ(Testi(), std::vector<std::string>(5, "Nessun nodo selezionato - Impossibile proseguire."));
-    EXPECT_EQ(globals::TipoOperazione, 1);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::ModificaNodo);
     EXPECT_EQ(ridisegni, 5);
 }
 
@@ -69,17 +69,17 @@ TEST_F(Modellazione, PanelToolsWithoutAnActiveStoreyWarn)
                            2, "Attenzione, non hai definito una quota attiva su cui generare i pannelli."));
     ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].icon, platform::Icon::Exclamation);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 }
 
 TEST_F(Modellazione, PickToolsArmTheirModes)
 {
     dispatcher.Esegui(ID_NODI_GENERANNODIFRADUE);
-    EXPECT_EQ(globals::TipoOperazione, 5);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::NodiTraDue);
     dispatcher.Esegui(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI);
-    EXPECT_EQ(globals::TipoOperazione, 6);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::NodoADistanza);
     dispatcher.Esegui(ID_NODI_INTERROGADISTANZATRANODI);
-    EXPECT_EQ(globals::TipoOperazione, 9);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::DistanzaNodi);
     EXPECT_TRUE(Testi().empty());
 }
 

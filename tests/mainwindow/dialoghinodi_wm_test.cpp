@@ -80,7 +80,7 @@ TEST_F(FineDestroWm, ThePictureAfterTheRightButtonIsAFreshRedraw)
         ClicVista(primo);
         QTest::mouseMove(&principale->Vista(), primo + QPoint(150, -90));
         QTest::mouseClick(&principale->Vista(), Qt::RightButton, {}, primo + QPoint(150, -90));
-        EXPECT_EQ(globals::TipoOperazione, 0);
+        EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
         QTest::qWait(100);
         const QImage mostrato = FrameMostrato();
         EXPECT_TRUE(mostrato == FrameNuovo());

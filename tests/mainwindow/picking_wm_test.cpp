@@ -84,9 +84,9 @@ TEST_F(PickingWm, AClickAtAWallsPickPointSelectsItAtTheFirstOpeningAndAfterReope
         SCOPED_TRACE("opened again while a panel tool waited for its nodes");
         Scegli(ID_PANNELLO_PANNELLOSINGOLO);
         ClicVista(NodoInVista("1"));
-        ASSERT_EQ(globals::TipoOperazione, 201);
+        ASSERT_EQ(globals::TipoOperazione, globals::ModoStrumento::PannelloSingolo);
         ApriDalMenu(percorso);
-        EXPECT_EQ(globals::TipoOperazione, 0);
+        EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
         EXPECT_EQ(principale->Vista().Puntatore(), OpenGL::PuntatoreVista::Croce);
         OgniMuroCliccato();
     }

@@ -254,10 +254,10 @@ TEST_F(Principale, PaneCommandsAndViewChecks)
 
 TEST_F(Principale, AnyCharacterKeyEndsTheTool)
 {
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     QKeyEvent tasto(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(principale.get(), &tasto);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 }
 
 TEST_F(Principale, EveryKeyFillsTheNodePaneAndEscBlanksIt)

@@ -61,15 +61,15 @@ protected:
 TEST_F(TastieraWm, AfterAPaneAClickInTheViewLetsALetterEndTheArmedTool)
 {
     Scegli(ID_PANNELLO_PANNELLOSINGOLO);
-    ASSERT_EQ(globals::TipoOperazione, 201);
+    ASSERT_EQ(globals::TipoOperazione, globals::ModoStrumento::PannelloSingolo);
     const int32_t pannelli = Pannelli();
     for (int pannello : {2, 3}) {
         SCOPED_TRACE(pannello);
         ClicNelPannello(pannello);
         ClicVista(Vuoto());
-        EXPECT_EQ(globals::TipoOperazione, 201);
+        EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::PannelloSingolo);
         Digita(Qt::Key_Q);
-        EXPECT_EQ(globals::TipoOperazione, 0);
+        EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
         // The tool has ended: two nodes clicked make no panel.
         ClicVista(NodoInVista("1"));
         ClicVista(NodoInVista("3"));
@@ -94,7 +94,7 @@ TEST_F(TastieraWm, TheMainWindowOutsideThePanesTakesTheKeyboardBack)
     QStatusBar* barra = principale->statusBar();
     QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 3, barra->height() / 2));
     Digita(Qt::Key_Q);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 }
 
 TEST_F(TastieraWm, TheNodePaneShowsANodeClickedInTheView)

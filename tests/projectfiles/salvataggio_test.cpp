@@ -57,11 +57,11 @@ TEST_F(Salvataggio, LaLetturaNonToccaCioCheIlSetNonContiene)
     CostruisciCasaDuePiani();
     ASSERT_TRUE(Salva(Percorso()));
     globals::OpzioniVista->npassi = 33;
-    globals::TipoOperazione = 5;
+    globals::TipoOperazione = globals::ModoStrumento::NodiTraDue;
     globals::StatoModello->Variato = true;
     ASSERT_TRUE(Apri(Percorso()));
     EXPECT_EQ(globals::OpzioniVista->npassi, 33);
-    EXPECT_EQ(globals::TipoOperazione, 5);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::NodiTraDue);
     EXPECT_TRUE(globals::StatoModello->Variato);
 }
 

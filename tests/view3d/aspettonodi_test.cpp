@@ -37,12 +37,12 @@ TEST_F(AspettoNodi, ColourBySelectionThenRestraintCodes)
 
 TEST(RaggioNodo, ProportionalToTheZoomLargerWhileDrawingPanels)
 {
-    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, 0, true), 40.2f);
-    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, 201, true), 60.3f);
-    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, 202, true), 60.3f);
-    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, 202, false), 40.2f);
-    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 1000, 10, 0, true), 20.1f);
-    EXPECT_EQ(cadgl::RaggioNodo(4, 0, 2000, 10, 0, true), 0.0f);
+    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, globals::ModoStrumento{0}, true), 40.2f);
+    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, globals::ModoStrumento{201}, true), 60.3f);
+    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, globals::ModoStrumento{202}, true), 60.3f);
+    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 2000, 10, globals::ModoStrumento{202}, false), 40.2f);
+    EXPECT_FLOAT_EQ(cadgl::RaggioNodo(804, 800, 1000, 10, globals::ModoStrumento{0}, true), 20.1f);
+    EXPECT_EQ(cadgl::RaggioNodo(4, 0, 2000, 10, globals::ModoStrumento{0}, true), 0.0f);
 }
 
 TEST_F(AspettoNodi, HelperNodesAndNegativeFirstCodesAreHiddenInTheModel)

@@ -15,6 +15,7 @@ namespace {
 
 using namespace provavista;
 using OpenGL::PuntatoreVista;
+using Modo = globals::ModoStrumento;
 
 // Records the pointer the commands ask for.
 class SchermoProva : public OpenGL::SchermoVista {
@@ -93,7 +94,7 @@ protected:
         cad::FaseSelezione = 2;
         cad::PrimoNodo = "4";
         cad::SecondoNodo = "5";
-        cad::TipoOperazionePrecedente = 0;
+        cad::TipoOperazionePrecedente = Modo::Nessuno;
     }
     void TearDown() override { OpenGL::InstallaSchermo(nullptr); }
     Cvista& Vista() { return *globals::OpzioniVista; }
@@ -202,21 +203,21 @@ TEST_F(ComandiVista, DragModesSaveTheModeAndSetTheirPointerOnly)
 {
     struct Caso {
         void (*comando)();
-        int16_t modo;
+        globals::ModoStrumento modo;
         PuntatoreVista puntatore;
     };
     const Caso casi[] = {
-        {comandigrafici::SubID_SELEZIONE_DESELEZIONEPUNTUALE, 10, PuntatoreVista::DelSel},
-        {comandigrafici::SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA, 10002, PuntatoreVista::Zoom},
-        {comandigrafici::SubID_VISUALIZZA_RUOTAVISTA, 10006, PuntatoreVista::Ruota},
-        {comandigrafici::SubID_VISUALIZZA_PAN, 10001, PuntatoreVista::Mano},
+        {comandigrafici::SubID_SELEZIONE_DESELEZIONEPUNTUALE, Modo::DeselezionePuntuale, PuntatoreVista::DelSel},
+        {comandigrafici::SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA, Modo::Zoom, PuntatoreVista::Zoom},
+        {comandigrafici::SubID_VISUALIZZA_RUOTAVISTA, Modo::Ruota, PuntatoreVista::Ruota},
+        {comandigrafici::SubID_VISUALIZZA_PAN, Modo::Pan, PuntatoreVista::Mano},
     };
     for (const auto& c : casi) {
-        globals::TipoOperazione = 201;
+        globals::TipoOperazione = Modo::PannelloSingolo;
         Vista().Solido = true;
         c.comando();
         EXPECT_EQ(globals::TipoOperazione, c.modo);
-        EXPECT_EQ(cad::TipoOperazionePrecedente, 201);
+        EXPECT_EQ(cad::TipoOperazionePrecedente, Modo::PannelloSingolo);
         EXPECT_EQ(schermo.puntatore, c.puntatore);
         EXPECT_TRUE(Vista().Solido);
         EXPECT_EQ(cad::FaseSelezione, 2);
@@ -228,20 +229,20 @@ TEST_F(ComandiVista, PickingModesForceWireFrameAndStartThePicksAgain)
 {
     struct Caso {
         void (*comando)();
-        int16_t modo;
+        globals::ModoStrumento modo;
     };
-    const Caso casi[] = {{comandigrafici::SubID_SELEZIONE_SELEZIONEBOX, 10000},
-                         {comandigrafici::SubID_VISUALIZZA_VISUALIZZABOX, 10008},
-                         {comandigrafici::SubID_VISUALIZZA_PIANOPERTREPUNTI, 10007}};
+    const Caso casi[] = {{comandigrafici::SubID_SELEZIONE_SELEZIONEBOX, Modo::SelezioneBox},
+                         {comandigrafici::SubID_VISUALIZZA_VISUALIZZABOX, Modo::VisualizzaBox},
+                         {comandigrafici::SubID_VISUALIZZA_PIANOPERTREPUNTI, Modo::PianoPerTrePunti}};
     for (const auto& c : casi) {
-        globals::TipoOperazione = 0;
+        globals::TipoOperazione = Modo::Nessuno;
         Vista().Solido = true;
         Vista().TempSolido = false;
         cad::FaseSelezione = 2;
         cad::PrimoNodo = cad::SecondoNodo = "4";
         c.comando();
         EXPECT_EQ(globals::TipoOperazione, c.modo);
-        EXPECT_EQ(cad::TipoOperazionePrecedente, 0);
+        EXPECT_EQ(cad::TipoOperazionePrecedente, Modo::Nessuno);
         EXPECT_FALSE(Vista().Solido);
         EXPECT_TRUE(Vista().TempSolido);
         EXPECT_EQ(cad::FaseSelezione, 0);
@@ -253,27 +254,27 @@ TEST_F(ComandiVista, PickingModesForceWireFrameAndStartThePicksAgain)
 
 TEST_F(ComandiVista, ArmingAgainKeepsTheModeAndWallsToRestore)
 {
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = Modo::Nessuno;
     Vista().Solido = true;
     comandigrafici::SubID_SELEZIONE_SELEZIONEBOX();
     comandigrafici::SubID_SELEZIONE_SELEZIONEBOX();
-    EXPECT_EQ(cad::TipoOperazionePrecedente, 0);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, Modo::Nessuno);
     EXPECT_TRUE(Vista().TempSolido);
     comandigrafici::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO();
-    EXPECT_EQ(globals::TipoOperazione, 10004);
-    EXPECT_EQ(cad::TipoOperazionePrecedente, 0);
+    EXPECT_EQ(globals::TipoOperazione, Modo::SezioneYZ);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, Modo::Nessuno);
     EXPECT_TRUE(Vista().TempSolido);
 }
 
 TEST_F(ComandiVista, ADragModeArmedTwiceStillLeavesToTheModeBefore)
 {
-    globals::TipoOperazione = 8;
+    globals::TipoOperazione = Modo::InterrogaNodi;
     comandigrafici::SubID_VISUALIZZA_PAN();
     comandigrafici::SubID_VISUALIZZA_PAN();
-    EXPECT_EQ(globals::TipoOperazione, 10001);
-    EXPECT_EQ(cad::TipoOperazionePrecedente, 8);
+    EXPECT_EQ(globals::TipoOperazione, Modo::Pan);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, Modo::InterrogaNodi);
     comandigrafici::SubID_VISUALIZZA_RUOTAVISTA();
-    EXPECT_EQ(cad::TipoOperazionePrecedente, 10001);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, Modo::Pan);
 }
 
 TEST_F(ComandiVista, SectionsForceWireFrameAndShowOnlyNodesButXy)
@@ -285,20 +286,20 @@ TEST_F(ComandiVista, SectionsForceWireFrameAndShowOnlyNodesButXy)
     cad::NodoScelto = "2";
     struct Caso {
         void (*comando)();
-        int16_t modo;
+        globals::ModoStrumento modo;
         bool soloNodi;
     };
-    const Caso casi[] = {{comandigrafici::SubID_VISUALIZZA_SEZIONEXYPERUNPUNTO, 10003, false},
-                         {comandigrafici::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO, 10004, true},
-                         {comandigrafici::SubID_VISUALIZZA_SEZIONEXZPERUNPUNTO, 10005, true}};
+    const Caso casi[] = {{comandigrafici::SubID_VISUALIZZA_SEZIONEXYPERUNPUNTO, Modo::SezioneXY, false},
+                         {comandigrafici::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO, Modo::SezioneYZ, true},
+                         {comandigrafici::SubID_VISUALIZZA_SEZIONEXZPERUNPUNTO, Modo::SezioneXZ, true}};
     for (const auto& c : casi) {
-        globals::TipoOperazione = 8;
+        globals::TipoOperazione = Modo::InterrogaNodi;
         Nodi().Item("1")->Ved = false;
         Quote().Item(1)->Muro->Item(1)->Ved = true;
         Vista().Solido = true;
         c.comando();
         EXPECT_EQ(globals::TipoOperazione, c.modo);
-        EXPECT_EQ(cad::TipoOperazionePrecedente, 8);
+        EXPECT_EQ(cad::TipoOperazionePrecedente, Modo::InterrogaNodi);
         EXPECT_FALSE(Vista().Solido);
         EXPECT_TRUE(Vista().TempSolido);
         EXPECT_EQ(Nodi().Item("1")->Ved, c.soloNodi);

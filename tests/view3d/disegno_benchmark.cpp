@@ -71,7 +71,7 @@ void BM_PickEdificio(benchmark::State& stato)
                                     (cima.Quota + cima.QuotaIni) / 2.0);
     const float x = static_cast<float>(p->x);
     const float y = static_cast<float>(768 - p->y - 1);
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cadgl::ElaboraClick(x, y);
     if (!pannello.Sel)
         stato.SkipWithError("the click does not pick the panel");

@@ -82,19 +82,19 @@ TEST_F(Instradamento, SelectionCommandsChangeTheModel)
 TEST_F(Instradamento, ToolCommandsArmTheirModeAndPointer)
 {
     principale->Esegui(ID_VISUALIZZA_PAN);
-    EXPECT_EQ(globals::TipoOperazione, 10001);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Pan);
     EXPECT_EQ(principale->Vista().Puntatore(), OpenGL::PuntatoreVista::Mano);
     // The view shows our picture of the hand, clicking at its hot spot.
     const QCursor mano = platform::qt::Puntatore("mano");
     EXPECT_EQ(principale->Vista().cursor().hotSpot(), mano.hotSpot());
     EXPECT_EQ(principale->Vista().cursor().pixmap().toImage(), mano.pixmap().toImage());
     principale->Esegui(ID_SELEZIONE_SELEZIONEBOX);
-    EXPECT_EQ(globals::TipoOperazione, 10000);
-    EXPECT_EQ(cad::TipoOperazionePrecedente, 10001);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::SelezioneBox);
+    EXPECT_EQ(cad::TipoOperazionePrecedente, globals::ModoStrumento::Pan);
     EXPECT_FALSE(globals::OpzioniVista->Solido);
     EXPECT_EQ(principale->Vista().Puntatore(), OpenGL::PuntatoreVista::Uno);
     principale->Esegui(ID_VISUALIZZA_SEZIONEYZPERUNPUNTO);
-    EXPECT_EQ(globals::TipoOperazione, 10004);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::SezioneYZ);
     EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Ved);
 }
 

@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         globals::InizializzaModello();
-        globals::TipoOperazione = 0;
+        globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         globals::DistanzaMinimaNodi = 10;
     }
 };

@@ -100,7 +100,7 @@ TEST_F(Mouse, SinglePanelToolAddsAPanelBetweenTwoClickedNodes)
     globals::QuotaAttiva = 1;
     globals::SpessoreAttivo = 30;
     globals::MaterialeAttivo = "Mattoni";
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     cad::FaseSelezione = 0;
     const int32_t prima = globals::QuoteEdificio->Item(1)->Muro->Count();
 
@@ -123,7 +123,7 @@ TEST_F(Mouse, SinglePanelToolAddsAPanelBetweenTwoClickedNodes)
     EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text, "Pannello coincidente!");
 
     Clic(coppia->first, Qt::RightButton);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     Clic(coppia->first);
     Clic(coppia->second);
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), prima + 1);

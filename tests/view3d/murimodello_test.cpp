@@ -106,9 +106,9 @@ TEST_F(MuriModello, SelectedWallsAreRedOthersTakeTheirStoreyColour)
 TEST(AlphaMuri, FaintOnlyWhileDrawingPanels)
 {
     for (int16_t modo : {0, 1, 10, 203, 10000})
-        EXPECT_EQ(GestioneMuri::AlphaMuri(modo), 150) << modo;
-    EXPECT_EQ(GestioneMuri::AlphaMuri(201), 15);
-    EXPECT_EQ(GestioneMuri::AlphaMuri(202), 15);
+        EXPECT_EQ(GestioneMuri::AlphaMuri(globals::ModoStrumento{modo}), 150) << modo;
+    EXPECT_EQ(GestioneMuri::AlphaMuri(globals::ModoStrumento{201}), 15);
+    EXPECT_EQ(GestioneMuri::AlphaMuri(globals::ModoStrumento{202}), 15);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(Picking, KeysAboveTenThousandArePickedQueriedAndSectioned)
     Clic(300, 200);
     EXPECT_TRUE(p.Sel);
     for (int16_t modo : {8, 10003, 10004, 10005}) {
-        globals::TipoOperazione = modo;
+        globals::TipoOperazione = globals::ModoStrumento{modo};
         cad::NodoScelto.clear();
         Clic(500, 500);
         EXPECT_EQ(cad::NodoScelto, "10001") << modo;
@@ -89,7 +89,7 @@ TEST_F(Picking, KeysAboveTenThousandArePickedQueriedAndSectioned)
 
 TEST_F(Picking, PairStepRefusesTheSameNodeTwice)
 {
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     Clic(100, 100);
     EXPECT_EQ(cad::PrimoNodo, "1");
     EXPECT_EQ(cad::FaseSelezione, 1);
@@ -114,7 +114,7 @@ TEST_F(Picking, PairStepRefusesTheSameNodeTwice)
 
 TEST_F(Picking, ChainStepShiftsThePair)
 {
-    globals::TipoOperazione = 202;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloConsecutivo;
     Clic(100, 100);
     Clic(300, 100);
     Clic(300, 300);
@@ -126,7 +126,7 @@ TEST_F(Picking, ChainStepShiftsThePair)
 
 TEST_F(Picking, ThreePointStepComparesTheThirdWithTheSecondOnly)
 {
-    globals::TipoOperazione = 10007;
+    globals::TipoOperazione = globals::ModoStrumento::PianoPerTrePunti;
     Clic(100, 100);
     Clic(300, 100);
     EXPECT_EQ(schermo.puntatore, PuntatoreVista::Tre);
@@ -145,14 +145,14 @@ TEST_F(Picking, PointDeselectionAndNavigationModes)
     Cpannello& p = Pannello(1, "1", "2");
     p.Sel = true;
     Nodi().Item("3")->Sel = true;
-    globals::TipoOperazione = 10;
+    globals::TipoOperazione = globals::ModoStrumento::DeselezionePuntuale;
     Clic(300, 300);
     EXPECT_FALSE(Sel("3"));
     Clic(200, 100);  // a panel keeps its selection, but the view is redrawn
     EXPECT_TRUE(p.Sel);
     EXPECT_EQ(schermo.scene, 2);
     for (int16_t modo : {10001, 10002, 10006}) {
-        globals::TipoOperazione = modo;
+        globals::TipoOperazione = globals::ModoStrumento{modo};
         Clic(100, 100);
     }
     EXPECT_FALSE(Sel("1"));

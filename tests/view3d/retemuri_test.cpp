@@ -36,7 +36,7 @@ TEST_F(ReteMuri, TheSceneFollowsSelectionToolModeAndResults)
     Piano(300, 0x808080).colore = 0x112233;
     Cpannello& p = Pannello(1, "1", "2", 30, 60);
     p.Col = 0x00FF00;
-    const auto modello = GestioneMuri::DescriviScena(Quote(), Nodi(), true, false, 0);
+    const auto modello = GestioneMuri::DescriviScena(Quote(), Nodi(), true, false, globals::ModoStrumento{0});
     ASSERT_EQ(modello.muri.size(), 1u);
     EXPECT_EQ(modello.muri[0].colore, 0x112233);
     EXPECT_EQ(modello.alpha, 150);
@@ -44,12 +44,12 @@ TEST_F(ReteMuri, TheSceneFollowsSelectionToolModeAndResults)
     EXPECT_EQ(*modello.muri[0].striscia, (TelaioMuro{0, 0, 400, 0, 0, -50, 60}));
 
     p.Sel = true;
-    const auto scelto = GestioneMuri::DescriviScena(Quote(), Nodi(), true, false, 201);
+    const auto scelto = GestioneMuri::DescriviScena(Quote(), Nodi(), true, false, globals::ModoStrumento{201});
     EXPECT_EQ(scelto.muri[0].colore, 255);
     EXPECT_EQ(scelto.alpha, 15);
     EXPECT_NE(scelto, modello);
 
-    const auto risultati = GestioneMuri::DescriviScena(Quote(), Nodi(), true, true, 201);
+    const auto risultati = GestioneMuri::DescriviScena(Quote(), Nodi(), true, true, globals::ModoStrumento{201});
     EXPECT_EQ(risultati.muri[0].colore, 0x00FF00);
     EXPECT_EQ(risultati.alpha, 255);
     EXPECT_FALSE(risultati.muri[0].striscia);

@@ -113,7 +113,7 @@ TEST_F(Scena, PanelToolsMakeTheWallsFaint)
 {
     Disegna();
     const int pieno = Faccia(200, 150).lightness();
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     Disegna();
     EXPECT_GT(Faccia(200, 150).lightness(), pieno + 60);
 }
@@ -130,7 +130,7 @@ TEST_F(Scena, ResultsModeDrawsOpaqueMidPlanesInThePanelColourWithoutStrips)
     EXPECT_EQ(ColoreIn(200, -30, -25), QColor(Qt::white));
     // Selection and tool mode change nothing there.
     muro->Sel = true;
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     Disegna();
     EXPECT_EQ(ColoreIn(200, 0, 150), c);
 }

@@ -152,7 +152,7 @@ protected:
 
 TEST_F(Sezioni, YzKeepsNodesAtTheSameXAndPanelsWithBothEndsShown)
 {
-    globals::TipoOperazione = 10004;
+    globals::TipoOperazione = globals::ModoStrumento::SezioneYZ;
     cad::SezionePerPunto("5");
     EXPECT_EQ(Ved(), (std::vector<bool>{true, true, false, false, true}));
     EXPECT_EQ(VedPannelli(), (std::vector<bool>{true, false, true}));
@@ -160,13 +160,13 @@ TEST_F(Sezioni, YzKeepsNodesAtTheSameXAndPanelsWithBothEndsShown)
 
 TEST_F(Sezioni, XzComparesYAndXyComparesZWithoutTouchingPanels)
 {
-    globals::TipoOperazione = 10005;
+    globals::TipoOperazione = globals::ModoStrumento::SezioneXZ;
     cad::SezionePerPunto("2");
     EXPECT_EQ(Ved(), (std::vector<bool>{false, true, true, false, false}));
     EXPECT_EQ(VedPannelli(), (std::vector<bool>{false, true, false}));
 
     cad::MostraTutto();
-    globals::TipoOperazione = 10003;
+    globals::TipoOperazione = globals::ModoStrumento::SezioneXY;
     cad::SezionePerPunto("1");
     EXPECT_EQ(Ved(), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(VedPannelli(), (std::vector<bool>{true, true, true}));
@@ -174,9 +174,9 @@ TEST_F(Sezioni, XzComparesYAndXyComparesZWithoutTouchingPanels)
 
 TEST_F(Sezioni, OtherModesAndUnknownKeysChangeNothing)
 {
-    globals::TipoOperazione = 10000;
+    globals::TipoOperazione = globals::ModoStrumento::SelezioneBox;
     cad::SezionePerPunto("1");
-    globals::TipoOperazione = 10004;
+    globals::TipoOperazione = globals::ModoStrumento::SezioneYZ;
     cad::SezionePerPunto("99");
     EXPECT_EQ(Ved(), (std::vector<bool>{true, true, true, false, true}));
     EXPECT_EQ(VedPannelli(), (std::vector<bool>{true, true, false}));

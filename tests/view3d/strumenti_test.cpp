@@ -32,7 +32,7 @@ protected:
         cad::PrimoNodo = cad::SecondoNodo = cad::TerzoNodo = "0";
         cad::NodoScelto.clear();
         cad::SequenzaAvviata = false;
-        cad::TipoOperazionePrecedente = 0;
+        cad::TipoOperazionePrecedente = globals::ModoStrumento::Nessuno;
         TipoTrascinamento = 0;
         PanAttivo = ZoomAttivo = RotazioneAttiva = false;
         OpenGL::PrendiElastico();
@@ -99,7 +99,7 @@ TEST_F(Strumenti, NavigationModesDragByTheirFactorsAndLeaveWithTheRightButton)
 
     // The right button goes back to the mode saved by the command.
     Clic(0, 0, Destro);
-    EXPECT_EQ(globals::TipoOperazione, 10002);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Zoom);
 }
 
 TEST_F(Strumenti, TheHalfSizeStaysPositiveUnderEveryDrag)
@@ -123,7 +123,7 @@ TEST_F(Strumenti, BoxSelectionSelectsWhatItEnclosesAndEnds)
     Clic(300, 300);
     EXPECT_TRUE(Nodi().Item("5")->Sel);
     EXPECT_FALSE(Nodi().Item("6")->Sel);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_TRUE(globals::OpzioniVista->Solido);
     EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
 }
@@ -135,7 +135,7 @@ TEST_F(Strumenti, SectionThroughANodeShowsOnlyThatPlane)
     Pannello(1, "1", "2");
     comandigrafici::SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO();
     Clic(300, 100);  // node 2 at X 300
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_TRUE(Nodi().Item("2")->Ved);
     EXPECT_TRUE(Nodi().Item("3")->Ved);
     EXPECT_FALSE(Nodi().Item("1")->Ved);
@@ -150,14 +150,14 @@ TEST_F(Strumenti, RightClickBeforeTheLastPickReturnsToTheSavedModeInWireFrame)
     comandigrafici::SubID_VISUALIZZA_PIANOPERTREPUNTI();
     Clic(100, 100);
     Clic(0, 0, Destro);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_FALSE(globals::OpzioniVista->Solido);
 }
 
 TEST_F(Strumenti, SinglePanelsFromPairsOfPicks)
 {
     Edificio();
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     Clic(100, 100);
     Clic(300, 100);
     ASSERT_EQ(Quote().Item(1)->Muro->Count(), 1);
@@ -172,7 +172,7 @@ TEST_F(Strumenti, SinglePanelsFromPairsOfPicks)
     EXPECT_FALSE(p.Buco);
     EXPECT_EQ(cad::FaseSelezione, 0);
     EXPECT_FALSE(Nodi().Item("1")->Sel);
-    EXPECT_EQ(globals::TipoOperazione, 201);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::PannelloSingolo);
 
     // The same two nodes the other way round: coincident.
     Clic(300, 100);
@@ -195,12 +195,12 @@ TEST_F(Strumenti, SinglePanelsFromPairsOfPicks)
 TEST_F(Strumenti, TheRightButtonEndsThePanelToolForGood)
 {
     Edificio();
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     comandigrafici::SubID_VISUALIZZA_PAN();
     Clic(0, 0, Destro);  // back to 201, which stays saved
-    ASSERT_EQ(globals::TipoOperazione, 201);
+    ASSERT_EQ(globals::TipoOperazione, globals::ModoStrumento::PannelloSingolo);
     Clic(0, 0, Destro);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     Clic(100, 100);
     Clic(300, 100);
     EXPECT_EQ(Quote().Item(1)->Muro->Count(), 0);
@@ -209,7 +209,7 @@ TEST_F(Strumenti, TheRightButtonEndsThePanelToolForGood)
 TEST_F(Strumenti, ConsecutivePanelsChainFromTheLastEnd)
 {
     Edificio();
-    globals::TipoOperazione = 202;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloConsecutivo;
     Clic(100, 100);
     Clic(300, 100);
     Clic(300, 300);
@@ -224,14 +224,14 @@ TEST_F(Strumenti, ConsecutivePanelsChainFromTheLastEnd)
     Clic(100, 100);
     EXPECT_EQ(muro.Count(), 4);
     Clic(0, 0, Destro);
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_FALSE(cad::SequenzaAvviata);
 }
 
 TEST_F(Strumenti, TheRubberBandRunsFromTheStartNodeToTheMouse)
 {
     Edificio();
-    globals::TipoOperazione = 201;
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
     MouseMove(0, 50, 50);
     EXPECT_FALSE(OpenGL::PrendiElastico());
     Clic(100, 100);
@@ -247,19 +247,21 @@ TEST_F(Strumenti, NodePairToolsHandTheirNodesToTheDialog)
 {
     Edificio();
     std::vector<std::tuple<int16_t, std::string, std::string>> aperti;
-    ImpostaDialogoNodi([&](int16_t modo, const std::string& a, const std::string& b) { aperti.emplace_back(modo, a, b); });
-    globals::TipoOperazione = 5;
+    ImpostaDialogoNodi([&](globals::ModoStrumento modo, const std::string& a, const std::string& b) {
+        aperti.emplace_back(static_cast<int16_t>(modo), a, b);
+    });
+    globals::TipoOperazione = globals::ModoStrumento::NodiTraDue;
     Clic(100, 100);
     Clic(300, 100);
     ASSERT_EQ(aperti.size(), 1u);
     EXPECT_EQ(aperti[0], std::make_tuple(int16_t{5}, std::string("1"), std::string("2")));
-    EXPECT_EQ(globals::TipoOperazione, 0);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_FALSE(Nodi().Item("1")->Sel);
-    globals::TipoOperazione = 9;
+    globals::TipoOperazione = globals::ModoStrumento::DistanzaNodi;
     cad::FaseSelezione = 0;
     Clic(100, 100);
     Clic(300, 100);
-    EXPECT_EQ(globals::TipoOperazione, 9);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::DistanzaNodi);
     ImpostaDialogoNodi(nullptr);
 }
 
@@ -270,13 +272,13 @@ TEST_F(Strumenti, AfterThePairDialogThePanesRefillAndTheViewIsRedrawn)
         SCOPED_TRACE(modo);
         // What the pane refresh and the redraw see, in the order they come.
         std::vector<std::string> passi;
-        ImpostaDialogoNodi([&](int16_t, const std::string&, const std::string&) {
+        ImpostaDialogoNodi([&](globals::ModoStrumento, const std::string&, const std::string&) {
             passi.push_back("dialogo");
             schermo.ridisegni = 0;
         });
         cadgl::ImpostaAggiornaProprieta(
             [&] { passi.push_back(Nodi().Item("2")->Sel ? "pannelli con la coppia" : "pannelli"); });
-        globals::TipoOperazione = modo;
+        globals::TipoOperazione = globals::ModoStrumento{modo};
         cad::FaseSelezione = 0;
         Clic(100, 100);
         MouseMove(0, 200, 450);
@@ -296,7 +298,7 @@ TEST_F(Strumenti, BoxSelectionRefillsThePanes)
     Edificio();
     int riempimenti = 0;
     cadgl::ImpostaAggiornaProprieta([&] { riempimenti += Nodi().Item("2")->Sel ? 1 : 0; });
-    globals::TipoOperazione = 10000;
+    globals::TipoOperazione = globals::ModoStrumento::SelezioneBox;
     Clic(100, 100);
     Clic(300, 300);
     EXPECT_TRUE(Nodi().Item("2")->Sel);
@@ -309,14 +311,14 @@ TEST_F(Strumenti, TheRightButtonEndingAPickToolRedrawsWithoutTheRubberBand)
     Edificio();
     for (int16_t modo : {5, 6, 9, 201, 202}) {
         SCOPED_TRACE(modo);
-        globals::TipoOperazione = modo;
+        globals::TipoOperazione = globals::ModoStrumento{modo};
         cad::FaseSelezione = 0;
         cad::SequenzaAvviata = false;
         Clic(100, 100);
         MouseMove(0, 250, 260);
         schermo.ridisegni = 0;
         Clic(0, 0, Destro);
-        EXPECT_EQ(globals::TipoOperazione, 0);
+        EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
         EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
         EXPECT_GE(schermo.ridisegni, 1);
         EXPECT_FALSE(OpenGL::PrendiElastico());

@@ -15,7 +15,7 @@ VistaProva::VistaProva()
 {
     ApplicazioneGL();
     globals::InizializzaModello();
-    globals::TipoOperazione = 0;
+    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     OpenGL::ImpostaCameraIniziale();
     vista = std::make_unique<OpenGL::VistaGL>();
     vista->resize(800, 600);
