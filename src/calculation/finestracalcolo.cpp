@@ -109,7 +109,7 @@ bool FinestraCalcolo::Esegui(Esecuzione esecuzione)
         return false;
     if (esecuzione == Esecuzione::Statica)
         label5_ = {CalcoloNonEseguito, ColoreRosso};
-    const int16_t verifica = Sisma().Verifica;
+    const AnalisiSismica verifica = Sisma().Verifica;
     const std::vector<Riga> righe = RigheEsecuzione(esecuzione, verifica, modale_);
     PuntatoreAFineCalcolo puntatore;
     if (!EseguiCalcolo(righe, AnalisiDi(esecuzione, verifica))) {
@@ -138,7 +138,7 @@ void FinestraCalcolo::DisabilitaSuccessive(Esecuzione esecuzione)
 void FinestraCalcolo::Eseguito(Pulsante pulsante) { pulsanti_[Indice(pulsante)].icosem = IconaEseguito; }
 
 // Which runs the completed one makes possible, and which it marks as done.
-void FinestraCalcolo::Concludi(Esecuzione esecuzione, int16_t verifica)
+void FinestraCalcolo::Concludi(Esecuzione esecuzione, AnalisiSismica verifica)
 {
     const bool sismico = ProgettoSismico(verifica);
     switch (esecuzione) {

@@ -61,7 +61,7 @@ public:
 
 private:
     bool Controlli(Esecuzione esecuzione) const;
-    void Concludi(Esecuzione esecuzione, int16_t verifica);
+    void Concludi(Esecuzione esecuzione, AnalisiSismica verifica);
     void Abilita(Pulsante pulsante);
     void DisabilitaSuccessive(Esecuzione esecuzione);
     void Eseguito(Pulsante pulsante);

@@ -121,11 +121,11 @@ Operazione SettiSLU()
             {{SuffissoVerificaSettiSLU}, {SuffissoSpostamentiSetti}}};
 }
 
-Operazione DerivaSLD(int16_t verifica, const Modale& modale)
+Operazione DerivaSLD(AnalisiSismica verifica, const Modale& modale)
 {
     const auto derive = [modale] { return SpostamentiInterpianoModaliSLD(*modale); };
     return {"verifica agli SLD", [derive] { return VerificaSLD(derive); },
-            {{verifica == 2 ? SuffissoVerificaModaleSLD : SuffissoVerificaSLD}}};
+            {{verifica == AnalisiSismica::Modale ? SuffissoVerificaModaleSLD : SuffissoVerificaSLD}}};
 }
 
 Operazione PressioneSismica()
@@ -198,7 +198,7 @@ std::vector<Riga> SequenzaLineare(const Modale& modale)
             {"Creazione spaziale dei Setti", {Setti()}, 4},
             {"Verifica per sisma Ortogonale", {SismaOrtogonale()}, 5},
             {"Analisi Sismica Statica Equivalente", {StaticaEquivalente()}, 6},
-            {"Verifica agli SLD", {DerivaSLD(1, modale)}, 7},
+            {"Verifica agli SLD", {DerivaSLD(AnalisiSismica::StaticaLineare, modale)}, 7},
             {"Verifica analisi Sismica Statico Lineare", {SettiSLU()}, 8},
             PressioneTerrenoSismica(9)};
 }
@@ -213,7 +213,7 @@ std::vector<Riga> SequenzaModale(const Modale& modale)
             MatriceDiMassa(8, modale),
             AnalisiModale(modale),
             AzioniModali(modale),
-            {"Verifica agli SLD", {DerivaSLD(2, modale), SpostamentiModali(modale)}, 9},
+            {"Verifica agli SLD", {DerivaSLD(AnalisiSismica::Modale, modale), SpostamentiModali(modale)}, 9},
             PressioneTerrenoSismica(10)};
 }
 
@@ -240,30 +240,33 @@ std::vector<Riga> SLUModale(const Modale& modale)
             PressioneTerrenoSismica(7)};
 }
 
-std::vector<Riga> SLD(int16_t verifica, const Modale& modale)
+std::vector<Riga> SLD(AnalisiSismica verifica, const Modale& modale)
 {
     Riga riga{"Verifica agli SLD", {DerivaSLD(verifica, modale)}, 1};
-    if (verifica == 2)
+    if (verifica == AnalisiSismica::Modale)
         riga.operazioni.push_back(SpostamentiModali(modale));
     return {riga};
 }
 
-std::vector<Riga> Sequenza(int16_t verifica, const Modale& modale)
+std::vector<Riga> Sequenza(AnalisiSismica verifica, const Modale& modale)
 {
     std::vector<Riga> righe = ParteStatica(true);
     if (!ProgettoSismico(verifica))
         return righe;
     const std::vector<Riga> sismica =
-        verifica == 1 ? SequenzaLineare(modale) : SequenzaModale(modale);
+        verifica == AnalisiSismica::StaticaLineare ? SequenzaLineare(modale) : SequenzaModale(modale);
     righe.insert(righe.end(), sismica.begin(), sismica.end());
     return righe;
 }
 
 }  // namespace
 
-bool ProgettoSismico(int16_t verifica) { return verifica == 1 || verifica == 2; }
+bool ProgettoSismico(AnalisiSismica verifica)
+{
+    return verifica == AnalisiSismica::StaticaLineare || verifica == AnalisiSismica::Modale;
+}
 
-std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, int16_t verifica, const Modale& modale)
+std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, AnalisiSismica verifica, const Modale& modale)
 {
     switch (esecuzione) {
     case Esecuzione::Statica:
@@ -273,7 +276,7 @@ std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, int16_t verifica, const
     case Esecuzione::SLU:
         if (!ProgettoSismico(verifica))
             return {};
-        return verifica == 1 ? SLULineare() : SLUModale(modale);
+        return verifica == AnalisiSismica::StaticaLineare ? SLULineare() : SLUModale(modale);
     case Esecuzione::SLD:
         if (!ProgettoSismico(verifica))
             return {};
@@ -290,7 +293,7 @@ int32_t PuntiAvanzamento(const std::vector<Riga>& righe)
     return massimo;
 }
 
-AnalisiEseguite AnalisiDi(Esecuzione esecuzione, int16_t verifica)
+AnalisiEseguite AnalisiDi(Esecuzione esecuzione, AnalisiSismica verifica)
 {
     switch (esecuzione) {
     case Esecuzione::Statica:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modal/datimodali.h"
+#include "model/tipisisma.h"
 #include "resultfiles/marcatoricalcolo.h"
 
 #include <cstdint>
@@ -16,12 +17,11 @@
 
 namespace Analisi {
 
-// The four runs; Verifica is the project's analysis kind (0 static, 1 linear static seismic,
-// 2 modal).
+// The four runs.
 enum class Esecuzione { Statica, SLU, SLD, Sequenza };
 
-// Kinds 1 and 2; any other runs as a static project.
-bool ProgettoSismico(int16_t verifica);
+// Linear static and modal; any other kind runs as a static project.
+bool ProgettoSismico(AnalisiSismica verifica);
 
 // A result file of a step: the base name and the suffix, or, per mode, the base name, the
 // suffix and a mode number.
@@ -48,13 +48,13 @@ struct Riga {
 // The modal steps hand their data on through `modale`: the damage-limit-state run reads what
 // the ultimate-limit-state run or the sequence left there; by default a run has data of its own.
 std::vector<Riga> RigheEsecuzione(
-    Esecuzione esecuzione, int16_t verifica,
+    Esecuzione esecuzione, AnalisiSismica verifica,
     const std::shared_ptr<DatiModali>& modale = std::make_shared<DatiModali>());
 
 // The largest progress value of the rows: the bar's maximum.
 int32_t PuntiAvanzamento(const std::vector<Riga>& righe);
 
 // The line <base>.Tipocal takes after the run completes.
-AnalisiEseguite AnalisiDi(Esecuzione esecuzione, int16_t verifica);
+AnalisiEseguite AnalisiDi(Esecuzione esecuzione, AnalisiSismica verifica);
 
 }  // namespace Analisi

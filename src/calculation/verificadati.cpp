@@ -64,7 +64,7 @@ EsitoVerificaDati VerificaDatiStruttura()
         esito.VerificaFon = false;
         return esito;
     }
-    if (globals::Required(globals::ParametriSismici).Verifica <= 0)
+    if (globals::Required(globals::ParametriSismici).Verifica <= AnalisiSismica::SoloStatica)
         return esito;
     if (!OgniQuotaHaAlmeno(quote, 1)) {
         esito.VerificaQuote = false;

@@ -7,7 +7,7 @@ namespace Analisi {
 
 bool SitoValido(const Csisma& sisma)
 {
-    if (sisma.Verifica == 0 || sisma.Decreto != 1)
+    if (sisma.Verifica == AnalisiSismica::SoloStatica || sisma.Decreto != Normativa::NTC2008)
         return true;
     constexpr float FoMinimo = 2.2f;
     return sisma.ag != 0 && sisma.Fo >= FoMinimo && sisma.TcAsterisco != 0;

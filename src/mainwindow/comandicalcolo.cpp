@@ -41,7 +41,7 @@ std::optional<platform::MessageBox> RifiutoCalcolo()
     if (condizioni.Count() == 0)
         return Errore("Non sono state definite Condizioni di Carico.\r\n"
                       "Non è possibile proseguire il calcolo.");
-    if (globals::Required(globals::ParametriSismici).Verifica != 0)
+    if (globals::Required(globals::ParametriSismici).Verifica != AnalisiSismica::SoloStatica)
         return std::nullopt;
     for (const auto& condizione : condizioni)
         if (condizione->Spettro == "SLU" || condizione->Spettro == "SLD")

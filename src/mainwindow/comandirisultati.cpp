@@ -34,7 +34,8 @@ bool RisultatiDisponibili()
 bool RichiedeSisma(Mappa mappa)
 {
     return mappa == Mappa::Sismica ||
-           (mappa == Mappa::Fondazione && globals::Required(globals::ParametriSismici).Verifica != 0);
+           (mappa == Mappa::Fondazione &&
+            globals::Required(globals::ParametriSismici).Verifica != AnalisiSismica::SoloStatica);
 }
 
 bool AnalisiSismicaEseguita()

@@ -17,10 +17,10 @@ DatiGenerali Correnti()
             globals::TitoloOpera};
 }
 
-int PosizioneDecreto(float decreto)
+int PosizioneDecreto(Normativa decreto)
 {
     for (std::size_t i = 0; i < VociDecreto.size(); ++i)
-        if (decreto == static_cast<float>(i)) return static_cast<int>(i);
+        if (decreto == static_cast<Normativa>(i)) return static_cast<int>(i);
     return -1;
 }
 
@@ -58,7 +58,7 @@ void Conferma(const DatiGenerali& dati, std::string_view testoDecreto)
     auto& sisma = globals::Required(globals::ParametriSismici);
     for (std::size_t i = 0; i < VociDecreto.size(); ++i) {
         if (testoDecreto != VociDecreto[i]) continue;
-        const auto decreto = static_cast<float>(i);
+        const auto decreto = static_cast<Normativa>(i);
         const bool cambio = sisma.Decreto != decreto;
         if (cambio) cad::InvalidaCalcolo();
         sisma.Decreto = decreto;

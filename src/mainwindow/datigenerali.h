@@ -2,6 +2,8 @@
 // a change of edition does.
 #pragma once
 
+#include "model/tipisisma.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ inline constexpr int AiutoDatiGenerali = 11;
 
 DatiGenerali Correnti();
 // The list position of an edition; -1 for a value that is no edition.
-int PosizioneDecreto(float decreto);
+int PosizioneDecreto(Normativa decreto);
 
 // The edition box's text changed: the "Avvertenza" and the results invalidated at once.
 void AvvisaCambioNormativa();

@@ -48,8 +48,8 @@ std::string NomeCasella(Casella c)
 
 int DecretoProgetto()
 {
-    const float decreto = globals::Required(globals::ParametriSismici).Decreto;
-    return decreto == 0 ? 0 : decreto == 1 ? 1 : -1;
+    const Normativa decreto = globals::Required(globals::ParametriSismici).Decreto;
+    return decreto == Normativa::NTC2005 ? 0 : decreto == Normativa::NTC2008 ? 1 : -1;
 }
 
 EditorMateriale::EditorMateriale(ListaMateriali& lista) : lista_(lista)

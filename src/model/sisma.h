@@ -2,6 +2,8 @@
 // spectrum parameters of both limit states, behaviour factor and seismic mass coefficients.
 #pragma once
 
+#include "model/tipisisma.h"
+
 #include <cstdint>
 #include <string>
 
@@ -60,8 +62,8 @@ struct Csisma {
     float VitaNominale() const { return vitaNominale_; }
     void SetVitaNominale(float value);
 
-    float Decreto = 0;  // 0 = code of 2005, 1 = code of 2008
-    float Wtot = 0;     // daN, from the equivalent static analysis
+    Normativa Decreto = Normativa::NTC2005;
+    float Wtot = 0;  // daN, from the equivalent static analysis
     float T = 0;
     float Sd = 0;
     float Fh = 0;  // daN, from the equivalent static analysis
@@ -118,7 +120,7 @@ struct Csisma {
     int16_t Destinazione = 0;
     int16_t Suolo = 0;     // 0..4 = soil A..E
     int16_t Zona = 0;      // 0..3 = zones 1..4
-    int16_t Verifica = 0;  // 0 static, 1 linear static seismic, 2 modal
+    AnalisiSismica Verifica = AnalisiSismica::SoloStatica;
 
 private:
     int16_t statiLimite_ = 0;

@@ -79,7 +79,7 @@ bool LeggiGenerali(const FileProgetto& file)
     globals::Progettista = dati->Progettista;
     globals::VersioneFile = dati->Versione;
     globals::DecretoRiferimento = dati->Decreto;
-    globals::Required(globals::ParametriSismici).Decreto = dati->Decreto;
+    globals::Required(globals::ParametriSismici).Decreto = static_cast<Normativa>(dati->Decreto);
     return true;
 }
 

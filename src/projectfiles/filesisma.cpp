@@ -23,7 +23,7 @@ struct Intera {
     void (Csisma::*set)(float);
 };
 
-using Campo = std::variant<int16_t Csisma::*, float Csisma::*, std::string Csisma::*, Intera>;
+using Campo = std::variant<int16_t Csisma::*, float Csisma::*, std::string Csisma::*, Intera, AnalisiSismica Csisma::*>;
 using Riga = std::vector<Campo>;
 
 const std::vector<Riga>& RigheSisma()
@@ -62,6 +62,7 @@ struct Scrittore {
     void operator()(float Csisma::*campo) const { w.Single(s.*campo); }
     void operator()(std::string Csisma::*campo) const { w.Text(s.*campo); }
     void operator()(Intera campo) const { w.Single((s.*campo.get)()); }
+    void operator()(AnalisiSismica Csisma::*campo) const { w.Integer(static_cast<int16_t>(s.*campo)); }
 };
 
 struct Azzeratore {
@@ -70,6 +71,7 @@ struct Azzeratore {
     void operator()(float Csisma::*campo) const { s.*campo = 0; }
     void operator()(std::string Csisma::*campo) const { (s.*campo).clear(); }
     void operator()(Intera campo) const { (s.*campo.set)(0); }
+    void operator()(AnalisiSismica Csisma::*campo) const { s.*campo = AnalisiSismica{}; }
 };
 
 // A field that cannot be read leaves the 0 the property was given before, and is reported.
@@ -80,6 +82,12 @@ struct Lettore {
     void operator()(int16_t Csisma::*campo) const { LeggiCampo(r, s.*campo, file); }
     void operator()(float Csisma::*campo) const { LeggiCampo(r, s.*campo, file); }
     void operator()(std::string Csisma::*campo) const { LeggiCampo(r, s.*campo, file); }
+    void operator()(AnalisiSismica Csisma::*campo) const
+    {
+        int16_t numero = 0;
+        if (LeggiCampo(r, numero, file))
+            s.*campo = static_cast<AnalisiSismica>(numero);
+    }
     void operator()(Intera campo) const
     {
         float valore = 0;

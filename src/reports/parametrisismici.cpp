@@ -62,9 +62,9 @@ const std::vector<const char*> SiNo = {"SI", "NO"};
 void Normativa(Rtf& rtf, const Csisma& s)
 {
     rtf.Riga(AperturaCentrata + "{\\b Normativa di riferimento: } ");
-    if (s.Decreto == 0)
+    if (s.Decreto == Normativa::NTC2005)
         rtf.Riga("\\ql Norme Tecniche per le Costruzioni del 14 Settembre del 2005");
-    else if (s.Decreto == 1)
+    else if (s.Decreto == Normativa::NTC2008)
         rtf.Riga("\\ql Norme Tecniche per le Costruzioni del 14 Gennaio del 2008");
 }
 
@@ -77,7 +77,7 @@ void VitaEClasse(Rtf& rtf, const Csisma& s)
     rtf.Paragrafi(2);
     if (const char* classe = Codice(ClasseUso, s.ClasseUso()))
         rtf.Riga(Etichetta("Classe D'Uso: ") + Valore(21, classe));
-    if (s.Decreto == 1) {
+    if (s.Decreto == Normativa::NTC2008) {
         rtf.Paragrafi(2);
         rtf.Riga(Etichetta("Coefficiente d'uso    C\\sub\\b u \\pard\\plain\\f2\\fs18 = ") + Numero(s.Cu) + Valore(31, "") +
                  Apertura + "{\\b Periodo di Riferimento   V\\sub\\b R \\pard\\plain\\f2\\fs18 = } " + Numero(s.VR));
@@ -87,13 +87,13 @@ void VitaEClasse(Rtf& rtf, const Csisma& s)
 void Analisi(Rtf& rtf, const Csisma& s)
 {
     rtf.Paragrafi(2);
-    if (const char* tipo = Codice(TipoAnalisi, s.Verifica)) {
+    if (const char* tipo = Codice(TipoAnalisi, static_cast<int16_t>(s.Verifica))) {
         rtf.Riga(AperturaCentrata + "{\\b Tipo di Analisi: } ");
         rtf.Riga(Valore(18, tipo));
     }
     if (const char* tipologia = Codice(Tipologia, s.Tipologia))
         rtf.Riga("\\ql " + std::string(tipologia));
-    if (s.Verifica == 2) {
+    if (s.Verifica == AnalisiSismica::Modale) {
         rtf.Paragrafi(2);
         rtf.Riga(Etichetta("Composizione Modale: ") + Valore(6, "SRSS"));
     }
@@ -106,7 +106,7 @@ void Analisi(Rtf& rtf, const Csisma& s)
 
 void Importanza(Rtf& rtf, const Csisma& s)
 {
-    if (s.Decreto != 0)
+    if (s.Decreto != Normativa::NTC2005)
         return;
     rtf.Paragrafi(2);
     rtf.Riga(Etichetta("Fattore di importanza: "));
@@ -144,12 +144,12 @@ void SuoloEZona(Rtf& rtf, const Csisma& s)
     rtf.Paragrafi(2);
     if (const char* suolo = Codice(Suolo, s.Suolo))
         rtf.Riga(Etichetta("Categoria di Sottosuolo: ") + Valore(4, suolo));
-    if (s.Decreto == 1) {
+    if (s.Decreto == Normativa::NTC2008) {
         rtf.Paragrafi(2);
         if (const char* topografia = Codice(Topografia, s.Topografia()))
             rtf.Riga(Etichetta("Categoria Topografica: ") + Valore(6, topografia));
     }
-    if (s.Decreto == 0) {
+    if (s.Decreto == Normativa::NTC2005) {
         rtf.Paragrafi(2);
         static const std::array<const char*, 4> Accelerazioni = {"0.35", "0.25", "0.15", "0.05"};
         if (s.Zona >= 0 && s.Zona <= 3) {
@@ -161,7 +161,7 @@ void SuoloEZona(Rtf& rtf, const Csisma& s)
     }
     rtf.Paragrafi(2);
     std::string struttura = Etichetta("Fattore di struttura q = ") + Numero(s.FattStruttura);
-    if (s.Decreto == 1)
+    if (s.Decreto == Normativa::NTC2008)
         struttura += EtichettaSpaziata(30, "Comune di riferimento: ") + TestoRtf(s.Comune);
     rtf.Riga(struttura);
 }
@@ -194,7 +194,7 @@ void LineeSpettro(Rtf& rtf, const Spettro& p)
 
 void Sito(Rtf& rtf, const Csisma& s)
 {
-    if (s.Decreto != 1)
+    if (s.Decreto != Normativa::NTC2008)
         return;
     rtf.Paragrafi(2);
     rtf.Riga(Etichetta("Latitudine = ") + Numero(s.Latitudine) + Valore(25, "") + Apertura + "{\\b Longitudine = } " +

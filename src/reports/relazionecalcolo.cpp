@@ -20,12 +20,12 @@
 namespace reports {
 namespace {
 
-std::filesystem::path Modello(float decreto)
+std::filesystem::path Modello(Normativa decreto)
 {
     const std::filesystem::path cartella = platform::FilesFolder() / "FileInput";
-    if (decreto == 0)
+    if (decreto == Normativa::NTC2005)
         return cartella / "BaseRelazione2005.rtf";
-    if (decreto == 1)
+    if (decreto == Normativa::NTC2008)
         return cartella / "BaseRelazione2008.rtf";
     throw std::runtime_error("Nessun modello di relazione per la normativa del progetto.");
 }

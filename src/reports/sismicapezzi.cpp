@@ -249,7 +249,7 @@ std::vector<fs::path> StampaAnalisiSismica()
     avanzamento.Start(7);
     avanzamento.SetCaption("Stampa Analisi Sismica");
     std::vector<fs::path> scritti;
-    if (globals::Required(globals::ParametriSismici).Verifica != 1) {
+    if (globals::Required(globals::ParametriSismici).Verifica != AnalisiSismica::StaticaLineare) {
         avanzamento.SetValue(7);
         return scritti;
     }

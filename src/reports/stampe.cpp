@@ -71,12 +71,13 @@ void Stampe::ReportRisultati(const SceltaStampe& scelta)
         Avviso("Impossibile stampare le verifiche agli SLD.\r\nNon è stato eseguito il Calcolo Sismico agli SLD.");
     if (scelta.statica)
         NomeVerStatica = StampaVerificaStatica();
-    const int16_t verifica = globals::Required(globals::ParametriSismici).Verifica;
-    if (verifica == 1 || verifica == 2) {
+    const AnalisiSismica verifica = globals::Required(globals::ParametriSismici).Verifica;
+    const bool lineare = verifica == AnalisiSismica::StaticaLineare;
+    if (lineare || verifica == AnalisiSismica::Modale) {
         if (scelta.slu && eseguite.SLU == 1)
-            NomeVerSismicaSLU = verifica == 1 ? StampaSismicaStaticaSLU() : StampaSismicaModaleSLU();
+            NomeVerSismicaSLU = lineare ? StampaSismicaStaticaSLU() : StampaSismicaModaleSLU();
         if (scelta.sld && eseguite.SLD == 1)
-            NomeVerSismicaSLD = verifica == 1 ? StampaSismicaStaticaSLD() : StampaSismicaModaleSLD();
+            NomeVerSismicaSLD = lineare ? StampaSismicaStaticaSLD() : StampaSismicaModaleSLD();
     }
     if (scelta.apri) {
         Apri(NomeVerStatica);

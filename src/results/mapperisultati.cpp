@@ -22,7 +22,7 @@ namespace {
 using Analisi::FileRisultati;
 using PannelloPtr = std::shared_ptr<Cpannello>;
 
-int16_t TipoVerifica() { return globals::Required(globals::ParametriSismici).Verifica; }
+AnalisiSismica TipoVerifica() { return globals::Required(globals::ParametriSismici).Verifica; }
 
 // Ten rows, t_k with two decimals and " daN/cmq".
 void LegendaDieciClassi(MappaColori& mappa, const ScalaDieciClassi& scala)
@@ -58,7 +58,7 @@ std::optional<MappaColori> TensioniMaschi(const Analisi::FileLetto<R>& letto, bo
 template <class R, class Setti, class Valore>
 bool AssegnaAiSetti(const Analisi::FileLetto<R>& letto, const Setti& settiInOrdine, Valore&& valore)
 {
-    if (TipoVerifica() == 2) {
+    if (TipoVerifica() == AnalisiSismica::Modale) {
         if (!LettoPer(letto, 0))
             return false;
         const CQuote& quote = globals::Required(globals::QuoteEdificio);
@@ -159,15 +159,16 @@ std::optional<MappaColori> VerificheMaschi(const Analisi::FileLetto<R>& letto, s
 
 std::optional<MappaColori> VerificaSettiSLU()
 {
-    const int16_t tipo = TipoVerifica();
-    if (tipo != 1 && tipo != 2) {
+    const AnalisiSismica tipo = TipoVerifica();
+    if (tipo != AnalisiSismica::StaticaLineare && tipo != AnalisiSismica::Modale) {
         platform::ShowMessage("Analisi Sismica non effettuata..", platform::ButtonSet::Ok, platform::Icon::Information,
                               "Messaggio di Servizio");
         return std::nullopt;
     }
     const auto setti = SettiInOrdine(false);
     const auto letto = Analisi::LeggiVerificaSetti(
-        FileRisultati(tipo == 1 ? Analisi::SuffissoVerificaSettiSLU : Analisi::SuffissoRisultatiModali));
+        FileRisultati(tipo == AnalisiSismica::StaticaLineare ? Analisi::SuffissoVerificaSettiSLU
+                                                             : Analisi::SuffissoRisultatiModali));
     if (!AssegnaAiSetti(letto, setti, [](const Analisi::RecordVerificaSetto& r) { return GraficaValue(r.esito); }))
         return std::nullopt;
     std::vector<Esito> esiti;
@@ -187,7 +188,7 @@ std::optional<MappaColori> MappaTensioni(const std::string& tipoRes)
         return TensioniMaschi(Analisi::LeggiForzeSezione(FileRisultati(Analisi::SuffissoFMez)), false, "Sigma Statica in Mezzeria");
     if (tipoRes == "STATICAALPIEDE")
         return TensioniMaschi(Analisi::LeggiForzeSezione(FileRisultati(Analisi::SuffissoFPie)), false, "Sigma Statica al piede");
-    if (TipoVerifica() == 0)
+    if (TipoVerifica() == AnalisiSismica::SoloStatica)
         return TensioniMaschi(Analisi::LeggiFonSta(FileRisultati(Analisi::SuffissoFonSta)), true, "Pressione in Fondazione");
     return PressioneSismica();
 }

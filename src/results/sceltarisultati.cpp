@@ -63,12 +63,13 @@ const std::vector<SchedaRisultati>& SchedeRisultati()
 std::vector<bool> SchedeDisponibili()
 {
     std::vector<bool> disponibili(4, true);
-    const int16_t tipo = globals::Required(globals::ParametriSismici).Verifica;
-    if (tipo != 0 && tipo != 1 && tipo != 2)
+    using Tipo = AnalisiSismica;
+    const Tipo tipo = globals::Required(globals::ParametriSismici).Verifica;
+    if (tipo != Tipo::SoloStatica && tipo != Tipo::StaticaLineare && tipo != Tipo::Modale)
         return disponibili;
-    disponibili[Lineare] = tipo == 1;
-    disponibili[Modale] = tipo == 2;
-    if (tipo == 0)
+    disponibili[Lineare] = tipo == Tipo::StaticaLineare;
+    disponibili[Modale] = tipo == Tipo::Modale;
+    if (tipo == Tipo::SoloStatica)
         return disponibili;
     const auto eseguite = Analisi::LeggiAnalisiEseguite(globals::FileAperto);
     if (eseguite.SLU == 0 || eseguite.SLD == 0) {

@@ -19,7 +19,7 @@ namespace {
 
 using Analisi::FileRisultati;
 
-int16_t Tipo() { return globals::Required(globals::ParametriSismici).Verifica; }
+AnalisiSismica Tipo() { return globals::Required(globals::ParametriSismici).Verifica; }
 
 std::size_t Piani() { return static_cast<std::size_t>(globals::Required(globals::QuoteEdificio).Count()); }
 
@@ -103,9 +103,10 @@ Tabella TabellaVerificaSLD()
               std::nullopt};
     Griglia g = Griglia::DaFormato(
         "<Quota |<Quota (cm) |< dr sismax (mm) |<  dr sismay (mm) |<  Spostmax (mm) |>Stringa di controllo");
-    const int16_t tipo = Tipo();
-    if (tipo == 1 || tipo == 2) {
-        const auto suffisso = tipo == 1 ? Analisi::SuffissoVerificaSLD : Analisi::SuffissoVerificaModaleSLD;
+    const AnalisiSismica tipo = Tipo();
+    if (tipo == AnalisiSismica::StaticaLineare || tipo == AnalisiSismica::Modale) {
+        const auto suffisso = tipo == AnalisiSismica::StaticaLineare ? Analisi::SuffissoVerificaSLD
+                                                                     : Analisi::SuffissoVerificaModaleSLD;
         for (const auto& r : Letti(Analisi::LeggiVerificaSLD(FileRisultati(suffisso), Piani()))) {
             Riga& riga = g.NuovaRiga();
             riga[0].testo = Semplice(r.piano);
@@ -130,10 +131,10 @@ Tabella TabellaSpostamentiSLU()
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |< Ux (mm) |< Uy (mm) |< TetaxPos (rad/10^6)"
                                    "|<  TetaxNeg (rad/10^6)|<  TetayPos (rad/10^6)|> TetayNeg (rad/10^6)");
     std::optional<std::filesystem::path> file;
-    const int16_t tipo = Tipo();
-    if (tipo == 1) {
+    const AnalisiSismica tipo = Tipo();
+    if (tipo == AnalisiSismica::StaticaLineare) {
         file = FileRisultati(Analisi::SuffissoSpostamentiSLU);
-    } else if (tipo == 2) {
+    } else if (tipo == AnalisiSismica::Modale) {
         if (const auto modo = LeggiNumModo()) {
             t.titolo = ConModo(Titolo, *modo);
             file = *modo == 0 ? FileRisultati(Analisi::SuffissoSpostamentiModaliSLU)
@@ -168,10 +169,10 @@ Tabella TabellaSpostamentiSettiSLU()
     Tabella t{Titolo, {}, {}, std::nullopt, 4890, 7230, std::nullopt};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm)|< ID Pannello |< Setto |< Ux (mm) |> Uy (mm)");
     std::vector<SpostamentoSetto> setti;
-    const int16_t tipo = Tipo();
-    if (tipo == 1) {
+    const AnalisiSismica tipo = Tipo();
+    if (tipo == AnalisiSismica::StaticaLineare) {
         setti = SettiLineari();
-    } else if (tipo == 2) {
+    } else if (tipo == AnalisiSismica::Modale) {
         if (const auto modo = LeggiNumModo()) {
             t.titolo = ConModo(Titolo, *modo);
             setti = SettiModali(*modo);
@@ -183,7 +184,7 @@ Tabella TabellaSpostamentiSettiSLU()
             riga[4].testo = Millimetri(s.ux);
             riga[5].testo = Millimetri(s.uy);
         },
-        tipo == 2);
+        tipo == AnalisiSismica::Modale);
     t.griglie.push_back({"", std::move(g)});
     t.nota = Nota({NotaIDQuota, NotaQuotaRelativo,
                    " ID Pannello-Setto: Pannello di piano. Numero del setto associato al pannello;",
@@ -195,9 +196,10 @@ Tabella TabellaDeformataSLU()
 {
     Tabella t{"Deformata (SLU)", {}, {}, std::nullopt, 3150, 2085, std::nullopt};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |< Ux (mm) |> Uy (mm)");
-    const int16_t tipo = Tipo();
-    if (tipo == 1 || tipo == 2) {
-        const auto suffisso = tipo == 1 ? Analisi::SuffissoDeformataSLU : Analisi::SuffissoDeformataModaleSLU;
+    const AnalisiSismica tipo = Tipo();
+    if (tipo == AnalisiSismica::StaticaLineare || tipo == AnalisiSismica::Modale) {
+        const auto suffisso = tipo == AnalisiSismica::StaticaLineare ? Analisi::SuffissoDeformataSLU
+                                                                     : Analisi::SuffissoDeformataModaleSLU;
         for (const auto& r : Letti(Analisi::LeggiDeformata(FileRisultati(suffisso), Piani()))) {
             Riga& riga = g.NuovaRiga();
             riga[0].testo = Semplice(r.piano);

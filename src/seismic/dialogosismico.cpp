@@ -94,7 +94,7 @@ bool Modificato(const Csisma& s, const ValoriDialogoSismico& v, const Masse& sld
                        v.importanza != s.Importanza || v.regolarePianta != s.RegolarePianta ||
                        v.regolareAltezza != s.RegolareAltezza || v.alfa != s.alfa ||
                        v.suolo != s.Suolo || v.topografia != s.Topografia() || v.zona != s.Zona ||
-                       v.verifica != s.Verifica;
+                       v.verifica != static_cast<int16_t>(s.Verifica);
     const bool caselle = Letto(v.VN) != s.VN || v.comune != s.Comune ||
                          Letto(v.latitudine) != s.Latitudine || Letto(v.longitudine) != s.Longitudine ||
                          Letto(v.ag) != s.ag || Letto(v.Fo) != s.Fo ||
@@ -114,7 +114,7 @@ void Memorizza(Csisma& s, const ValoriDialogoSismico& v, const Masse& sld, const
     s.RegolarePianta = v.regolarePianta, s.RegolareAltezza = v.regolareAltezza, s.alfa = v.alfa;
     s.Suolo = v.suolo;
     s.SetTopografia(v.topografia);
-    s.Zona = v.zona, s.Verifica = v.verifica;
+    s.Zona = v.zona, s.Verifica = static_cast<AnalisiSismica>(v.verifica);
     s.Comune = v.comune;
     s.Latitudine = Letto(v.latitudine), s.Longitudine = Letto(v.longitudine);
     CalcolaPeriodiRitorno(s, s.VR);
@@ -147,11 +147,11 @@ std::optional<std::string> ErroreSito(const Csisma& s)
 
 void MostraAvvertenze(const Csisma& s)
 {
-    if (s.Verifica == 0) return;
+    if (s.Verifica == AnalisiSismica::SoloStatica) return;
     if (s.SldA == 0 || s.SluA == 0)
         Avvertenza("Il coefficiente A corriponde all'azione permanente.\r\nIl suo valore deve essere "
                    "diverso da zero");
-    if (s.Decreto != 1) return;
+    if (s.Decreto != Normativa::NTC2008) return;
     if (const auto errore = ErroreSito(s)) Avvertenza(*errore);
 }
 
@@ -171,7 +171,7 @@ ValoriDialogoSismico ValoriDaRecord(const Csisma& s, const std::string& comuneOp
     v.suolo = Posizione(s.Suolo, VociSuolo.size());
     v.topografia = Posizione(s.Topografia(), VociTopografia.size());
     v.zona = Posizione(s.Zona, VociZona.size());
-    v.verifica = Posizione(s.Verifica, VociVerifica.size());
+    v.verifica = Posizione(static_cast<int16_t>(s.Verifica), VociVerifica.size());
     v.VN = s.VN == 0 ? "10" : Testo(s.VN);
     v.comune = comuneOpera;
     v.latitudine = Testo(s.Latitudine), v.longitudine = Testo(s.Longitudine);
@@ -236,9 +236,9 @@ EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismi
     return esito;
 }
 
-std::string TestoDecretoAttivo(float decreto)
+std::string TestoDecretoAttivo(Normativa decreto)
 {
-    return decreto == 0 ? "Normativa di riferimento NTC del 14 Settembre 2005"
+    return decreto == Normativa::NTC2005 ? "Normativa di riferimento NTC del 14 Settembre 2005"
                         : "Normativa di riferimento NTC del 14 Gennaio 2008";
 }
 

@@ -3,6 +3,7 @@
 // that validates every box, compares, stores in order, derives and warns.
 #pragma once
 
+#include "model/tipisisma.h"
 #include "dialogs/letturacaselle.h"
 
 #include <array>
@@ -65,6 +66,6 @@ EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismi
 inline constexpr std::array<int, 4> ContestiPagine = {12, 13, 14, 15};
 
 // The banner of the code edition in force.
-std::string TestoDecretoAttivo(float decreto);
+std::string TestoDecretoAttivo(Normativa decreto);
 
 }  // namespace Analisi

@@ -155,9 +155,9 @@ void CalcolaParametriSpettrali(Csisma& sisma, const DatiSito& sito)
 void CalcolaFattoreComportamento(Csisma& sisma, const DatiEdificio& edificio)
 {
     std::optional<double> q;
-    if (sisma.Decreto == 0)
+    if (sisma.Decreto == Normativa::NTC2005)
         q = Fattore2005(edificio);
-    else if (sisma.Decreto == 1)
+    else if (sisma.Decreto == Normativa::NTC2008)
         q = Fattore2008(edificio);
     if (q)
         sisma.FattStruttura = static_cast<float>(*q);

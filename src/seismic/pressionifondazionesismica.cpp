@@ -82,11 +82,11 @@ void Calcola()
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     const auto file = FileRisultati(SuffissoFondazioneSismica);
-    const int16_t verifica = globals::Required(globals::ParametriSismici).Verifica;
+    const AnalisiSismica verifica = globals::Required(globals::ParametriSismici).Verifica;
     textio::RecordWriter righe;
-    if (quote.Count() > 0 && verifica == 1)
+    if (quote.Count() > 0 && verifica == AnalisiSismica::StaticaLineare)
         DaSetti(*quote.Item(1), righe);
-    else if (quote.Count() > 0 && verifica == 2)
+    else if (quote.Count() > 0 && verifica == AnalisiSismica::Modale)
         DaInviluppoModale(*quote.Item(1), righe);
     righe.SaveAs(file);
 }

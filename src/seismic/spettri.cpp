@@ -56,11 +56,11 @@ const std::string Rifiuto = "Impossibile eseguire l'analisi sismica: ";
 
 void Completa(Csisma& s)
 {
-    if (s.Decreto == 1) {
+    if (s.Decreto == Normativa::NTC2008) {
         s.S = static_cast<float>(static_cast<double>(s.st) * s.ss);
         return;
     }
-    if (s.Decreto != 0)
+    if (s.Decreto != Normativa::NTC2005)
         throw PassoRifiutato(Rifiuto + "la normativa di riferimento non è riconosciuta.");
     const auto ag = AccelerazioneZona(s.Zona);
     if (!ag)
@@ -91,7 +91,7 @@ void ControllaAzione(const Csisma& s)
     if (!(s.FattStruttura > 0))
         throw PassoRifiutato(Rifiuto + "il fattore di struttura è nullo.");
     ControllaStatoLimite("SLV", {s.ag, s.S, s.TB, s.TC, s.TD});
-    if (s.Decreto == 1) {
+    if (s.Decreto == Normativa::NTC2008) {
         ControllaStatoLimite("SLV", {s.Fo, s.TcAsterisco});
         ControllaStatoLimite("SLD", {s.agSLD, s.FoSLD, s.TcAsteriscoSLD, s.SSLD, s.TBSLD,
                                      s.TCSLD, s.TDSLD});
@@ -131,9 +131,9 @@ std::optional<double> SpettroSLU(float ag, float S, float T, float q)
 {
     const Csisma& s = globals::Required(globals::ParametriSismici);
     double F;
-    if (s.Decreto == 0)
+    if (s.Decreto == Normativa::NTC2005)
         F = 2.5 / q;
-    else if (s.Decreto == 1)
+    else if (s.Decreto == Normativa::NTC2008)
         F = static_cast<double>(s.Fo) / q;
     else
         return std::nullopt;
@@ -143,9 +143,9 @@ std::optional<double> SpettroSLU(float ag, float S, float T, float q)
 std::optional<double> SpettroSLD(float ag, float S, float T, float /*q*/)
 {
     const Csisma& s = globals::Required(globals::ParametriSismici);
-    if (s.Decreto == 0)
+    if (s.Decreto == Normativa::NTC2005)
         return Ordinata({static_cast<double>(ag) * S, 1.0, s.TB, s.TC, s.TD}, T);
-    if (s.Decreto == 1)
+    if (s.Decreto == Normativa::NTC2008)
         return Ordinata({static_cast<double>(s.agSLD) * s.SSLD, s.FoSLD, s.TBSLD, s.TCSLD,
                          s.TDSLD}, T);
     return std::nullopt;

@@ -41,17 +41,17 @@ Azione AzioneSismica(const CQuote& quote)
 {
     const Csisma& s = globals::Required(globals::ParametriSismici);
     Azione a;
-    if (s.Decreto == 0) {
+    if (s.Decreto == Normativa::NTC2005) {
         a.ag = AccelerazioneZona(s.Zona).value_or(0);
         a.S = FattoreSuolo2005(s.Suolo).value_or(0);
-    } else if (s.Decreto == 1) {
+    } else if (s.Decreto == Normativa::NTC2008) {
         a.ag = s.ag;
         a.S = s.S;
     }
     constexpr double gammaI[] = {1.4, 1.2, 1.0};
     if (s.Importanza >= 0 && s.Importanza <= 2)
         a.gammaI = gammaI[s.Importanza];
-    a.qa = s.Decreto == 1 ? 3.0 : 2.0;
+    a.qa = s.Decreto == Normativa::NTC2008 ? 3.0 : 2.0;
     a.H = quote.Item(quote.Count())->Quota;
     return a;
 }

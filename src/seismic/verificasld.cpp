@@ -36,11 +36,11 @@ std::vector<SpostamentoInterpiano> SpostamentiStatici(const CQuote& quote)
 
 void Verifica(const SpostamentiModali& modali)
 {
-    const int16_t tipo = globals::Required(globals::ParametriSismici).Verifica;
-    if (tipo == 1) {
+    const AnalisiSismica tipo = globals::Required(globals::ParametriSismici).Verifica;
+    if (tipo == AnalisiSismica::StaticaLineare) {
         const auto file = FileRisultati(SuffissoVerificaSLD);
         ScriviVerificaSLD(file, SpostamentiStatici(globals::Required(globals::QuoteEdificio)));
-    } else if (tipo == 2) {
+    } else if (tipo == AnalisiSismica::Modale) {
         const auto file = FileRisultati(SuffissoVerificaModaleSLD);
         ScriviVerificaSLD(file, modali());
     }

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         AmbienteCalcolo::SetUp();
-        righe_ = Analisi::RigheEsecuzione(Analisi::Esecuzione::Statica, 0);
+        righe_ = Analisi::RigheEsecuzione(Analisi::Esecuzione::Statica, AnalisiSismica::SoloStatica);
     }
 
     // The first step of the static run that writes several files.

@@ -72,9 +72,9 @@ protected:
         const CasoCompleto& c = GetParam();
         if (c.esempio) {
             ApriEsempio();
-            if (c.decreto != globals::ParametriSismici->Decreto)
+            if (static_cast<Normativa>(c.decreto) != globals::ParametriSismici->Decreto)
                 DatiSismici(c.verifica, c.decreto);
-            globals::ParametriSismici->Verifica = c.verifica;
+            globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(c.verifica);
         } else {
             CostruisciEdificio({2, 1, 1}, c.verifica, c.decreto);
             SalvaProgetto();

@@ -96,7 +96,7 @@ TEST_F(GuastiScrittura, UnaEsecuzioneCheNonScriveLoDiceENonLasciaNullaDelPasso)
 {
     CostruisciEdificio({2, 1, 1}, 2, 1);
     SalvaProgetto();
-    const auto righe = Analisi::RigheEsecuzione(Analisi::Esecuzione::Sequenza, 2);
+    const auto righe = Analisi::RigheEsecuzione(Analisi::Esecuzione::Sequenza, AnalisiSismica::Modale);
     // The suffixes of each step's files.
     std::vector<std::vector<std::string>> passi;
     for (const auto& riga : righe)

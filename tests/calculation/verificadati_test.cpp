@@ -23,7 +23,7 @@ using Piano = std::vector<std::pair<const char*, const char*>>;
 
 void Edificio(const std::vector<Piano>& piani, int16_t verifica)
 {
-    globals::ParametriSismici->Verifica = verifica;
+    globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(verifica);
     int16_t livello = 0;
     for (const Piano& piano : piani) {
         livello = static_cast<int16_t>(livello + 300);
@@ -127,8 +127,8 @@ TEST_P(VerificaSito, SoloIValoriSLVDelDecreto2008)
 {
     const Sito& s = GetParam();
     Csisma sisma;
-    sisma.Verifica = s.verifica;
-    sisma.Decreto = s.decreto;
+    sisma.Verifica = static_cast<AnalisiSismica>(s.verifica);
+    sisma.Decreto = static_cast<Normativa>(s.decreto);
     sisma.ag = s.ag;
     sisma.Fo = s.Fo;
     sisma.TcAsterisco = s.Tc;

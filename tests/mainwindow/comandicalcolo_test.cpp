@@ -34,7 +34,7 @@ protected:
 TEST_F(Calcolo, RefusedWithoutLoadConditionsWhateverTheKind)
 {
     for (int16_t verifica : {0, 1, 2}) {
-        globals::ParametriSismici->Verifica = verifica;
+        globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(verifica);
         comandicalcolo::CalcoloModello(finestra);
     }
     ASSERT_EQ(Boxes().size(), 3u);
@@ -64,7 +64,7 @@ TEST_F(Calcolo, OpensTheWindowWhenTheGatesPass)
     };
     for (const Caso& caso : {Caso{1, "SLD"}, Caso{2, "SLU"}, Caso{0, "slu"}, Caso{0, "STU"}}) {
         globals::InizializzaModello();
-        globals::ParametriSismici->Verifica = caso.verifica;
+        globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(caso.verifica);
         Condizioni({"STU", caso.spettro});
         EXPECT_FALSE(comandicalcolo::RifiutoCalcolo()) << caso.verifica << " " << caso.spettro;
     }
@@ -225,13 +225,14 @@ TEST_F(Calcolo, SeismicSoilPressureMapNeedsASeismicRun)
     globals::FileAperto = (Cartella() / "casa.mur").string();
     Tocca(Cartella() / "casa.cal");
     std::ofstream(Cartella() / "casa.Tipocal") << "1,0,0";
-    globals::ParametriSismici->Verifica = 0;  // static: .FonSta, written by every run
+    globals::ParametriSismici->Verifica = AnalisiSismica::SoloStatica;  // static: .FonSta, written by every run
     comandirisultati::MappaColori(finestra, "FONDAZIONE", Mappa::Fondazione);
     EXPECT_EQ(finestra.mappe, std::vector<std::string>{"FONDAZIONE"});
     EXPECT_TRUE(Boxes().empty());
 
     for (int16_t verifica : {1, 2}) {
-        globals::ParametriSismici->Verifica = verifica;  // .FonSis: only a seismic run writes it
+        // .FonSis: only a seismic run writes it
+        globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(verifica);
         comandirisultati::MappaColori(finestra, "FONDAZIONE", Mappa::Fondazione);
         ASSERT_FALSE(Boxes().empty());
         EXPECT_EQ(Boxes().back().text, "Analisi Sismica non effettuata..");

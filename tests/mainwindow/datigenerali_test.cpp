@@ -18,7 +18,7 @@ protected:
         AmbienteProgetto::SetUp();
         globals::FileAperto = Percorso();
         std::ofstream(Compagno(".cal"));
-        Sisma().Decreto = 1;
+        Sisma().Decreto = Normativa::NTC2008;
     }
     static Csisma& Sisma() { return globals::Required(globals::ParametriSismici); }
     bool CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
@@ -39,7 +39,7 @@ TEST_F(DatiGenerali, TextsAreStoredAsTypedWithoutInvalidation)
 TEST_F(DatiGenerali, ChangeOfEditionInvalidatesAndStores)
 {
     datigenerali::Conferma({}, "NTC 14 Settembre 2005");
-    EXPECT_EQ(Sisma().Decreto, 0);
+    EXPECT_EQ(Sisma().Decreto, Normativa::NTC2005);
     EXPECT_EQ(globals::DecretoRiferimento, 0);
     EXPECT_FALSE(CalcoloValido());
     EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo Non Eseguito");
@@ -49,7 +49,7 @@ TEST_F(DatiGenerali, TypedTextNamingNoEntryKeepsTheEdition)
 {
     for (const char* testo : {"NTC 2005", "", "ntc 14 settembre 2005"}) {
         datigenerali::Conferma({}, testo);
-        EXPECT_EQ(Sisma().Decreto, 1) << testo;
+        EXPECT_EQ(Sisma().Decreto, Normativa::NTC2008) << testo;
         EXPECT_EQ(globals::DecretoRiferimento, 1);
     }
     EXPECT_TRUE(CalcoloValido());
@@ -97,10 +97,10 @@ TEST_F(DatiGenerali, ChangeOfEditionDerivesTheMaterialsAgainAndNamesThem)
 
 TEST_F(DatiGenerali, PositionOfAnEdition)
 {
-    EXPECT_EQ(datigenerali::PosizioneDecreto(0), 0);
-    EXPECT_EQ(datigenerali::PosizioneDecreto(1), 1);
-    EXPECT_EQ(datigenerali::PosizioneDecreto(-1), -1);
-    EXPECT_EQ(datigenerali::PosizioneDecreto(0.5f), -1);
+    EXPECT_EQ(datigenerali::PosizioneDecreto(Normativa::NTC2005), 0);
+    EXPECT_EQ(datigenerali::PosizioneDecreto(Normativa::NTC2008), 1);
+    EXPECT_EQ(datigenerali::PosizioneDecreto(Normativa{-1}), -1);
+    EXPECT_EQ(datigenerali::PosizioneDecreto(Normativa{2}), -1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void AmbienteMateriali::SetUp()
 
 std::unique_ptr<materials::EditorMateriale> AmbienteMateriali::Editor(float decreto)
 {
-    globals::ParametriSismici->Decreto = decreto;
+    globals::ParametriSismici->Decreto = static_cast<Normativa>(decreto);
     auto editor = std::make_unique<materials::EditorMateriale>(lista);
     editor->Carica();
     return editor;
@@ -27,7 +27,7 @@ std::unique_ptr<materials::EditorMateriale> AmbienteMateriali::Editor(float decr
 std::unique_ptr<materials::EditorMateriale> AmbienteMateriali::EditorModifica(float decreto,
                                                                              const std::string& descrizione)
 {
-    globals::ParametriSismici->Decreto = decreto;
+    globals::ParametriSismici->Decreto = static_cast<Normativa>(decreto);
     auto editor = std::make_unique<materials::EditorMateriale>(lista);
     editor->Nuovo = false;
     editor->Descrizione = descrizione;

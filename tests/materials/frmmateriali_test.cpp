@@ -59,7 +59,7 @@ protected:
     // A new material's editor under the 2008 code, its window shown.
     void ApriEditore()
     {
-        globals::ParametriSismici->Decreto = 1;
+        globals::ParametriSismici->Decreto = Normativa::NTC2008;
         editor = std::make_unique<materials::EditorMateriale>(lista);
         finestra = std::make_unique<materials::FrmMaterialiNuovo>(*editor);
         ASSERT_TRUE(finestra->Prepara());
@@ -186,7 +186,7 @@ TEST_F(Finestre, LaTabellaDeiCoefficientiCorrettivi)
 
 TEST_F(Finestre, NuovoNellElencoEPoiAnnulla)
 {
-    globals::ParametriSismici->Decreto = 1;
+    globals::ParametriSismici->Decreto = Normativa::NTC2008;
     globals::MaterialeAttivo = "Altro";
     int aggiornamenti = 0;
     materials::FrmMateriali finestra([&] { ++aggiornamenti; });

@@ -60,7 +60,7 @@ TEST_F(Programma, UnaMuraturaNuovaDallaBarraFinoAlProgettoRiaperto)
     mainwindow::PRINC principale;
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
-    globals::ParametriSismici->Decreto = 1;
+    globals::ParametriSismici->Decreto = Normativa::NTC2008;
     AllaProssimaModale(UsaLista);
     Scegli(principale, idcomandi::ID_DATI_MATERIALI, "Dati di calcolo");
     EXPECT_EQ(globals::MaterialeAttivo, "Muro in laterizio");

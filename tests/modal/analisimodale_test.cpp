@@ -202,7 +202,7 @@ TEST_F(AnalisiModale, PlateausOf2008SpectraTakeEachLimitStatesParameters)
     Scatola(2, 3000, 1500, 5);
     ASSERT_TRUE(CatenaModale());
     Csisma& s = *globals::ParametriSismici;
-    s.Decreto = 1;
+    s.Decreto = Normativa::NTC2008;
     s.ag = 2.0f, s.S = 1.5f, s.Fo = 2.4f, s.TB = 0.001f, s.TC = 50, s.TD = 60;
     s.agSLD = 0.8f, s.SSLD = 1.2f, s.FoSLD = 2.5f, s.TBSLD = 0.001f, s.TCSLD = 50, s.TDSLD = 60;
     for (int16_t tipo : {int16_t{0}, int16_t{1}}) {

@@ -26,10 +26,10 @@ void EdificioModale::SetUp()
     std::filesystem::create_directories(cartella);
     globals::FileAperto = (cartella / "prova.mur").string();
     Csisma& s = *globals::ParametriSismici;
-    s.Decreto = 0;  // zone 2, soil B: ag = 2.4525 m/s², S = 1.25, TB 0.15, TC 0.5, TD 2 s
+    s.Decreto = Normativa::NTC2005;  // zone 2, soil B: ag = 2.4525 m/s², S = 1.25, TB 0.15, TC 0.5, TD 2 s
     s.ag = 2.4525f, s.S = 1.25f, s.TB = 0.15f, s.TC = 0.5f, s.TD = 2.0f;
     s.FattStruttura = 2;
-    s.Verifica = 2;
+    s.Verifica = AnalisiSismica::Modale;
 }
 
 void EdificioModale::TearDown()

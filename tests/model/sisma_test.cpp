@@ -9,8 +9,8 @@ namespace {
 TEST(Csisma, NewRecordIsAStaticProjectUnderThe2005Code)
 {
     const Csisma sisma;
-    for (float value : {sisma.Verifica * 1.0f, sisma.Decreto, sisma.KWinkler, sisma.ag, sisma.Fo,
-                        sisma.TcAsterisco, sisma.FattStruttura, sisma.S, sisma.TC, sisma.SluA,
+    for (float value : {static_cast<float>(sisma.Verifica), static_cast<float>(sisma.Decreto), sisma.KWinkler,
+                        sisma.ag, sisma.Fo, sisma.TcAsterisco, sisma.FattStruttura, sisma.S, sisma.TC, sisma.SluA,
                         sisma.SluH, sisma.SldA, sisma.PVR, sisma.PVRSLD, sisma.Zona * 1.0f,
                         sisma.Suolo * 1.0f, sisma.Modale * 1.0f, sisma.RegolareAltezza * 1.0f,
                         sisma.StatiLimite(), sisma.Topografia(), sisma.ClasseUso(),

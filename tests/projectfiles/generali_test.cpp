@@ -76,11 +76,11 @@ TEST_F(FileGenerali, IlDecretoLettoPassaAiParametriSismici)
     CostruisciCasaDuePiani();
     ASSERT_TRUE(Salva(Percorso()));
     Scrivi(".mur", "\"C\",\"P\",\"T\",\"K\",\"D\",112,1\r\n");
-    globals::ParametriSismici->Decreto = 0;
+    globals::ParametriSismici->Decreto = Normativa::NTC2005;
     globals::DecretoRiferimento = 0;
     ASSERT_TRUE(Apri(Percorso()));
     EXPECT_EQ(globals::DecretoRiferimento, 1);
-    EXPECT_EQ(globals::ParametriSismici->Decreto, 1.0f);
+    EXPECT_EQ(globals::ParametriSismici->Decreto, Normativa::NTC2008);
     EXPECT_EQ(globals::ComuneOpera, "C");
     EXPECT_EQ(globals::Progettista, "D");
 }
@@ -94,7 +94,7 @@ TEST_F(FileGenerali, UnFilePrincipaleDiCinqueCampiHaLaVersione10)
     ASSERT_TRUE(Apri(Percorso()));
     EXPECT_EQ(globals::VersioneFile, 10);
     EXPECT_EQ(globals::DecretoRiferimento, 0);
-    EXPECT_EQ(globals::ParametriSismici->Decreto, 0.0f);
+    EXPECT_EQ(globals::ParametriSismici->Decreto, Normativa::NTC2005);
 }
 
 TEST_F(FileGenerali, UnAltroSuffissoDelPrincipaleDaLaBaseAiCompagni)

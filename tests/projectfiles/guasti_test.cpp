@@ -63,7 +63,8 @@ int32_t CarichiApplicati()
 int32_t LineeSisma()
 {
     const Csisma& s = *globals::ParametriSismici;
-    return (s.Verifica != 0) + (s.SldA != 0) + (s.SluA != 0) + (s.VN != 0) + (s.Comune != "") + (s.SSLD != 0);
+    return (s.Verifica != AnalisiSismica::SoloStatica) + (s.SldA != 0) + (s.SluA != 0) + (s.VN != 0) +
+           (s.Comune != "") + (s.SSLD != 0);
 }
 
 // The file cut in the middle of its last line longer than one character.

@@ -76,7 +76,7 @@ TEST_F(FileSisma, SalvareERileggereRestituisceOgniProprieta)
     s.SetTopografia(2);
     s.SetVitaNominale(2);
     s.Comune = "Norcia";
-    s.Decreto = 1;
+    s.Decreto = Normativa::NTC2008;
     s.KWinkler = 7.5f;
     s.Wtot = 1234;
     ASSERT_TRUE(Salva(Percorso()));
@@ -137,12 +137,12 @@ TEST_F(FileSisma, LeCopieSlvTornanoAZeroEIlDecretoVieneDalPrincipale)
     s.agSLV = 3;
     s.TDSLV = 4;
     globals::DecretoRiferimento = 1;
-    s.Decreto = 0;
+    s.Decreto = Normativa::NTC2005;
     ASSERT_TRUE(Salva(Percorso()));
     ASSERT_TRUE(Apri(Percorso()));
     EXPECT_EQ(s.agSLV, 0.0f);
     EXPECT_EQ(s.TDSLV, 0.0f);
-    EXPECT_EQ(s.Decreto, 1.0f);
+    EXPECT_EQ(s.Decreto, Normativa::NTC2008);
 }
 
 TEST_F(FileSisma, UnFileMancanteLasciaIDatiSismiciVuoti)

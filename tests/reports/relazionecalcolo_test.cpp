@@ -50,7 +50,7 @@ TEST_F(RelazioneCalcolo, IlModelloDellEdizioneConIDatiGenerali)
     EXPECT_EQ(piattaforma.progress.Caption(), "Stampa della Relazione di Calcolo");
     EXPECT_EQ(piattaforma.progress.Value(), 2);
 
-    globals::ParametriSismici->Decreto = 0;
+    globals::ParametriSismici->Decreto = Normativa::NTC2005;
     reports::StampaRelazione();
     EXPECT_EQ(Scritto(), "{\\rtf1 2005 Citt\xE0 \\{vecchia\\}}");
     EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
@@ -66,10 +66,10 @@ TEST_F(RelazioneCalcolo, UnSegnapostoMancanteVieneSaltato)
 
 TEST_F(RelazioneCalcolo, EdizioneSconosciutaEModelloMancanteNelRiquadroDErrore)
 {
-    globals::ParametriSismici->Decreto = 0.5f;
+    globals::ParametriSismici->Decreto = Normativa{2};
     EXPECT_FALSE(reports::StampaRelazione().has_value());
     std::filesystem::remove(piattaforma.folders.programFolder / "Files" / "FileInput" / "BaseRelazione2005.rtf");
-    globals::ParametriSismici->Decreto = 0;
+    globals::ParametriSismici->Decreto = Normativa::NTC2005;
     EXPECT_FALSE(reports::StampaRelazione().has_value());
     EXPECT_THAT(NuoveFinestre(),
                 ElementsAre(platform::MessageBox{"Non è possibile salvare il file in formato rtf.\r\nNessun modello di "

@@ -131,7 +131,7 @@ TEST_F(SismicaPezzi, UnDocumentoNonScrittoLasciaIlPrecedente)
 
 TEST_F(SismicaPezzi, NullaPerUnProgettoModale)
 {
-    globals::ParametriSismici->Verifica = 2;
+    globals::ParametriSismici->Verifica = AnalisiSismica::Modale;
     EXPECT_TRUE(reports::StampaAnalisiSismica().empty());
     EXPECT_EQ(piattaforma.progress.Value(), 7);
     EXPECT_FALSE(fs::exists(Programma() / "Setti.rtf"));

@@ -213,7 +213,7 @@ TEST_F(Mappe, FondazioneSismicaCedutaFuoriDallaScala)
 
 TEST_F(Mappe, FondazioneStaticaSulPrimoPiano)
 {
-    globals::ParametriSismici->Verifica = 0;
+    globals::ParametriSismici->Verifica = AnalisiSismica::SoloStatica;
     const auto mappa = CaricaMappa("FONDAZIONE");
     ASSERT_TRUE(mappa);
     EXPECT_EQ(mappa->legenda.size(), 10u);
@@ -249,7 +249,7 @@ TEST_F(Mappe, VerificaSismaSLUSuiSetti)
 TEST_F(Mappe, VerificaSismaSLUModaleDallInviluppo)
 {
     Apri("modale");
-    ASSERT_EQ(globals::ParametriSismici->Verifica, 2);
+    ASSERT_EQ(globals::ParametriSismici->Verifica, AnalisiSismica::Modale);
     const auto mappa = CaricaMappa("VERSISMASLU");
     ASSERT_TRUE(mappa);
     EXPECT_EQ(Pannello(2, 6).Col, ColoreRosso);

@@ -70,7 +70,7 @@ TEST_P(Disponibili, SchedePerTipoEMarcatori)
 {
     const CasoScelta& c = GetParam();
     Apri(c.tipo);
-    globals::ParametriSismici->Verifica = c.verifica;
+    globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(c.verifica);
     if (c.tipocal)
         Tipocal(c.tipocal);
     else

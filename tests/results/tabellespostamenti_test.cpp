@@ -142,7 +142,7 @@ TEST_F(TabelleSpostamenti, NumModoIlleggibileSoloIntestazione)
 TEST_F(TabelleSpostamenti, TipoStaticoSoloIntestazione)
 {
     Apri("lineare");
-    globals::ParametriSismici->Verifica = 0;
+    globals::ParametriSismici->Verifica = AnalisiSismica::SoloStatica;
     for (const Tabella& t : {TabellaVerificaSLD(), TabellaSpostamentiSLU(), TabellaSpostamentiSettiSLU(), TabellaDeformataSLU()})
         EXPECT_TRUE(Prima(t).righe.empty()) << t.titolo;
     EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());

@@ -29,8 +29,8 @@ protected:
         Piano(600);
         Scatola(x0, y0, 600, 400);
         Csisma& s = *globals::ParametriSismici;
-        s.Verifica = 1;
-        s.Decreto = 0;
+        s.Verifica = AnalisiSismica::StaticaLineare;
+        s.Decreto = Normativa::NTC2005;
         s.Zona = 1;
         s.Suolo = 0;
         s.Importanza = 2;
@@ -175,7 +175,7 @@ TEST_F(StaticaEquivalente, AccidentalEccentricityFollowsThePlanExtent)
     Piano(300);
     Scatola(100, 100, 1000, 500);
     Nodo(-200, 100);  // a node alone widens the plan
-    globals::ParametriSismici->Decreto = 0;
+    globals::ParametriSismici->Decreto = Normativa::NTC2005;
     globals::ParametriSismici->FattStruttura = 2;
     ASSERT_TRUE(Analisi::CreaSpettroRisposta());
     ASSERT_TRUE(Analisi::CreaSetti());
@@ -203,7 +203,7 @@ TEST_F(StaticaEquivalente, CorrectionFactorNeedsThreeRegularStoreysAndAShortPeri
             Piano(static_cast<int16_t>(300 * i));
         Scatola(0, 0, 600, 400);
         Csisma& s = *globals::ParametriSismici;
-        s.Decreto = 1;
+        s.Decreto = Normativa::NTC2008;
         s.FattStruttura = 2;
         s.ag = 2, s.Fo = 2.5f, s.TcAsterisco = 0.3f, s.ss = 1, s.st = 1;
         s.agSLD = 1, s.FoSLD = 2.5f, s.TcAsteriscoSLD = 0.3f, s.SSLD = 1;

@@ -21,11 +21,11 @@ using Analisi::ValoriDialogoSismico;
 Csisma SismaValido()
 {
     Csisma s;
-    s.Decreto = 1;
+    s.Decreto = Normativa::NTC2008;
     s.SetVitaNominale(1);
     s.VN = 50;
     s.SetClasseUso(1);
-    s.Verifica = 1;
+    s.Verifica = AnalisiSismica::StaticaLineare;
     s.Suolo = 1;
     s.ag = 2.5f, s.Fo = 2.2f, s.TcAsterisco = 0.3f;
     s.agSLD = 1, s.FoSLD = 2.5f, s.TcAsteriscoSLD = 0.25f;
@@ -238,7 +238,7 @@ TEST(ConfermaSismica, Warnings)
     for (const auto& c : casi) {
         platform::ScriptedPlatform piattaforma;
         Csisma s = SismaValido();
-        s.Decreto = c.decreto;
+        s.Decreto = static_cast<Normativa>(c.decreto);
         auto v = Analisi::ValoriDaRecord(s, "Roma");
         v.verifica = c.verifica, v.slu[0] = c.masseA, v.agSLD = c.agSLD, v.Fo = c.Fo;
         EXPECT_TRUE(Analisi::ConfermaDatiSismici(s, v).Accettata());

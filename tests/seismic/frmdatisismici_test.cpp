@@ -62,7 +62,7 @@ TEST_F(FinestraSismica, OkWithAChangeInvalidatesTheResults)
     EXPECT_EQ(finestra_->CasellaVN()->text(), "50");
     finestra_->Lista(FrmDatiSismici::Verifica)->setCurrentIndex(2);
     QTest::mouseClick(Pulsante("OK"), Qt::LeftButton);
-    EXPECT_EQ(Sisma().Verifica, 2);
+    EXPECT_EQ(Sisma().Verifica, AnalisiSismica::Modale);
     EXPECT_FALSE(CalcoloValido());
     EXPECT_EQ(piattaforma.statusBar.Text(6), "Calcolo Non Eseguito");
     EXPECT_TRUE(globals::Required(globals::StatoModello).Variato);
@@ -93,7 +93,7 @@ TEST_F(FinestraSismica, BadMassBoxRefusesAndStoresNothing)
     finestra_->Lista(FrmDatiSismici::Verifica)->setCurrentIndex(1);
     finestra_->CasellaMassa(12)->setText("a");
     QTest::mouseClick(Pulsante("OK"), Qt::LeftButton);
-    EXPECT_EQ(Sisma().Verifica, 0);
+    EXPECT_EQ(Sisma().Verifica, AnalisiSismica::SoloStatica);
     EXPECT_TRUE(CalcoloValido());
     EXPECT_TRUE(finestra_->isVisible());
     EXPECT_TRUE(dialogs::Errata(finestra_->CasellaMassa(12)));
@@ -151,7 +151,7 @@ TEST_F(FinestraSismica, SpectralTableShowsTwoRowsAndStoresNothing)
 
 TEST_F(FinestraSismica, EditionChangedTo2005WarnsAndShowsInTheBanner)
 {
-    Sisma().Decreto = 1;
+    Sisma().Decreto = Normativa::NTC2008;
     mainwindow::FrmGenerali generali;
     generali.show();
     generali.Decreto()->setCurrentIndex(0);
@@ -159,7 +159,7 @@ TEST_F(FinestraSismica, EditionChangedTo2005WarnsAndShowsInTheBanner)
         if (p->text() == "OK") QTest::mouseClick(p, Qt::LeftButton);
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].title, "Avvertenza");
-    EXPECT_EQ(Sisma().Decreto, 0);
+    EXPECT_EQ(Sisma().Decreto, Normativa::NTC2005);
     EXPECT_FALSE(CalcoloValido());
     FrmDatiSismici nuova(cad::InvalidaCalcolo);
     EXPECT_EQ(nuova.Banner(), "Normativa di riferimento NTC del 14 Settembre 2005");

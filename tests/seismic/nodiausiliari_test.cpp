@@ -38,7 +38,7 @@ protected:
             Pannello(piano, A, D);
         }
         Csisma& s = *globals::ParametriSismici;
-        s.Verifica = 1, s.Zona = 1, s.Suolo = 1, s.Importanza = 2, s.FattStruttura = 2;
+        s.Verifica = AnalisiSismica::StaticaLineare, s.Zona = 1, s.Suolo = 1, s.Importanza = 2, s.FattStruttura = 2;
     }
     std::string A, B;
 };

@@ -173,7 +173,7 @@ TEST(FattoreComportamento, FollowsTheTableOfEachCodeEdition)
     };
     for (const auto& c : casi) {
         Csisma s;
-        s.Decreto = c.decreto;
+        s.Decreto = static_cast<Normativa>(c.decreto);
         Analisi::CalcolaFattoreComportamento(s, c.edificio);
         EXPECT_EQ(s.FattStruttura, c.q)
             << c.decreto << ": " << c.edificio.tipologia << c.edificio.alfa
@@ -187,13 +187,13 @@ TEST(FattoreComportamento, MissingChoiceOrUnknownEditionLeavesItUnchanged)
         {-1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, -1}, {0, 0, 2, 0}, {2, 0, 0, 0}};
     for (const auto& e : incompleti) {
         Csisma s;
-        s.Decreto = 1;
+        s.Decreto = Normativa::NTC2008;
         s.FattStruttura = 9;
         Analisi::CalcolaFattoreComportamento(s, e);
         EXPECT_EQ(s.FattStruttura, 9);
     }
     Csisma s;
-    s.Decreto = 2;
+    s.Decreto = Normativa{2};
     s.FattStruttura = 9;
     Analisi::CalcolaFattoreComportamento(s, {0, 0, 0, 0});
     EXPECT_EQ(s.FattStruttura, 9);

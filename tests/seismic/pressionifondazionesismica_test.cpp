@@ -64,7 +64,7 @@ protected:
 TEST_F(PressioniSismiche, LinearStaticRunReadsTheWallChecks)
 {
     Parete(1e6f, -1e6f);  // equal magnitudes: Mx governs
-    globals::ParametriSismici->Verifica = 1;
+    globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
     ASSERT_TRUE(Analisi::PressioniFondazioneSismica());
     const float N = static_cast<float>(static_cast<double>(20000.0f / 12000) * 12000);
     EXPECT_EQ(Righe(Analisi::SuffissoFondazioneSismica),
@@ -83,7 +83,7 @@ TEST_F(PressioniSismiche, FirstStoreyWithoutWallsGivesAnEmptyFile)
 {
     Materiale();
     Piano(300);
-    globals::ParametriSismici->Verifica = 1;
+    globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
     ASSERT_TRUE(Analisi::PressioniFondazioneSismica());
     EXPECT_TRUE(Righe(Analisi::SuffissoFondazioneSismica).empty());
 }
@@ -91,7 +91,7 @@ TEST_F(PressioniSismiche, FirstStoreyWithoutWallsGivesAnEmptyFile)
 TEST_F(PressioniSismiche, ModalRunReadsTheFirstStoreyOfTheEnvelope)
 {
     Parete(0, 0);
-    globals::ParametriSismici->Verifica = 2;
+    globals::ParametriSismici->Verifica = AnalisiSismica::Modale;
     textio::RecordWriter inviluppo;
     const auto record = [&](int piano, float Mx, float My, float N) {
         inviluppo.Integer(piano).Single(300.5f).Integer(1).Integer(1).Integer(7).Integer(9)
@@ -114,7 +114,7 @@ TEST_F(PressioniSismiche, ModalRunReadsTheFirstStoreyOfTheEnvelope)
 TEST_F(PressioniSismiche, ModalRunWithoutEnvelopeIsRefused)
 {
     Parete(0, 0);
-    globals::ParametriSismici->Verifica = 2;
+    globals::ParametriSismici->Verifica = AnalisiSismica::Modale;
     EXPECT_FALSE(Analisi::PressioniFondazioneSismica());
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
@@ -124,7 +124,7 @@ TEST_F(PressioniSismiche, ModalRunWithoutEnvelopeIsRefused)
 TEST_F(PressioniSismiche, ModalRunWithAnUnreadableEnvelopeNamesTheFileOnce)
 {
     Parete(0, 0);
-    globals::ParametriSismici->Verifica = 2;
+    globals::ParametriSismici->Verifica = AnalisiSismica::Modale;
     textio::RecordWriter inviluppo;
     inviluppo.Integer(1).Single(300).Integer(1).Integer(1).Text("Mx?").EndRecord();
     inviluppo.SaveAs(File(Analisi::SuffissoRisultatiModali));

@@ -51,7 +51,7 @@ TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
     Scegli(ID_FILE_OPEN);
     ASSERT_EQ(globals::FileAperto, (progetto / "casa-due-piani.mur").string());
     const Csisma& sisma = *globals::ParametriSismici;
-    ASSERT_EQ(sisma.Verifica, 1);
+    ASSERT_EQ(sisma.Verifica, AnalisiSismica::StaticaLineare);
 
     // "Sisma" in the tree, then "Analisi sismica dinamica modale" one row below, then OK.
     FrmDatiSismici* sismica = ApriDatiSismici();
@@ -63,7 +63,7 @@ TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
     Tasto(verifica, Qt::Key_Down);
     EXPECT_EQ(verifica->currentText(), "Analisi sismica dinamica modale");
     Premi(sismica, "OK");
-    EXPECT_EQ(sisma.Verifica, 2);
+    EXPECT_EQ(sisma.Verifica, AnalisiSismica::Modale);
 
     CalcolaTutto();
     for (const char* suffisso : {".MatrixKx", ".Massa", ".AutoVetX", ".ParModaliy", ".RisulMod", ".VSisModSLD",
@@ -92,7 +92,7 @@ TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
         platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza"};
     EXPECT_EQ(piattaforma.messageBoxes.Shown(), (std::vector{avvertenza, ricalcolati}));
     EXPECT_FLOAT_EQ(globals::MaterialiEdificio->Item(1)->fdSlu, 3.33f);  // 8 / 2 / 1.2
-    EXPECT_EQ(sisma.Decreto, 0);
+    EXPECT_EQ(sisma.Decreto, Normativa::NTC2005);
     EXPECT_FALSE(Esiste(".cal"));
 
     FrmDatiSismici* dopo = ApriDatiSismici();

@@ -21,7 +21,7 @@ protected:
     // A project under the 2005 code: zone 2, soil D, q = 2.
     void Progetto2005()
     {
-        sisma().Decreto = 0;
+        sisma().Decreto = Normativa::NTC2005;
         sisma().Zona = 1;
         sisma().Suolo = 3;
         sisma().Importanza = 2;
@@ -31,7 +31,7 @@ protected:
     void Progetto2008()
     {
         Csisma& s = sisma();
-        s.Decreto = 1;
+        s.Decreto = Normativa::NTC2008;
         s.Importanza = 2;
         s.FattStruttura = 2.88f;
         s.ag = 2.0f, s.Fo = 2.5f, s.TcAsterisco = 0.3f, s.ss = 1.18f, s.st = 1.2f;
@@ -147,7 +147,7 @@ TEST_F(Spettri, Code2008OrdinatesOnEveryBranch)
 TEST_F(Spettri, UnknownEditionGivesNoOrdinate)
 {
     Progetto2008();
-    sisma().Decreto = 2;
+    sisma().Decreto = Normativa{2};
     EXPECT_FALSE(Analisi::SpettroSLU(2, 1, 0.5f, 2));
     EXPECT_FALSE(Analisi::SpettroSLD(2, 1, 0.5f, 2));
 }
@@ -170,7 +170,7 @@ TEST_F(Spettri, SeismicInputWithoutActionIsRefused)
         {"suolo", [](Csisma& s) { s.Suolo = -1; }},
         {"importanza", [](Csisma& s) { s.Importanza = 3; }},
         {"q", [](Csisma& s) { s.FattStruttura = 0; }},
-        {"decreto", [](Csisma& s) { s.Decreto = 3; }},
+        {"decreto", [](Csisma& s) { s.Decreto = Normativa{3}; }},
     };
     for (const auto& c : casi2005) {
         Progetto2005();

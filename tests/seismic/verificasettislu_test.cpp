@@ -203,7 +203,7 @@ TEST_F(VerificaSettiSLU, BoxEndToEndAndItsFiles)
     Piano(900, 20);
     Scatola(0, 0, 600, 400);
     Csisma& s = *globals::ParametriSismici;
-    s.Verifica = 1, s.Zona = 1, s.Suolo = 1, s.Importanza = 2, s.FattStruttura = 2;
+    s.Verifica = AnalisiSismica::StaticaLineare, s.Zona = 1, s.Suolo = 1, s.Importanza = 2, s.FattStruttura = 2;
     ASSERT_TRUE(Analisi::CreaSpettroRisposta());
     ASSERT_TRUE(Analisi::CreaSetti());
     ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());

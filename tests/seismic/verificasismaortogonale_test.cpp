@@ -20,7 +20,7 @@ protected:
         EdificioProva::SetUp();
         Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 2.0f, 1.0f, 18);
         Csisma& s = *globals::ParametriSismici;
-        s.Decreto = 1, s.ag = 2, s.S = 1.2f, s.Importanza = 2;
+        s.Decreto = Normativa::NTC2008, s.ag = 2, s.S = 1.2f, s.Importanza = 2;
     }
     // The eleven items of a line, the verdict without its quotes.
     std::vector<std::string> Campi(std::size_t riga)
@@ -126,7 +126,7 @@ TEST_F(SismaOrtogonale, EditionImportanceAndTheLastMaterialOfAName)
         Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 2.0f, 1.0f, 18);
         Materiale("Muratura", 1500, 500, 3.0f, 0.1f, 2.0f, 1.0f, 20);
         Csisma& s = *globals::ParametriSismici;
-        s.Decreto = c.decreto, s.ag = 2, s.S = 1.2f, s.Zona = 1, s.Suolo = 3;
+        s.Decreto = static_cast<Normativa>(c.decreto), s.ag = 2, s.S = 1.2f, s.Zona = 1, s.Suolo = 3;
         s.Importanza = c.importanza;
         Piano(300);
         Pannello(1, Nodo(0, 0), Nodo(400, 0));

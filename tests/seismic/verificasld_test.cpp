@@ -34,7 +34,7 @@ protected:
 
 TEST_F(VerificaSLD, EachStoreyAgainstItsOwnHeight)
 {
-    globals::ParametriSismici->Verifica = 1;
+    globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
     Piano(300);
     Piano(650);
     Piano(900);
@@ -66,9 +66,9 @@ TEST_F(VerificaSLD, NoStoreyPassesWithoutItsDisplacements)
     Piano(300);
     Piano(600);
     Spostamenti(1, 0, 0);
-    globals::ParametriSismici->Verifica = 1;
+    globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
     EXPECT_FALSE(Esegui());
-    globals::ParametriSismici->Verifica = 2;
+    globals::ParametriSismici->Verifica = AnalisiSismica::Modale;
     EXPECT_FALSE(Esegui());
     const auto& boxes = piattaforma.messageBoxes.Shown();
     ASSERT_EQ(boxes.size(), 2u);
@@ -82,7 +82,7 @@ TEST_F(VerificaSLD, NoStoreyPassesWithoutItsDisplacements)
 
 TEST_F(VerificaSLD, ModalDriftsCombineTheModesOfEachDirection)
 {
-    globals::ParametriSismici->Verifica = 2;
+    globals::ParametriSismici->Verifica = AnalisiSismica::Modale;
     Piano(300);
     Piano(600);
     // Two modes per direction; rows 1..2 storeys, rows 3..4 their rotations.

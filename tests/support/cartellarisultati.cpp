@@ -46,7 +46,7 @@ bool CalcolaEsempio(const fs::path& cartella, int16_t verifica)
     if (!projectfiles::Capri(finestra).Nome(progetto))
         return false;
     globals::FileAperto = progetto;
-    globals::ParametriSismici->Verifica = verifica;
+    globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(verifica);
     if (!projectfiles::Csalva().Nome(progetto))
         return false;
     Analisi::FinestraCalcolo calcolo;

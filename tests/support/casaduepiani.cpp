@@ -36,8 +36,8 @@ void DatiGenerali()
 void Sisma()
 {
     Csisma& s = *globals::ParametriSismici;
-    s.Decreto = 1;
-    s.Verifica = 1;
+    s.Decreto = Normativa::NTC2008;
+    s.Verifica = AnalisiSismica::StaticaLineare;
     s.Zona = 1;
     s.Suolo = 1;
     s.Importanza = 2;

@@ -103,8 +103,8 @@ void DatiSismici(int16_t verifica, float decreto)
 {
     Csisma& s = globals::Required(globals::ParametriSismici);
     s = Csisma{};
-    s.Verifica = verifica;
-    s.Decreto = decreto;
+    s.Verifica = static_cast<AnalisiSismica>(verifica);
+    s.Decreto = static_cast<Normativa>(decreto);
     globals::DecretoRiferimento = static_cast<int16_t>(decreto);
     s.Importanza = 1;
     s.alfa = 1;

@@ -35,7 +35,7 @@ protected:
         Applica(sopra, 1, CaricoBase(0, -10, 0, -10, 1, 0));
         Applica(sotto, 1, CaricoBase(3, -200, 0, -200, 1, 0), 0, 400);
         Condizione({1, 0, 0, 0, 0, 0, 0, 0});
-        globals::ParametriSismici->Verifica = 1;
+        globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
         globals::ParametriSismici->SluA = 1;
         ASSERT_TRUE(Analisi::CreaMaschi());
         ASSERT_TRUE(Analisi::AssegnaCarichiMaschi());

@@ -65,7 +65,7 @@ protected:
         Cpannello& pannello = Pannello(1, Nodo(0, 0), Nodo(400, 0));
         Applica(pannello, 1, CaricoBase(0, -10, 0, -10, 1, 3));
         Condizione({1.3f, 0, 0, 0, 0, 0, 0, 0});
-        globals::ParametriSismici->Verifica = 1;
+        globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
         globals::ParametriSismici->SluA = 1;
     }
 };
@@ -137,7 +137,7 @@ TEST_F(CasoAMano, TreSezioniComeCalcolateAMano)
 TEST_F(CasoAMano, SecondaCondizioneEProgettoStatico)
 {
     Condizione({1.0f, 0, 0, 0, 0, 0, 0, 0});
-    globals::ParametriSismici->Verifica = 0;
+    globals::ParametriSismici->Verifica = AnalisiSismica::SoloStatica;
 
     ASSERT_TRUE(ModelloStatico());
 
