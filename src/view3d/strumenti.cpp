@@ -15,9 +15,7 @@
 
 namespace strumentivista {
 
-float XUltimo = 0, YUltimo = 0;
-int16_t TipoTrascinamento = 0;
-bool PanAttivo = false, ZoomAttivo = false, RotazioneAttiva = false;
+StatoTrascinamento Trascinamento;
 
 namespace {
 
@@ -34,8 +32,8 @@ Cvista& Vista() { return globals::Required(globals::OpzioniVista); }
 
 void Ricorda(float x, float y)
 {
-    XUltimo = x;
-    YUltimo = y;
+    Trascinamento.xUltimo = x;
+    Trascinamento.yUltimo = y;
 }
 
 // The half-size stays positive: a step that would end at or below 0 is not taken.
@@ -119,7 +117,7 @@ void Navigazione(int16_t button, bool& attivo, bool conTrascinamento, float x, f
     if (button == Sinistro) {
         attivo = true;
         if (conTrascinamento)
-            TipoTrascinamento = 1;
+            Trascinamento.tipo = TipoTrascinamento::Rotazione;
         Ricorda(x, y);
         Vista().TempSolido = Vista().Solido;
         Vista().Solido = false;
@@ -155,10 +153,10 @@ void PassoDelModo(int16_t button, float x, float y)
         Box(true);
         break;
     case Modo::Pan:
-        Navigazione(button, PanAttivo, true, x, y);
+        Navigazione(button, Trascinamento.panAttivo, true, x, y);
         break;
     case Modo::Zoom:
-        Navigazione(button, ZoomAttivo, true, x, y);
+        Navigazione(button, Trascinamento.zoomAttivo, true, x, y);
         break;
     case Modo::SezioneXY:
     case Modo::SezioneYZ:
@@ -171,7 +169,7 @@ void PassoDelModo(int16_t button, float x, float y)
         }
         break;
     case Modo::Ruota:
-        Navigazione(button, RotazioneAttiva, false, x, y);
+        Navigazione(button, Trascinamento.rotazioneAttiva, false, x, y);
         break;
     case Modo::PianoPerTrePunti:
         OpenGL::RidisegnaVista();
@@ -188,13 +186,13 @@ void PassoDelModo(int16_t button, float x, float y)
 // The drags that any mode allows with the modifier keys; each remembers the mouse.
 void TrascinamentiConTasti(int16_t shift, float x, float y)
 {
-    const double dX = x - XUltimo, dY = y - YUltimo;
-    if (shift == Maiuscolo && TipoTrascinamento == 1) {
+    const double dX = x - Trascinamento.xUltimo, dY = y - Trascinamento.yUltimo;
+    if (shift == Maiuscolo && Trascinamento.tipo == TipoTrascinamento::Rotazione) {
         OpenGL::RotazioneZ += dX * 0.05 * 4;
         OpenGL::RotazioneX += dY * 0.05 * 4;
-    } else if (shift == Maiuscolo && TipoTrascinamento == 2) {
+    } else if (shift == Maiuscolo && Trascinamento.tipo == TipoTrascinamento::Zoom) {
         Zoom(OpenGL::DistanzaVista + dY * 1.5 * (OpenGL::DistanzaVista / 500));
-    } else if (shift == Maiuscolo + Controllo && TipoTrascinamento == 3) {
+    } else if (shift == Maiuscolo + Controllo && Trascinamento.tipo == TipoTrascinamento::Pan) {
         const double f = 1.5 * OpenGL::DistanzaVista / 500;
         OpenGL::TraslazioneX += dX * f;
         OpenGL::TraslazioneY -= dY * f;
@@ -207,21 +205,21 @@ void TrascinamentiConTasti(int16_t shift, float x, float y)
 
 void TrascinamentoDelModo(float x, float y)
 {
-    const double dX = x - XUltimo, dY = y - YUltimo;
+    const double dX = x - Trascinamento.xUltimo, dY = y - Trascinamento.yUltimo;
     switch (globals::TipoOperazione) {
     case Modo::Ruota:
-        if (!RotazioneAttiva)
+        if (!Trascinamento.rotazioneAttiva)
             return;
         OpenGL::RotazioneZ += dX * 1;
         OpenGL::RotazioneX += dY * 1;
         break;
     case Modo::Zoom:
-        if (!ZoomAttivo)
+        if (!Trascinamento.zoomAttivo)
             return;
         Zoom(OpenGL::DistanzaVista + dY * 3);
         break;
     case Modo::Pan:
-        if (!PanAttivo)
+        if (!Trascinamento.panAttivo)
             return;
         OpenGL::TraslazioneX += dX * 20;
         OpenGL::TraslazioneY -= dY * 20;
@@ -251,7 +249,9 @@ void MouseDown(int16_t button, int16_t shift, float x, float y)
         OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
     if ((button == Sinistro && shift == Maiuscolo) || (button == Destro && shift == Maiuscolo) ||
         (button == Sinistro && shift == Maiuscolo + Controllo)) {
-        TipoTrascinamento = button == Destro ? 2 : (shift == Maiuscolo ? 1 : 3);
+        Trascinamento.tipo = button == Destro         ? TipoTrascinamento::Zoom
+                             : shift == Maiuscolo ? TipoTrascinamento::Rotazione
+                                                  : TipoTrascinamento::Pan;
         Ricorda(x, y);
     }
     if (button == Sinistro && shift == 0)
@@ -268,7 +268,7 @@ void MouseMove(int16_t shift, float x, float y)
 void MouseUp(int16_t button)
 {
     if (button == Sinistro || button == Destro)
-        TipoTrascinamento = 0;
+        Trascinamento.tipo = TipoTrascinamento::Nessuno;
     if (button == Destro) {
         globals::TipoOperazione = cad::TipoOperazionePrecedente;
         // Whatever tool the button ended, its rubber band goes with it.
@@ -277,9 +277,9 @@ void MouseUp(int16_t button)
         OpenGL::CancellaElastico();
         OpenGL::RidisegnaVista();
     }
-    bool* attivo = globals::TipoOperazione == Modo::Pan     ? &PanAttivo
-                   : globals::TipoOperazione == Modo::Zoom  ? &ZoomAttivo
-                   : globals::TipoOperazione == Modo::Ruota ? &RotazioneAttiva
+    bool* attivo = globals::TipoOperazione == Modo::Pan     ? &Trascinamento.panAttivo
+                   : globals::TipoOperazione == Modo::Zoom  ? &Trascinamento.zoomAttivo
+                   : globals::TipoOperazione == Modo::Ruota ? &Trascinamento.rotazioneAttiva
                                                             : nullptr;
     if (!attivo)
         return;

@@ -16,10 +16,18 @@ namespace strumentivista {
 constexpr int16_t Sinistro = 1, Destro = 2, Centrale = 4;
 constexpr int16_t Maiuscolo = 1, Controllo = 2, Alternativo = 4;
 
+// The drag a modifier key starts in any mode: Shift with the left button rotates, with the
+// right one zooms; Shift and Ctrl with the left button pan.
+enum class TipoTrascinamento : int16_t { Nessuno = 0, Rotazione = 1, Zoom = 2, Pan = 3 };
+
 // State of the drags, all zero at start.
-extern float XUltimo, YUltimo;       // mouse at the start of a drag, then after every step
-extern int16_t TipoTrascinamento;    // modifier drag: 0 none, 1 rotate, 2 zoom, 3 pan
-extern bool PanAttivo, ZoomAttivo, RotazioneAttiva;
+struct StatoTrascinamento {
+    float xUltimo = 0, yUltimo = 0;  // mouse at the start of a drag, then after every step
+    TipoTrascinamento tipo = TipoTrascinamento::Nessuno;
+    // The left-button drags of the pan, zoom and rotate modes.
+    bool panAttivo = false, zoomAttivo = false, rotazioneAttiva = false;
+};
+extern StatoTrascinamento Trascinamento;
 
 void MouseDown(int16_t button, int16_t shift, float x, float y);
 void MouseMove(int16_t shift, float x, float y);

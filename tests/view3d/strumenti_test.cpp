@@ -33,8 +33,7 @@ protected:
         cad::NodoScelto.clear();
         cad::SequenzaAvviata = false;
         cad::TipoOperazionePrecedente = globals::ModoStrumento::Nessuno;
-        TipoTrascinamento = 0;
-        PanAttivo = ZoomAttivo = RotazioneAttiva = false;
+        Trascinamento = {};
         OpenGL::PrendiElastico();
     }
     // A left click on the pixel of model point (x, y).
