@@ -6,6 +6,7 @@
 #include "modal/spettrimodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "model/singola.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
 #include "seismic/passosismico.h"
@@ -149,7 +150,7 @@ void AggiungiModi(const Modello& mod, const TabellaS& Ms, const TabellaS& autova
     float accumulata = 0;
     for (int32_t k = 1; k <= static_cast<int32_t>(massaGeneralizzata.size()); ++k) {
         // Effective modal mass Γ²·φᵀMφ: over all modes of a direction it sums to the total.
-        const float massaModale = static_cast<float>(static_cast<double>(fattori(k)) * fattori(k) *
+        const float massaModale = InSingola(static_cast<double>(fattori(k)) * fattori(k) *
                                                      massaGeneralizzata[k - 1]);
         const float quota = massaModale / massaTotale;
         accumulata += quota;

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "model/singola.h"
 #include "model/sisma.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
@@ -71,8 +72,8 @@ Edificio ValoriEdificio(const CQuote& quote, const std::vector<BaricentriPiano>&
     e.lambda = FattoreCorrettivo(quote.Count(), e.T1, s);
     e.Sd = static_cast<float>(SpettroSLU(s.ag, s.S, e.T1, s.FattStruttura).value_or(0));
     e.SdSLD = static_cast<float>(SpettroSLD(s.ag, s.S, e.T1, s.FattStruttura).value_or(0));
-    e.Fh = static_cast<float>(static_cast<double>(e.Sd) * e.Wtot * e.lambda / g);
-    e.FhSLD = static_cast<float>(static_cast<double>(e.SdSLD) * e.Wtot * e.lambda / g);
+    e.Fh = InSingola(static_cast<double>(e.Sd) * e.Wtot * e.lambda / g);
+    e.FhSLD = InSingola(static_cast<double>(e.SdSLD) * e.Wtot * e.lambda / g);
     EccentricitaAccidentali(e);
     return e;
 }
@@ -116,12 +117,12 @@ void RisultatiPiano(CQuote& quote, int32_t i, const BaricentriPiano& p, const Ed
 {
     const std::size_t k = static_cast<std::size_t>(i - 1);
     const float Fi = f.Fi[k];
-    const float ex = static_cast<float>(static_cast<double>(p.XR) - p.Xg);
-    const float ey = static_cast<float>(static_cast<double>(p.YR) - p.Yg);
-    const float expos = static_cast<float>(static_cast<double>(ex) + e.e1x);
-    const float exneg = static_cast<float>(static_cast<double>(ex) - e.e1x);
-    const float eypos = static_cast<float>(static_cast<double>(ey) + e.e1y);
-    const float eyneg = static_cast<float>(static_cast<double>(ey) - e.e1y);
+    const float ex = InSingola(static_cast<double>(p.XR) - p.Xg);
+    const float ey = InSingola(static_cast<double>(p.YR) - p.Yg);
+    const float expos = InSingola(static_cast<double>(ex) + e.e1x);
+    const float exneg = InSingola(static_cast<double>(ex) - e.e1x);
+    const float eypos = InSingola(static_cast<double>(ey) + e.e1y);
+    const float eyneg = InSingola(static_cast<double>(ey) - e.e1y);
     const float UxR = Rapporto(f.Vi[k], p.Kxi), UyR = Rapporto(f.Vi[k], p.Kyi);
     const float MxPos = Prodotto(Fi, expos), MxNeg = Prodotto(Fi, exneg);
     const float MyPos = Prodotto(Fi, eypos), MyNeg = Prodotto(Fi, eyneg);
@@ -136,8 +137,8 @@ void RisultatiPiano(CQuote& quote, int32_t i, const BaricentriPiano& p, const Ed
                             TetayNeg, p.MStaticoXR, p.MStaticoYR, p.MPolare,
                             Rapporto(f.ViSLD[k], p.Kxi), Rapporto(f.ViSLD[k], p.Kyi),
                             p.MStaticoX, p.MStaticoY);
-    SU[0] = static_cast<float>(static_cast<double>(SU[0]) + UxR);
-    SU[1] = static_cast<float>(static_cast<double>(SU[1]) + UyR);
+    SU[0] = InSingola(static_cast<double>(SU[0]) + UxR);
+    SU[1] = InSingola(static_cast<double>(SU[1]) + UyR);
     file.Bar.Integer(i).Integer(quota.Quota).Single(p.Wi).Single(p.Xg).Single(p.Yg)
         .Single(p.XR).Single(p.YR).EndRecord();
     file.FSisSta.Single(e.T1).Single(e.Wtot).Single(e.Sd).Single(e.Fh).Integer(i)

@@ -2,6 +2,7 @@
 // behaviour factor of both code editions.
 #include "seismic/parametrisismici.h"
 
+#include "model/singola.h"
 #include "model/sisma.h"
 #include "seismic/gravita.h"
 #include "textio/numbers.h"
@@ -48,7 +49,7 @@ void PeriodiAngolo(float cc, float st, float ss, double ag, double Tc, float& TC
     TC = static_cast<float>(cc * Tc);
     TB = static_cast<float>(TC / 3.0);
     TD = static_cast<float>(4.0 * ag / g + 1.6);
-    S = static_cast<float>(static_cast<double>(st) * ss);
+    S = InSingola(static_cast<double>(st) * ss);
 }
 
 std::optional<double> Fattore2005(const DatiEdificio& e)

@@ -2,6 +2,7 @@
 #include "seismic/spettri.h"
 
 #include "model/globals.h"
+#include "model/singola.h"
 #include "model/sisma.h"
 #include "seismic/passosismico.h"
 
@@ -57,7 +58,7 @@ const std::string Rifiuto = "Impossibile eseguire l'analisi sismica: ";
 void Completa(Csisma& s)
 {
     if (s.Decreto == Normativa::NTC2008) {
-        s.S = static_cast<float>(static_cast<double>(s.st) * s.ss);
+        s.S = InSingola(static_cast<double>(s.st) * s.ss);
         return;
     }
     if (s.Decreto != Normativa::NTC2005)

@@ -6,6 +6,7 @@
 #include "model/materiali.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/singola.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
@@ -72,8 +73,8 @@ void Spostamenti(const Contesto& c, Controllo& v)
                    static_cast<float>(Valore(r.TetaxNeg) * dy + ux));
     v.Uyi = Scegli(static_cast<float>(Valore(r.TetayPos) * dx + uy),
                    static_cast<float>(Valore(r.TetayNeg) * dx + uy));
-    v.Fxi = static_cast<float>(static_cast<double>(c.setto.Kx) * v.Uxi);
-    v.Fyi = static_cast<float>(static_cast<double>(c.setto.Ky) * v.Uyi);
+    v.Fxi = InSingola(static_cast<double>(c.setto.Kx) * v.Uxi);
+    v.Fyi = InSingola(static_cast<double>(c.setto.Ky) * v.Uyi);
 }
 
 // Own share plus the shear of the last matching wall of the storey above: one that shares
@@ -91,8 +92,8 @@ void Tagli(const CQuote& quote, int32_t i, const CSetto& setto, const ControlliE
         sopra.emplace(*quote.Item(i + 1)->Setto);
     if (const int32_t jj = sopra->Ultimo(nIni, nFin, setto.alfa); jj > 0) {
         const Controllo& a = controlli[static_cast<std::size_t>(i)][static_cast<std::size_t>(jj - 1)];
-        v.Vxi = static_cast<float>(static_cast<double>(a.Vxi) + v.Fxi);
-        v.Vyi = static_cast<float>(static_cast<double>(a.Vyi) + v.Fyi);
+        v.Vxi = InSingola(static_cast<double>(a.Vxi) + v.Fxi);
+        v.Vyi = InSingola(static_cast<double>(a.Vyi) + v.Fyi);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/maschi.h"
 #include "model/materiali.h"
 #include "model/quote.h"
+#include "model/singola.h"
 #include "model/sisma.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
@@ -119,7 +120,7 @@ void VerificaMaschio(const CQuote& quote, const Azione& a, const PannelloInQuota
     if (L <= 0 || t <= 0 || !(m->fdSlu > 0) || h <= 0 || a.H <= 0)
         RifiutaPannello(Passo, "lunghezza, spessore, altezza o resistenza di progetto nulla", c);
     const double fd = m->fdSlu;
-    const float Wa = static_cast<float>(static_cast<double>(m->PesoSpecifico) * t);
+    const float Wa = InSingola(static_cast<double>(m->PesoSpecifico) * t);
     const float Sa = static_cast<float>((a.ag * a.S / g) * ((Za / a.H + 1) * 3 / 2 - 0.5));
     const float Pa = static_cast<float>(Wa * Sa * a.gammaI / a.qa);
     const float Mv = static_cast<float>((h / 100) * (h / 100) * Pa / 8);
