@@ -31,7 +31,7 @@ std::vector<NodoSet> AlberoCarichi();
 // The base load with the key; null when there is none.
 const Ccarico* CaricoBase(int32_t chiave);
 
-// The base-load key an applied load names: its TipoCarico as a whole 16-bit number; none for any
+// The base-load key an applied load names: its TipoCarico as a whole 32-bit number; none for any
 // other text.
 std::optional<int32_t> ChiaveApplicata(const CaricoAsta& applicato);
 

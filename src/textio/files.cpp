@@ -25,9 +25,10 @@ FileHandle Open(const fs::path& path, const char* mode)
 }
 
 FileError ReadError(const fs::path& path) { return FileError("Impossibile leggere il File ", path); }
-FileError WriteError(const fs::path& path) { return FileError("Impossibile scrivere il File ", path); }
 
 }  // namespace
+
+FileError WriteError(const fs::path& path) { return FileError("Impossibile scrivere il File ", path); }
 
 FileError::FileError(const std::string& message, std::filesystem::path path)
     : std::runtime_error(message + path.string()), path_(std::move(path))

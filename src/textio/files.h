@@ -23,6 +23,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The error of a file that could not be written: "Impossibile scrivere il File <path>".
+FileError WriteError(const std::filesystem::path& path);
+
 // `path` made absolute against the working folder, without "." and ".." steps; an empty path
 // stays empty.
 std::string AbsolutePath(const std::string& path);

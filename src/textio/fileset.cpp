@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FileError WriteError(const fs::path& path) { return FileError("Impossibile scrivere il File ", path); }
-
 // A name beside the target ("x.mur.~1234.tmp"); the counter starts at random so that two
 // processes writing in one folder rarely meet.
 fs::path TemporaryName(const fs::path& target)

@@ -94,8 +94,6 @@ std::optional<Journal> Parse(std::string_view bytes, const fs::path& folder)
     }
 }
 
-FileError WriteError(const fs::path& path) { return FileError("Impossibile scrivere il File ", path); }
-
 void Place(const fs::path& from, const fs::path& to)
 {
     if (!TryRenameFile(from, to))
