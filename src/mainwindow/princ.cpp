@@ -35,6 +35,7 @@
 #include "view3d/picking.h"
 #include "view3d/schermovista.h"
 #include "view3d/selezione.h"
+#include "view3d/statoselezione.h"
 #include "view3d/strumenti.h"
 #include "view3d/vistagl.h"
 
@@ -427,11 +428,8 @@ void PRINC::keyPressEvent(QKeyEvent* event)
     if (event->text().front() == QChar(27))
         cadgl::AnnullaSelezione();
     // Any character key ends the current tool.
-    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
+    cad::NessunoStrumento();
     AggiornaProprieta();
-    vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Croce);
-    OpenGL::CancellaElastico();
-    Graph3DPct_Paint();
 }
 
 void PRINC::keyReleaseEvent(QKeyEvent* event)

@@ -63,10 +63,8 @@ bool FineConDestro(int16_t button)
 {
     if (button != strumentivista::Destro)
         return false;
-    SequenzaAvviata = false;
-    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     TipoOperazionePrecedente = globals::ModoStrumento::Nessuno;
-    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
+    NessunoStrumento();
     return true;
 }
 

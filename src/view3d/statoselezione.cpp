@@ -27,12 +27,19 @@ bool BoxSelezioneCompleto()
            ValoreChiave(SecondoNodo) > 0;
 }
 
+void FineStrumento(globals::ModoStrumento seguente)
+{
+    globals::TipoOperazione = seguente;
+    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
+    OpenGL::CancellaElastico();
+    OpenGL::RidisegnaVista();
+}
+
 void NessunoStrumento()
 {
-    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     FaseSelezione = 0;
     SequenzaAvviata = false;
-    OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
+    FineStrumento(globals::ModoStrumento::Nessuno);
 }
 
 }  // namespace cad

@@ -19,8 +19,13 @@ extern globals::ModoStrumento TipoOperazionePrecedente;  // tool mode restored w
 // Box selection with both corners picked: the frame then draws the box.
 bool BoxSelezioneCompleto();
 
-// No tool: nothing picked, no chain started, the cross over the view. The picks of a
-// tool name nodes of the model it was armed on.
+// The tool in force ends and `seguente` takes its place (no tool, or the mode saved when a
+// navigation or selection mode was armed): the cross over the view, the rubber band dropped
+// unseen, the view redrawn. The picks stay for the mode that follows.
+void FineStrumento(globals::ModoStrumento seguente);
+
+// No tool: nothing picked, no chain started, then as any tool end. The picks of a tool name
+// nodes of the model it was armed on.
 void NessunoStrumento();
 
 }  // namespace cad

@@ -43,13 +43,11 @@ void Zoom(double nuova)
         OpenGL::DistanzaVista = nuova;
 }
 
-// A tool that ends itself: back to the saved mode and walls, the cross, a redraw.
-void FineStrumento()
+// A mode that forced wire frame ends: back to the saved walls and mode.
+void FineFilFerro()
 {
-    globals::TipoOperazione = cad::TipoOperazionePrecedente;
     Vista().Solido = Vista().TempSolido;
-    OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
-    OpenGL::RidisegnaVista();
+    cad::FineStrumento(cad::TipoOperazionePrecedente);
 }
 
 // Coordinates of the picked nodes, in order; nothing when one of them is no node.
@@ -74,12 +72,10 @@ void CoppiaDiNodi(Modo modo)
         if (Dialogo())
             Dialogo()(modo, cad::PrimoNodo, cad::SecondoNodo);
         cadgl::AnnullaSelezione();
-        if (modo != Modo::DistanzaNodi)
-            globals::TipoOperazione = Modo::Nessuno;
-        // The dialog may have made nodes; the pair and its rubber band are gone.
+        // The dialog may have made nodes; the pair and its rubber band are gone. The distance
+        // query stays armed on its pair unless its dialog ended it.
+        cad::FineStrumento(modo == Modo::DistanzaNodi ? globals::TipoOperazione : Modo::Nessuno);
         cadgl::AggiornaProprieta();
-        OpenGL::CancellaElastico();
-        OpenGL::RidisegnaVista();
     }
 }
 
@@ -96,7 +92,7 @@ void Box(bool seleziona)
             cadgl::MostraNodiContenuti(box);
         }
     }
-    FineStrumento();
+    FineFilFerro();
 }
 
 void Piano()
@@ -107,7 +103,7 @@ void Piano()
         const auto& v = *c;
         cadgl::FiltraNodiSulPiano(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
     }
-    FineStrumento();
+    FineFilFerro();
 }
 
 // Pan, zoom and rotate: the left button starts a drag in wire frame, the right one leaves the
@@ -123,8 +119,7 @@ void Navigazione(int16_t button, bool& attivo, bool conTrascinamento, float x, f
         Vista().Solido = false;
         OpenGL::RidisegnaVista();
     } else if (button == Destro) {
-        globals::TipoOperazione = cad::TipoOperazionePrecedente;
-        OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
+        cad::FineStrumento(cad::TipoOperazionePrecedente);
     }
 }
 
@@ -137,10 +132,8 @@ void PassoDelModo(int16_t button, float x, float y)
         CoppiaDiNodi(globals::TipoOperazione);
         break;
     case Modo::DeselezionePuntuale:
-        if (button == Destro) {
-            globals::TipoOperazione = Modo::Nessuno;
-            OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
-        }
+        if (button == Destro)
+            cad::FineStrumento(Modo::Nessuno);  // the picks stay for the mode saved
         break;
     case Modo::PannelloSingolo:
         cad::PassoPannelloSingolo(button);
@@ -163,9 +156,7 @@ void PassoDelModo(int16_t button, float x, float y)
     case Modo::SezioneXZ:
         if (!cad::NodoScelto.empty()) {
             cad::SezionePerPunto(cad::NodoScelto);  // reads the mode: before it changes
-            globals::TipoOperazione = cad::TipoOperazionePrecedente;
-            Vista().Solido = Vista().TempSolido;
-            OpenGL::RidisegnaVista();
+            FineFilFerro();
         }
         break;
     case Modo::Ruota:
@@ -269,14 +260,8 @@ void MouseUp(int16_t button)
 {
     if (button == Sinistro || button == Destro)
         Trascinamento.tipo = TipoTrascinamento::Nessuno;
-    if (button == Destro) {
-        globals::TipoOperazione = cad::TipoOperazionePrecedente;
-        // Whatever tool the button ended, its rubber band goes with it.
-        if (globals::TipoOperazione == Modo::Nessuno)
-            OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Croce);
-        OpenGL::CancellaElastico();
-        OpenGL::RidisegnaVista();
-    }
+    if (button == Destro)
+        cad::FineStrumento(cad::TipoOperazionePrecedente);
     bool* attivo = globals::TipoOperazione == Modo::Pan     ? &Trascinamento.panAttivo
                    : globals::TipoOperazione == Modo::Zoom  ? &Trascinamento.zoomAttivo
                    : globals::TipoOperazione == Modo::Ruota ? &Trascinamento.rotazioneAttiva

@@ -264,6 +264,60 @@ TEST_F(Strumenti, NodePairToolsHandTheirNodesToTheDialog)
     ImpostaDialogoNodi(nullptr);
 }
 
+// Whichever way a tool ends (a key, another project, the saved mode coming back), the
+// rubber band goes, the cross shows and the view is redrawn; only the end to no tool drops the
+// picks.
+TEST_F(Strumenti, EveryToolEndDropsTheRubberBandAndRedraws)
+{
+    struct Caso {
+        const char* nome;
+        void (*fine)();
+        globals::ModoStrumento modo;
+        int16_t fase;
+    };
+    const Caso casi[] = {
+        {"nessuno", cad::NessunoStrumento, globals::ModoStrumento::Nessuno, 0},
+        {"modo salvato", [] { cad::FineStrumento(cad::TipoOperazionePrecedente); },
+         globals::ModoStrumento::PannelloSingolo, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        globals::TipoOperazione = globals::ModoStrumento::Pan;
+        cad::TipoOperazionePrecedente = globals::ModoStrumento::PannelloSingolo;
+        cad::FaseSelezione = 1;
+        OpenGL::ImpostaElastico(OpenGL::Elastico{1, 2, 3, 4});
+        schermo.puntatore = OpenGL::PuntatoreVista::Mano;
+        schermo.ridisegni = 0;
+        c.fine();
+        EXPECT_EQ(globals::TipoOperazione, c.modo);
+        EXPECT_EQ(cad::FaseSelezione, c.fase);
+        EXPECT_FALSE(OpenGL::PrendiElastico());
+        EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
+        EXPECT_EQ(schermo.ridisegni, 1);
+    }
+}
+
+// The distance query stays armed after its dialog, unless the dialog's exit ended it.
+TEST_F(Strumenti, TheDistanceQueryEndsOnlyWhenItsDialogEndsIt)
+{
+    Edificio();
+    for (const bool esci : {false, true}) {
+        SCOPED_TRACE(esci);
+        ImpostaDialogoNodi([esci](globals::ModoStrumento, const std::string&, const std::string&) {
+            if (esci)
+                globals::TipoOperazione = globals::ModoStrumento::Nessuno;
+        });
+        globals::TipoOperazione = globals::ModoStrumento::DistanzaNodi;
+        cad::FaseSelezione = 0;
+        Clic(100, 100);
+        Clic(300, 100);
+        EXPECT_EQ(globals::TipoOperazione,
+                  esci ? globals::ModoStrumento::Nessuno : globals::ModoStrumento::DistanzaNodi);
+        EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
+    }
+    ImpostaDialogoNodi(nullptr);
+}
+
 TEST_F(Strumenti, AfterThePairDialogThePanesRefillAndTheViewIsRedrawn)
 {
     Edificio();
