@@ -23,43 +23,30 @@ DialogoNodi::DialogoNodi(const QString& titolo, QWidget* genitore) : QDialog(gen
     colonna->addLayout(pulsanti_);
 }
 
-QLineEdit* DialogoNodi::Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
-                                bool selezionaAlFuoco, const QString& unita)
-{
-    const int riga = griglia_->rowCount();
-    griglia_->addWidget(new QLabel(etichetta, this), riga, 0);
-    auto* casella = dialogs::CasellaNumerica(testo, filtro, selezionaAlFuoco, this);
-    griglia_->addWidget(casella, riga, 1);
-    if (!unita.isEmpty())
-        griglia_->addWidget(new QLabel(unita, this), riga, 2);
-    caselle_.push_back(casella);
-    return casella;
-}
-
 QLineEdit* DialogoNodi::Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
-                                dialogs::FiltroTasti filtro)
+                                dialogs::FiltroTasti filtro, bool selezionaAlFuoco, const QString& unita)
 {
     const int riga = griglia.rowCount();
-    griglia.addWidget(new QLabel(etichetta), riga, 0);
-    auto* casella = dialogs::CasellaNumerica(testo, filtro, true, nullptr);
+    griglia.addWidget(new QLabel(etichetta, this), riga, 0);
+    auto* casella = dialogs::CasellaNumerica(testo, filtro, selezionaAlFuoco, this);
     griglia.addWidget(casella, riga, 1);
+    if (!unita.isEmpty())
+        griglia.addWidget(new QLabel(unita, this), riga, 2);
     caselle_.push_back(casella);
     return casella;
 }
 
-QPushButton* DialogoNodi::Pulsante(const QString& testo)
+QPushButton* DialogoNodi::Pulsante(const char* nome, const QString& testo)
 {
-    auto* pulsante = new QPushButton(testo, this);
-    pulsante->setAutoDefault(false);
+    QPushButton* pulsante = dialogs::Pulsante(nome, testo, this);
     pulsanti_->addWidget(pulsante);
     return pulsante;
 }
 
-QLabel* DialogoNodi::Assi()
+void DialogoNodi::MostraAssi()
 {
-    QLabel* figura = platform::qt::FiguraModulo("ucs", QSize(160, 120), this);
-    griglia_->addWidget(figura, griglia_->rowCount(), 0, 1, griglia_->columnCount());
-    return figura;
+    assi_ = platform::qt::FiguraModulo("ucs", QSize(160, 120), this);
+    griglia_->addWidget(assi_, griglia_->rowCount(), 0, 1, griglia_->columnCount());
 }
 
 void DialogoNodi::Completa(dialogs::Collocazione collocazione, bool aiuto)

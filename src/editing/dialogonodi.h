@@ -23,16 +23,24 @@ class DialogoNodi : public QDialog {
 public:
     DialogoNodi(const QString& titolo, QWidget* genitore);
 
+    // The picture of the orientation of the axes; none in a dialog that does not show it.
+    QLabel* Assi() const { return assi_; }
+
 protected:
-    // A caption and its numeric box on the next row; `unita` after the box when not empty.
-    QLineEdit* Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
-                       bool selezionaAlFuoco = true, const QString& unita = {});
-    // The same on the next row of `griglia`, a frame's grid.
+    // A caption and its numeric box on the next row of `griglia`, a frame's grid; `unita` after
+    // the box when not empty.
     QLineEdit* Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
-                       dialogs::FiltroTasti filtro);
-    QPushButton* Pulsante(const QString& testo);
-    // The picture of the orientation of the axes, on the row under the boxes.
-    QLabel* Assi();
+                       dialogs::FiltroTasti filtro, bool selezionaAlFuoco = true, const QString& unita = {});
+    // The same on the dialog's own grid.
+    QLineEdit* Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
+                       bool selezionaAlFuoco = true, const QString& unita = {})
+    {
+        return Casella(*griglia_, etichetta, testo, filtro, selezionaAlFuoco, unita);
+    }
+    // A button of the bottom row, `nome` its object name.
+    QPushButton* Pulsante(const char* nome, const QString& testo);
+    // The picture of the axes, on the row under the boxes.
+    void MostraAssi();
     // The "?" button, the frame and the placement: call last.
     void Completa(dialogs::Collocazione collocazione = dialogs::Collocazione::AlQuarto, bool aiuto = true);
     // Colours the boxes as the reading found them; true when all were right.
@@ -42,6 +50,9 @@ protected:
     QGridLayout* griglia_ = nullptr;
     QHBoxLayout* pulsanti_ = nullptr;
     std::vector<QLineEdit*> caselle_;  // in reading order
+
+private:
+    QLabel* assi_ = nullptr;
 };
 
 }  // namespace editing

@@ -57,18 +57,17 @@ FrmBucature::FrmBucature(QWidget* genitore) : QDialog(genitore)
 {
     setWindowTitle(QStringLiteral("Assegna Bucature"));
     auto* griglia = new QGridLayout(this);
-    TxtL = Casella(griglia, "L(cm)=", Semplice("100", this));
-    TxtB = Casella(griglia, "B(cm)=", Semplice("90", this));
-    TxtHv = Casella(griglia, "Hv(cm)=", Semplice("110", this));
-    TxtH = Casella(griglia, "H(cm)=", Semplice("150", this));
-    Schizzo = platform::qt::FiguraModulo("bucatura", QSize(240, 160), this);
-    griglia->addWidget(Schizzo, 0, 2, griglia->rowCount(), 1);
-    xpCmdOk = dialogs::Pulsante("xpCmdOk", QStringLiteral("Assegna"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOk, Annulla(this, "xpCmdAnnulla")});
-    connect(xpCmdOk, &QPushButton::clicked, this, [this] {
-        const EsitoBucature esito = AssegnaBucature(ToStdString(TxtL->text()), ToStdString(TxtB->text()),
-                                                    ToStdString(TxtHv->text()), ToStdString(TxtH->text()));
-        dialogs::MostraEsito({TxtL, TxtB, TxtHv, TxtH}, esito.caselle);
+    misure_ = {Casella(griglia, "L(cm)=", Semplice("100", this)), Casella(griglia, "B(cm)=", Semplice("90", this)),
+               Casella(griglia, "Hv(cm)=", Semplice("110", this)), Casella(griglia, "H(cm)=", Semplice("150", this))};
+    schizzo_ = platform::qt::FiguraModulo("bucatura", QSize(240, 160), this);
+    griglia->addWidget(schizzo_, 0, 2, griglia->rowCount(), 1);
+    QPushButton* assegna = dialogs::Pulsante("xpCmdOk", QStringLiteral("Assegna"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {assegna, Annulla(this, "xpCmdAnnulla")});
+    connect(assegna, &QPushButton::clicked, this, [this] {
+        const auto& [l, b, hv, h] = misure_;
+        const EsitoBucature esito = AssegnaBucature(ToStdString(l->text()), ToStdString(b->text()),
+                                                    ToStdString(hv->text()), ToStdString(h->text()));
+        dialogs::MostraEsito({l, b, hv, h}, esito.caselle);
         if (esito.assegnate)
             accept();
     });
@@ -84,13 +83,13 @@ FrmDisassamenti::FrmDisassamenti(QWidget* genitore) : QDialog(genitore)
                                                     "concorde con il sistema locale del pannello"),
                                   this),
                        0, 0, 1, 3);
-    TxtDxi = Casella(griglia, "dX = ", Intera(DisassamentoProposto(), this));
+    disassamento_ = Casella(griglia, "dX = ", Intera(DisassamentoProposto(), this));
     griglia->addWidget(new QLabel(QStringLiteral("cm"), this), griglia->rowCount() - 1, 2);
-    CmdApplica = dialogs::Pulsante("CmdApplica", QStringLiteral("Applica"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdApplica, Annulla(this, "CmdAnnulla")});
-    connect(CmdApplica, &QPushButton::clicked, this, [this] {
-        const dialogs::EsitoCaselle esito = ApplicaDisassamenti(ToStdString(TxtDxi->text()));
-        dialogs::MostraEsito({TxtDxi}, esito);
+    QPushButton* applica = dialogs::Pulsante("CmdApplica", QStringLiteral("Applica"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {applica, Annulla(this, "CmdAnnulla")});
+    connect(applica, &QPushButton::clicked, this, [this] {
+        const dialogs::EsitoCaselle esito = ApplicaDisassamenti(ToStdString(disassamento_->text()));
+        dialogs::MostraEsito({disassamento_}, esito);
         if (esito.Valide())
             accept();
     });
@@ -101,14 +100,14 @@ FrmSpessore::FrmSpessore(QWidget* genitore) : QDialog(genitore)
 {
     setWindowTitle(QStringLiteral("Spessore attivo"));
     auto* griglia = new QGridLayout(this);
-    LblAttivo = new QLabel(QStringLiteral("Spessore tuttora Attivo = %1 cm").arg(globals::SpessoreAttivo), this);
-    griglia->addWidget(LblAttivo, 0, 0, 1, 2);
-    txtspessore = Casella(griglia, "Spessore Attivo da applicare:", Semplice("30", this));
-    xpCmdOK = dialogs::Pulsante("xpCmdOK", QStringLiteral("OK"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOK, Annulla(this, "xpCmdAnnulla")});
-    connect(xpCmdOK, &QPushButton::clicked, this, [this] {
-        const dialogs::EsitoCaselle esito = ImpostaSpessoreAttivo(ToStdString(txtspessore->text()));
-        dialogs::MostraEsito({txtspessore}, esito);
+    griglia->addWidget(new QLabel(QStringLiteral("Spessore tuttora Attivo = %1 cm").arg(globals::SpessoreAttivo), this),
+                       0, 0, 1, 2);
+    spessore_ = Casella(griglia, "Spessore Attivo da applicare:", Semplice("30", this));
+    QPushButton* ok = dialogs::Pulsante("xpCmdOK", QStringLiteral("OK"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, Annulla(this, "xpCmdAnnulla")});
+    connect(ok, &QPushButton::clicked, this, [this] {
+        const dialogs::EsitoCaselle esito = ImpostaSpessoreAttivo(ToStdString(spessore_->text()));
+        dialogs::MostraEsito({spessore_}, esito);
         if (!esito.Valide())
             return;
         platform::StatusBarService().SetText(steelgenerale::PannelloSpessore,
@@ -122,12 +121,13 @@ FrmCambiaij::FrmCambiaij(const std::string& i, const std::string& j, QWidget* ge
 {
     setWindowTitle(QStringLiteral("Cambia i valori di i e j"));
     auto* griglia = new QGridLayout(this);
-    Text1 = Casella(griglia, "Nodo i =", Intera(i, this));
-    Text2 = Casella(griglia, "Nodo j =", Intera(j, this));
-    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdOk, Annulla(this, "CmdAnnulla")});
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
-        dialogs::MostraEsito({Text1, Text2}, ControllaNodiIJ(ToStdString(Text1->text()), ToStdString(Text2->text())));
+    nodoI_ = Casella(griglia, "Nodo i =", Intera(i, this));
+    nodoJ_ = Casella(griglia, "Nodo j =", Intera(j, this));
+    QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, Annulla(this, "CmdAnnulla")});
+    connect(ok, &QPushButton::clicked, this, [this] {
+        dialogs::MostraEsito({nodoI_, nodoJ_},
+                             ControllaNodiIJ(ToStdString(nodoI_->text()), ToStdString(nodoJ_->text())));
     });
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
@@ -136,18 +136,19 @@ FrmFondazione::FrmFondazione(QWidget* genitore) : QDialog(genitore)
 {
     setWindowTitle(QStringLiteral("Parametri Fondazione"));
     auto* griglia = new QGridLayout(this);
-    Text1 = Casella(griglia, "Coefficiente di Winkler attivo (daN/cm³)  = ",
-                    Intera(textio::SingleToText(globals::WinklerAttivo), this));
-    Text2 = Casella(griglia, "Larghezza magrone fondazione (cm)          =",
-                    Intera(textio::SingleToText(globals::LarghezzaMagrone), this));
-    Image1 = platform::qt::FiguraModulo("lmagrone", QSize(240, 160), this);
-    Image1->setFrameShape(QFrame::Box);
-    griglia->addWidget(Image1, griglia->rowCount(), 0, 1, 2);
-    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoFondazione, {CmdOk, Annulla(this, "CmdAnnulla")});
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
-        const dialogs::EsitoCaselle esito = ImpostaFondazione(ToStdString(Text1->text()), ToStdString(Text2->text()));
-        dialogs::MostraEsito({Text1, Text2}, esito);
+    winkler_ = Casella(griglia, "Coefficiente di Winkler attivo (daN/cm³)  = ",
+                       Intera(textio::SingleToText(globals::WinklerAttivo), this));
+    magrone_ = Casella(griglia, "Larghezza magrone fondazione (cm)          =",
+                       Intera(textio::SingleToText(globals::LarghezzaMagrone), this));
+    figura_ = platform::qt::FiguraModulo("lmagrone", QSize(240, 160), this);
+    figura_->setFrameShape(QFrame::Box);
+    griglia->addWidget(figura_, griglia->rowCount(), 0, 1, 2);
+    QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoFondazione, {ok, Annulla(this, "CmdAnnulla")});
+    connect(ok, &QPushButton::clicked, this, [this] {
+        const dialogs::EsitoCaselle esito =
+            ImpostaFondazione(ToStdString(winkler_->text()), ToStdString(magrone_->text()));
+        dialogs::MostraEsito({winkler_, magrone_}, esito);
         if (esito.Valide())
             accept();
     });

@@ -4,53 +4,66 @@
 
 #include <QDialog>
 
+#include <array>
 #include <string>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace editing {
 
 class FrmBucature : public QDialog {
 public:
     explicit FrmBucature(QWidget* genitore = nullptr);
-    QLineEdit *TxtL = nullptr, *TxtB = nullptr, *TxtHv = nullptr, *TxtH = nullptr;
-    QPushButton* xpCmdOk = nullptr;
-    QLabel* Schizzo = nullptr;  // the wall, its opening and the four sizes
+    std::array<QLineEdit*, 4> Misure() const { return misure_; }  // L, B, Hv, H
+    QLabel* Schizzo() const { return schizzo_; }                    // the wall, its opening and the four sizes
+
+private:
+    std::array<QLineEdit*, 4> misure_{};
+    QLabel* schizzo_ = nullptr;
 };
 
 class FrmDisassamenti : public QDialog {
 public:
     explicit FrmDisassamenti(QWidget* genitore = nullptr);
-    QLineEdit* TxtDxi = nullptr;
-    QPushButton* CmdApplica = nullptr;
+    QLineEdit* Disassamento() const { return disassamento_; }
+
+private:
+    QLineEdit* disassamento_ = nullptr;
 };
 
 class FrmSpessore : public QDialog {
 public:
     explicit FrmSpessore(QWidget* genitore = nullptr);
-    QLabel* LblAttivo = nullptr;
-    QLineEdit* txtspessore = nullptr;
-    QPushButton* xpCmdOK = nullptr;
+    QLineEdit* Spessore() const { return spessore_; }
+
+private:
+    QLineEdit* spessore_ = nullptr;
 };
 
 // "Cambia i valori di i e j": the end nodes of a panel, checked on Ok and changed nowhere.
 class FrmCambiaij : public QDialog {
 public:
     FrmCambiaij(const std::string& i, const std::string& j, QWidget* genitore = nullptr);
-    QLineEdit* Text1 = nullptr;  // i
-    QLineEdit* Text2 = nullptr;  // j
-    QPushButton* CmdOk = nullptr;
+    QLineEdit* NodoI() const { return nodoI_; }
+    QLineEdit* NodoJ() const { return nodoJ_; }
+
+private:
+    QLineEdit* nodoI_ = nullptr;
+    QLineEdit* nodoJ_ = nullptr;
 };
 
 class FrmFondazione : public QDialog {
 public:
     explicit FrmFondazione(QWidget* genitore = nullptr);
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QLabel* Image1 = nullptr;
+    QLineEdit* Winkler() const { return winkler_; }
+    QLineEdit* Magrone() const { return magrone_; }
+    QLabel* Figura() const { return figura_; }
+
+private:
+    QLineEdit* winkler_ = nullptr;
+    QLineEdit* magrone_ = nullptr;
+    QLabel* figura_ = nullptr;
 };
 
 }  // namespace editing

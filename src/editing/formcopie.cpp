@@ -30,22 +30,22 @@ FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
         dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), box);
         return box;
     };
-    b = casella("n° copie = ", dialogs::FiltroTasti::Conteggio);
-    b->setText(QStringLiteral("1"));
-    Text1 = casella("Spostamento secondo X (cm) = ", dialogs::FiltroTasti::InteroSenzaInvio);
-    Text1->setText(QStringLiteral("0"));
-    Text2 = casella("Spostamento secondo Y (cm)= ", dialogs::FiltroTasti::InteroSenzaInvio);
-    Text2->setText(QStringLiteral("0"));
-    ChkFori = new QCheckBox(QStringLiteral("Copia anche le bucature"), this);
-    griglia->addWidget(ChkFori, griglia->rowCount(), 0, 1, 2);
-    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this, true);
-    CmdAnnulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdOk, CmdAnnulla});
+    copie_ = casella("n° copie = ", dialogs::FiltroTasti::Conteggio);
+    copie_->setText(QStringLiteral("1"));
+    dx_ = casella("Spostamento secondo X (cm) = ", dialogs::FiltroTasti::InteroSenzaInvio);
+    dx_->setText(QStringLiteral("0"));
+    dy_ = casella("Spostamento secondo Y (cm)= ", dialogs::FiltroTasti::InteroSenzaInvio);
+    dy_->setText(QStringLiteral("0"));
+    fori_ = new QCheckBox(QStringLiteral("Copia anche le bucature"), this);
+    griglia->addWidget(fori_, griglia->rowCount(), 0, 1, 2);
+    QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this, true);
+    QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, annulla});
 
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
-        const LetturaCopiaPannelli lettura = LeggiCopiaPannelli(ToStdString(b->text()), ToStdString(Text1->text()),
-                                                                ToStdString(Text2->text()), ChkFori->isChecked());
-        dialogs::MostraEsito({b, Text1, Text2}, lettura.caselle);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        const LetturaCopiaPannelli lettura = LeggiCopiaPannelli(ToStdString(copie_->text()), ToStdString(dx_->text()),
+                                                                ToStdString(dy_->text()), fori_->isChecked());
+        dialogs::MostraEsito({copie_, dx_, dy_}, lettura.caselle);
         if (!lettura.caselle.Valide())
             return;
         setCursor(Qt::WaitCursor);
@@ -53,7 +53,7 @@ FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
         unsetCursor();
         accept();
     });
-    connect(CmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
@@ -68,19 +68,19 @@ FrmCopiaPianodaPiano::FrmCopiaPianodaPiano(QWidget* genitore) : QDialog(genitore
         dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), elenco);
         return elenco;
     };
-    CmbQuotaP = lista("Quota di Partenza:");
-    CmbQuotaA = lista("Quota di Arrivo:");
-    ChkFori = new QCheckBox(QStringLiteral("Copia anche le bucature"), this);
-    griglia->addWidget(ChkFori, griglia->rowCount(), 0, 1, 2);
-    xpCmdOk = dialogs::Pulsante("xpCmdOk", QStringLiteral("OK"), this);
-    xpCmd1 = dialogs::Pulsante("xpCmd1", QStringLiteral("Annulla"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {xpCmdOk, xpCmd1});
+    partenza_ = lista("Quota di Partenza:");
+    arrivo_ = lista("Quota di Arrivo:");
+    auto* fori = new QCheckBox(QStringLiteral("Copia anche le bucature"), this);
+    griglia->addWidget(fori, griglia->rowCount(), 0, 1, 2);
+    QPushButton* ok = dialogs::Pulsante("xpCmdOk", QStringLiteral("OK"), this);
+    QPushButton* annulla = dialogs::Pulsante("xpCmd1", QStringLiteral("Annulla"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, annulla});
 
-    connect(xpCmdOk, &QPushButton::clicked, this, [this] {
-        if (CopiaPiano(CmbQuotaP->currentIndex() + 1, CmbQuotaA->currentIndex() + 1, ChkFori->isChecked()))
+    connect(ok, &QPushButton::clicked, this, [this, fori] {
+        if (CopiaPiano(partenza_->currentIndex() + 1, arrivo_->currentIndex() + 1, fori->isChecked()))
             accept();
     });
-    connect(xpCmd1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 

@@ -7,7 +7,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace editing {
 
@@ -15,23 +14,27 @@ class FrmCopiaPannelli : public QDialog {
 public:
     explicit FrmCopiaPannelli(QWidget* genitore = nullptr);
 
-    QLineEdit* b = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QCheckBox* ChkFori = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdAnnulla = nullptr;
+    QLineEdit* Copie() const { return copie_; }
+    QLineEdit* SpostamentoY() const { return dy_; }
+    QCheckBox* Bucature() const { return fori_; }
+
+private:
+    QLineEdit* copie_ = nullptr;
+    QLineEdit* dx_ = nullptr;
+    QLineEdit* dy_ = nullptr;
+    QCheckBox* fori_ = nullptr;
 };
 
 class FrmCopiaPianodaPiano : public QDialog {
 public:
     explicit FrmCopiaPianodaPiano(QWidget* genitore = nullptr);
 
-    QComboBox* CmbQuotaP = nullptr;
-    QComboBox* CmbQuotaA = nullptr;
-    QCheckBox* ChkFori = nullptr;
-    QPushButton* xpCmdOk = nullptr;
-    QPushButton* xpCmd1 = nullptr;
+    QComboBox* Partenza() const { return partenza_; }
+    QComboBox* Arrivo() const { return arrivo_; }
+
+private:
+    QComboBox* partenza_ = nullptr;
+    QComboBox* arrivo_ = nullptr;
 };
 
 }  // namespace editing

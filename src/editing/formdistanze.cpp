@@ -37,19 +37,19 @@ distanzatranodi::distanzatranodi(const std::string& Primo, const std::string& se
                             cm ? QStringLiteral("cm") : QString()),
                     testo);
     };
-    Txta = casella("ID Nodo iniziale  =", d.primo, false);
-    Txtb = casella("Coordinata x      =", d.x1, true);
-    Txtc = casella("Coordinata y      =", d.y1, true);
-    Txte = casella("ID Nodo finale    =", d.secondo, false);
-    Txtf = casella("Coordinata x      = ", d.x2, true);
-    Txtg = casella("Coordinata y      =", d.y2, true);
-    TxtDistanza = Sola(new QLineEdit(this), d.distanza);
-    QPalette giallo = TxtDistanza->palette();
+    nodi_ = {casella("ID Nodo iniziale  =", d.primo, false),
+             casella("Coordinata x      =", d.x1, true),
+             casella("Coordinata y      =", d.y1, true),
+             casella("ID Nodo finale    =", d.secondo, false),
+             casella("Coordinata x      = ", d.x2, true),
+             casella("Coordinata y      =", d.y2, true)};
+    distanza_ = Sola(new QLineEdit(this), d.distanza);
+    QPalette giallo = distanza_->palette();
     giallo.setColor(QPalette::Base, QColor(255, 255, 192));
-    TxtDistanza->setPalette(giallo);
-    griglia_->addWidget(TxtDistanza, griglia_->rowCount(), 0, 1, 3);
-    CmdEsci = Pulsante(QStringLiteral("Esci"));
-    connect(CmdEsci, &QPushButton::clicked, this, [this] {
+    distanza_->setPalette(giallo);
+    griglia_->addWidget(distanza_, griglia_->rowCount(), 0, 1, 3);
+    QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci"));
+    connect(esci, &QPushButton::clicked, this, [this] {
         globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         cadgl::AnnullaSelezione();
         accept();
@@ -63,18 +63,18 @@ frmraggionodo::frmraggionodo(QWidget* genitore) : DialogoNodi(QStringLiteral("Ve
                                                   "distanza \nreciproca minore del raggio di ricerca."),
                                    this),
                         0, 0, 1, 2);
-    Text1 = Casella(QStringLiteral("Introduci la distanza reciproca di ricerca:"), QStringLiteral("100"),
-                    dialogs::FiltroTasti::Intero);
-    CmdOk = Pulsante(QStringLiteral("Ok"));
-    CmdAnnulla = Pulsante(QStringLiteral("Annulla"));
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
-        const Raggio raggio = LeggiRaggio(platform::qt::ToStdString(Text1->text()));
+    raggio_ = Casella(QStringLiteral("Introduci la distanza reciproca di ricerca:"), QStringLiteral("100"),
+                      dialogs::FiltroTasti::Intero);
+    QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
+    QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        const auto raggio = LeggiRaggio(platform::qt::ToStdString(raggio_->text()));
         if (!Mostra(raggio.caselle))
             return;
         raggionodo = raggio.valore;
         accept();
     });
-    connect(CmdAnnulla, &QPushButton::clicked, this, [this] {
+    connect(annulla, &QPushButton::clicked, this, [this] {
         globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         reject();
     });
@@ -84,13 +84,13 @@ frmraggionodo::frmraggionodo(QWidget* genitore) : DialogoNodi(QStringLiteral("Ve
 frmnodivicini::frmnodivicini(const std::vector<std::string>& righe, QWidget* genitore)
     : DialogoNodi(QStringLiteral("Nodi a distanza minore del raggio di ricerca"), genitore)
 {
-    lstvicini = new QListWidget(this);
-    lstvicini->setMinimumSize(420, 240);
+    auto* vicini = new QListWidget(this);
+    vicini->setMinimumSize(420, 240);
     for (const std::string& riga : righe)
-        lstvicini->addItem(ToQString(riga));
-    griglia_->addWidget(lstvicini, 0, 0);
-    CmdEsci = Pulsante(QStringLiteral("Esci"));
-    connect(CmdEsci, &QPushButton::clicked, this, &QDialog::accept);
+        vicini->addItem(ToQString(riga));
+    griglia_->addWidget(vicini, 0, 0);
+    QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci"));
+    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
     Completa(dialogs::Collocazione::AlCentro, false);
 }
 

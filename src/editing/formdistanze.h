@@ -4,12 +4,11 @@
 
 #include "editing/dialogonodi.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace editing {
 
@@ -17,26 +16,30 @@ namespace editing {
 class distanzatranodi : public DialogoNodi {
 public:
     distanzatranodi(const std::string& Primo, const std::string& secondo, QWidget* genitore = nullptr);
-    QLineEdit *Txta, *Txtb, *Txtc, *Txte, *Txtf, *Txtg, *TxtDistanza;
-    QPushButton* CmdEsci;
+    // Key, x and y of the first node, then of the second.
+    const std::array<QLineEdit*, 6>& Nodi() const { return nodi_; }
+    QLineEdit* Distanza() const { return distanza_; }
+
+private:
+    std::array<QLineEdit*, 6> nodi_{};
+    QLineEdit* distanza_ = nullptr;
 };
 
 // "Verifica vicinanza nodi": the search radius.
 class frmraggionodo : public DialogoNodi {
 public:
     explicit frmraggionodo(QWidget* genitore = nullptr);
-    QLineEdit* Text1;
-    QPushButton* CmdOk;
-    QPushButton* CmdAnnulla;
+    QLineEdit* Raggio() const { return raggio_; }
     int16_t raggionodo = 0;
+
+private:
+    QLineEdit* raggio_ = nullptr;
 };
 
 // The close pairs of one check, in one list.
 class frmnodivicini : public DialogoNodi {
 public:
     explicit frmnodivicini(const std::vector<std::string>& righe, QWidget* genitore = nullptr);
-    QListWidget* lstvicini;
-    QPushButton* CmdEsci;
 };
 
 // Command 1057: the radius, the list of close pairs when there are any, the closing box.

@@ -4,7 +4,6 @@
 #include "view3d/schermovista.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -23,87 +22,88 @@ std::string Testo(const QLineEdit* casella) { return ToStdString(casella->text()
 
 frminseriscinodi::frminseriscinodi(QWidget* genitore) : DialogoNodi(QStringLiteral("Inserisci nodi"), genitore)
 {
-    Text1 = Casella(QStringLiteral("Coordinata X (cm)= "), QStringLiteral("0"), FiltroTasti::Decimale);
-    Text2 = Casella(QStringLiteral("Coordinata  Y (cm)= "), QStringLiteral("0"), FiltroTasti::Decimale);
-    Image1 = Assi();
-    CmdOk = Pulsante(QStringLiteral("Inserisci"));
-    CmdEsci = Pulsante(QStringLiteral("Esci senza inserire"));
-    connect(CmdOk, &QPushButton::clicked, this, [this] { Inserisci(); });
-    connect(CmdEsci, &QPushButton::clicked, this, &QDialog::reject);
+    x_ = Casella(QStringLiteral("Coordinata X (cm)= "), QStringLiteral("0"), FiltroTasti::Decimale);
+    y_ = Casella(QStringLiteral("Coordinata  Y (cm)= "), QStringLiteral("0"), FiltroTasti::Decimale);
+    MostraAssi();
+    QPushButton* inserisci = Pulsante("CmdOk", QStringLiteral("Inserisci"));
+    QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci senza inserire"));
+    connect(inserisci, &QPushButton::clicked, this, [this] { Inserisci(); });
+    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
     Completa();
 }
 
 void frminseriscinodi::Inserisci()
 {
-    if (!Mostra(ConfermaInserimento(Testo(Text1), Testo(Text2))))
+    if (!Mostra(ConfermaInserimento(Testo(x_), Testo(y_))))
         return;
     OpenGL::RidisegnaVista();
-    Text1->setFocus();
+    x_->setFocus();
 }
 
 frmmodificanodo::frmmodificanodo(int32_t nodomod, QWidget* genitore)
     : DialogoNodi({}, genitore), modifica_(nodomod)
 {
     setWindowTitle(ToQString(modifica_.Titolo()));
-    Text1 = Casella(QStringLiteral("Coordinata X (cm) = "), ToQString(modifica_.TestoX()), FiltroTasti::Decimale);
-    Text2 = Casella(QStringLiteral("Coordinata  Y (cm)= "), ToQString(modifica_.TestoY()), FiltroTasti::Decimale);
-    Image1 = Assi();
-    CmdOk = Pulsante(QStringLiteral("Ok"));
-    CmdAnnulla = Pulsante(QStringLiteral("Annulla"));
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
-        if (Mostra(modifica_.Conferma(Testo(Text1), Testo(Text2))))
+    x_ = Casella(QStringLiteral("Coordinata X (cm) = "), ToQString(modifica_.TestoX()), FiltroTasti::Decimale);
+    y_ = Casella(QStringLiteral("Coordinata  Y (cm)= "), ToQString(modifica_.TestoY()), FiltroTasti::Decimale);
+    MostraAssi();
+    QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
+    QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (Mostra(modifica_.Conferma(Testo(x_), Testo(y_))))
             accept();
     });
-    connect(CmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     Completa();
 }
 
 frmmodificanodotxt::frmmodificanodotxt(QWidget* genitore)
     : DialogoNodi(QStringLiteral("Modifica coordinate nodo (numericamente)"), genitore)
 {
-    nnodo = Casella(QStringLiteral("Inserisci l'ID del nodo da modificare = "), QStringLiteral("1"), FiltroTasti::Intero);
-    CmdOk = Pulsante(QStringLiteral("Ok"));
-    CmdAnnulla = Pulsante(QStringLiteral("Annulla"));
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
-        const SceltaNodo scelta = ScegliNodo(Testo(nnodo));
+    QLineEdit* chiave =
+        Casella(QStringLiteral("Inserisci l'ID del nodo da modificare = "), QStringLiteral("1"), FiltroTasti::Intero);
+    QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
+    QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
+    connect(ok, &QPushButton::clicked, this, [this, chiave] {
+        const SceltaNodo scelta = ScegliNodo(Testo(chiave));
         if (!Mostra(scelta.caselle))
             return;
         frmmodificanodo(scelta.posizione, this).exec();
         accept();
     });
-    connect(CmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     Completa();
 }
 
 FrmSelezioneNodoTxt::FrmSelezioneNodoTxt(QWidget* genitore)
     : DialogoNodi(QStringLiteral("Selezione nodo singolo (numericamente)"), genitore)
 {
-    nnodo = Casella(QStringLiteral("Inserisci l'ID del nodo da selezionare = "), QStringLiteral("1"),
-                    FiltroTasti::Intero, false);
-    QPalette grigio = nnodo->palette();
+    chiave_ = Casella(QStringLiteral("Inserisci l'ID del nodo da selezionare = "), QStringLiteral("1"),
+                      FiltroTasti::Intero, false);
+    QPalette grigio = chiave_->palette();
     grigio.setColor(QPalette::Base, QColor(224, 224, 224));
-    nnodo->setPalette(grigio);
-    CmdOk = Pulsante(QStringLiteral("Ok"));
-    CmdAnnulla = Pulsante(QStringLiteral("Annulla"));
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
-        if (Mostra(SelezionaNodo(Testo(nnodo))))
+    chiave_->setPalette(grigio);
+    QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
+    QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (Mostra(SelezionaNodo(Testo(chiave_))))
             accept();
     });
-    connect(CmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     Completa(dialogs::Collocazione::AlQuarto, false);
 }
 
 frmlistanodi::frmlistanodi(QWidget* genitore) : DialogoNodi(QStringLiteral("Lista dei nodi"), genitore)
 {
-    lstnodi = new QTreeWidget(this);
-    lstnodi->setHeaderLabels({QStringLiteral("Nodo"), QStringLiteral("X (cm)"), QStringLiteral("Y (cm)")});
-    lstnodi->setRootIsDecorated(false);
-    lstnodi->setMinimumSize(360, 300);
+    elenco_ = new QTreeWidget(this);
+    elenco_->setHeaderLabels({QStringLiteral("Nodo"), QStringLiteral("X (cm)"), QStringLiteral("Y (cm)")});
+    elenco_->setRootIsDecorated(false);
+    elenco_->setMinimumSize(360, 300);
     for (const auto& riga : RigheListaNodi())
-        new QTreeWidgetItem(lstnodi, {ToQString(riga[0]), ToQString(riga[1]), ToQString(riga[2])});
-    griglia_->addWidget(lstnodi, 0, 0);
-    CmdEsci = Pulsante(QStringLiteral("Esci"));
-    connect(CmdEsci, &QPushButton::clicked, this, &QDialog::accept);
+        new QTreeWidgetItem(elenco_, {ToQString(riga[0]), ToQString(riga[1]), ToQString(riga[2])});
+    griglia_->addWidget(elenco_, 0, 0);
+    QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci"));
+    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
     Completa(dialogs::Collocazione::AlCentro);
 }
 

@@ -5,9 +5,7 @@
 #include "editing/confermenodi.h"
 #include "editing/dialogonodi.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTreeWidget;
 
 namespace editing {
@@ -16,54 +14,53 @@ namespace editing {
 class frminseriscinodi : public DialogoNodi {
 public:
     explicit frminseriscinodi(QWidget* genitore = nullptr);
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QPushButton* CmdOk;
-    QPushButton* CmdEsci;
-    QLabel* Image1;
+    QLineEdit* X() const { return x_; }
+    QLineEdit* Y() const { return y_; }
 
 private:
     void Inserisci();
+
+    QLineEdit* x_ = nullptr;
+    QLineEdit* y_ = nullptr;
 };
 
 // "Modifica nodo n° <key>" for the node at position `nodomod`.
 class frmmodificanodo : public DialogoNodi {
 public:
     frmmodificanodo(int32_t nodomod, QWidget* genitore = nullptr);
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QPushButton* CmdOk;
-    QPushButton* CmdAnnulla;
-    QLabel* Image1;
+    QLineEdit* X() const { return x_; }
+    QLineEdit* Y() const { return y_; }
 
 private:
     ModificaNodo modifica_;
+    QLineEdit* x_ = nullptr;
+    QLineEdit* y_ = nullptr;
 };
 
 // Asks for a key, then edits that node.
 class frmmodificanodotxt : public DialogoNodi {
 public:
     explicit frmmodificanodotxt(QWidget* genitore = nullptr);
-    QLineEdit* nnodo;
-    QPushButton* CmdOk;
-    QPushButton* CmdAnnulla;
 };
 
 // Adds the node of a typed key to the selection.
 class FrmSelezioneNodoTxt : public DialogoNodi {
 public:
     explicit FrmSelezioneNodoTxt(QWidget* genitore = nullptr);
-    QLineEdit* nnodo;
-    QPushButton* CmdOk;
-    QPushButton* CmdAnnulla;
+    QLineEdit* Chiave() const { return chiave_; }
+
+private:
+    QLineEdit* chiave_ = nullptr;
 };
 
 // "Lista dei nodi", read-only, built anew at each opening.
 class frmlistanodi : public DialogoNodi {
 public:
     explicit frmlistanodi(QWidget* genitore = nullptr);
-    QTreeWidget* lstnodi;
-    QPushButton* CmdEsci;
+    QTreeWidget* Elenco() const { return elenco_; }
+
+private:
+    QTreeWidget* elenco_ = nullptr;
 };
 
 }  // namespace editing

@@ -6,12 +6,8 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QTreeWidget;
 
 namespace editing {
 
@@ -19,32 +15,25 @@ class FrmSelLayer : public QDialog {
 public:
     explicit FrmSelLayer(CriterioSelezione Tipo, QWidget* genitore = nullptr);
 
-    QListWidget* LstLayer = nullptr;
-    QPushButton *CmdTutto = nullptr, *CmdNessuno = nullptr;
-    QPushButton *CmdSeleziona = nullptr, *CmdDeseleziona = nullptr, *CmdAnnulla = nullptr;
-
 private:
     void Applica(bool seleziona);
 
     CriterioSelezione tipo_;
+    QListWidget* voci_ = nullptr;
 };
 
 class frmselezioneastatxt : public QDialog {
 public:
     explicit frmselezioneastatxt(QWidget* genitore = nullptr);
+    QLineEdit* Chiave() const { return chiave_; }
 
-    QLineEdit* nnodo = nullptr;
-    QPushButton* CmdOk = nullptr;
+private:
+    QLineEdit* chiave_ = nullptr;
 };
 
 class frmListaMuri : public QDialog {
 public:
     explicit frmListaMuri(QWidget* genitore = nullptr);
-
-    QTreeWidget* lstMuri = nullptr;
-    QLabel* lblaste = nullptr;
-    QCheckBox* xpChkVediPannelli = nullptr;
-    QPushButton* xpCmd1 = nullptr;
 };
 
 }  // namespace editing

@@ -5,21 +5,19 @@
 #include "editing/confermetrasformazioni.h"
 #include "editing/dialogonodi.h"
 
+#include <array>
 #include <string>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace editing {
 
-// A dialog whose "Ok" runs one confirmation and closes when it says so.
+// A dialog whose "Ok" ("CmdOk") runs one confirmation and closes when it says so.
 class DialogoConferma : public DialogoNodi {
 public:
     using DialogoNodi::DialogoNodi;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdAnnulla = nullptr;
 
 protected:
     // "Ok" and "Annulla"; Annulla sets the tool mode to 0 when asked.
@@ -29,43 +27,56 @@ protected:
 class frmspostanodi : public DialogoConferma {
 public:
     explicit frmspostanodi(QWidget* genitore = nullptr);
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLabel* Image1;
 };
 
 class frmcopianodi : public DialogoConferma {
 public:
     explicit frmcopianodi(QWidget* genitore = nullptr);
-    QLineEdit* b;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLabel* Image1;
+    QLineEdit* Copie() const { return copie_; }
+    QLineEdit* SpostamentoX() const { return dx_; }
+
+private:
+    QLineEdit* copie_ = nullptr;
+    QLineEdit* dx_ = nullptr;
+    QLineEdit* dy_ = nullptr;
 };
 
+// "Seleziona nodo>" ("xpCmd3") picks the centre in the 3-D view.
 class frmruotanodi : public DialogoConferma {
 public:
     explicit frmruotanodi(QWidget* genitore = nullptr);
-    QCheckBox* chkcopia;
-    QLabel* a;  // the caption of b
-    QLineEdit* b;
-    QLineEdit* xrot;
-    QLineEdit* yrot;
-    QLineEdit* alfa;
-    QPushButton* xpCmd3;
+    QCheckBox* CopiaRuotando() const { return copia_; }
+    QLabel* EtichettaCopie() const { return etichettaCopie_; }
+    QLineEdit* Copie() const { return copie_; }
+    QLineEdit* Angolo() const { return angolo_; }
+    std::array<QLineEdit*, 2> Centro() const { return {xr_, yr_}; }
+
+private:
+    QCheckBox* copia_ = nullptr;
+    QLabel* etichettaCopie_ = nullptr;
+    QLineEdit* copie_ = nullptr;
+    QLineEdit* angolo_ = nullptr;
+    QLineEdit* xr_ = nullptr;
+    QLineEdit* yr_ = nullptr;
 };
 
 // "Genera n nodi tra due" and "Genera un nodo a distanza definita" on the picked nodes.
 class frmgenerannodi : public DialogoConferma {
 public:
     frmgenerannodi(std::string Primo, std::string secondo, QWidget* genitore = nullptr);
-    QLineEdit* Text1;
+    QLineEdit* Numero() const { return numero_; }
+
+private:
+    QLineEdit* numero_ = nullptr;
 };
 
 class frmgenerannodo : public DialogoConferma {
 public:
     frmgenerannodo(std::string Primo, std::string secondo, QWidget* genitore = nullptr);
-    QLineEdit* Text1;
+    QLineEdit* Distanza() const { return distanza_; }
+
+private:
+    QLineEdit* distanza_ = nullptr;
 };
 
 }  // namespace editing

@@ -32,44 +32,44 @@ FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidge
         return box;
     };
     const QString giallo = QStringLiteral("background-color: #ffffc0;");
-    TxtQuota = casella("Quota di inserimento (Attiva):", ToQString(PreparaPannelloNumerico()));
-    TxtQuota->setReadOnly(true);
-    TxtQuota->setStyleSheet(giallo + QStringLiteral(" color: blue;"));
-    TxtSpess = casella("Spessore pannello (cm):", QString::number(globals::SpessoreAttivo));
-    TxtSpess->setStyleSheet(giallo);
-    TxtI = casella("Ini", QStringLiteral("1"));
-    TxtJ = casella("Fin", QStringLiteral("2"));
-    for (QLineEdit* numerica : {TxtSpess, TxtI, TxtJ})
+    quota_ = casella("Quota di inserimento (Attiva):", ToQString(PreparaPannelloNumerico()));
+    quota_->setReadOnly(true);
+    quota_->setStyleSheet(giallo + QStringLiteral(" color: blue;"));
+    spessore_ = casella("Spessore pannello (cm):", QString::number(globals::SpessoreAttivo));
+    spessore_->setStyleSheet(giallo);
+    ini_ = casella("Ini", QStringLiteral("1"));
+    fin_ = casella("Fin", QStringLiteral("2"));
+    for (QLineEdit* numerica : {spessore_, ini_, fin_})
         dialogs::ApplicaFiltro(numerica, dialogs::FiltroTasti::LiberoIntero);
-    ChkAggiorna = new QCheckBox(QStringLiteral("Aggiorna vista"), this);
-    griglia->addWidget(ChkAggiorna, griglia->rowCount(), 0, 1, 2);
-    Schizzo = platform::qt::FiguraModulo("pannello-ini-fin", QSize(240, 120), this);
-    griglia->addWidget(Schizzo, griglia->rowCount(), 0, 1, 2);
+    aggiorna_ = new QCheckBox(QStringLiteral("Aggiorna vista"), this);
+    griglia->addWidget(aggiorna_, griglia->rowCount(), 0, 1, 2);
+    schizzo_ = platform::qt::FiguraModulo("pannello-ini-fin", QSize(240, 120), this);
+    griglia->addWidget(schizzo_, griglia->rowCount(), 0, 1, 2);
 
-    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("Inserisci"), this);
-    CmdEsci = dialogs::Pulsante("CmdEsci", QStringLiteral("Esci senza inserire"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {CmdOk, CmdEsci});
-    connect(CmdOk, &QPushButton::clicked, this, &FrmInsPannelloNum::Inserisci);
-    connect(CmdEsci, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* inserisci = dialogs::Pulsante("CmdOk", QStringLiteral("Inserisci"), this);
+    QPushButton* esci = dialogs::Pulsante("CmdEsci", QStringLiteral("Esci senza inserire"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {inserisci, esci});
+    connect(inserisci, &QPushButton::clicked, this, &FrmInsPannelloNum::Inserisci);
+    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlSesto);
 }
 
 void FrmInsPannelloNum::Inserisci()
 {
     const EsitoPannelloNumerico esito =
-        InserisciPannelloNumerico(ToStdString(TxtSpess->text()), ToStdString(TxtI->text()), ToStdString(TxtJ->text()));
-    dialogs::MostraEsito({TxtSpess, TxtI, TxtJ}, esito.caselle);
+        InserisciPannelloNumerico(ToStdString(spessore_->text()), ToStdString(ini_->text()), ToStdString(fin_->text()));
+    dialogs::MostraEsito({spessore_, ini_, fin_}, esito.caselle);
     if (!esito.caselle.Valide())
         return;
-    for (const auto& [box, trovato] : {std::pair{TxtI, esito.nodoI}, std::pair{TxtJ, esito.nodoJ}})
+    for (const auto& [box, trovato] : {std::pair{ini_, esito.nodoI}, std::pair{fin_, esito.nodoJ}})
         trovato ? dialogs::SegnaCorretta(box) : dialogs::SegnaErrata(box);
     if (esito.apriMateriali && apriMateriali_)
         apriMateriali_();
     if (!esito.eseguito)
         return;
-    TxtI->setText(ToQString(esito.ini));
-    TxtJ->setText(ToQString(esito.fin));
-    if (ChkAggiorna->isChecked())
+    ini_->setText(ToQString(esito.ini));
+    fin_->setText(ToQString(esito.fin));
+    if (aggiorna_->isChecked())
         OpenGL::RidisegnaVista();
 }
 

@@ -9,7 +9,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace editing {
 
@@ -18,19 +17,22 @@ public:
     // `apriMateriali` opens the project material list when no material is active.
     explicit FrmInsPannelloNum(std::function<void()> apriMateriali, QWidget* genitore = nullptr);
 
-    QLineEdit* TxtQuota = nullptr;
-    QLineEdit* TxtSpess = nullptr;
-    QLineEdit* TxtI = nullptr;
-    QLineEdit* TxtJ = nullptr;
-    QCheckBox* ChkAggiorna = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdEsci = nullptr;
-    QLabel* Schizzo = nullptr;  // the wall from "Ini" to "Fin"
+    QLineEdit* Quota() const { return quota_; }
+    QLineEdit* Spessore() const { return spessore_; }
+    QLineEdit* Ini() const { return ini_; }
+    QLineEdit* Fin() const { return fin_; }
+    QLabel* Schizzo() const { return schizzo_; }  // the wall from "Ini" to "Fin"
 
 private:
     void Inserisci();
 
     std::function<void()> apriMateriali_;
+    QLineEdit* quota_ = nullptr;
+    QLineEdit* spessore_ = nullptr;
+    QLineEdit* ini_ = nullptr;
+    QLineEdit* fin_ = nullptr;
+    QCheckBox* aggiorna_ = nullptr;
+    QLabel* schizzo_ = nullptr;
 };
 
 }  // namespace editing

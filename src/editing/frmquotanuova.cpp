@@ -42,59 +42,59 @@ FrmQuotaNuova::FrmQuotaNuova(int modificata, const CampiQuota& campi, QWidget* g
             griglia->addWidget(new QLabel(unita, this), riga, 2);
         return box;
     };
-    txte = casella("Nuova Quota (cm):", campi.quota, {});
+    quota_ = casella("Nuova Quota (cm):", campi.quota, {});
 
     griglia->addWidget(new QLabel(QStringLiteral("Piano Sismico:"), this), griglia->rowCount(), 0);
     const int rigaSismico = griglia->rowCount() - 1;
     auto* opzioni = new QHBoxLayout;
-    OptSismicoSi = new QRadioButton(QStringLiteral("SI"), this);
-    OptSismicoNo = new QRadioButton(QStringLiteral("NO"), this);
-    (campi.sismico ? OptSismicoSi : OptSismicoNo)->setChecked(true);
-    opzioni->addWidget(OptSismicoSi);
-    opzioni->addWidget(OptSismicoNo);
+    sismico_ = new QRadioButton(QStringLiteral("SI"), this);
+    auto* nonSismico = new QRadioButton(QStringLiteral("NO"), this);
+    (campi.sismico ? sismico_ : nonSismico)->setChecked(true);
+    opzioni->addWidget(sismico_);
+    opzioni->addWidget(nonSismico);
     griglia->addLayout(opzioni, rigaSismico, 1);
 
-    ChkVedi = new QCheckBox(QStringLiteral("Vedi"), this);
-    ChkVedi->setChecked(campi.vedi);
-    griglia->addWidget(ChkVedi, griglia->rowCount(), 1);
+    vedi_ = new QCheckBox(QStringLiteral("Vedi"), this);
+    vedi_->setChecked(campi.vedi);
+    griglia->addWidget(vedi_, griglia->rowCount(), 1);
 
-    txtcolore = new QPushButton(this);
-    txtcolore->setAutoDefault(false);
-    txtcolore->setFixedHeight(22);
-    dialogs::RigaEtichettata(griglia, QStringLiteral("Colore:"), txtcolore);
+    campione_ = new QPushButton(this);
+    campione_->setAutoDefault(false);
+    campione_->setFixedHeight(22);
+    dialogs::RigaEtichettata(griglia, QStringLiteral("Colore:"), campione_);
     MostraColore();
 
-    TxtSol = casella("Spessore solaio (cm):", campi.solaio, {});
-    TxtCord = casella("Peso specifico cordolo", campi.cordolo, QString::fromUtf8("kN/m³"));
+    solaio_ = casella("Spessore solaio (cm):", campi.solaio, {});
+    cordolo_ = casella("Peso specifico cordolo", campi.cordolo, QString::fromUtf8("kN/m³"));
 
-    CmdOk = dialogs::Pulsante("CmdOk", QStringLiteral("OK"), this, true);
-    CmdAnnulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
-    RigaPulsanti(griglia, this, dialogs::AiutoQuote, {CmdOk, CmdAnnulla});
+    QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("OK"), this, true);
+    QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
+    RigaPulsanti(griglia, this, dialogs::AiutoQuote, {ok, annulla});
 
-    connect(txtcolore, &QPushButton::clicked, this, [this] {
+    connect(campione_, &QPushButton::clicked, this, [this] {
         if (const std::optional<int32_t> scelto = platform::ColourDialogService().Choose(colore_)) {
             colore_ = *scelto;
             MostraColore();
         }
     });
-    connect(CmdOk, &QPushButton::clicked, this, &FrmQuotaNuova::Conferma);
-    connect(CmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &FrmQuotaNuova::Conferma);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
 void FrmQuotaNuova::MostraColore()
 {
-    txtcolore->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+    campione_->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
                                  .arg(ColoreRgb(colore_).name()));
 }
 
 void FrmQuotaNuova::Conferma()
 {
-    const CampiQuota campi{platform::qt::ToStdString(txte->text()), OptSismicoSi->isChecked(), ChkVedi->isChecked(),
-                           colore_, platform::qt::ToStdString(TxtSol->text()),
-                           platform::qt::ToStdString(TxtCord->text())};
+    const CampiQuota campi{platform::qt::ToStdString(quota_->text()), sismico_->isChecked(), vedi_->isChecked(),
+                           colore_, platform::qt::ToStdString(solaio_->text()),
+                           platform::qt::ToStdString(cordolo_->text())};
     const EsitoQuota esito = ConfermaQuota(campi, modificata_);
-    QLineEdit* caselle[] = {txte, TxtSol, TxtCord};
+    QLineEdit* caselle[] = {quota_, solaio_, cordolo_};
     for (QLineEdit* box : caselle)
         dialogs::SegnaCorretta(box);
     if (esito.errata) {

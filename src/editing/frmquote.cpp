@@ -31,57 +31,57 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
     auto* layout = new QVBoxLayout(this);
     auto* attiva = new QHBoxLayout;
     attiva->addWidget(new QLabel(QStringLiteral("La quota attiva è:"), this));
-    Label2 = new QLabel(this);
-    dialogs::Grassetto(Label2);
-    attiva->addWidget(Label2, 1);
+    attiva_ = new QLabel(this);
+    dialogs::Grassetto(attiva_);
+    attiva->addWidget(attiva_, 1);
     layout->addLayout(attiva);
 
-    lstquote = dialogs::ElencoReport({{QStringLiteral("Descrizione"), 2100, Qt::AlignLeft},
-                                      {QStringLiteral("Quota (cm)"), 1500, Qt::AlignRight},
-                                      {QStringLiteral("Sismico"), 1200, Qt::AlignCenter},
-                                      {QStringLiteral("Vedi"), 1440, Qt::AlignLeft},
-                                      {QStringLiteral("Colore"), 1440, Qt::AlignLeft},
-                                      {QStringLiteral("Tag"), 0, Qt::AlignLeft},
-                                      {QStringLiteral("Solaio (cm)"), 1440, Qt::AlignLeft},
-                                      {QStringLiteral("GammaCordolo (kN/mc)"), 1440, Qt::AlignLeft}},
-                                     this);
-    lstquote->setColumnHidden(5, true);
-    lstquote->setToolTip(QStringLiteral("Gestione Quote"));
-    layout->addWidget(lstquote);
+    elenco_ = dialogs::ElencoReport({{QStringLiteral("Descrizione"), 2100, Qt::AlignLeft},
+                                     {QStringLiteral("Quota (cm)"), 1500, Qt::AlignRight},
+                                     {QStringLiteral("Sismico"), 1200, Qt::AlignCenter},
+                                     {QStringLiteral("Vedi"), 1440, Qt::AlignLeft},
+                                     {QStringLiteral("Colore"), 1440, Qt::AlignLeft},
+                                     {QStringLiteral("Tag"), 0, Qt::AlignLeft},
+                                     {QStringLiteral("Solaio (cm)"), 1440, Qt::AlignLeft},
+                                     {QStringLiteral("GammaCordolo (kN/mc)"), 1440, Qt::AlignLeft}},
+                                    this);
+    elenco_->setColumnHidden(5, true);
+    elenco_->setToolTip(QStringLiteral("Gestione Quote"));
+    layout->addWidget(elenco_);
 
     auto* pulsanti = new QGridLayout;
-    xpCmdNuova = dialogs::Pulsante("xpCmdNuova", QStringLiteral("Nuova"), this);
-    xpCmdModifica = dialogs::Pulsante("xpCmdModifica", QStringLiteral("Modifica"), this);
-    xpCmdElimina = dialogs::Pulsante("xpCmdElimina", QStringLiteral("Elimina"), this);
-    xpCmdAttiva = dialogs::Pulsante("xpCmdAttiva", QStringLiteral("Quota Attiva"), this);
-    xpCmdChiudi = dialogs::Pulsante("xpCmdChiudi", QStringLiteral("Chiudi"), this, true);
-    xpCmdAnnulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
+    QPushButton* nuova = dialogs::Pulsante("xpCmdNuova", QStringLiteral("Nuova"), this);
+    QPushButton* modifica = dialogs::Pulsante("xpCmdModifica", QStringLiteral("Modifica"), this);
+    QPushButton* elimina = dialogs::Pulsante("xpCmdElimina", QStringLiteral("Elimina"), this);
+    QPushButton* rendiAttiva = dialogs::Pulsante("xpCmdAttiva", QStringLiteral("Quota Attiva"), this);
+    QPushButton* chiudi = dialogs::Pulsante("xpCmdChiudi", QStringLiteral("Chiudi"), this, true);
+    QPushButton* annulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoQuote, this), 0, 0);
-    pulsanti->addWidget(xpCmdNuova, 0, 1);
-    pulsanti->addWidget(xpCmdModifica, 0, 2);
-    pulsanti->addWidget(xpCmdElimina, 0, 3);
-    pulsanti->addWidget(xpCmdAttiva, 1, 1);
-    pulsanti->addWidget(xpCmdAnnulla, 1, 2);
-    pulsanti->addWidget(xpCmdChiudi, 1, 3);
+    pulsanti->addWidget(nuova, 0, 1);
+    pulsanti->addWidget(modifica, 0, 2);
+    pulsanti->addWidget(elimina, 0, 3);
+    pulsanti->addWidget(rendiAttiva, 1, 1);
+    pulsanti->addWidget(annulla, 1, 2);
+    pulsanti->addWidget(chiudi, 1, 3);
     layout->addLayout(pulsanti);
 
-    connect(xpCmdNuova, &QPushButton::clicked, this, &FrmQuote::Nuova);
-    connect(xpCmdModifica, &QPushButton::clicked, this, &FrmQuote::Modifica);
-    connect(xpCmdElimina, &QPushButton::clicked, this, [this] {
+    connect(nuova, &QPushButton::clicked, this, &FrmQuote::Nuova);
+    connect(modifica, &QPushButton::clicked, this, &FrmQuote::Modifica);
+    connect(elimina, &QPushButton::clicked, this, [this] {
         gestione_.Elimina(Scelta());
         Mostra();
     });
-    connect(xpCmdAttiva, &QPushButton::clicked, this, [this] {
+    connect(rendiAttiva, &QPushButton::clicked, this, [this] {
         gestione_.Attiva(Scelta());
         Mostra();
     });
-    connect(xpCmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(xpCmdChiudi, &QPushButton::clicked, this, [this] {
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(chiudi, &QPushButton::clicked, this, [this] {
         if (gestione_.Chiudi(aggiornaListe_))
             accept();
     });
     Mostra();
-    lstquote->setMinimumWidth(720);
+    elenco_->setMinimumWidth(720);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
@@ -89,18 +89,18 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
 void FrmQuote::Mostra()
 {
     const int scelta = Scelta();
-    lstquote->clear();
+    elenco_->clear();
     for (const RigaQuota& riga : gestione_.Righe())
-        dialogs::AggiungiRiga(lstquote, Testi(riga), true)->setIcon(0, platform::qt::ImmagineModulo("riga-quota"));
-    const int righe = lstquote->topLevelItemCount();
+        dialogs::AggiungiRiga(elenco_, Testi(riga), true)->setIcon(0, platform::qt::ImmagineModulo("riga-quota"));
+    const int righe = elenco_->topLevelItemCount();
     if (righe > 0)
-        lstquote->setCurrentItem(lstquote->topLevelItem(std::clamp(scelta, 1, righe) - 1));
-    Label2->setText(platform::qt::ToQString(gestione_.EtichettaAttiva()));
+        elenco_->setCurrentItem(elenco_->topLevelItem(std::clamp(scelta, 1, righe) - 1));
+    attiva_->setText(platform::qt::ToQString(gestione_.EtichettaAttiva()));
 }
 
 int FrmQuote::Scelta() const
 {
-    return dialogs::RigaScelta(lstquote) + 1;
+    return dialogs::RigaScelta(elenco_) + 1;
 }
 
 void FrmQuote::Nuova()
@@ -110,7 +110,7 @@ void FrmQuote::Nuova()
     if (dialogo.Riga()) {
         gestione_.Aggiungi(*dialogo.Riga());
         Mostra();
-        lstquote->setCurrentItem(lstquote->topLevelItem(lstquote->topLevelItemCount() - 1));
+        elenco_->setCurrentItem(elenco_->topLevelItem(elenco_->topLevelItemCount() - 1));
     }
 }
 

@@ -26,15 +26,10 @@ public:
     // The row written by "OK".
     const std::optional<RigaQuota>& Riga() const { return riga_; }
 
-    QLineEdit* txte = nullptr;
-    QRadioButton* OptSismicoSi = nullptr;
-    QRadioButton* OptSismicoNo = nullptr;
-    QCheckBox* ChkVedi = nullptr;
-    QPushButton* txtcolore = nullptr;
-    QLineEdit* TxtSol = nullptr;
-    QLineEdit* TxtCord = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdAnnulla = nullptr;
+    QLineEdit* Quota() const { return quota_; }
+    QRadioButton* Sismico() const { return sismico_; }
+    QLineEdit* Solaio() const { return solaio_; }
+    QLineEdit* Cordolo() const { return cordolo_; }
 
 private:
     void Conferma();
@@ -43,6 +38,12 @@ private:
     int modificata_;
     int32_t colore_;
     std::optional<RigaQuota> riga_;
+    QLineEdit* quota_ = nullptr;
+    QRadioButton* sismico_ = nullptr;  // "SI"
+    QCheckBox* vedi_ = nullptr;
+    QPushButton* campione_ = nullptr;  // the colour, clicked to change it
+    QLineEdit* solaio_ = nullptr;
+    QLineEdit* cordolo_ = nullptr;
 };
 
 class FrmQuote : public QDialog {
@@ -50,14 +51,8 @@ public:
     // `aggiornaListe` refreshes the main window's toolbar lists of storeys and materials.
     explicit FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore = nullptr);
 
-    QTreeWidget* lstquote = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* xpCmdAttiva = nullptr;
-    QPushButton* xpCmdChiudi = nullptr;
-    QPushButton* xpCmdAnnulla = nullptr;
-    QPushButton* xpCmdNuova = nullptr;
-    QPushButton* xpCmdModifica = nullptr;
-    QPushButton* xpCmdElimina = nullptr;
+    QTreeWidget* Elenco() const { return elenco_; }
+    QLabel* Attiva() const { return attiva_; }  // the active storey
 
 private:
     void Mostra();
@@ -67,6 +62,8 @@ private:
 
     GestioneQuote gestione_;
     std::function<void()> aggiornaListe_;
+    QTreeWidget* elenco_ = nullptr;
+    QLabel* attiva_ = nullptr;
 };
 
 }  // namespace editing

@@ -200,18 +200,16 @@ protected:
         return testo;
     }
 
-    // A dialog shown, confirmed by its button; boxes named by member.
-    template <class D>
-    Aperta Apri(std::unique_ptr<D> dialogo, std::type_identity_t<QPushButton* D::*> ok,
-                std::initializer_list<std::type_identity_t<QLineEdit* D::*>> tolleranti = {},
-                std::initializer_list<std::type_identity_t<QLineEdit* D::*>> interi16 = {})
+    // A dialog shown, confirmed by its button of that object name.
+    Aperta Apri(std::unique_ptr<QDialog> dialogo, const char* ok, std::set<const QLineEdit*> tolleranti = {},
+                std::set<const QLineEdit*> interi16 = {})
     {
         Aperta aperta;
-        for (auto casella : tolleranti)
-            aperta.tolleranti.insert((*dialogo).*casella);
-        for (auto casella : interi16)
-            aperta.interi16.insert((*dialogo).*casella);
-        aperta.conferma = [pulsante = (*dialogo).*ok] { pulsante->click(); };
+        aperta.tolleranti = std::move(tolleranti);
+        aperta.interi16 = std::move(interi16);
+        QPushButton* pulsante = dialogo->findChild<QPushButton*>(QString::fromLatin1(ok));
+        EXPECT_NE(pulsante, nullptr) << ok;
+        aperta.conferma = [pulsante] { pulsante->click(); };
         aperta.scritto = [this] { return Progetto(); };
         dialogo->show();
         aperta.finestra = std::move(dialogo);
@@ -242,39 +240,55 @@ std::vector<Finestra> CaselleFinestre::Finestre()
     const auto di = [this](const char* nome, auto apri) { return Finestra{nome, [this, apri] { return apri(); }}; };
     return {
         di("Parametri sismici", [this] { return ParametriSismici(); }),
-        di("Inserimento nodi", [this] { return Apri(std::make_unique<frminseriscinodi>(), &frminseriscinodi::CmdOk); }),
-        di("Modifica nodo", [this] { return Apri(std::make_unique<frmmodificanodo>(1), &frmmodificanodo::CmdOk); }),
-        di("Modifica nodo per chiave",
-           [this] { return Apri(std::make_unique<frmmodificanodotxt>(), &frmmodificanodotxt::CmdOk); }),
-        di("Selezione nodo", [this] { return Apri(std::make_unique<FrmSelezioneNodoTxt>(), &FrmSelezioneNodoTxt::CmdOk); }),
+        di("Inserimento nodi", [this] { return Apri(std::make_unique<frminseriscinodi>(), "CmdOk"); }),
+        di("Modifica nodo", [this] { return Apri(std::make_unique<frmmodificanodo>(1), "CmdOk"); }),
+        di("Modifica nodo per chiave", [this] { return Apri(std::make_unique<frmmodificanodotxt>(), "CmdOk"); }),
+        di("Selezione nodo", [this] { return Apri(std::make_unique<FrmSelezioneNodoTxt>(), "CmdOk"); }),
         di("Nodi vicini", [this] {
-            return Apri(std::make_unique<frmraggionodo>(), &frmraggionodo::CmdOk, {&frmraggionodo::Text1},
-                        {&frmraggionodo::Text1});
+            auto dialogo = std::make_unique<frmraggionodo>();
+            const std::set<const QLineEdit*> raggio{dialogo->Raggio()};
+            return Apri(std::move(dialogo), "CmdOk", raggio, raggio);
         }),
-        di("Sposta nodi", [this] { return Apri(std::make_unique<frmspostanodi>(), &frmspostanodi::CmdOk); }),
-        di("Copia nodi",
-           [this] { return Apri(std::make_unique<frmcopianodi>(), &frmcopianodi::CmdOk, {}, {&frmcopianodi::b}); }),
-        di("Ruota nodi", [this] { return Apri(std::make_unique<frmruotanodi>(), &frmruotanodi::CmdOk, {}, {&frmruotanodi::b}); }),
-        di("Genera nodi", [this] { return Apri(std::make_unique<frmgenerannodi>("1", "2"), &frmgenerannodi::CmdOk); }),
-        di("Genera nodo", [this] { return Apri(std::make_unique<frmgenerannodo>("1", "2"), &frmgenerannodo::CmdOk); }),
-        di("Copia pannelli",
-           [this] { return Apri(std::make_unique<FrmCopiaPannelli>(), &FrmCopiaPannelli::CmdOk, {}, {&FrmCopiaPannelli::b}); }),
+        di("Sposta nodi", [this] { return Apri(std::make_unique<frmspostanodi>(), "CmdOk"); }),
+        di("Copia nodi", [this] {
+            auto dialogo = std::make_unique<frmcopianodi>();
+            QLineEdit* copie = dialogo->Copie();
+            return Apri(std::move(dialogo), "CmdOk", {}, {copie});
+        }),
+        di("Ruota nodi", [this] {
+            auto dialogo = std::make_unique<frmruotanodi>();
+            QLineEdit* copie = dialogo->Copie();
+            return Apri(std::move(dialogo), "CmdOk", {}, {copie});
+        }),
+        di("Genera nodi", [this] { return Apri(std::make_unique<frmgenerannodi>("1", "2"), "CmdOk"); }),
+        di("Genera nodo", [this] { return Apri(std::make_unique<frmgenerannodo>("1", "2"), "CmdOk"); }),
+        di("Copia pannelli", [this] {
+            auto dialogo = std::make_unique<FrmCopiaPannelli>();
+            QLineEdit* copie = dialogo->Copie();
+            return Apri(std::move(dialogo), "CmdOk", {}, {copie});
+        }),
         di("Pannello (Input Numerico)", [this] {
-            return Apri(std::make_unique<FrmInsPannelloNum>(nullptr), &FrmInsPannelloNum::CmdOk, {},
-                        {&FrmInsPannelloNum::TxtSpess});
+            auto dialogo = std::make_unique<FrmInsPannelloNum>(nullptr);
+            QLineEdit* spessore = dialogo->Spessore();
+            return Apri(std::move(dialogo), "CmdOk", {}, {spessore});
         }),
         di("Bucature", [this] {
-            return Apri(std::make_unique<FrmBucature>(), &FrmBucature::xpCmdOk,
-                        {&FrmBucature::TxtL, &FrmBucature::TxtB, &FrmBucature::TxtHv, &FrmBucature::TxtH},
-                        {&FrmBucature::TxtL, &FrmBucature::TxtB, &FrmBucature::TxtHv, &FrmBucature::TxtH});
+            auto dialogo = std::make_unique<FrmBucature>();
+            const auto misure = dialogo->Misure();
+            const std::set<const QLineEdit*> caselle(misure.begin(), misure.end());
+            return Apri(std::move(dialogo), "xpCmdOk", caselle, caselle);
         }),
         di("Disassamenti", [this] {
-            return Apri(std::make_unique<FrmDisassamenti>(), &FrmDisassamenti::CmdApplica, {}, {&FrmDisassamenti::TxtDxi});
+            auto dialogo = std::make_unique<FrmDisassamenti>();
+            QLineEdit* disassamento = dialogo->Disassamento();
+            return Apri(std::move(dialogo), "CmdApplica", {}, {disassamento});
         }),
         di("Spessore", [this] {
-            return Apri(std::make_unique<FrmSpessore>(), &FrmSpessore::xpCmdOK, {}, {&FrmSpessore::txtspessore});
+            auto dialogo = std::make_unique<FrmSpessore>();
+            QLineEdit* spessore = dialogo->Spessore();
+            return Apri(std::move(dialogo), "xpCmdOK", {}, {spessore});
         }),
-        di("Fondazione", [this] { return Apri(std::make_unique<FrmFondazione>(), &FrmFondazione::CmdOk); }),
+        di("Fondazione", [this] { return Apri(std::make_unique<FrmFondazione>(), "CmdOk"); }),
         di("Quota", [this] { return QuotaNuova(); }),
         di("Carico base", [this] { return CaricoBase(); }),
         di("Condizione di carico", [this] { return Condizione(); }),
@@ -313,8 +327,8 @@ Aperta CaselleFinestre::QuotaNuova()
     campi.quota = "900", campi.solaio = "20", campi.cordolo = "25";
     auto dialogo = std::make_unique<FrmQuotaNuova>(0, campi);
     const FrmQuotaNuova* finestra = dialogo.get();
-    Aperta aperta = Apri(std::move(dialogo), &FrmQuotaNuova::CmdOk, {&FrmQuotaNuova::TxtSol, &FrmQuotaNuova::TxtCord},
-                         {&FrmQuotaNuova::txte, &FrmQuotaNuova::TxtSol});
+    Aperta aperta = Apri(std::move(dialogo), "CmdOk", {finestra->Solaio(), finestra->Cordolo()},
+                         {finestra->Quota(), finestra->Solaio()});
     aperta.scritto = [this, finestra] { return Progetto() + (finestra->Riga() ? "riga" : ""); };
     return aperta;
 }
@@ -492,7 +506,7 @@ Aperta CaselleFinestre::ModoDiVibrazione()
 // The choice of a panel by its key: what it writes is the selection.
 Aperta CaselleFinestre::SelezionePannello()
 {
-    Aperta aperta = Apri(std::make_unique<editing::frmselezioneastatxt>(), &editing::frmselezioneastatxt::CmdOk);
+    Aperta aperta = Apri(std::make_unique<editing::frmselezioneastatxt>(), "CmdOk");
     aperta.scritto = [] {
         std::string selezione;
         for (const auto& quota : *globals::QuoteEdificio)

@@ -60,23 +60,23 @@ TEST_F(Figure, NodeDialogsShowTheAxes)
 {
     const QSize misura(160, 120);
     frminseriscinodi inserisci;
-    Controlla(inserisci, inserisci.Image1, misura);
+    Controlla(inserisci, inserisci.Assi(), misura);
     frmmodificanodo modifica(1);
-    Controlla(modifica, modifica.Image1, misura);
+    Controlla(modifica, modifica.Assi(), misura);
     frmspostanodi sposta;
-    Controlla(sposta, sposta.Image1, misura);
+    Controlla(sposta, sposta.Assi(), misura);
     frmcopianodi copia;
-    Controlla(copia, copia.Image1, misura);
+    Controlla(copia, copia.Assi(), misura);
 }
 
 TEST_F(Figure, PanelDialogsShowTheirSketches)
 {
     FrmInsPannelloNum numerico({});
-    Controlla(numerico, numerico.Schizzo, QSize(240, 120));
+    Controlla(numerico, numerico.Schizzo(), QSize(240, 120));
     FrmBucature bucature;
-    Controlla(bucature, bucature.Schizzo, QSize(240, 160));
+    Controlla(bucature, bucature.Schizzo(), QSize(240, 160));
     FrmFondazione fondazione;
-    Controlla(fondazione, fondazione.Image1, QSize(240, 160));
+    Controlla(fondazione, fondazione.Figura(), QSize(240, 160));
 }
 
 }  // namespace

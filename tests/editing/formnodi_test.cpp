@@ -32,12 +32,12 @@ TEST_F(FormNodi, InsertionKeepsTheDialogOpenAndTheTexts)
 {
     frminseriscinodi dialogo;
     dialogo.show();
-    ::Scrivi(dialogo.Text1, QStringLiteral("12,5"));  // the comma goes in as a point
-    ::Scrivi(dialogo.Text2, QStringLiteral("-40"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    ::Scrivi(dialogo.X(), QStringLiteral("12,5"));  // the comma goes in as a point
+    ::Scrivi(dialogo.Y(), QStringLiteral("-40"));
+    PremiPerNome(&dialogo, "CmdOk");
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 12.5, -40, 0}}));
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_EQ(dialogo.Text1->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(dialogo.X()->text(), QStringLiteral("12.5"));
     EXPECT_FALSE(CalcoloValido());
 }
 
@@ -46,11 +46,11 @@ TEST_F(FormNodi, AnEmptyBoxTurnsRedAndTakesTheFocus)
     frminseriscinodi dialogo;
     dialogo.show();
     QApplication::setActiveWindow(&dialogo);
-    ::Scrivi(dialogo.Text2, {});
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.Text2));
-    EXPECT_FALSE(dialogs::Errata(dialogo.Text1));
-    EXPECT_TRUE(dialogo.Text2->hasFocus());
+    ::Scrivi(dialogo.Y(), {});
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.Y()));
+    EXPECT_FALSE(dialogs::Errata(dialogo.X()));
+    EXPECT_TRUE(dialogo.Y()->hasFocus());
     EXPECT_TRUE(Nodi().empty());
     EXPECT_TRUE(CalcoloValido());
 }
@@ -60,18 +60,18 @@ TEST_F(FormNodi, AHugeCoordinateTurnsRedAndChangesNothing)
 {
     frminseriscinodi dialogo;
     dialogo.show();
-    ::Scrivi(dialogo.Text1, QStringLiteral("2000000000"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
+    ::Scrivi(dialogo.X(), QStringLiteral("2000000000"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.X()));
     EXPECT_TRUE(Nodi().empty());
     EXPECT_TRUE(CalcoloValido());
 
     Nodo(10, 20);
     frmmodificanodo modifica(1);
     modifica.show();
-    ::Scrivi(modifica.Text2, QStringLiteral("-3000000000"));
-    QTest::mouseClick(modifica.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(modifica.Text2));
+    ::Scrivi(modifica.Y(), QStringLiteral("-3000000000"));
+    PremiPerNome(&modifica, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(modifica.Y()));
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 10, 20, 0}}));
     EXPECT_NE(modifica.result(), QDialog::Accepted);
 }
@@ -82,14 +82,14 @@ TEST_F(FormNodi, EditingANodeUnchangedKeepsItsDecimals)
     frmmodificanodo dialogo(1);
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Modifica nodo n° 1"));
     dialogo.show();
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    PremiPerNome(&dialogo, "CmdOk");
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 33.33f, 7.77f, 0}}));
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
 
     frmmodificanodo modifica(1);
     modifica.show();
-    ::Scrivi(modifica.Text1, QStringLiteral("10.5"));
-    QTest::mouseClick(modifica.CmdOk, Qt::LeftButton);
+    ::Scrivi(modifica.X(), QStringLiteral("10.5"));
+    PremiPerNome(&modifica, "CmdOk");
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 10.5f, 7.77f, 0}}));
 }
 
@@ -98,12 +98,12 @@ TEST_F(FormNodi, ANodeIsSelectedByItsKey)
     Nodo(0, 0);
     FrmSelezioneNodoTxt dialogo;
     dialogo.show();
-    ::Scrivi(dialogo.nnodo, QStringLiteral("2"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.nnodo));
-    ::Scrivi(dialogo.nnodo, QStringLiteral("1"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_FALSE(dialogs::Errata(dialogo.nnodo));
+    ::Scrivi(dialogo.Chiave(), QStringLiteral("2"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.Chiave()));
+    ::Scrivi(dialogo.Chiave(), QStringLiteral("1"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_FALSE(dialogs::Errata(dialogo.Chiave()));
     EXPECT_TRUE(globals::NodiEdificio->Item(1)->Sel);
 }
 
@@ -112,8 +112,8 @@ TEST_F(FormNodi, TheListShowsKeysAndCoordinates)
     Nodo(0, 0);
     Nodo(300, 400.5f);
     frmlistanodi dialogo;
-    ASSERT_EQ(dialogo.lstnodi->topLevelItemCount(), 2);
-    EXPECT_EQ(dialogo.lstnodi->topLevelItem(1)->text(2), QStringLiteral("400.5"));
+    ASSERT_EQ(dialogo.Elenco()->topLevelItemCount(), 2);
+    EXPECT_EQ(dialogo.Elenco()->topLevelItem(1)->text(2), QStringLiteral("400.5"));
 }
 
 TEST_F(FormNodi, TheCopyRefusesACountBelowOne)
@@ -121,13 +121,13 @@ TEST_F(FormNodi, TheCopyRefusesACountBelowOne)
     Nodo(0, 0, 0, true);
     frmcopianodi dialogo;
     dialogo.show();
-    ::Scrivi(dialogo.b, QStringLiteral("0"));
-    ::Scrivi(dialogo.Text1, QStringLiteral("100"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.b));
+    ::Scrivi(dialogo.Copie(), QStringLiteral("0"));
+    ::Scrivi(dialogo.SpostamentoX(), QStringLiteral("100"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.Copie()));
     EXPECT_TRUE(dialogo.isVisible());
-    ::Scrivi(dialogo.b, QStringLiteral("2"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    ::Scrivi(dialogo.Copie(), QStringLiteral("2"));
+    PremiPerNome(&dialogo, "CmdOk");
     EXPECT_EQ(Nodi().size(), 3u);
     EXPECT_FALSE(dialogo.isVisible());
 }
@@ -137,16 +137,16 @@ TEST_F(FormNodi, RotationCopiesOnlyWhenTicked)
     Nodo(100, 0, 0, true);
     frmruotanodi dialogo;
     EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(dialogo.b->isEnabled());
-    EXPECT_FALSE(dialogo.a->isEnabled());
-    EXPECT_EQ(dialogo.a->text(), QStringLiteral("numero copie = "));
+    EXPECT_FALSE(dialogo.Copie()->isEnabled());
+    EXPECT_FALSE(dialogo.EtichettaCopie()->isEnabled());
+    EXPECT_EQ(dialogo.EtichettaCopie()->text(), QStringLiteral("numero copie = "));
     dialogo.show();
-    QTest::keyClick(dialogo.chkcopia, Qt::Key_Space);
-    EXPECT_TRUE(dialogo.b->isEnabled());
-    EXPECT_TRUE(dialogo.a->isEnabled());
-    ::Scrivi(dialogo.b, QStringLiteral("3"));
-    ::Scrivi(dialogo.alfa, QStringLiteral("90"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    QTest::keyClick(dialogo.CopiaRuotando(), Qt::Key_Space);
+    EXPECT_TRUE(dialogo.Copie()->isEnabled());
+    EXPECT_TRUE(dialogo.EtichettaCopie()->isEnabled());
+    ::Scrivi(dialogo.Copie(), QStringLiteral("3"));
+    ::Scrivi(dialogo.Angolo(), QStringLiteral("90"));
+    PremiPerNome(&dialogo, "CmdOk");
     EXPECT_EQ(Nodi().size(), 4u);
 }
 
@@ -163,9 +163,10 @@ TEST_F(FormNodi, RotationCentreSitsInItsFrame)
     EXPECT_EQ(testi, (QStringList{QStringLiteral("Coordinate punto (cm):"), QStringLiteral("X = "),
                                   QStringLiteral("Y = "),
                                   QStringLiteral("Se il punto è un nodo esistente selezionalo:")}));
-    for (QWidget* dentro : std::initializer_list<QWidget*>{dialogo.xrot, dialogo.yrot, dialogo.xpCmd3})
+    const auto [xr, yr] = dialogo.Centro();
+    for (QWidget* dentro : std::initializer_list<QWidget*>{xr, yr, dialogo.findChild<QPushButton*>("xpCmd3")})
         EXPECT_TRUE(punto->isAncestorOf(dentro));
-    EXPECT_FALSE(punto->isAncestorOf(dialogo.alfa));
+    EXPECT_FALSE(punto->isAncestorOf(dialogo.Angolo()));
 }
 
 TEST_F(FormNodi, CancellingAGenerationEndsTheTool)
@@ -175,10 +176,10 @@ TEST_F(FormNodi, CancellingAGenerationEndsTheTool)
     globals::TipoOperazione = globals::ModoStrumento::NodiTraDue;
     frmgenerannodi dialogo("1", "2");
     dialogo.show();
-    ::Scrivi(dialogo.Text1, QStringLiteral("10001"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
-    QTest::mouseClick(dialogo.CmdAnnulla, Qt::LeftButton);
+    ::Scrivi(dialogo.Numero(), QStringLiteral("10001"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.Numero()));
+    PremiPerNome(&dialogo, "CmdAnnulla");
     EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
     EXPECT_EQ(Nodi().size(), 2u);
     EXPECT_TRUE(CalcoloValido());
@@ -190,11 +191,11 @@ TEST_F(FormNodi, TheDistanceDialogShowsTheTwoNodes)
     Nodo(300, 400);
     globals::TipoOperazione = globals::ModoStrumento::DistanzaNodi;
     distanzatranodi dialogo("1", "2");
-    EXPECT_EQ(dialogo.TxtDistanza->text(), QStringLiteral("Distanza tra i nodi = 500.0 cm"));
-    EXPECT_EQ(dialogo.Txtf->text(), QStringLiteral("300.0"));
-    EXPECT_TRUE(dialogo.Txtb->isReadOnly());
+    EXPECT_EQ(dialogo.Distanza()->text(), QStringLiteral("Distanza tra i nodi = 500.0 cm"));
+    EXPECT_EQ(dialogo.Nodi()[4]->text(), QStringLiteral("300.0"));
+    EXPECT_TRUE(dialogo.Nodi()[1]->isReadOnly());
     dialogo.show();
-    QTest::mouseClick(dialogo.CmdEsci, Qt::LeftButton);
+    PremiPerNome(&dialogo, "CmdEsci");
     EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
 }
 
@@ -202,11 +203,11 @@ TEST_F(FormNodi, TheRadiusMustFitSixteenBits)
 {
     frmraggionodo dialogo;
     dialogo.show();
-    ::Scrivi(dialogo.Text1, QStringLiteral("40000"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.Text1));
-    ::Scrivi(dialogo.Text1, QStringLiteral("150"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    ::Scrivi(dialogo.Raggio(), QStringLiteral("40000"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.Raggio()));
+    ::Scrivi(dialogo.Raggio(), QStringLiteral("150"));
+    PremiPerNome(&dialogo, "CmdOk");
     EXPECT_EQ(dialogo.raggionodo, 150);
 }
 

@@ -68,21 +68,21 @@ TEST_F(FormPannelli, TheIJChangeShowsTheNodesAndMarksAMissingOne)
     FrmCambiaij dialogo("1", "2");
     dialogo.show();
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Cambia i valori di i e j"));
-    EXPECT_EQ(dialogo.Text1->text(), QStringLiteral("1"));
-    EXPECT_EQ(dialogo.Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialogo.NodoI()->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialogo.NodoJ()->text(), QStringLiteral("2"));
     QStringList etichette;
     for (const QLabel* etichetta : dialogo.findChildren<QLabel*>())
         etichette << etichetta->text();
     EXPECT_TRUE(etichette.contains(QStringLiteral("Nodo i =")));
     EXPECT_TRUE(etichette.contains(QStringLiteral("Nodo j =")));
-    ::Scrivi(dialogo.Text2, QStringLiteral("9"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.Text2));
-    EXPECT_FALSE(dialogs::Errata(dialogo.Text1));
+    ::Scrivi(dialogo.NodoJ(), QStringLiteral("9"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.NodoJ()));
+    EXPECT_FALSE(dialogs::Errata(dialogo.NodoI()));
     EXPECT_TRUE(dialogo.isVisible());
-    ::Scrivi(dialogo.Text2, QStringLiteral("1"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_FALSE(dialogs::Errata(dialogo.Text2));
+    ::Scrivi(dialogo.NodoJ(), QStringLiteral("1"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_FALSE(dialogs::Errata(dialogo.NodoJ()));
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(globals::NodiEdificio->Count(), 2);
 }
@@ -92,19 +92,19 @@ TEST_F(FormPannelli, NumericInputAddsPanelAfterPanelAndStaysOpen)
     int materiali = 0;
     FrmInsPannelloNum dialogo([&] { ++materiali; });
     dialogo.show();
-    EXPECT_EQ(dialogo.TxtQuota->text(), QString::fromUtf8("Quota n°2 (600 cm)"));
-    EXPECT_EQ(dialogo.TxtSpess->text(), QStringLiteral("25"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_EQ(dialogo.Quota()->text(), QString::fromUtf8("Quota n°2 (600 cm)"));
+    EXPECT_EQ(dialogo.Spessore()->text(), QStringLiteral("25"));
+    PremiPerNome(&dialogo, "CmdOk");
     ASSERT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 1);
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(1)->spessore, 25);
     EXPECT_TRUE(dialogo.isVisible());
 
-    ::Scrivi(dialogo.TxtJ, QStringLiteral("9"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.TxtJ));
+    ::Scrivi(dialogo.Fin(), QStringLiteral("9"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.Fin()));
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 1);
     EXPECT_EQ(materiali, 0);
-    QTest::mouseClick(dialogo.CmdEsci, Qt::LeftButton);
+    PremiPerNome(&dialogo, "CmdEsci");
     EXPECT_FALSE(dialogo.isVisible());
 }
 
@@ -115,13 +115,13 @@ TEST_F(FormPannelli, PanelCopyRefusesNoCopiesThenCopiesWithTheOpening)
     pannello->BucoH = 100;
     FrmCopiaPannelli dialogo;
     dialogo.show();
-    ::Scrivi(dialogo.b, QStringLiteral("0"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(dialogo.b));
-    ::Scrivi(dialogo.b, QStringLiteral("1"));
-    ::Scrivi(dialogo.Text2, QStringLiteral("500"));
-    dialogo.ChkFori->setChecked(true);
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    ::Scrivi(dialogo.Copie(), QStringLiteral("0"));
+    PremiPerNome(&dialogo, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(dialogo.Copie()));
+    ::Scrivi(dialogo.Copie(), QStringLiteral("1"));
+    ::Scrivi(dialogo.SpostamentoY(), QStringLiteral("500"));
+    dialogo.Bucature()->setChecked(true);
+    PremiPerNome(&dialogo, "CmdOk");
     EXPECT_FALSE(dialogo.isVisible());
     ASSERT_EQ(globals::QuoteEdificio->Item(2)->Muro->Count(), 2);
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(2)->BucoH, 100);
@@ -132,14 +132,14 @@ TEST_F(FormPannelli, StoreyCopyListsTheStoreysAndRefusesTheSameOne)
     Pannello(2, "1", "2");
     FrmCopiaPianodaPiano dialogo;
     dialogo.show();
-    ASSERT_EQ(dialogo.CmbQuotaP->count(), 2);
-    EXPECT_EQ(dialogo.CmbQuotaA->itemText(1), QString::fromUtf8("Quota n° 2 (600 cm)"));
-    QTest::mouseClick(dialogo.xpCmdOk, Qt::LeftButton);
+    ASSERT_EQ(dialogo.Partenza()->count(), 2);
+    EXPECT_EQ(dialogo.Arrivo()->itemText(1), QString::fromUtf8("Quota n° 2 (600 cm)"));
+    PremiPerNome(&dialogo, "xpCmdOk");
     EXPECT_TRUE(dialogo.isVisible());
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, "Quota Coincidente.");
-    dialogo.CmbQuotaP->setCurrentIndex(1);
-    QTest::mouseClick(dialogo.xpCmdOk, Qt::LeftButton);
+    dialogo.Partenza()->setCurrentIndex(1);
+    PremiPerNome(&dialogo, "xpCmdOk");
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Magrone(), 30);
 }
@@ -148,18 +148,18 @@ TEST_F(FormPannelli, ThicknessAndFoundationMarkWrongBoxes)
 {
     FrmSpessore spessore;
     spessore.show();
-    ::Scrivi(spessore.txtspessore, QStringLiteral("0.5"));
-    QTest::mouseClick(spessore.xpCmdOK, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(spessore.txtspessore));
+    ::Scrivi(spessore.Spessore(), QStringLiteral("0.5"));
+    PremiPerNome(&spessore, "xpCmdOK");
+    EXPECT_TRUE(dialogs::Errata(spessore.Spessore()));
     EXPECT_EQ(globals::SpessoreAttivo, 25);
 
     FrmFondazione fondazione;
     fondazione.show();
-    QTest::mouseClick(fondazione.CmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialogs::Errata(fondazione.Text1));
-    ::Scrivi(fondazione.Text1, QStringLiteral("2"));
-    ::Scrivi(fondazione.Text2, QStringLiteral("80"));
-    QTest::mouseClick(fondazione.CmdOk, Qt::LeftButton);
+    PremiPerNome(&fondazione, "CmdOk");
+    EXPECT_TRUE(dialogs::Errata(fondazione.Winkler()));
+    ::Scrivi(fondazione.Winkler(), QStringLiteral("2"));
+    ::Scrivi(fondazione.Magrone(), QStringLiteral("80"));
+    PremiPerNome(&fondazione, "CmdOk");
     EXPECT_FALSE(fondazione.isVisible());
     EXPECT_EQ(globals::LarghezzaMagrone, 80);
 }

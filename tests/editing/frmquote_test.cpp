@@ -34,13 +34,13 @@ protected:
         AllaProssimaModale(
             [livello](QWidget* finestra) {
                 auto* dialogo = static_cast<FrmQuotaNuova*>(finestra);
-                ::Scrivi(dialogo->txte, livello);
-                ::Scrivi(dialogo->TxtSol, QStringLiteral("20"));
-                ::Scrivi(dialogo->TxtCord, QStringLiteral("25"));
-                QTest::mouseClick(dialogo->CmdOk, Qt::LeftButton);
+                ::Scrivi(dialogo->Quota(), livello);
+                ::Scrivi(dialogo->Solaio(), QStringLiteral("20"));
+                ::Scrivi(dialogo->Cordolo(), QStringLiteral("25"));
+                PremiPerNome(dialogo, "CmdOk");
             },
             &gestione);
-        QTest::mouseClick(gestione.xpCmdNuova, Qt::LeftButton);
+        PremiPerNome(&gestione, "xpCmdNuova");
     }
 };
 
@@ -49,22 +49,22 @@ TEST_F(FormQuote, TwoStoreysMadeActivatedAndClosed)
     int aggiornamenti = 0;
     FrmQuote gestione([&] { ++aggiornamenti; });
     gestione.show();
-    EXPECT_EQ(gestione.Label2->text(), QStringLiteral("Nessuna quota attiva"));
+    EXPECT_EQ(gestione.Attiva()->text(), QStringLiteral("Nessuna quota attiva"));
     NuovaQuota(gestione, QStringLiteral("300"));
     NuovaQuota(gestione, QStringLiteral("600"));
-    ASSERT_EQ(gestione.lstquote->topLevelItemCount(), 2);
-    EXPECT_EQ(gestione.lstquote->topLevelItem(1)->text(0), QStringLiteral("Quota Nuova"));
+    ASSERT_EQ(gestione.Elenco()->topLevelItemCount(), 2);
+    EXPECT_EQ(gestione.Elenco()->topLevelItem(1)->text(0), QStringLiteral("Quota Nuova"));
     const QImage icona = platform::qt::ImmagineModulo("riga-quota").pixmap(16).toImage();
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(gestione.lstquote->topLevelItem(i)->icon(0).pixmap(16).toImage(), icona) << i;
+        EXPECT_EQ(gestione.Elenco()->topLevelItem(i)->icon(0).pixmap(16).toImage(), icona) << i;
     EXPECT_FALSE(icona.isNull());
-    EXPECT_EQ(gestione.lstquote->topLevelItem(1)->text(1), QStringLiteral("600"));
+    EXPECT_EQ(gestione.Elenco()->topLevelItem(1)->text(1), QStringLiteral("600"));
     EXPECT_EQ(globals::QuoteEdificio->Count(), 0);
 
-    gestione.lstquote->setCurrentItem(gestione.lstquote->topLevelItem(0));
-    QTest::mouseClick(gestione.xpCmdAttiva, Qt::LeftButton);
-    EXPECT_EQ(gestione.Label2->text(), QString::fromUtf8("Quota Attiva n° 1 (300 cm )"));
-    QTest::mouseClick(gestione.xpCmdChiudi, Qt::LeftButton);
+    gestione.Elenco()->setCurrentItem(gestione.Elenco()->topLevelItem(0));
+    PremiPerNome(&gestione, "xpCmdAttiva");
+    EXPECT_EQ(gestione.Attiva()->text(), QString::fromUtf8("Quota Attiva n° 1 (300 cm )"));
+    PremiPerNome(&gestione, "xpCmdChiudi");
     EXPECT_FALSE(gestione.isVisible());
     EXPECT_EQ(aggiornamenti, 1);
     ASSERT_EQ(globals::QuoteEdificio->Count(), 2);
@@ -78,13 +78,13 @@ TEST_F(FormQuote, ARefusedLevelTurnsTheBoxRedAndKeepsTheDialogOpen)
     globals::QuoteBak->Add(300, "SI", true, 0, "20", 20, 25);
     FrmQuotaNuova dialogo(0, CampiQuota{});
     dialogo.show();
-    EXPECT_TRUE(dialogo.OptSismicoSi->isChecked());
-    ::Scrivi(dialogo.txte, QStringLiteral("300.4"));
-    ::Scrivi(dialogo.TxtSol, QStringLiteral("20"));
-    ::Scrivi(dialogo.TxtCord, QStringLiteral("25"));
-    QTest::mouseClick(dialogo.CmdOk, Qt::LeftButton);
+    EXPECT_TRUE(dialogo.Sismico()->isChecked());
+    ::Scrivi(dialogo.Quota(), QStringLiteral("300.4"));
+    ::Scrivi(dialogo.Solaio(), QStringLiteral("20"));
+    ::Scrivi(dialogo.Cordolo(), QStringLiteral("25"));
+    PremiPerNome(&dialogo, "CmdOk");
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_TRUE(dialogs::Errata(dialogo.txte));
+    EXPECT_TRUE(dialogs::Errata(dialogo.Quota()));
     EXPECT_FALSE(dialogo.Riga());
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_TRUE(Boxes()[0].text.starts_with("Quota coincidente. "));

@@ -39,18 +39,19 @@ class ModelloXvfb : public ProgrammaXvfb {
 protected:
     using Coppie = std::vector<std::pair<const char*, const char*>>;
 
-    // A dialog that stays open after each entry: each pair typed into its two boxes, then
-    // "Inserisci"; then "Esci senza inserire".
+    // A dialog that stays open after each entry: each pair typed into the two boxes `caselle`
+    // gives, then "Inserisci"; then "Esci senza inserire".
     template <class Dialogo>
-    void InserisciCoppie(int32_t comando, QLineEdit* Dialogo::*prima, QLineEdit* Dialogo::*seconda,
+    void InserisciCoppie(int32_t comando, std::pair<QLineEdit*, QLineEdit*> (*caselle)(const Dialogo&),
                          const Coppie& coppie) const
     {
         AllaProssimaModale([=](QWidget* finestra) {
             auto* dialogo = dynamic_cast<Dialogo*>(finestra);
             ASSERT_NE(dialogo, nullptr);
+            const auto [prima, seconda] = caselle(*dialogo);
             for (const auto& [a, b] : coppie) {
-                Scrivi(dialogo->*prima, a);
-                Scrivi(dialogo->*seconda, b);
+                Scrivi(prima, a);
+                Scrivi(seconda, b);
                 Premi(finestra, "Inserisci");
             }
             Premi(finestra, "Esci senza inserire");
@@ -60,14 +61,15 @@ protected:
     // "Inserisci Nodo": X and Y of each node.
     void InserisciNodi(const Coppie& nodi) const
     {
-        InserisciCoppie(ID_NODI_INSERISCINODO, &editing::frminseriscinodi::Text1, &editing::frminseriscinodi::Text2,
-                        nodi);
+        InserisciCoppie<editing::frminseriscinodi>(
+            ID_NODI_INSERISCINODO, [](const auto& dialogo) { return std::pair{dialogo.X(), dialogo.Y()}; }, nodi);
     }
     // "Pannello (Input Numerico)": the end keys of each panel.
     void InserisciPannelli(const Coppie& pannelli) const
     {
-        InserisciCoppie(ID_PANNELLO_PANNELLOINPUTNUMERICO, &editing::FrmInsPannelloNum::TxtI,
-                        &editing::FrmInsPannelloNum::TxtJ, pannelli);
+        InserisciCoppie<editing::FrmInsPannelloNum>(
+            ID_PANNELLO_PANNELLOINPUTNUMERICO,
+            [](const auto& dialogo) { return std::pair{dialogo.Ini(), dialogo.Fin()}; }, pannelli);
     }
 
     // "Quote": two new storeys, the first made active, "Chiudi".
@@ -81,15 +83,15 @@ protected:
                     [livello](QWidget* nuova) {
                         auto* quota = dynamic_cast<editing::FrmQuotaNuova*>(nuova);
                         ASSERT_NE(quota, nullptr);
-                        Scrivi(quota->txte, livello);
-                        Scrivi(quota->TxtSol, "20");
-                        Scrivi(quota->TxtCord, "25");
+                        Scrivi(quota->Quota(), livello);
+                        Scrivi(quota->Solaio(), "20");
+                        Scrivi(quota->Cordolo(), "25");
                         Premi(nuova, "OK");
                     },
                     finestra);
                 Premi(finestra, "Nuova");
             }
-            Clic(gestione->lstquote, gestione->lstquote->topLevelItem(0));
+            Clic(gestione->Elenco(), gestione->Elenco()->topLevelItem(0));
             Premi(finestra, "Quota Attiva");
             Premi(finestra, "Chiudi");
         });
@@ -150,10 +152,9 @@ TEST_F(ModelloXvfb, FourNodesInsertedThenTheDistanceOfTwoClicked)
         auto* distanza = dynamic_cast<editing::distanzatranodi*>(finestra);
         ASSERT_NE(distanza, nullptr);
         EXPECT_EQ(finestra->windowTitle(), "Distanza tra due nodi");
-        for (QLineEdit* casella : {distanza->Txta, distanza->Txtb, distanza->Txtc, distanza->Txte, distanza->Txtf,
-                                   distanza->Txtg, distanza->TxtDistanza})
-            caselle[casella == distanza->TxtDistanza ? "distanza" : std::to_string(caselle.size())] =
-                casella->text().toStdString();
+        for (QLineEdit* casella : distanza->Nodi())
+            caselle[std::to_string(caselle.size())] = casella->text().toStdString();
+        caselle["distanza"] = distanza->Distanza()->text().toStdString();
         Premi(finestra, "Esci");
     });
     QTest::mouseClick(&principale->Vista(), Qt::LeftButton, {}, secondo);
@@ -181,8 +182,8 @@ TEST_F(ModelloXvfb, AHouseFromFileNewSavedOpenedAgainAndCalculated)
     AllaProssimaModale([](QWidget* finestra) {
         auto* fondazione = dynamic_cast<editing::FrmFondazione*>(finestra);
         ASSERT_NE(fondazione, nullptr);
-        Scrivi(fondazione->Text1, "2");
-        Scrivi(fondazione->Text2, "60");
+        Scrivi(fondazione->Winkler(), "2");
+        Scrivi(fondazione->Magrone(), "60");
         Premi(finestra, "Ok");
     });
     Scegli(ID_DATI_PARAMETRIFONDAZIONE);
@@ -200,7 +201,7 @@ TEST_F(ModelloXvfb, AHouseFromFileNewSavedOpenedAgainAndCalculated)
 
     // Panel 5 selected by its key, then the opening's dialog confirmed with its sizes.
     AllaProssimaModale([](QWidget* finestra) {
-        Scrivi(dynamic_cast<editing::frmselezioneastatxt*>(finestra)->nnodo, "5");
+        Scrivi(dynamic_cast<editing::frmselezioneastatxt*>(finestra)->Chiave(), "5");
         Premi(finestra, "Ok");
     });
     Scegli(ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE);

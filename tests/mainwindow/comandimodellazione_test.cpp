@@ -1,4 +1,5 @@
 #include "applicazione.h"
+#include "gesti.h"
 #include "editing/formnodi.h"
 #include "mainwindow/comandimodellazione.h"
 #include "mainwindow/idcomandi.h"
@@ -93,15 +94,15 @@ TEST_F(Modellazione, FourNodesAreInsertedThroughTheDialogAsAUserWould)
         const char* punti[][2] = {{"0", "0"}, {"300", "0"}, {"300", "400"}, {"0", "400"}};
         for (const auto& punto : punti) {
             for (int i = 0; i < 2; ++i) {
-                QLineEdit* casella = i == 0 ? dialogo->Text1 : dialogo->Text2;
+                QLineEdit* casella = i == 0 ? dialogo->X() : dialogo->Y();
                 casella->setFocus();
                 casella->selectAll();
                 QTest::keyClicks(casella, QString::fromLatin1(punto[i]));
                 QTest::keyClick(casella, Qt::Key_Return);  // on to the next field
             }
-            QTest::mouseClick(dialogo->CmdOk, Qt::LeftButton);
+            PremiPerNome(dialogo, "CmdOk");
         }
-        QTest::mouseClick(dialogo->CmdEsci, Qt::LeftButton);
+        PremiPerNome(dialogo, "CmdEsci");
     });
     dispatcher.Esegui(ID_NODI_INSERISCINODO);
     EXPECT_TRUE(aperto);

@@ -47,7 +47,7 @@ const DialogoCoppia Dialoghi[] = {
      [](QWidget* finestra) {
          auto* dialogo = dynamic_cast<editing::frmgenerannodi*>(finestra);
          ASSERT_NE(dialogo, nullptr);
-         Scrivi(dialogo->Text1, QStringLiteral("2"));
+         Scrivi(dialogo->Numero(), QStringLiteral("2"));
          Premi(finestra, "Ok");
      },
      2},
@@ -55,7 +55,7 @@ const DialogoCoppia Dialoghi[] = {
      [](QWidget* finestra) {
          auto* dialogo = dynamic_cast<editing::frmgenerannodo*>(finestra);
          ASSERT_NE(dialogo, nullptr);
-         Scrivi(dialogo->Text1, QStringLiteral("300"));
+         Scrivi(dialogo->Distanza(), QStringLiteral("300"));
          Premi(finestra, "Ok");
      },
      1},

@@ -110,8 +110,8 @@ TEST_F(TastieraWm, ThePanelPaneShowsAPanelSelectedByItsNumber)
     AllaProssimaModale([&chiave](QWidget* finestra) {
         auto* dialogo = dynamic_cast<editing::frmselezioneastatxt*>(finestra);
         ASSERT_NE(dialogo, nullptr);
-        Scrivi(dialogo->nnodo, QString::fromStdString(chiave));
-        QTest::mouseClick(dialogo->CmdOk, Qt::LeftButton);
+        Scrivi(dialogo->Chiave(), QString::fromStdString(chiave));
+        PremiPerNome(dialogo, "CmdOk");
     });
     Scegli(ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE);
     ASSERT_TRUE(globals::QuoteEdificio->Item(1)->Muro->Item(2)->Sel);
