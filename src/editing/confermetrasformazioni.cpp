@@ -32,18 +32,10 @@ Conferma Conclusa(const dialogs::EsitoCaselle& caselle)
     return {caselle, true};
 }
 
-// A step along `asse` within CoordinataMassima that leaves every selected node, moved `volte`
-// times by it, within that limit too.
-dialogs::LetturaCaselle::Condizione PassoAmmesso(float Cnodo::*asse, int16_t volte)
+// The condition of a step box along `asse`, for an operation that moves a node `volte` times.
+dialogs::LetturaCaselle::Condizione CondizionePasso(float Cnodo::*asse, int16_t volte)
 {
-    return [asse, volte](double passo) {
-        if (!CoordinataAmmessa(passo))
-            return false;
-        for (const auto& nodo : globals::Required(globals::NodiEdificio))
-            if (nodo->Sel && !CoordinataAmmessa((*nodo).*asse + volte * passo))
-                return false;
-        return true;
-    };
+    return [asse, volte](double passo) { return PassoAmmesso(asse, passo, volte); };
 }
 
 const Cnodo& NodoDiChiave(const std::string& chiave)
@@ -65,8 +57,8 @@ bool RifiutaStessaPosizione(const std::string& primo, const std::string& secondo
 Conferma ConfermaSpostamento(const std::string& dx, const std::string& dy)
 {
     dialogs::LetturaCaselle lettura;
-    const auto vx = lettura.Numero(0, dx, PassoAmmesso(&Cnodo::X, 1));
-    const auto vy = lettura.Numero(1, dy, PassoAmmesso(&Cnodo::Y, 1));
+    const auto vx = lettura.Numero(0, dx, CondizionePasso(&Cnodo::X, 1));
+    const auto vy = lettura.Numero(1, dy, CondizionePasso(&Cnodo::Y, 1));
     if (!lettura.Valide())
         return {lettura.Esito()};
     platform::MousePointerService().Set(Pointer::Hourglass);
@@ -78,8 +70,8 @@ Conferma ConfermaCopia(const std::string& copie, const std::string& dx, const st
 {
     dialogs::LetturaCaselle lettura;
     const auto n = lettura.Intero16(0, copie, AlmenoUno);
-    const auto vx = lettura.Numero(1, dx, PassoAmmesso(&Cnodo::X, n.value_or(1)));
-    const auto vy = lettura.Numero(2, dy, PassoAmmesso(&Cnodo::Y, n.value_or(1)));
+    const auto vx = lettura.Numero(1, dx, CondizionePasso(&Cnodo::X, n.value_or(1)));
+    const auto vy = lettura.Numero(2, dy, CondizionePasso(&Cnodo::Y, n.value_or(1)));
     if (!lettura.Valide())
         return {lettura.Esito()};
     const double d = globals::DistanzaMinimaNodi;

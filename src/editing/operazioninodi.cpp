@@ -34,6 +34,9 @@ void PerOgniNodoDaCopiare(Copia&& copia)
     }
 }
 
+// A coordinate moved k times by the step, in double precision.
+double Spostata(float coordinata, double passo, int k) { return k * passo + coordinata; }
+
 float DistanzaNelloSpazio(const Cnodo& a, const Cnodo& b)
 {
     const double dx = static_cast<double>(b.X) - a.X;
@@ -73,12 +76,22 @@ bool InserisciNodo(float x, float y)
     return true;
 }
 
+bool PassoAmmesso(float Cnodo::*asse, double passo, int16_t volte)
+{
+    if (!CoordinataAmmessa(passo))
+        return false;
+    for (const auto& nodo : Nodi())
+        if (nodo->Sel && !CoordinataAmmessa(Spostata((*nodo).*asse, passo, volte)))
+            return false;
+    return true;
+}
+
 void SpostaNodi(double dx, double dy)
 {
     for (const auto& nodo : Nodi())
         if (nodo->Sel) {
-            nodo->X = static_cast<float>(nodo->X + dx);
-            nodo->Y = static_cast<float>(nodo->Y + dy);
+            nodo->X = static_cast<float>(Spostata(nodo->X, dx, 1));
+            nodo->Y = static_cast<float>(Spostata(nodo->Y, dy, 1));
         }
 }
 
@@ -86,7 +99,8 @@ void CopiaNodi(int16_t n, double dx, double dy)
 {
     PerOgniNodoDaCopiare([&](const Cnodo& sorgente) {
         for (int k = 1; k <= n; ++k)
-            AggiungiSeLibero(static_cast<float>(k * dx + sorgente.X), static_cast<float>(k * dy + sorgente.Y), 0);
+            AggiungiSeLibero(static_cast<float>(Spostata(sorgente.X, dx, k)),
+                             static_cast<float>(Spostata(sorgente.Y, dy, k)), 0);
     });
 }
 

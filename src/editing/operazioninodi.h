@@ -23,6 +23,11 @@ void RimuoviNodiAusiliari();
 // "Nodo coincidente!" when it would coincide with a node. True when it was added.
 bool InserisciNodo(float x, float y);
 
+// Whether a step along `asse` is one a move (`volte` 1) or the copies (`volte` their number) may
+// take: the step itself and every selected node moved `volte` times by it lie within
+// CoordinataMassima, where the copy farthest from its node lies too.
+bool PassoAmmesso(float Cnodo::*asse, double passo, int16_t volte);
+
 // Every selected node moved by (dx, dy) in plan.
 void SpostaNodi(double dx, double dy);
 

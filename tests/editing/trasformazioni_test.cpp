@@ -1,5 +1,6 @@
 #include "ambienteediting.h"
 #include "editing/confermetrasformazioni.h"
+#include "editing/operazioninodi.h"
 #include "model/globals.h"
 #include "model/quote.h"
 
@@ -101,6 +102,32 @@ TEST_F(Trasformazioni, AStepThatTakesANodeBeyondTheLimitIsRefused)
     EXPECT_EQ(Nodi().back(), (RigaNodo{"4", -9e8f, -8e8f, 0}));
     EXPECT_TRUE(ConfermaSpostamento("-1e8", "1e9").chiudi);
     EXPECT_EQ(Nodi().front(), (RigaNodo{"1", 8e8f, 1e8f, 0}));
+}
+
+// The step a move or the copies may take, decided on the coordinates they would give: a copy
+// allowed at the limit lands on it.
+TEST_F(Trasformazioni, AStepIsAllowedWhileTheFarthestCoordinateItGivesStaysWithinTheLimit)
+{
+    Nodo(9e8f, -5e8f, 0, true);
+    Nodo(-9e8f, 0);
+    struct Caso {
+        float Cnodo::*asse;
+        double passo;
+        int16_t volte;
+        bool ammesso;
+    };
+    // The unselected node, which -1e9 would take beyond the limit, stops nothing; a step beyond
+    // the limit is refused whatever the nodes.
+    const Caso casi[] = {
+        {&Cnodo::X, 1e8, 1, true},  {&Cnodo::X, 1.0001e8, 1, false}, {&Cnodo::X, 5e7, 2, true},
+        {&Cnodo::X, 5e7, 3, false}, {&Cnodo::X, -1e9, 1, true},      {&Cnodo::X, -1e9, 2, false},
+        {&Cnodo::Y, -5e8, 1, true}, {&Cnodo::Y, -5e8, 2, false},     {&Cnodo::Y, 1.0001e9, 1, false},
+    };
+    for (const Caso& caso : casi)
+        EXPECT_EQ(PassoAmmesso(caso.asse, caso.passo, caso.volte), caso.ammesso)
+            << (caso.asse == &Cnodo::X ? "X " : "Y ") << caso.passo << " x" << caso.volte;
+    CopiaNodi(2, 5e7, 0);
+    EXPECT_EQ(Nodi().back(), (RigaNodo{"4", 1e9f, -5e8f, 0}));
 }
 
 TEST_F(Trasformazioni, ARotationCentreOrADistanceBeyondTheLimitIsRefused)
