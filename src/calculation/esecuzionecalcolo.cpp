@@ -71,13 +71,7 @@ Operazione Pulizia(const std::vector<Riga>& righe)
 
 Operazione Salvataggio()
 {
-    return {"salvataggio del progetto", [] {
-                projectfiles::Csalva salvataggio;
-                if (!salvataggio.Nome(globals::FileAperto))
-                    return false;
-                globals::Required(globals::StatoModello).Danneggiato = false;
-                return true;
-            }};
+    return {"salvataggio del progetto", [] { return projectfiles::SalvaProgetto(globals::FileAperto); }};
 }
 
 // A project opened from damaged files is saved only when the user agrees: the save would

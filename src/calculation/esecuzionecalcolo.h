@@ -22,7 +22,8 @@ inline constexpr std::string_view DomandaDanneggiato =
     "soli dati letti.\r\nSalvare la struttura e registrare il calcolo?";
 
 // Starts the bar at 0 of PuntiAvanzamento, removes the old results, runs the rows, saves the
-// project through Csalva and writes the markers `eseguite`. True when all of it completed.
+// project through projectfiles::SalvaProgetto (the model then counts as saved) and writes the
+// markers `eseguite`. True when all of it completed.
 // At the first of these that does not complete (a step's result false, or an exception),
 // shows one critical box "Elaborazione interrotta" naming it and returns false: <base>.cal is
 // then absent and the project is not saved by this run. A project opened from damaged files

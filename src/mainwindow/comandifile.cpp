@@ -80,17 +80,6 @@ bool Carica(FinestraPrincipale& finestra, const std::string& nome)
     return true;
 }
 
-// Writes the file set; the project counts as saved only when every file was written.
-bool Scrivi(const std::string& percorso)
-{
-    const bool scritto = projectfiles::Csalva().Nome(percorso);
-    if (scritto) {
-        CGestione& stato = globals::Required(globals::StatoModello);
-        stato.Variato = stato.Danneggiato = false;
-    }
-    return scritto;
-}
-
 }  // namespace
 
 bool ConfermaAbbandono(FinestraPrincipale& finestra)
@@ -156,7 +145,7 @@ bool Salva(FinestraPrincipale& finestra)
 {
     if (globals::FileAperto.empty())
         return SalvaConNome(finestra);
-    return Scrivi(globals::FileAperto);
+    return projectfiles::SalvaProgetto(globals::FileAperto);
 }
 
 bool SalvaConNome(FinestraPrincipale& finestra)
@@ -176,7 +165,7 @@ bool SalvaConNome(FinestraPrincipale& finestra)
         // No result goes with the copy: a marker found under the new name is another model's.
         if (altroProgetto)
             cad::InvalidaCalcolo();
-        scritto = Scrivi(percorso);
+        scritto = projectfiles::SalvaProgetto(percorso);
     }
     platform::MousePointerService().Set(platform::Pointer::Default);
     finestra.ImpostaTitolo(TitoloProgetto(globals::FileAperto));

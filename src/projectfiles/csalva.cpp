@@ -1,5 +1,6 @@
 #include "projectfiles/csalva.h"
 
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/fileattivi.h"
@@ -47,6 +48,15 @@ bool Csalva::Nome(const std::string& percorso)
         return false;
     }
     globals::VersioneFile = VersioneProgramma();
+    return true;
+}
+
+bool SalvaProgetto(const std::string& percorso)
+{
+    if (!Csalva().Nome(percorso))
+        return false;
+    CGestione& stato = globals::Required(globals::StatoModello);
+    stato.Variato = stato.Danneggiato = false;
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The project writer: setting Nome writes the main file and every companion file from the
-// model.
+// model; SalvaProgetto also marks the model as saved.
 #pragma once
 
 #include <string>
@@ -20,5 +20,10 @@ public:
     // the one that failed; the result is then false.
     [[nodiscard]] bool Nome(const std::string& percorso);
 };
+
+// Writes the project at `percorso` through Csalva, the hourglass showing meanwhile. Once every
+// file is written the model is its files again: Variato and Danneggiato of
+// globals::StatoModello go false. A failed save leaves them as they were.
+[[nodiscard]] bool SalvaProgetto(const std::string& percorso);
 
 }  // namespace projectfiles

@@ -105,6 +105,24 @@ TEST_F(Righe, UnProgettoApertoDanneggiatoSiSalvaSoloDopoIlSi)
     EXPECT_THAT(NuoveFinestre(), ::testing::IsEmpty());
 }
 
+// The run saves the whole project: once it completes nothing is left to save; a run that
+// stops before its save leaves the project changed.
+TEST_F(Righe, SoloUnCalcoloCompletatoLasciaIlProgettoSalvato)
+{
+    const struct {
+        bool passo;
+        bool completato;
+    } casi[] = {{false, false}, {true, true}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.passo);
+        const std::vector<Riga> righe = {{"Uno", {{"passo", [&caso] { return caso.passo; }}}, 1}};
+        globals::StatoModello->Variato = true;
+        EXPECT_EQ(Analisi::EseguiCalcolo(righe, {1, 0, 0}), caso.completato);
+        EXPECT_EQ(globals::StatoModello->Variato, !caso.completato);
+        EXPECT_EQ(Esiste(".cal"), caso.completato);
+    }
+}
+
 TEST_F(Righe, LaSequenzaSuUnProgettoDanneggiatoConIlNoLasciaIlProgettoComEra)
 {
     const auto prima = FileDellaCartella(progetto);

@@ -11,6 +11,7 @@
 #include "model/quote.h"
 #include "model/setcarichi.h"
 #include "model/vista.h"
+#include "projectfiles/csalva.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,27 @@ TEST_F(Salvataggio, SenzaCartellaIlPrimoFileESegnalatoENonRestaNulla)
     EXPECT_FALSE(Salva(altrove.string()));
     EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile scrivere il File " + altrove.string()));
     EXPECT_FALSE(fs::exists(cartella / "altrove"));
+}
+
+// Only a whole save makes the model its files again: a failed one leaves both flags set.
+TEST_F(Salvataggio, SoloIlSalvataggioRiuscitoSegnaIlModelloComeSalvato)
+{
+    CostruisciCasaDuePiani();
+    const struct {
+        std::string percorso;
+        bool scritto;
+    } casi[] = {
+        {(cartella / "altrove" / "casa.mur").string(), false},
+        {Percorso(), true},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.percorso);
+        globals::StatoModello->Variato = globals::StatoModello->Danneggiato = true;
+        EXPECT_EQ(projectfiles::SalvaProgetto(caso.percorso), caso.scritto);
+        EXPECT_EQ(globals::StatoModello->Variato, !caso.scritto);
+        EXPECT_EQ(globals::StatoModello->Danneggiato, !caso.scritto);
+        EXPECT_EQ(piattaforma.mousePointer.History().back(), Pointer::Default);
+    }
 }
 
 TEST_F(Salvataggio, VirgoletteEACapoNelleDescrizioni)
