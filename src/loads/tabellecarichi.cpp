@@ -14,8 +14,8 @@ namespace {
 const char* const Illeggibile = "Impossibile leggere il File ";
 
 // The table's first `quante` lines; fewer throw.
-std::vector<std::string_view> Righe(const std::string& testo, const std::filesystem::path& tabella,
-                                    std::size_t quante)
+std::vector<std::string> Righe(const std::string& testo, const std::filesystem::path& tabella,
+                               std::size_t quante)
 {
     auto righe = textio::FirstLines(testo, quante);
     if (righe.size() < quante)

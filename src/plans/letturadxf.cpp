@@ -1,5 +1,6 @@
 #include "plans/letturadxf.h"
 
+#include "textio/cercariga.h"
 #include "textio/cp1252.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
@@ -108,13 +109,6 @@ private:
     int colore_ = 7;
 };
 
-std::string SenzaFineRiga(std::string riga)
-{
-    if (!riga.empty() && riga.back() == '\r')
-        riga.pop_back();
-    return riga;
-}
-
 }  // namespace
 
 DisegnoDxf LeggiTestoDxf(const std::string& testo)
@@ -122,9 +116,9 @@ DisegnoDxf LeggiTestoDxf(const std::string& testo)
     std::istringstream righe(testo);
     Lettore lettore;
     std::string codice, valore;
-    while (std::getline(righe, codice) && std::getline(righe, valore)) {
+    while (textio::LeggiRiga(righe, codice) && textio::LeggiRiga(righe, valore)) {
         if (const auto numero = textio::ParseNumber(codice))
-            lettore.Leggi({static_cast<int>(*numero), SenzaFineRiga(valore)});
+            lettore.Leggi({static_cast<int>(*numero), valore});
     }
     return lettore.Fine();
 }

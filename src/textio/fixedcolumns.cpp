@@ -1,7 +1,10 @@
-// Cutting a fixed-column field out of a decoded line.
+// Cutting a fixed-column field out of a decoded line, and the first lines of a table.
 #include "textio/fixedcolumns.h"
 
+#include "textio/cercariga.h"
 #include "textio/trim.h"
+
+#include <sstream>
 
 #include <stdexcept>
 
@@ -32,17 +35,12 @@ std::string FixedField(std::string_view line, int start, int width)
     return std::string(TrimBlanks(line.substr(begin, end - begin)));
 }
 
-std::vector<std::string_view> FirstLines(std::string_view text, std::size_t count)
+std::vector<std::string> FirstLines(std::string_view text, std::size_t count)
 {
-    std::vector<std::string_view> lines;
-    while (!text.empty() && lines.size() < count) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
+    std::istringstream input{std::string(text)};
+    std::vector<std::string> lines;
+    for (std::string line; lines.size() < count && LeggiRiga(input, line);)
+        lines.push_back(std::move(line));
     return lines;
 }
 

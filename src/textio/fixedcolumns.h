@@ -13,8 +13,8 @@ namespace textio {
 // Throws std::out_of_range when start < 1 or width < 0.
 std::string FixedField(std::string_view line, int start, int width);
 
-// The first `count` lines of a decoded table, without their line ends (CR LF or LF); fewer
-// when the text ends first.
-std::vector<std::string_view> FirstLines(std::string_view text, std::size_t count);
+// The first `count` lines of a decoded table, each read as LeggiRiga reads it; fewer when the
+// text ends first.
+std::vector<std::string> FirstLines(std::string_view text, std::size_t count);
 
 }  // namespace textio
