@@ -3,6 +3,7 @@
 #include "mainwindow/benvenuto.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qtservices.h"
+#include "platform/separatoredecimale.h"
 #include "view3d/opengl.h"
 #include "view3d/vistagl.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lapidara"));
     QApplication::setDesktopFileName(QStringLiteral("lapidara"));
     QApplication::setWindowIcon(platform::qt::IconaProgramma());
-    platform::qt::KeepNumbersInCLocale();
+    // QApplication has set the C library to the user's locale: numbers keep their point.
+    steelgenerale::VerificaSeparatoreDecimale();
     platform::qt::LoadItalianTranslation(app);
     dialogs::AdattaTestiAllaMostra(app);
     platform::qt::QtServices servizi;

@@ -10,10 +10,6 @@ bool SeparatoreDecimaleVirgola()
     return convenzioni && convenzioni->decimal_point && convenzioni->decimal_point[0] == ',';
 }
 
-void VerificaSeparatoreDecimale()
-{
-    if (SeparatoreDecimaleVirgola())
-        std::setlocale(LC_NUMERIC, "C");
-}
+void VerificaSeparatoreDecimale() { std::setlocale(LC_NUMERIC, "C"); }
 
 }  // namespace steelgenerale

@@ -9,9 +9,9 @@ namespace steelgenerale {
 // True when the C library's numeric conventions of this process write 1.5 with a comma.
 bool SeparatoreDecimaleVirgola();
 
-// Makes sure no number of this process can take a comma: conventions that something has
-// switched to a comma since start-up go back to C rules. Regional settings with a comma are
-// no danger and give no box.
+// Makes sure no number of this process can take a comma: the C library's numeric conventions
+// go back to C rules, as start-up sets them once the application object has taken the user's.
+// Regional settings with a comma are no danger and give no box.
 void VerificaSeparatoreDecimale();
 
 }  // namespace steelgenerale

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/qt/qtservices.h"
+#include "platform/separatoredecimale.h"
 #include "view3d/vistagl.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ inline QApplication& ApplicazioneDiProva()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* app = new QApplication(argc, argv);
         platform::qt::LoadItalianTranslation(*app);
-        platform::qt::KeepNumbersInCLocale();
+        steelgenerale::VerificaSeparatoreDecimale();
         OpenGL::VistaGL::ImpostaProvaContesto(OpenGL::VistaGL::ProvaContesto::Ignorato);
         return app;
     }();

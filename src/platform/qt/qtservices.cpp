@@ -4,8 +4,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <clocale>
-
 namespace platform::qt {
 
 QtServices::QtServices()
@@ -30,7 +28,5 @@ bool LoadItalianTranslation(QCoreApplication& application)
     }
     return QCoreApplication::installTranslator(translator);
 }
-
-void KeepNumbersInCLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
 }  // namespace platform::qt

@@ -42,8 +42,4 @@ private:
 // file dialogs). False when the translation is not installed.
 bool LoadItalianTranslation(QCoreApplication& application);
 
-// QApplication sets the C library to the user's locale; numbers in files always use a point,
-// so LC_NUMERIC goes back to "C" once the application object exists.
-void KeepNumbersInCLocale();
-
 }  // namespace platform::qt
