@@ -1,33 +1,60 @@
 #include "dialogs/filtritasti.h"
 
+#include <array>
+#include <cstddef>
+
 namespace dialogs {
 
 namespace {
 
+struct Tratti {
+    FiltroTasti filtro;
+    bool ogniTasto;    // no key is dropped
+    bool decimali;     // the box takes a decimal point
+    bool negativi;     // the quantity may be negative
+    bool invioAvanza;  // Enter moves to the next field
+    bool beep;         // a dropped key beeps
+};
+
+// One record per filter, in the order of FiltroTasti.
+constexpr std::array<Tratti, 9> TabellaTratti = {{
+    //                                          ogni   decim. negat. invio  beep
+    {FiltroTasti::Intero,                      false, false, true,  true,  false},
+    {FiltroTasti::Decimale,                    false, true,  true,  true,  false},
+    {FiltroTasti::InteroSenzaInvio,            false, false, true,  false, false},
+    {FiltroTasti::InteroSenzaSegno,            false, false, false, true,  false},
+    {FiltroTasti::DecimaleSenzaSegno,          false, true,  false, false, false},
+    {FiltroTasti::DecimaleSenzaSegnoConInvio,  false, true,  false, true,  false},
+    {FiltroTasti::Conteggio,                   false, false, false, false, true},
+    {FiltroTasti::Libero,                      true,  true,  true,  false, false},
+    {FiltroTasti::LiberoIntero,                true,  false, true,  false, false},
+}};
+
+constexpr bool InOrdine()
+{
+    for (std::size_t i = 0; i < TabellaTratti.size(); ++i)
+        if (static_cast<std::size_t>(TabellaTratti[i].filtro) != i)
+            return false;
+    return true;
+}
+static_assert(InOrdine(), "TabellaTratti follows the order of FiltroTasti");
+
+const Tratti& TrattiDi(FiltroTasti filtro) { return TabellaTratti.at(static_cast<std::size_t>(filtro)); }
+
 bool Cifra(char32_t tasto) { return tasto >= U'0' && tasto <= U'9'; }
 
-bool AmmessoDa(FiltroTasti filtro, char32_t tasto)
+bool AmmessoDa(const Tratti& tratti, char32_t tasto)
 {
-    if (filtro == FiltroTasti::Libero || filtro == FiltroTasti::LiberoIntero || Cifra(tasto) || tasto == TastoBackspace || tasto == U'-' ||
-        tasto == U',')
+    if (tratti.ogniTasto || Cifra(tasto) || tasto == TastoBackspace || tasto == U'-' || tasto == U',')
         return true;
-    return tasto == U'.' && AccettaDecimali(filtro);
+    return tasto == U'.' && tratti.decimali;
 }
 
 }  // namespace
 
-bool AccettaDecimali(FiltroTasti filtro)
-{
-    return filtro == FiltroTasti::Decimale || filtro == FiltroTasti::DecimaleSenzaSegno ||
-           filtro == FiltroTasti::DecimaleSenzaSegnoConInvio || filtro == FiltroTasti::Libero;
-}
+bool AccettaDecimali(FiltroTasti filtro) { return TrattiDi(filtro).decimali; }
 
-bool AccettaNegativi(FiltroTasti filtro)
-{
-    return filtro == FiltroTasti::Intero || filtro == FiltroTasti::Decimale ||
-           filtro == FiltroTasti::InteroSenzaInvio || filtro == FiltroTasti::Libero ||
-           filtro == FiltroTasti::LiberoIntero;
-}
+bool AccettaNegativi(FiltroTasti filtro) { return TrattiDi(filtro).negativi; }
 
 char32_t CarattereInCasella(FiltroTasti filtro, char32_t carattere)
 {
@@ -36,13 +63,11 @@ char32_t CarattereInCasella(FiltroTasti filtro, char32_t carattere)
 
 EsitoTasto FiltraTasto(FiltroTasti filtro, char32_t tasto)
 {
+    const Tratti& tratti = TrattiDi(filtro);
     EsitoTasto esito;
-    esito.passa = AmmessoDa(filtro, tasto);
-    const bool invioAvanza = filtro == FiltroTasti::Intero || filtro == FiltroTasti::Decimale ||
-                             filtro == FiltroTasti::InteroSenzaSegno ||
-                             filtro == FiltroTasti::DecimaleSenzaSegnoConInvio;
-    esito.campoSuccessivo = invioAvanza && tasto == TastoInvio;
-    esito.segnaleAcustico = filtro == FiltroTasti::Conteggio && !esito.passa;
+    esito.passa = AmmessoDa(tratti, tasto);
+    esito.campoSuccessivo = tratti.invioAvanza && tasto == TastoInvio;
+    esito.segnaleAcustico = tratti.beep && !esito.passa;
     return esito;
 }
 

@@ -1,4 +1,4 @@
-// The five key filters of the numeric text boxes. A key is its character code, as typed:
+// The key filters of the numeric text boxes. A key is its character code, as typed:
 // Backspace is 8, Enter 13. A key that does not pass is dropped.
 //
 // A comma is a decimal point: in a box that takes decimals it goes in as "." (typed or
