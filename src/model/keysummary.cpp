@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -15,6 +16,16 @@ bool InRange(double value)
     return value >= std::numeric_limits<Integer>::min() && value <= std::numeric_limits<Integer>::max();
 }
 
+// The narrowest width whose range holds `value`; none for a value beyond every width.
+std::optional<KeyWidth> NarrowestWidth(double value)
+{
+    if (InRange<int16_t>(value))
+        return KeyWidth::Bits16;
+    if (InRange<int32_t>(value))
+        return KeyWidth::Bits32;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void KeySummary::Consider(std::string_view keyText)
@@ -22,21 +33,23 @@ void KeySummary::Consider(std::string_view keyText)
     if (const auto value = textio::ParseNumber(keyText))
         Consider(*value);
     else
-        regular16_ = regular32_ = false;
+        inRange_ = false;
 }
 
 void KeySummary::Consider(double keyValue)
 {
-    regular16_ = regular16_ && InRange<int16_t>(keyValue);
-    regular32_ = regular32_ && InRange<int32_t>(keyValue);
+    if (const auto width = NarrowestWidth(keyValue))
+        narrowest_ = std::max(narrowest_, *width);
+    else
+        inRange_ = false;
     maximum_ = any_ ? std::max(maximum_, keyValue) : keyValue;
     any_ = true;
 }
 
 void KeySummary::Merge(const KeySummary& other)
 {
-    regular16_ = regular16_ && other.regular16_;
-    regular32_ = regular32_ && other.regular32_;
+    inRange_ = inRange_ && other.inRange_;
+    narrowest_ = std::max(narrowest_, other.narrowest_);
     if (other.any_)
         Consider(other.maximum_);
 }

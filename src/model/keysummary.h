@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-// The range of a list's keys: 16-bit, or 32-bit for base loads and load sets.
+// The range of a list's keys: 16-bit, or 32-bit for base loads and load sets. Narrower first:
+// a key within one width is within every wider one.
 enum class KeyWidth { Bits16, Bits32 };
 
 class KeySummary {
@@ -19,15 +20,12 @@ public:
     // Every key a number within the range of `width`: the rule then depends on Maximum()
     // alone, whatever the order of the keys. Otherwise only the key-by-key scan fails as it
     // should.
-    bool Regular(KeyWidth width = KeyWidth::Bits16) const
-    {
-        return width == KeyWidth::Bits16 ? regular16_ : regular32_;
-    }
+    bool Regular(KeyWidth width = KeyWidth::Bits16) const { return inRange_ && narrowest_ <= width; }
     double Maximum() const { return maximum_; }
 
 private:
     bool any_ = false;
-    bool regular16_ = true;
-    bool regular32_ = true;
+    bool inRange_ = true;                    // every key a number within the widest range
+    KeyWidth narrowest_ = KeyWidth::Bits16;  // the narrowest width holding every such key
     double maximum_ = 0;
 };
