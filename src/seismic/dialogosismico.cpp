@@ -7,6 +7,7 @@
 #include "textio/numbers.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace Analisi {
 namespace {
@@ -26,7 +27,7 @@ std::string Testo(float valore)
     return textio::SingleToText(valore);
 }
 
-using Masse = std::array<float, 8>;
+using Masse = std::array<float, CasiMasse>;
 
 Masse MasseSld(const Csisma& s)
 {
@@ -46,9 +47,9 @@ void ScriviMasse(Csisma& s, const Masse& sld, const Masse& slu)
     s.SluE = slu[4], s.SluF = slu[5], s.SluG = slu[6], s.SluH = slu[7];
 }
 
-std::array<std::string, 8> TestiMasse(const Masse& masse)
+TestiMasse Testi(const Masse& masse)
 {
-    std::array<std::string, 8> testi;
+    TestiMasse testi;
     for (std::size_t i = 0; i < masse.size(); ++i) testi[i] = Testo(masse[i]);
     return testi;
 }
@@ -66,23 +67,25 @@ void LeggiSito(const ValoriDialogoSismico& v, dialogs::LetturaCaselle& lettura)
 {
     const std::string* sito[] = {&v.latitudine, &v.longitudine, &v.ag, &v.Fo, &v.TcAsterisco,
                                  &v.agSLD, &v.FoSLD, &v.TcAsteriscoSLD};
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < std::ssize(sito); ++i)
         lettura.Tollerante(CasellaVN + 1 + i, *sito[i], dialogs::NonNegativo);
+}
+
+// One row of mass boxes read strictly, the first numbered `prima`.
+Masse LeggiRigaMasse(const TestiMasse& testi, int prima, dialogs::LetturaCaselle& lettura)
+{
+    Masse masse{};
+    for (int i = 0; i < CasiMasse; ++i)
+        masse[i] = lettura.Singolo(prima + i, testi[i]).value_or(0);
+    return masse;
 }
 
 // Every mass box read strictly, in the confirmation's numbering.
 std::optional<std::pair<Masse, Masse>> LeggiMasse(const ValoriDialogoSismico& v,
                                                   dialogs::LetturaCaselle& lettura)
 {
-    Masse sld{}, slu{};
-    for (int i = 0; i < 8; ++i) {
-        const auto valore = lettura.Singolo(CasellaSld + i, v.sld[i]);
-        sld[i] = valore.value_or(0);
-    }
-    for (int i = 0; i < 8; ++i) {
-        const auto valore = lettura.Singolo(CasellaSlu + i, v.slu[i]);
-        slu[i] = valore.value_or(0);
-    }
+    const Masse sld = LeggiRigaMasse(v.sld, CasellaSld, lettura);
+    const Masse slu = LeggiRigaMasse(v.slu, CasellaSlu, lettura);
     if (!lettura.Valide()) return std::nullopt;
     return std::pair{sld, slu};
 }
@@ -177,8 +180,8 @@ ValoriDialogoSismico ValoriDaRecord(const Csisma& s, const std::string& comuneOp
     v.latitudine = Testo(s.Latitudine), v.longitudine = Testo(s.Longitudine);
     v.ag = Testo(s.ag), v.Fo = Testo(s.Fo), v.TcAsterisco = Testo(s.TcAsterisco);
     v.agSLD = Testo(s.agSLD), v.FoSLD = Testo(s.FoSLD), v.TcAsteriscoSLD = Testo(s.TcAsteriscoSLD);
-    v.sld = TestiMasse(MasseSld(s));
-    v.slu = TestiMasse(MasseSlu(s));
+    v.sld = Testi(MasseSld(s));
+    v.slu = Testi(MasseSlu(s));
     return v;
 }
 

@@ -15,6 +15,10 @@ struct Csisma;
 
 namespace Analisi {
 
+// The load cases A..H of a row of mass coefficients.
+inline constexpr int CasiMasse = 8;
+using TestiMasse = std::array<std::string, CasiMasse>;
+
 // The dialog's own copy of the seismic data: list positions (never -1) and box texts.
 struct ValoriDialogoSismico {
     int16_t vitaNominale = 0, classeUso = 0, tipologia = 0, destinazione = 0, importanza = 0;
@@ -22,7 +26,7 @@ struct ValoriDialogoSismico {
     int16_t zona = 0, verifica = 0;
     std::string VN, comune, latitudine, longitudine;
     std::string ag, Fo, TcAsterisco, agSLD, FoSLD, TcAsteriscoSLD;
-    std::array<std::string, 8> sld, slu;  // load cases A..H
+    TestiMasse sld, slu;
 };
 
 // The values shown at opening; the municipality is the one of the general project data. A
@@ -43,8 +47,8 @@ std::optional<std::string> ErroreVitaNominale(int16_t tipoOpera, const std::stri
 // Txtslu(1..8) 17..24.
 inline constexpr int CasellaVN = 0;
 inline constexpr int CasellaSld = 9;
-inline constexpr int CasellaSlu = 17;
-inline constexpr int NumeroCaselle = 25;
+inline constexpr int CasellaSlu = CasellaSld + CasiMasse;
+inline constexpr int NumeroCaselle = CasellaSlu + CasiMasse;
 
 // The nominal life read leniently and refused, like the site values, when negative or beyond a
 // Single; also when the return periods of its reference period cannot be derived.

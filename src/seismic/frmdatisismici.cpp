@@ -58,6 +58,21 @@ QLineEdit* Numerica(const char* nome, const char* suggerimento, QWidget* genitor
                 suggerimento);
 }
 
+// One row of mass boxes, cases A..H, named Txt<riga>(1..8), in row `rigaGriglia` of the grid.
+FrmDatiSismici::RigaMasse NuovaRigaMasse(const char* riga, int rigaGriglia, QGridLayout* griglia,
+                                         QWidget* genitore)
+{
+    FrmDatiSismici::RigaMasse caselle{};
+    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+        caselle[k] = new QLineEdit(genitore);
+        caselle[k]->setObjectName(QStringLiteral("Txt%1(%2)").arg(QString::fromUtf8(riga)).arg(k + 1));
+        dialogs::ApplicaFiltro(caselle[k], dialogs::FiltroTasti::Libero);
+        caselle[k]->setMaximumWidth(50);
+        griglia->addWidget(caselle[k], rigaGriglia, 1 + k);
+    }
+    return caselle;
+}
+
 QLineEdit* Bloccata(const char* nome, const char* suggerimento, QWidget* genitore)
 {
     auto* casella = new QLineEdit(genitore);
@@ -147,7 +162,6 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     layout->addLayout(basso);
 
     CostruisciAlbero();
-    NominaCaselle();
     const Csisma& sisma = globals::Required(globals::ParametriSismici);
     banner_->setText(ToQString(Analisi::TestoDecretoAttivo(sisma.Decreto)));
     Riempi(Analisi::ValoriDaRecord(sisma, globals::ComuneOpera));
@@ -282,17 +296,12 @@ QWidget* FrmDatiSismici::PaginaMasse()
                                                  "Serve per definire le masse che partecipano al calcolo sismico\n"
                                                  "(Parag. 3.2.3 delle NTC 2005 e Parag. 2.5.3 delle NTC 2008)"), p),
                        0, 0, 1, 9);
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < Analisi::CasiMasse; ++k)
         griglia->addWidget(new QLabel(QString(QChar('A' + k)), p), 1, k + 1, Qt::AlignHCenter);
     griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLU:"), p), 2, 0);
     griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLD:"), p), 3, 0);
-    for (int k = 0; k < 16; ++k) {
-        masse_[k] = new QLineEdit(p);
-        dialogs::ApplicaFiltro(masse_[k], dialogs::FiltroTasti::Libero);
-        masse_[k]->setMaximumWidth(50);
-        const bool sld = k < 8;
-        griglia->addWidget(masse_[k], sld ? 3 : 2, 1 + k % 8);
-    }
+    sld_ = NuovaRigaMasse("sld", 3, griglia, p);
+    slu_ = NuovaRigaMasse("slu", 2, griglia, p);
     auto* coeff = new QPushButton(QStringLiteral("Coeff. Consigliati"), p);
     griglia->addWidget(coeff, 4, 0);
     connect(coeff, &QPushButton::clicked, this, &FrmDatiSismici::CoefficientiConsigliati);
@@ -312,9 +321,9 @@ void FrmDatiSismici::Riempi(const Analisi::ValoriDialogoSismico& v)
     Scrivi(TxtLatitudine_, v.latitudine), Scrivi(TxtLongitudine_, v.longitudine);
     Scrivi(Txtag_, v.ag), Scrivi(TxtFo_, v.Fo), Scrivi(TxtTc_, v.TcAsterisco);
     Scrivi(TxtagSLD_, v.agSLD), Scrivi(TxtFoSLD_, v.FoSLD), Scrivi(TxtTcSLD_, v.TcAsteriscoSLD);
-    for (int k = 0; k < 8; ++k) {
-        Scrivi(masse_[k], v.sld[k]);
-        Scrivi(masse_[8 + k], v.slu[k]);
+    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+        Scrivi(sld_[k], v.sld[k]);
+        Scrivi(slu_[k], v.slu[k]);
     }
 }
 
@@ -330,9 +339,9 @@ Analisi::ValoriDialogoSismico FrmDatiSismici::Valori() const
     v.latitudine = Leggi(TxtLatitudine_), v.longitudine = Leggi(TxtLongitudine_);
     v.ag = Leggi(Txtag_), v.Fo = Leggi(TxtFo_), v.TcAsterisco = Leggi(TxtTc_);
     v.agSLD = Leggi(TxtagSLD_), v.FoSLD = Leggi(TxtFoSLD_), v.TcAsteriscoSLD = Leggi(TxtTcSLD_);
-    for (int k = 0; k < 8; ++k) {
-        v.sld[k] = Leggi(masse_[k]);
-        v.slu[k] = Leggi(masse_[8 + k]);
+    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+        v.sld[k] = Leggi(sld_[k]);
+        v.slu[k] = Leggi(slu_[k]);
     }
     return v;
 }
@@ -388,31 +397,20 @@ void FrmDatiSismici::CoefficientiConsigliati()
     scelta.exec();
     if (!scelta.IsOk()) return;
     const auto riga = Analisi::CoefficientiConsigliati(scelta.Var2());
-    for (int k = 0; k < 8; ++k) {
-        Scrivi(masse_[k], riga[k]);
-        Scrivi(masse_[8 + k], riga[k]);
+    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+        Scrivi(sld_[k], riga[k]);
+        Scrivi(slu_[k], riga[k]);
     }
     platform::ShowMessage(Analisi::AvvertenzaCoefficientiConsigliati(), platform::ButtonSet::Ok,
                           platform::Icon::Information, "Avvertenza");
-}
-
-void FrmDatiSismici::NominaCaselle()
-{
-    const char* nomi[] = {"TxtVN", "TxtLatitudine", "TxtLongitudine", "Txtag", "TxtFo",
-                          "TxtTcAsterisco", "TxtagSLD", "TxtFoSLD", "TxtTcAsteriscoSLD"};
-    const auto caselle = Caselle();
-    for (std::size_t i = 0; i < caselle.size(); ++i)
-        caselle[i]->setObjectName(i < std::size(nomi) ? QString::fromUtf8(nomi[i])
-                                  : QStringLiteral("Txt%1(%2)")
-                                        .arg(static_cast<int>(i) < Analisi::CasellaSlu ? "sld" : "slu")
-                                        .arg((static_cast<int>(i) - Analisi::CasellaSld) % 8 + 1));
 }
 
 std::vector<QLineEdit*> FrmDatiSismici::Caselle() const
 {
     std::vector<QLineEdit*> caselle{TxtVN_,  TxtLatitudine_, TxtLongitudine_, Txtag_,   TxtFo_,
                                     TxtTc_,  TxtagSLD_,      TxtFoSLD_,       TxtTcSLD_};
-    caselle.insert(caselle.end(), masse_.begin(), masse_.end());
+    caselle.insert(caselle.end(), sld_.begin(), sld_.end());
+    caselle.insert(caselle.end(), slu_.begin(), slu_.end());
     return caselle;
 }
 

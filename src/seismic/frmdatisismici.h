@@ -19,6 +19,8 @@ class QTreeWidgetItem;
 
 class FrmDatiSismici : public QDialog {
 public:
+    using RigaMasse = std::array<QLineEdit*, Analisi::CasiMasse>;  // load cases A..H
+
     // `invalida` runs when a confirmation finds a value changed.
     explicit FrmDatiSismici(std::function<void()> invalida, QWidget* parent = nullptr);
 
@@ -27,7 +29,11 @@ public:
     void MostraPagina(int pagina);  // the tree click on that page's node, with its check
     Analisi::ValoriDialogoSismico Valori() const;
     QLineEdit* CasellaVN() const { return TxtVN_; }
-    QLineEdit* CasellaMassa(int casella) const { return masse_[casella]; }
+    // Txtsld(1..8) 0..7, then Txtslu(1..8) 8..15.
+    QLineEdit* CasellaMassa(int casella) const
+    {
+        return casella < Analisi::CasiMasse ? sld_[casella] : slu_[casella - Analisi::CasiMasse];
+    }
     QComboBox* Lista(int indice) const { return liste_[indice]; }
     QString Banner() const;
 
@@ -47,8 +53,6 @@ private:
     void Aiuto();
     void CoefficientiConsigliati();
     void VediSpettro();
-    // Each box takes its control's name.
-    void NominaCaselle();
     // Every box in the confirmation's numbering.
     std::vector<QLineEdit*> Caselle() const;
     // The page of the refused box, the box red with the focus.
@@ -63,6 +67,6 @@ private:
     QLineEdit *TxtLatitudine_ = nullptr, *TxtLongitudine_ = nullptr;
     QLineEdit *Txtag_ = nullptr, *TxtFo_ = nullptr, *TxtTc_ = nullptr;
     QLineEdit *TxtagSLD_ = nullptr, *TxtFoSLD_ = nullptr, *TxtTcSLD_ = nullptr;
-    std::array<QLineEdit*, 16> masse_{};  // Txtsld(1..8), then Txtslu(1..8)
+    RigaMasse sld_{}, slu_{};  // Txtsld(1..8), Txtslu(1..8)
     QLabel* banner_ = nullptr;
 };

@@ -100,6 +100,17 @@ TEST_F(FinestraSismica, BadMassBoxRefusesAndStoresNothing)
     EXPECT_EQ(finestra_->PaginaVisibile(), 3);
 }
 
+// Each mass box goes by its control's name, the SLD row above the SLU row in the numbering.
+TEST_F(FinestraSismica, MassBoxesGoByTheirControlNames)
+{
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(finestra_->findChild<QLineEdit*>(QStringLiteral("Txtsld(%1)").arg(k + 1)),
+                  finestra_->CasellaMassa(k)) << k;
+        EXPECT_EQ(finestra_->findChild<QLineEdit*>(QStringLiteral("Txtslu(%1)").arg(k + 1)),
+                  finestra_->CasellaMassa(8 + k)) << k;
+    }
+}
+
 TEST_F(FinestraSismica, PageCheckKeepsEdificioOnABadNominalLife)
 {
     finestra_->Lista(FrmDatiSismici::VitaNominale)->setCurrentIndex(2);
