@@ -34,7 +34,7 @@ void AvvisaCambioNormativa()
 namespace {
 
 // The project's materials follow the new edition; the box names those whose values changed.
-void RicalcolaMateriali(int decreto)
+void RicalcolaMateriali(Normativa decreto)
 {
     const std::vector<std::string> cambiati = materials::RicalcolaMaterialiProgetto(decreto);
     if (cambiati.empty())
@@ -62,7 +62,7 @@ void Conferma(const DatiGenerali& dati, std::string_view testoDecreto)
         const bool cambio = sisma.Decreto != decreto;
         if (cambio) cad::InvalidaCalcolo();
         sisma.Decreto = decreto;
-        if (cambio) RicalcolaMateriali(static_cast<int>(i));
+        if (cambio) RicalcolaMateriali(decreto);
     }
     globals::DecretoRiferimento = static_cast<int16_t>(sisma.Decreto);
 }

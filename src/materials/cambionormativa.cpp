@@ -20,11 +20,11 @@ auto Derivati(const Cmateriale& m) { return std::tie(m.GammM, m.GammaRdTensioni,
 
 }  // namespace
 
-bool RicalcolaResistenze(Cmateriale& m, int decreto)
+bool RicalcolaResistenze(Cmateriale& m, Normativa decreto)
 {
-    if (m.Normativa != MuraturaNuova || (decreto != 0 && decreto != 1))
+    if (m.Normativa != MuraturaNuova || !NormativaNota(decreto))
         return false;
-    const bool dm2005 = decreto == 0;
+    const bool dm2005 = decreto == Normativa::NTC2005;
     const FattoriParziali fattori =
         FattoriDiNormativa(decreto, PosizioneVoce(VociCategoria, m.TipoCategoria),
                            PosizioneVoce(VociSpecificaMalta, m.Malta), PosizioneVoce(VociEsecuzione, m.Esecuzione));
@@ -44,7 +44,7 @@ bool RicalcolaResistenze(Cmateriale& m, int decreto)
     return Derivati(prima) != Derivati(m);
 }
 
-std::vector<std::string> RicalcolaMaterialiProgetto(int decreto)
+std::vector<std::string> RicalcolaMaterialiProgetto(Normativa decreto)
 {
     std::vector<std::string> cambiati;
     for (const auto& materiale : globals::Required(globals::MaterialiEdificio))

@@ -46,11 +46,7 @@ std::string NomeCasella(Casella c)
     return c == Casella::TxtGammaTens ? "TxtGammaTens" : "TxtM" + std::to_string(Posto(c) + 2);
 }
 
-int DecretoProgetto()
-{
-    const Normativa decreto = globals::Required(globals::ParametriSismici).Decreto;
-    return decreto == Normativa::NTC2005 ? 0 : decreto == Normativa::NTC2008 ? 1 : -1;
-}
+Normativa DecretoProgetto() { return globals::Required(globals::ParametriSismici).Decreto; }
 
 EditorMateriale::EditorMateriale(ListaMateriali& lista) : lista_(lista)
 {
@@ -70,7 +66,7 @@ std::string EditorMateriale::TestoInserisci() const { return !Nuovo ? "Modifica 
 
 std::string EditorMateriale::TestoOpzioneNuova() const
 {
-    return DecretoProgetto() == 0 ? "Muratura Nuova - D.M. del 14 Settembre 2005" : "Muratura Nuova - D.M. del 14 Gennaio 2008";
+    return DecretoProgetto() == Normativa::NTC2005 ? "Muratura Nuova - D.M. del 14 Settembre 2005" : "Muratura Nuova - D.M. del 14 Gennaio 2008";
 }
 
 // ----- the rule of events -----
@@ -249,7 +245,7 @@ void EditorMateriale::ImpostaValori(int valore)
 
 void EditorMateriale::ResetNuova()
 {
-    const bool dm2005 = DecretoProgetto() == 0;
+    const bool dm2005 = DecretoProgetto() == Normativa::NTC2005;
     for (Casella c : {Casella::TxtM2, Casella::TxtM3, Casella::TxtM4, Casella::TxtM5, Casella::TxtM6}) {
         ImpostaTesto(c, "");
         C(c).abilitata = true;
@@ -371,7 +367,7 @@ void EditorMateriale::AlSceltaSpecificaMalta()
     E(Elenco::CmbM4).scelta = -1;
     E(Elenco::CmbM4).testo.clear();
     const int specifica = P(Elenco::CmbMalta);
-    if (DecretoProgetto() == 1 && specifica >= 0) {
+    if (DecretoProgetto() == Normativa::NTC2008 && specifica >= 0) {
         Riempi(Elenco::CmbM4, specifica == 0 ? MalteGarantite : MaltePrescritte);
         ImpostaScelta(Elenco::CmbM4, 0);
     }

@@ -7,6 +7,7 @@
 #include "materials/controllieditor.h"
 #include "materials/rigamateriale.h"
 #include "model/materiali.h"
+#include "model/tipisisma.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +27,8 @@ inline constexpr const char* PromptNome = "Inserisci una nuova muratura o selezi
 // The eleven types of existing masonry, in the order of the rows of Esistente.txt.
 const std::vector<std::string>& TipiEsistenti();
 
-// The project's code edition: 0 the 2005 code, 1 the 2008 one.
-int DecretoProgetto();
+// The project's code edition, Csisma::Decreto.
+Normativa DecretoProgetto();
 
 class EditorMateriale {
 public:
@@ -110,7 +111,7 @@ private:
     void AggiornaModuli();
     void ImpostaGammaM();
     void AggiornaResistenzeCalcolo();
-    void ResistenzeNuova(int decreto);
+    void ResistenzeNuova(Normativa decreto);
     void ResistenzeEsistente();
     bool ClasseRifiutata() const;
     void RifiutaForato();

@@ -16,7 +16,7 @@ std::string Cifre(float valore) { return textio::SingleToText(valore); }
 
 std::string GammaRdArchivio(float memorizzato, const char* predefinito)
 {
-    return DecretoProgetto() == 0 ? GammaRd2005(memorizzato, predefinito) : Cifre(memorizzato);
+    return DecretoProgetto() == Normativa::NTC2005 ? GammaRd2005(memorizzato, predefinito) : Cifre(memorizzato);
 }
 
 }  // namespace

@@ -174,10 +174,10 @@ void EditorMateriale::AggiornaResistenzeCalcolo()
         ResistenzeEsistente();
 }
 
-void EditorMateriale::ResistenzeNuova(int decreto)
+void EditorMateriale::ResistenzeNuova(Normativa decreto)
 {
-    const bool dm2005 = decreto == 0;
-    if (decreto != 0 && decreto != 1)
+    const bool dm2005 = decreto == Normativa::NTC2005;
+    if (!NormativaNota(decreto))
         return;
     for (Casella c : {Casella::TxtM8, Casella::TxtM13, Casella::TxtGammaTens})
         if (T(c).empty())

@@ -13,15 +13,15 @@ int PosizioneVoce(const std::vector<std::string>& voci, const std::string& voce)
     return -1;
 }
 
-FattoriParziali FattoriDiNormativa(int decreto, int categoria, int malta, int esecuzione)
+FattoriParziali FattoriDiNormativa(Normativa decreto, int categoria, int malta, int esecuzione)
 {
-    if (decreto == 0) {
+    if (decreto == Normativa::NTC2005) {
         if (categoria != 0 && categoria != 1)
             return {};
         const char* gamma = categoria == 0 ? "2" : "2.5";
         return {gamma, gamma};
     }
-    if (decreto != 1)
+    if (decreto != Normativa::NTC2008)
         return {};
     FattoriParziali fattori{nullptr, "4.2"};
     if (esecuzione != 0 && esecuzione != 1)
@@ -40,14 +40,14 @@ std::string GammaRd2005(float memorizzato, const char* predefinito)
     return memorizzato == 0 ? predefinito : textio::SingleToText(memorizzato);
 }
 
-std::optional<ResistenzeProgetto> ResistenzeNuovaMuratura(int decreto, double fk, double gammaM, double gammaTensioni,
-                                                          double gammaRdTensioni, double gammaRdSlu)
+std::optional<ResistenzeProgetto> ResistenzeNuovaMuratura(Normativa decreto, double fk, double gammaM,
+                                                          double gammaTensioni, double gammaRdTensioni, double gammaRdSlu)
 {
-    if (decreto != 0 && decreto != 1)
+    if (!NormativaNota(decreto))
         return std::nullopt;
     const double fkArrotondato = DueDecimali(fk);
     const auto resistenza = [&](double gamma, double gammaRd) -> std::string {
-        if (decreto == 1)
+        if (decreto == Normativa::NTC2008)
             return FormatoQuoziente(fkArrotondato, DueDecimali(gamma));
         return gammaRd == 0 ? "0.00" : FormatoQuoziente(fkArrotondato, DueDecimali(gamma) * gammaRd);
     };

@@ -3,6 +3,8 @@
 // change of the project's edition derive them alike.
 #pragma once
 
+#include "model/tipisisma.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +30,9 @@ struct FattoriParziali {
     const char* gammaTensioni = nullptr;
 };
 
-// By code edition (0 the 2005 code, 1 the 2008 one) and the positions of the element
-// category, the mortar kind and the execution class; the 2005 code looks at the category only.
-FattoriParziali FattoriDiNormativa(int decreto, int categoria, int malta, int esecuzione);
+// By code edition and the positions of the element category, the mortar kind and the
+// execution class; the 2005 code looks at the category only. Nothing for another edition.
+FattoriParziali FattoriDiNormativa(Normativa decreto, int categoria, int malta, int esecuzione);
 
 // The γR,d of a stored material under the 2005 code, as its box shows it: the 2008 code stores
 // none (0), and such a material takes the edition's default as a new one does.
@@ -45,7 +47,7 @@ struct ResistenzeProgetto {
 
 // fk, γM and γM,t rounded to two decimals, then fk / γM,t and fk / γM; under the 2005 code
 // each is also divided by its γR,d, where 0 gives "0.00". Nothing for another edition.
-std::optional<ResistenzeProgetto> ResistenzeNuovaMuratura(int decreto, double fk, double gammaM, double gammaTensioni,
-                                                          double gammaRdTensioni, double gammaRdSlu);
+std::optional<ResistenzeProgetto> ResistenzeNuovaMuratura(Normativa decreto, double fk, double gammaM,
+                                                          double gammaTensioni, double gammaRdTensioni, double gammaRdSlu);
 
 }  // namespace materials

@@ -213,14 +213,14 @@ std::optional<float> ResistenzaCaratteristica(const fs::path& cartella, TipoElem
     return FkGarantita(sezione, colonne[static_cast<std::size_t>(posizioneMalta)], fbk);
 }
 
-std::optional<float> TaglioCaratteristico(const fs::path& cartella, int decreto, TipoElemento tipo,
+std::optional<float> TaglioCaratteristico(const fs::path& cartella, Normativa decreto, TipoElemento tipo,
                                           TipoMalta malta, int posizioneMalta, float fbk)
 {
     if (!PosizioneMaltaValida(posizioneMalta) || !FbkInTabella(fbk))
         return std::nullopt;
-    if (decreto == 0)
+    if (decreto == Normativa::NTC2005)
         return Taglio2005(cartella, tipo, posizioneMalta);
-    if (decreto == 1)
+    if (decreto == Normativa::NTC2008)
         return Taglio2008(cartella, tipo, malta, posizioneMalta, fbk);
     return std::nullopt;
 }

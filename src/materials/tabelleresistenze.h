@@ -3,6 +3,8 @@
 // masonry. Each look-up reads its table whole and keeps nothing.
 #pragma once
 
+#include "model/tipisisma.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -28,12 +30,12 @@ std::filesystem::path CartellaTabelle();
 std::optional<float> ResistenzaCaratteristica(const std::filesystem::path& cartella, TipoElemento tipo,
                                               TipoMalta malta, int posizioneMalta, float fbk);
 
-// fvk0: from fvo.txt under the 2005 code (decreto 0), the same for every fbk; from
-// fvoDM08.txt under the 2008 code (decreto 1), by fbk band. The prescribed M8 reads the M5
+// fvk0: from fvo.txt under the 2005 code, the same for every fbk; from fvoDM08.txt under
+// the 2008 code, by fbk band. The prescribed M8 reads the M5
 // column (M5 <= M < M10), M12 the M15 one. nullopt for another edition, an fbk outside
 // the table range or a cell without a number. Throws textio::FileError.
-std::optional<float> TaglioCaratteristico(const std::filesystem::path& cartella, int decreto, TipoElemento tipo,
-                                          TipoMalta malta, int posizioneMalta, float fbk);
+std::optional<float> TaglioCaratteristico(const std::filesystem::path& cartella, Normativa decreto,
+                                          TipoElemento tipo, TipoMalta malta, int posizioneMalta, float fbk);
 
 // One row of Esistente.txt.
 struct RigaEsistente {

@@ -10,6 +10,12 @@ enum class Normativa : int16_t {
     NTC2008 = 1,  // technical code of 14 January 2008
 };
 
+// True for the two editions named above.
+constexpr bool NormativaNota(Normativa decreto)
+{
+    return decreto == Normativa::NTC2005 || decreto == Normativa::NTC2008;
+}
+
 // Analysis kind of the project, kept by number in the seismic file; a number read from it that
 // names no kind is kept as it is.
 enum class AnalisiSismica : int16_t {

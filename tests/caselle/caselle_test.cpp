@@ -431,7 +431,7 @@ Aperta CaselleFinestre::LarghezzaAssegnata()
 Aperta CaselleFinestre::Materiale()
 {
     lista.Seleziona(0);
-    editor = EditorModifica(1, lista.Riga(0)[0]);
+    editor = EditorModifica(Normativa::NTC2008, lista.Riga(0)[0]);
     auto dialogo = std::make_unique<materials::FrmMaterialiNuovo>(*editor);
     EXPECT_TRUE(dialogo->Prepara());
     QPushButton* inserisci = dialogo->findChild<QPushButton*>(QStringLiteral("xpCmd3"));

@@ -16,18 +16,18 @@ void AmbienteMateriali::SetUp()
     lista.Carica();
 }
 
-std::unique_ptr<materials::EditorMateriale> AmbienteMateriali::Editor(float decreto)
+std::unique_ptr<materials::EditorMateriale> AmbienteMateriali::Editor(Normativa decreto)
 {
-    globals::ParametriSismici->Decreto = static_cast<Normativa>(decreto);
+    globals::ParametriSismici->Decreto = decreto;
     auto editor = std::make_unique<materials::EditorMateriale>(lista);
     editor->Carica();
     return editor;
 }
 
-std::unique_ptr<materials::EditorMateriale> AmbienteMateriali::EditorModifica(float decreto,
+std::unique_ptr<materials::EditorMateriale> AmbienteMateriali::EditorModifica(Normativa decreto,
                                                                              const std::string& descrizione)
 {
-    globals::ParametriSismici->Decreto = static_cast<Normativa>(decreto);
+    globals::ParametriSismici->Decreto = decreto;
     auto editor = std::make_unique<materials::EditorMateriale>(lista);
     editor->Nuovo = false;
     editor->Descrizione = descrizione;

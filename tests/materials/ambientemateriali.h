@@ -16,8 +16,8 @@ protected:
 
     // A new editor on `lista` under the code edition, loaded: for a new material, or for
     // editing `descrizione`.
-    std::unique_ptr<materials::EditorMateriale> Editor(float decreto);
-    std::unique_ptr<materials::EditorMateriale> EditorModifica(float decreto, const std::string& descrizione);
+    std::unique_ptr<materials::EditorMateriale> Editor(Normativa decreto);
+    std::unique_ptr<materials::EditorMateriale> EditorModifica(Normativa decreto, const std::string& descrizione);
 
     // The archive file of the program folder with these materials, in the current layout.
     void ScriviArchivio(const char* nome, const std::vector<Cmateriale>& materiali) const;

@@ -31,7 +31,7 @@ protected:
     // An editor holding a valid 2008 material of the name (fbk 10, M10).
     std::unique_ptr<materials::EditorMateriale> EditorCon(const std::string& nome)
     {
-        auto editor = Editor(1);
+        auto editor = Editor(Normativa::NTC2008);
         editor->DigitaElenco(Elenco::CmbM6, nome);
         editor->Scegli(Elenco::CmbM4, 2);
         for (const auto& [c, t] : {std::pair{Casella::TxtM2, "10"}, {Casella::TxtM3, "300"}, {Casella::TxtM4, "6"},
@@ -118,7 +118,7 @@ TEST_F(ArchiviEditore, SiAlProgettoNoAlGenerale)
 TEST_F(ArchiviEditore, UnMaterialeUsatoNonSiElimina)
 {
     UsaInUnPannello("B");
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->DigitaElenco(Elenco::CmbM6, "B");
     editor->EliminaDaArchivio();
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(ArchiviEditore, UnMaterialeUsatoNonSiElimina)
 
 TEST_F(ArchiviEditore, EliminaDaEntrambiDopoDueSi)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->DigitaElenco(Elenco::CmbM6, "D");
     piattaforma.messageBoxes.Answer(Button::Yes);
     piattaforma.messageBoxes.Answer(Button::Yes);
@@ -187,7 +187,7 @@ TEST_F(ArchiviEditore, IlPrelievoRiportaOgniCampo)
     e.Normativa = 2;
     e.TipoCategoria = "Categoria II";
     ScriviArchivio("MatArch2008.txt", {m, e});
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->Scegli(Elenco::CmbM6, 0);
     EXPECT_EQ(editor->Indice, 1);
     EXPECT_TRUE(editor->MuraturaNuova());
@@ -243,7 +243,7 @@ TEST_F(ArchiviEditore, LEditoreConverteGliArchiviPrecedentiQuandoIlProgettoEVuot
     textio::RecordWriter w;
     materials::ScriviMateriale(w, MaterialeNuovo("Vecchio", 3), materials::Tracciato::Precedente);
     ScriviByte(cartellaArchivi / "MatArch.txt", w.Bytes());
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     EXPECT_EQ(editor->Stato(Elenco::CmbM6).voci, std::vector<std::string>{"Vecchio"});
     EXPECT_EQ(globals::ArchivioMateriali->Item(1)->Esecuzione, "1 - Personale qualificato");
     EXPECT_EQ(NomiInArchivio("MatArchGen2008.txt"), (std::vector<std::string>{"D", "B"}));  // kept
@@ -256,7 +256,7 @@ TEST_F(ArchiviEditore, LaConversioneSaltaGliArchiviMancanti)
     materials::CreaMat2008(cartellaArchivi);
     EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(fs::file_size(cartellaArchivi / "MatArch2008.txt"), 0u);
-    auto editor = Editor(1);  // an empty archive opens with an empty pick list
+    auto editor = Editor(Normativa::NTC2008);  // an empty archive opens with an empty pick list
     EXPECT_TRUE(editor->Stato(Elenco::CmbM6).voci.empty());
 }
 

@@ -27,7 +27,7 @@ const std::set<std::string> RegoleSoddisfatte{"Percentuale di foratura soddisfat
 constexpr std::size_t RigheDescrizione = 17;
 
 class ArchivioSpedito : public AmbienteMateriali,
-                        public ::testing::WithParamInterface<std::tuple<const char*, float>> {
+                        public ::testing::WithParamInterface<std::tuple<const char*, Normativa>> {
 protected:
     // The shipped archive as the project archive the editor reads.
     void SetUp() override
@@ -65,11 +65,11 @@ TEST_P(ArchivioSpedito, OgniVocePassaLeVerificheEHaResistenzeDiProgetto)
 
 INSTANTIATE_TEST_SUITE_P(Archivi, ArchivioSpedito,
                          ::testing::Combine(::testing::Values("MatArch2008.txt", "MatArchGen2008.txt"),
-                                            ::testing::Values(0.0f, 1.0f)),
+                                            ::testing::Values(Normativa::NTC2005, Normativa::NTC2008)),
                          [](const auto& info) {
                              std::string nome = std::get<0>(info.param);
                              nome.erase(nome.find('.'));
-                             return nome + (std::get<1>(info.param) == 0 ? "_2005" : "_2008");
+                             return nome + (std::get<1>(info.param) == Normativa::NTC2005 ? "_2005" : "_2008");
                          });
 
 class PrelievoSpedito : public AmbienteMateriali {};
@@ -77,7 +77,7 @@ class PrelievoSpedito : public AmbienteMateriali {};
 // "Mattoni pieni fbk 20 - M10": fk 8, Categoria I, so γM 2 under both codes.
 TEST_F(PrelievoSpedito, UnaVoceDel2008InUnProgetto2005PrendeIGammaRdDellEdizione)
 {
-    auto editor = Editor(0);
+    auto editor = Editor(Normativa::NTC2005);
     const auto& nomi = editor->Stato(Elenco::CmbM6).voci;
     const auto mattoni = std::find(nomi.begin(), nomi.end(), "Mattoni pieni fbk 20 - M10");
     ASSERT_NE(mattoni, nomi.end());
@@ -90,7 +90,7 @@ TEST_F(PrelievoSpedito, UnaVoceDel2008InUnProgetto2005PrendeIGammaRdDellEdizione
     EXPECT_EQ(lista.Riga(0)[22], "3.33");
 
     // The same entry in a 2008 project: no resistance factor, fk / 4.2 and fk / γM.
-    auto dm2008 = Editor(1);
+    auto dm2008 = Editor(Normativa::NTC2008);
     dm2008->Scegli(Elenco::CmbM6, static_cast<int>(mattoni - nomi.begin()));
     EXPECT_EQ(dm2008->Stato(Casella::TxtM15).testo, "1.90");
     EXPECT_EQ(dm2008->Stato(Casella::TxtM17).testo, "4.00");

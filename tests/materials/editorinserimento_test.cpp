@@ -14,7 +14,7 @@ protected:
     // A 2008 clay masonry of fbk 10 with M10, every enabled box filled.
     std::unique_ptr<materials::EditorMateriale> Laterizio(const std::string& nome)
     {
-        auto editor = Editor(1);
+        auto editor = Editor(Normativa::NTC2008);
         editor->DigitaElenco(Elenco::CmbM6, nome);
         editor->Scegli(Elenco::CmbM4, 2);
         const std::pair<Casella, const char*> caselle[] = {{Casella::TxtM2, "10"}, {Casella::TxtM3, "300"},
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Inserimento, ValoriIniziali2005E2008)
 {
-    auto dm2005 = Editor(0);
+    auto dm2005 = Editor(Normativa::NTC2005);
     EXPECT_EQ(dm2005->Stato(Casella::TxtM14).testo, "2");
     EXPECT_TRUE(dm2005->Stato(Casella::TxtM14).abilitata);
     EXPECT_EQ(dm2005->Stato(Casella::TxtM16).testo, "1.2");
@@ -50,7 +50,7 @@ TEST_F(Inserimento, ValoriIniziali2005E2008)
     EXPECT_EQ(dm2005->Stato(Elenco::CmbM4).voci, (std::vector<std::string>{"M2,5", "M5", "M10", "M15"}));
     EXPECT_EQ(dm2005->TestoOpzioneNuova(), "Muratura Nuova - D.M. del 14 Settembre 2005");
 
-    auto dm2008 = Editor(1);
+    auto dm2008 = Editor(Normativa::NTC2008);
     EXPECT_EQ(dm2008->Stato(Casella::TxtM14).testo, "");
     EXPECT_FALSE(dm2008->Stato(Casella::TxtM14).abilitata);
     EXPECT_FALSE(dm2008->Stato(Casella::TxtM16).abilitata);
@@ -66,7 +66,7 @@ TEST_F(Inserimento, ValoriIniziali2005E2008)
 
 TEST_F(Inserimento, EsistenteEPoiNuovaRipristinaIValoriENonIlNome)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->DigitaElenco(Elenco::CmbM6, "Muro vecchio");
     editor->ScegliMuraturaEsistente();
     EXPECT_EQ(editor->Stato(Elenco::CmbM1).voci.size(), 11u);
@@ -97,7 +97,7 @@ TEST_F(Inserimento, UnaMuraturaNuovaDiventaUnaRigaDellElenco)
 
 TEST_F(Inserimento, UnaMuraturaEsistenteSiScriveConOPCM)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->DigitaElenco(Elenco::CmbM6, "Muro vecchio");
     editor->ScegliMuraturaEsistente();
     editor->Scegli(Elenco::CmbM5, 1);
@@ -173,7 +173,7 @@ TEST_F(Inserimento, M25OltreFbk30NonEntra)
 
 TEST_F(Inserimento, CoefficienteCorrettivoNulloNonEntra)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->DigitaElenco(Elenco::CmbM6, "Muro vecchio");
     editor->ScegliMuraturaEsistente();
     editor->Digita(Casella::TxtM18, "0");
@@ -198,7 +198,7 @@ TEST_F(Inserimento, LaModificaCercaInArchivioENonRinominaSuUnAltro)
     ASSERT_TRUE(Laterizio("Muro A")->Inserisci());
     ASSERT_TRUE(Laterizio("Muro B")->Inserisci());
     lista.Seleziona(0);
-    auto editor = EditorModifica(1, "Muro A");
+    auto editor = EditorModifica(Normativa::NTC2008, "Muro A");
     ASSERT_TRUE(editor->Carica());
     EXPECT_EQ(editor->Didascalia(), "Modifica Materiale");
     EXPECT_EQ(editor->Stato(Elenco::CmbM6).testo, "Muro A");
@@ -212,7 +212,7 @@ TEST_F(Inserimento, LaModificaCercaInArchivioENonRinominaSuUnAltro)
 
 TEST_F(Inserimento, UnNomeAssenteDallArchivioChiudeLaModifica)
 {
-    auto editor = EditorModifica(1, "Muro Z");
+    auto editor = EditorModifica(Normativa::NTC2008, "Muro Z");
     EXPECT_FALSE(editor->Carica());
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,

@@ -9,13 +9,15 @@ using materials::Elenco;
 
 namespace {
 
+using enum Normativa;
+
 class Resistenze : public AmbienteMateriali {
 protected:
     const std::string& T(const materials::EditorMateriale& e, Casella c) { return e.Stato(c).testo; }
 };
 
 struct CasoTabella {
-    float decreto;
+    Normativa decreto;
     int malta;  // 0 guaranteed, 1 prescribed
     int classeMalta;
     const char* fbk;
@@ -44,18 +46,18 @@ TEST_P(DaTabella, FbkDigitato)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, DaTabella,
-    ::testing::Values(CasoTabella{1, 0, 2, "10", "5.30", "0.20", "5300", "2120"},
-                      CasoTabella{1, 0, 2, "12.5", "6.00", "0.20", "6000", "2400"},
-                      CasoTabella{1, 1, 2, "10", "5.06", "0.20", "5060", "2024"},  // prescribed M8
-                      CasoTabella{1, 1, 3, "10", "5.66", "0.20", "5660", "2264"},  // prescribed M12
-                      CasoTabella{1, 0, 1, "3.27", "2.35", "0.10", "2350", "940"},
-                      CasoTabella{0, 0, 2, "10", "5.30", "0.10", "5300", "2120"},
-                      CasoTabella{1, 0, 0, "35", "", "", "", ""},  // M2,5 above 30
-                      CasoTabella{1, 0, 1, "1", "", "", "", ""},   // below the table
-                      CasoTabella{1, 0, 1, "41", "", "", "", ""}));
+    ::testing::Values(CasoTabella{NTC2008, 0, 2, "10", "5.30", "0.20", "5300", "2120"},
+                      CasoTabella{NTC2008, 0, 2, "12.5", "6.00", "0.20", "6000", "2400"},
+                      CasoTabella{NTC2008, 1, 2, "10", "5.06", "0.20", "5060", "2024"},  // prescribed M8
+                      CasoTabella{NTC2008, 1, 3, "10", "5.66", "0.20", "5660", "2264"},  // prescribed M12
+                      CasoTabella{NTC2008, 0, 1, "3.27", "2.35", "0.10", "2350", "940"},
+                      CasoTabella{NTC2005, 0, 2, "10", "5.30", "0.10", "5300", "2120"},
+                      CasoTabella{NTC2008, 0, 0, "35", "", "", "", ""},  // M2,5 above 30
+                      CasoTabella{NTC2008, 0, 1, "1", "", "", "", ""},   // below the table
+                      CasoTabella{NTC2008, 0, 1, "41", "", "", "", ""}));
 
 struct CasoProgetto {
-    float decreto;
+    Normativa decreto;
     int categoria;
     int malta;
     int esecuzione;
@@ -73,7 +75,7 @@ TEST_P(DiProgetto, FkDigitato)
     const CasoProgetto& c = GetParam();
     auto editor = Editor(c.decreto);
     editor->Scegli(Elenco::CmbCategoria, c.categoria);
-    if (c.decreto == 1) {
+    if (c.decreto == NTC2008) {
         editor->Scegli(Elenco::CmbMalta, c.malta);
         editor->Scegli(Elenco::CmbEsecuzione, c.esecuzione);
     }
@@ -85,18 +87,36 @@ TEST_P(DiProgetto, FkDigitato)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, DiProgetto,
-                         ::testing::Values(CasoProgetto{1, 0, 0, 0, "4.00", "2", "4.2", "0.95", "2.00"},
-                                           CasoProgetto{1, 0, 0, 1, "4.00", "2.5", "4.2", "0.95", "1.60"},
-                                           CasoProgetto{1, 0, 1, 0, "4.40", "2.2", "4.2", "1.05", "2.00"},
-                                           CasoProgetto{1, 0, 1, 1, "5.40", "2.7", "4.2", "1.29", "2.00"},
-                                           CasoProgetto{1, 1, 1, 1, "4.00", "3", "4.2", "0.95", "1.33"},
-                                           CasoProgetto{1, 1, 0, 0, "2.346", "2.5", "4.2", "0.56", "0.94"},
-                                           CasoProgetto{0, 1, 0, 0, "5.00", "2.5", "2.5", "1.00", "1.67"},
-                                           CasoProgetto{0, 0, 0, 0, "4.00", "2", "2", "1.00", "1.67"}));
+                         ::testing::Values(CasoProgetto{NTC2008, 0, 0, 0, "4.00", "2", "4.2", "0.95", "2.00"},
+                                           CasoProgetto{NTC2008, 0, 0, 1, "4.00", "2.5", "4.2", "0.95", "1.60"},
+                                           CasoProgetto{NTC2008, 0, 1, 0, "4.40", "2.2", "4.2", "1.05", "2.00"},
+                                           CasoProgetto{NTC2008, 0, 1, 1, "5.40", "2.7", "4.2", "1.29", "2.00"},
+                                           CasoProgetto{NTC2008, 1, 1, 1, "4.00", "3", "4.2", "0.95", "1.33"},
+                                           CasoProgetto{NTC2008, 1, 0, 0, "2.346", "2.5", "4.2", "0.56", "0.94"},
+                                           CasoProgetto{NTC2005, 1, 0, 0, "5.00", "2.5", "2.5", "1.00", "1.67"},
+                                           CasoProgetto{NTC2005, 0, 0, 0, "4.00", "2", "2", "1.00", "1.67"}));
+
+// A main file may hold a number that is neither edition: fk comes from the table, but
+// fvk0, the partial factors and the design strengths have no rule to come from.
+TEST_F(Resistenze, UnaNormativaSconosciutaNonDerivaFattoriNeResistenzeDiProgetto)
+{
+    auto editor = Editor(Normativa{2});
+    EXPECT_EQ(editor->TestoOpzioneNuova(), "Muratura Nuova - D.M. del 14 Gennaio 2008");
+    editor->Scegli(Elenco::CmbM4, 2);
+    editor->Digita(Casella::TxtM5, "10");
+    EXPECT_EQ(T(*editor, Casella::TxtM8), "5.30");
+    EXPECT_EQ(T(*editor, Casella::TxtM9), "");
+    editor->Scegli(Elenco::CmbCategoria, 0);
+    editor->Digita(Casella::TxtM8, "4");
+    for (Casella c : {Casella::TxtM13, Casella::TxtGammaTens, Casella::TxtM14, Casella::TxtM16})
+        EXPECT_EQ(T(*editor, c), "") << static_cast<int>(c);
+    EXPECT_EQ(T(*editor, Casella::TxtM15), "0");  // as the reset left them
+    EXPECT_EQ(T(*editor, Casella::TxtM17), "0");
+}
 
 TEST_F(Resistenze, MuraturaEsistenteConFattoreDiConfidenza)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->ScegliMuraturaEsistente();
     // The first type of the table and its design strength 1 / 1.35 / 1.
     EXPECT_EQ(T(*editor, Casella::TxtM8), "1");
@@ -117,7 +137,7 @@ TEST_F(Resistenze, MuraturaEsistenteConFattoreDiConfidenza)
 
 TEST_F(Resistenze, BloccoForatoSvuotaFkFvk0EModuliSuOgniVia)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->Scegli(Elenco::CmbM4, 2);
     editor->Digita(Casella::TxtM5, "10");
     ASSERT_EQ(T(*editor, Casella::TxtM8), "5.30");
@@ -139,7 +159,7 @@ TEST_F(Resistenze, BloccoForatoSvuotaFkFvk0EModuliSuOgniVia)
 
 TEST_F(Resistenze, IlTipoDiElementoRicalcolaAncheConMaltaPrescritta)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->Scegli(Elenco::CmbMalta, 1);
     EXPECT_EQ(editor->Stato(Elenco::CmbM4).voci, (std::vector<std::string>{"M2,5", "M5", "M8", "M12"}));
     editor->Scegli(Elenco::CmbM4, 2);
@@ -155,7 +175,7 @@ TEST_F(Resistenze, IlTipoDiElementoRicalcolaAncheConMaltaPrescritta)
 
 TEST_F(Resistenze, PietraNaturaleDisabilitaForiEClasse)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->Scegli(Elenco::CmbM4, 1);
     editor->Digita(Casella::TxtM5, "2");
     editor->Scegli(Elenco::CmbM1, 2);

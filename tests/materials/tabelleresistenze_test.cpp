@@ -17,6 +17,8 @@ const std::filesystem::path Tabelle = std::filesystem::path(LAPIDARA_SOURCE_DIR)
 constexpr int M25 = 0, M5 = 1, M10 = 2, M15 = 3;
 constexpr int M8 = 2, M12 = 3;  // with prescribed mortar
 
+using enum Normativa;
+
 struct CasoFk {
     TipoElemento tipo;
     TipoMalta malta;
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFk{L, P, 4, 10, std::nullopt}));          // no such mortar
 
 struct CasoFvk0 {
-    int decreto;
+    Normativa decreto;
     TipoElemento tipo;
     TipoMalta malta;
     int posizione;
@@ -81,20 +83,20 @@ TEST_P(Fvk0, DallaTabella)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Fvk0,
-    ::testing::Values(CasoFvk0{1, L, G, M5, 7.5f, 0.10f},   // fbk 7.5 reads row 1
-                      CasoFvk0{1, L, G, M5, 15, 0.20f},     // fbk 15 row 2
-                      CasoFvk0{1, L, G, M10, 15.5f, 0.30f}, // above 15 row 3
-                      CasoFvk0{1, L, G, M15, 20, 0.30f},
-                      CasoFvk0{1, L, G, M25, 20, 0.10f},
-                      CasoFvk0{1, L, P, M8, 20, 0.20f},     // M8 reads the M5 column
-                      CasoFvk0{1, L, P, M12, 20, 0.30f},    // M12 the M15 one
-                      CasoFvk0{1, TipoElemento::Calcestruzzo, G, M10, 20, 0.20f},
-                      CasoFvk0{1, TipoElemento::PietraNaturale, G, M5, 10, 0.15f},
-                      CasoFvk0{0, L, G, M25, 5, 0.10f},     // 2005: one row for every fbk
-                      CasoFvk0{0, L, G, M15, 30, 0.10f},
-                      CasoFvk0{0, TipoElemento::Calcestruzzo, G, M5, 10, 0.09f},
-                      CasoFvk0{1, L, G, M5, 45, std::nullopt},
-                      CasoFvk0{2, L, G, M5, 10, std::nullopt}));  // no such edition
+    ::testing::Values(CasoFvk0{NTC2008, L, G, M5, 7.5f, 0.10f},   // fbk 7.5 reads row 1
+                      CasoFvk0{NTC2008, L, G, M5, 15, 0.20f},     // fbk 15 row 2
+                      CasoFvk0{NTC2008, L, G, M10, 15.5f, 0.30f}, // above 15 row 3
+                      CasoFvk0{NTC2008, L, G, M15, 20, 0.30f},
+                      CasoFvk0{NTC2008, L, G, M25, 20, 0.10f},
+                      CasoFvk0{NTC2008, L, P, M8, 20, 0.20f},     // M8 reads the M5 column
+                      CasoFvk0{NTC2008, L, P, M12, 20, 0.30f},    // M12 the M15 one
+                      CasoFvk0{NTC2008, TipoElemento::Calcestruzzo, G, M10, 20, 0.20f},
+                      CasoFvk0{NTC2008, TipoElemento::PietraNaturale, G, M5, 10, 0.15f},
+                      CasoFvk0{NTC2005, L, G, M25, 5, 0.10f},     // 2005: one row for every fbk
+                      CasoFvk0{NTC2005, L, G, M15, 30, 0.10f},
+                      CasoFvk0{NTC2005, TipoElemento::Calcestruzzo, G, M5, 10, 0.09f},
+                      CasoFvk0{NTC2008, L, G, M5, 45, std::nullopt},
+                      CasoFvk0{Normativa{2}, L, G, M5, 10, std::nullopt}));  // no such edition
 
 TEST(MuraturaEsistente, LeRigheNellOrdineDellElenco)
 {

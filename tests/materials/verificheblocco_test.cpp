@@ -44,7 +44,7 @@ std::vector<std::string> Regole(const DatiBlocco& d)
 
 TEST_F(Verifiche, IlCasoDelLaterizioPienoDallEditor)
 {
-    auto editor = Editor(1);
+    auto editor = Editor(Normativa::NTC2008);
     editor->DigitaElenco(Elenco::CmbM6, "Mattoni");
     editor->Scegli(Elenco::CmbM4, 1);
     for (const auto& [c, t] : {std::pair{Casella::TxtM2, "10"}, {Casella::TxtM3, "300"}, {Casella::TxtM4, "6"},
