@@ -4,6 +4,7 @@
 #include "model/materiali.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "platform/messageboxes.h"
 #include "verticalloads/arresto.h"
 #include "verticalloads/materialepannello.h"
 
@@ -29,12 +30,10 @@ bool VerificaMateriali()
     const std::vector<std::string> nomi = MaterialiSenzaResistenza();
     if (nomi.empty())
         return true;
-    std::string testo = "Impossibile eseguire il calcolo: la resistenza di progetto agli SLU (fd) non è positiva per "
-                        "i materiali:";
-    for (const std::string& nome : nomi)
-        testo += "\r\n" + nome;
-    testo += "\r\nCorreggere i materiali dalla finestra Materiali.";
-    MostraArresto(TitoloVerificaInput, testo);
+    const std::string elenco = platform::TestoConElenco("Impossibile eseguire il calcolo: la resistenza di progetto "
+                                                        "agli SLU (fd) non è positiva per i materiali:",
+                                                        nomi);
+    MostraArresto(TitoloVerificaInput, elenco + "\r\nCorreggere i materiali dalla finestra Materiali.");
     return false;
 }
 

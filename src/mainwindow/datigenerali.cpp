@@ -33,17 +33,17 @@ void AvvisaCambioNormativa()
 
 namespace {
 
+constexpr const char* MaterialiRicalcolati = "Con la nuova normativa di riferimento sono stati ricalcolati i "
+                                             "coefficienti di sicurezza e le resistenze di progetto dei materiali:";
+
 // The project's materials follow the new edition; the box names those whose values changed.
 void RicalcolaMateriali(Normativa decreto)
 {
     const std::vector<std::string> cambiati = materials::RicalcolaMaterialiProgetto(decreto);
     if (cambiati.empty())
         return;
-    std::string testo = "Con la nuova normativa di riferimento sono stati ricalcolati i coefficienti di sicurezza "
-                        "e le resistenze di progetto dei materiali:";
-    for (const std::string& nome : cambiati)
-        testo += "\r\n" + nome;
-    platform::ShowMessage(testo, platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza");
+    platform::ShowMessage(platform::TestoConElenco(MaterialiRicalcolati, cambiati), platform::ButtonSet::Ok,
+                          platform::Icon::Information, "Avvertenza");
 }
 
 }  // namespace

@@ -48,10 +48,9 @@ void SegnalaEsclusi(const std::vector<std::string>& esclusi)
 {
     if (esclusi.empty())
         return;
-    std::string testo = "Pannelli non disegnati: un loro nodo di estremità non esiste.";
-    for (const std::string& pannello : esclusi)
-        testo += "\r\n" + pannello;
-    platform::ShowMessage(testo, ButtonSet::Ok, Icon::Exclamation);
+    platform::ShowMessage(
+        platform::TestoConElenco("Pannelli non disegnati: un loro nodo di estremità non esiste.", esclusi),
+        ButtonSet::Ok, Icon::Exclamation);
 }
 
 // False, after the box, when the file cannot be written: it then stays as it was.

@@ -27,6 +27,14 @@ Button ShowMessage(const std::string& text, ButtonSet buttons, Icon icon, const 
     return MessageBoxService().Show(MessageBox{text, buttons, icon, title});
 }
 
+std::string TestoConElenco(const std::string& intro, const std::vector<std::string>& voci)
+{
+    std::string testo = intro;
+    for (const std::string& voce : voci)
+        testo += "\r\n" + voce;
+    return testo;
+}
+
 bool AskYesNo(const std::string& question)
 {
     return ShowMessage(question, ButtonSet::YesNo, Icon::Question) == Button::Yes;

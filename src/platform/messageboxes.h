@@ -41,6 +41,9 @@ public:
 Button ShowMessage(const std::string& text, ButtonSet buttons = ButtonSet::Ok, Icon icon = Icon::None,
                    const std::string& title = ApplicationTitle);
 
+// A box's text that lists names: `intro`, then each of `voci` on a line of its own.
+std::string TestoConElenco(const std::string& intro, const std::vector<std::string>& voci);
+
 // Asks a question in a Yes/No box with the question icon: true when the user pressed Yes.
 bool AskYesNo(const std::string& question);
 

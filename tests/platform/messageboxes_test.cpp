@@ -122,5 +122,13 @@ TEST(AskYesNo, AsksWithTheQuestionIconAndIsTrueOnlyForYes)
               (MessageBox{"Vuoi cancellare i nodi selezionati", ButtonSet::YesNo, Icon::Question, "Lapidara"}));
 }
 
+TEST(TestoConElenco, OgniVoceSuUnaRigaDopoLIntroduzione)
+{
+    const std::string intro = "Materiali:";
+    EXPECT_EQ(TestoConElenco(intro, {}), "Materiali:");
+    EXPECT_EQ(TestoConElenco(intro, {"Muro A"}), "Materiali:\r\nMuro A");
+    EXPECT_EQ(TestoConElenco(intro, {"Muro B", "", "Muro A"}), "Materiali:\r\nMuro B\r\n\r\nMuro A");
+}
+
 }  // namespace
 }  // namespace platform
