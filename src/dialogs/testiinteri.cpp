@@ -99,9 +99,10 @@ bool Rimpicciolisci(QWidget* controllo)
     return true;
 }
 
-// A window is fitted once it shows, whenever a control of it asks for room again (a new text, a
-// raised pane) and whenever a list of it scrolls other rows into view, once per turn of the
-// event loop.
+// A window is fitted once it shows, whenever a control of it asks for room again (a text set
+// while it shows, a raised pane) and whenever a list of it scrolls other rows into view, as only
+// the rows in view are measured; at most once per turn of the event loop. The room its own
+// fitting asks for is measured by that fitting: it asks for no other.
 class FiltroMostra : public QObject {
 public:
     using QObject::QObject;
@@ -130,8 +131,8 @@ private:
             return;
         finestra->setProperty(InAttesa, true);
         QTimer::singleShot(0, finestra, [finestra] {
-            finestra->setProperty(InAttesa, false);
             AdattaTesti(finestra);
+            finestra->setProperty(InAttesa, false);
         });
     }
 

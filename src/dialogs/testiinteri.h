@@ -16,7 +16,8 @@ namespace dialogs {
 void AdattaTesti(QWidget* finestra);
 
 // Fits the texts of every window of the program once it is shown, whenever a control of it asks
-// for room again and whenever one of its lists scrolls other rows into view.
+// for room again (not for the fitting's own changes) and whenever one of its lists scrolls other
+// rows into view.
 void AdattaTestiAllaMostra(QApplication& applicazione);
 
 }  // namespace dialogs

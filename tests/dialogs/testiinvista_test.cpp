@@ -1,14 +1,18 @@
 // The cells of a long list are measured in the rows it has in view only, and the program fits a
 // row's cut text once its list scrolls it into view: a table, a tree whose rows are the children
-// of expanded rows, and a plain list.
+// of expanded rows, and a plain list. A window is fitted once as it shows, and again when a text
+// set while it shows asks for room.
 #include "applicazione.h"
+#include "contaadattamenti.h"
 
 #include "dialogs/testiinteri.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,23 @@ struct Caso {
     int larghezza;
     bool colonne;  // a column that can take room; a plain list has none
 };
+
+// The program's fitting, installed once for the whole test program.
+void AdattamentoDelProgramma()
+{
+    ApplicazioneDiProva();
+    static const bool adattamento = [] {
+        dialogs::AdattaTestiAllaMostra(*qApp);
+        return true;
+    }();
+    (void)adattamento;
+}
+
+void Gira()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
 
 QString Testo(int riga) { return riga == RigaLunga ? Lungo : QString::number(riga); }
 
@@ -122,12 +143,7 @@ TEST(TestiInVista, UnaCellaTagliataContaSoloQuandoLaSuaRigaEInVista)
 
 TEST(TestiInVista, LaColonnaSiAllargaQuandoLaRigaTagliataScorreInVista)
 {
-    ApplicazioneDiProva();
-    static const bool adattamento = [] {
-        dialogs::AdattaTestiAllaMostra(*qApp);
-        return true;
-    }();
-    (void)adattamento;
+    AdattamentoDelProgramma();
     for (const Caso& caso : Casi()) {
         if (!caso.colonne)
             continue;
@@ -141,6 +157,30 @@ TEST(TestiInVista, LaColonnaSiAllargaQuandoLaRigaTagliataScorreInVista)
         EXPECT_FALSE(prova.Tagliato()) << caso.nome;
         EXPECT_GT(prova.LarghezzaColonna(), Colonna) << caso.nome;
     }
+}
+
+// The room the fitting itself asks for, by the smaller font, is measured by that fitting: one
+// fitting as the window shows; a longer text set while it shows asks for another.
+TEST(TestiInVista, UnaFinestraSiAdattaUnaVoltaAllaMostraEDiNuovoQuandoUnTestoChiedePosto)
+{
+    AdattamentoDelProgramma();
+    QWidget finestra;
+    auto* colonna = new QVBoxLayout(&finestra);
+    auto* etichetta = new QLabel(Lungo, &finestra);
+    colonna->addWidget(etichetta);
+    finestra.setFixedSize(etichetta->sizeHint().width() * 4 / 5 + 2 * colonna->contentsMargins().left(), 80);
+    const double punti = etichetta->font().pointSizeF();
+    ContaAdattamenti conta(finestra);
+    finestra.show();
+    Gira();
+    EXPECT_EQ(conta.volte, 1);
+    EXPECT_LT(etichetta->font().pointSizeF(), punti);
+    EXPECT_TRUE(dialogs::TestiTagliati(&finestra).empty());
+
+    etichetta->setText(Lungo + QStringLiteral(" (cm)"));
+    Gira();
+    EXPECT_EQ(conta.volte, 2);
+    EXPECT_TRUE(dialogs::TestiTagliati(&finestra).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // times the main window was fitted again during it.
 #include "applicazionegl.h"
 #include "cartellaprogramma.h"
+#include "contaadattamenti.h"
 #include "edificiogenerato.h"
 
 #include "dialogs/testiinteri.h"
@@ -19,7 +20,6 @@
 #include "results/tabelle.h"
 
 #include <QApplication>
-#include <QDynamicPropertyChangeEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -72,29 +72,6 @@ mainwindow::PRINC& Principale()
     }();
     return *principale;
 }
-
-// The fittings of one window: the window is marked while its fitting waits for the event loop,
-// and the mark is cleared as the fitting starts.
-class ContaAdattamenti : public QObject {
-public:
-    explicit ContaAdattamenti(QWidget& finestra) : finestra_(finestra) { qApp->installEventFilter(this); }
-
-    int volte = 0;
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        if (oggetto == &finestra_ && evento->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == Segno &&
-            !finestra_.property(Segno).toBool())
-            ++volte;
-        return false;
-    }
-
-private:
-    static constexpr const char* Segno = "lapidaraTestiInAttesa";
-    QWidget& finestra_;
-};
 
 // "Esegui  tutto in sequenza" pressed in the calculation window the command opens, which is
 // then closed.
