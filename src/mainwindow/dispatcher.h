@@ -1,5 +1,6 @@
-// The one registry of the main window's commands: each identifier maps to one handler, and
-// every command, whatever bar or test sent it, ends with the repaint of the 3-D view.
+// The main window's commands by identifier, each with the one handler its row of the command
+// table gives (`tabellacomandi::Registra`); every command, whatever bar or test sent it, ends
+// with the repaint of the 3-D view.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "mainwindow/princ.h"
 
 #include "calculation/frmcalcolo.h"
+#include "editing/formattributi.h"
 #include "editing/formdistanze.h"
 #include "editing/formtrasformazioni.h"
 #include "editing/frmpane.h"
@@ -11,7 +12,6 @@
 #include "mainwindow/barrastato.h"
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/chiusura.h"
-#include "mainwindow/comandifile.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/frmhelp.h"
 #include "mainwindow/idcomandi.h"
@@ -31,7 +31,6 @@
 #include "view3d/camera.h"
 #include "view3d/erroriopengl.h"
 #include "view3d/frmvisualizza.h"
-#include "view3d/frmzoomx.h"
 #include "view3d/picking.h"
 #include "view3d/schermovista.h"
 #include "view3d/selezione.h"
@@ -123,7 +122,7 @@ PRINC::PRINC() : dispatcher_([this] {
     // A click outside the panes gives the keyboard back to the window's own key handling.
     setFocusPolicy(Qt::ClickFocus);
     OpenGL::ImpostaCameraIniziale();
-    RegistraComandi();
+    tabellacomandi::Registra(dispatcher_, *this);
 }
 
 PRINC::~PRINC() { OpenGL::ImpostaFineProgramma({}); }
@@ -264,11 +263,25 @@ void PRINC::AggiornaSpunte()
     }
 }
 
-void PRINC::ComandoPannello(int id)
+void PRINC::ComandoPannello(int pannello)
 {
-    bool& spuntato = spuntePannelli_[static_cast<std::size_t>(id - 1)];
+    bool& spuntato = spuntePannelli_[static_cast<std::size_t>(pannello - 1)];
     spuntato = !spuntato;
-    Pannello(id).setVisible(spuntato);
+    Pannello(pannello).setVisible(spuntato);
+}
+
+std::string PRINC::MaterialeScelto() { return platform::qt::ToStdString(listaMateriali_->currentText()); }
+
+int PRINC::QuotaScelta() { return listaQuote_->currentIndex() + 1; }
+
+editing::DialoghiMancanti PRINC::Mancanti()
+{
+    editing::DialoghiMancanti mancanti;
+    mancanti.quote = [this] { ApriQuote(); };
+    mancanti.spessore = [this] { editing::FrmSpessore(this).exec(); };
+    mancanti.fondazione = [this] { editing::FrmFondazione(this).exec(); };
+    mancanti.materiali = [this] { ApriMateriali(); };
+    return mancanti;
 }
 
 void PRINC::Graph3DPct_Paint() { vista_->Ridisegna(); }
@@ -373,12 +386,6 @@ void PRINC::ParametriVisualizzazione()
     dialogo.exec();
     colonna->removeWidget(forma);
     pannello.setWidget(forma);
-}
-
-void PRINC::ZoomFattore()
-{
-    FrmZoomX::Dialogo dialogo(this);
-    dialogo.exec();
 }
 
 void PRINC::FineFatale()

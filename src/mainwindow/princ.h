@@ -3,7 +3,7 @@
 #pragma once
 
 #include "mainwindow/dispatcher.h"
-#include "mainwindow/finestraprincipale.h"
+#include "mainwindow/finestracomandi.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -32,7 +32,7 @@ class QtStatusBar;
 
 namespace mainwindow {
 
-class PRINC : public QMainWindow, public FinestraPrincipale {
+class PRINC : public QMainWindow, public FinestraComandi {
 public:
     // The load sequence: bars and their stored layout, the model, the panes, the globals, the
     // work area, the decimal-separator check, the camera and the view.
@@ -45,18 +45,6 @@ public:
     // The full redraw of the 3-D view.
     void Graph3DPct_Paint();
 
-    // The project material list "Gestione materiali del progetto", modal; also for the panel
-    // tools that find no active material.
-    void ApriMateriali();
-    // 1022: the picture of the view written as a BMP file chosen in the save dialog.
-    void SalvaImmagineBMP();
-    // 1128: the view-parameters form of pane 4, shown modally.
-    void ParametriVisualizzazione();
-    // 1119: the dialog "Zoom fattore X", modal.
-    void ZoomFattore();
-    // The storey-level manager, modal; also for the panel tools that find no active storey.
-    void ApriQuote();
-
     // FinestraPrincipale
     void ImpostaTitolo(const std::string& titolo) override;
     void AggiornaComboQuoteMateriali() override;
@@ -66,6 +54,19 @@ public:
     void ApriSceltaRisultati() override;
     void MostraNota(const std::string& testo) override;
     void ApriCarpenterie() override;
+
+    // FinestraComandi
+    QWidget* Genitore() override { return this; }
+    // The storey manager, the active thickness, the material list and the foundation parameters.
+    editing::DialoghiMancanti Mancanti() override;
+    void ApriMateriali() override;
+    void ApriQuote() override;
+    void SalvaImmagineBMP() override;
+    void ParametriVisualizzazione() override;
+    void ComandoPannello(int pannello) override;
+    std::string MaterialeScelto() override;
+    int QuotaScelta() override;
+    void SaltaRidisegno() override { dispatcher_.SaltaRidisegno(); }
 
     // For tests and the panes' own users.
     const Dispatcher& Comandi() const { return dispatcher_; }
@@ -91,9 +92,7 @@ private:
     QAction* CreaAzione(const barrecomandi::ControlloComando& controllo);
     void CreaPannelli();
     void CreaBarraStato();
-    void RegistraComandi();
     void AggiornaSpunte();
-    void ComandoPannello(int id);
     // Both property panes filled from the selection.
     static void AggiornaProprieta();
     void SalvaLayout();

@@ -1,16 +1,44 @@
 #include "mainwindow/tabellacomandi.h"
 
+#include "editing/comandimodello.h"
+#include "editing/formattributi.h"
+#include "editing/formcopie.h"
+#include "editing/formdistanze.h"
+#include "editing/formnodi.h"
+#include "editing/formselezione.h"
+#include "editing/formtrasformazioni.h"
+#include "mainwindow/comandiaiuto.h"
+#include "mainwindow/comandicalcolo.h"
+#include "mainwindow/comandicarichi.h"
+#include "mainwindow/comandidati.h"
+#include "mainwindow/comandifile.h"
+#include "mainwindow/comandirisultati.h"
 #include "mainwindow/comandivista.h"
+#include "mainwindow/dispatcher.h"
+#include "mainwindow/finestracomandi.h"
+#include "mainwindow/finestreaiuto.h"
+#include "mainwindow/gestoricomandi.h"
 #include "mainwindow/idcomandi.h"
+#include "reports/frmstampa.h"
+#include "view3d/comandigrafici.h"
+#include "view3d/frmzoomx.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace tabellacomandi {
 
 namespace {
 
 using namespace idcomandi;
+using namespace gestoricomandi;
+using namespace comandigrafici;
+using comandirisultati::Mappa;
+using mainwindow::FinestraComandi;
+using Modo = globals::ModoStrumento;
 
 // The pictures that stand for 1020 "Stampa" and 1039 "Dati Generali" keep their own numbers.
 constexpr int32_t ICONA_STAMPA = 57607;
@@ -35,6 +63,11 @@ public:
         c_.Spuntato = spuntato;
         return Con(c_.Spuntabile, true);
     }
+    // The handler; one that takes nothing, or the window its dialog opens over, is run with that.
+    R& Fa(Gestore gestore) { return Con(c_.Esegui, std::move(gestore)); }
+    R& Fa(void (*gestore)()) { return Fa([gestore](FinestraComandi&) { gestore(); }); }
+    R& Fa(void (*gestore)(QWidget*)) { return Fa([gestore](FinestraComandi& f) { gestore(f.Genitore()); }); }
+    R& SenzaBarre() { return Con(c_.SuBarre, false); }
     R& Lista() { return Con(c_.Tipo, TipoControllo::Lista); }
     R& Gruppo() { return Con(c_.InizioGruppo, true); }
     operator Comando() const { return c_; }
@@ -43,16 +76,19 @@ private:
     template <class T, class V>
     R& Con(T& campo, V valore)
     {
-        campo = valore;
+        campo = std::move(valore);
         return *this;
     }
     Comando c_;
 };
 
 struct Menu {
-    std::string_view Titolo;  // empty: the rows only on the toolbars
+    std::string_view Titolo;  // empty: the rows only on the toolbars, or on no bar
     std::vector<Comando> Righe;
 };
+
+// The handler of the commands that do nothing by design.
+void NienteDaFare() {}
 
 // The rows of every menu in order, each marked with its menu.
 std::vector<Comando> PerMenu(std::initializer_list<Menu> menu)
@@ -73,134 +109,213 @@ const std::vector<Comando>& Comandi()
     static const std::vector<Comando> comandi = PerMenu({
         {"&File",
          {R(ID_FILE_NEW, "&Nuovo", "nuovo").Tip("New").Desc("Crea un nuovo progetto").Tema("document-new")
-              .Tasto("Ctrl+N"),
+              .Tasto("Ctrl+N").Fa(comandifile::Nuovo),
           R(ID_FILE_OPEN, "&Apri...", "apri").Tip("Open").Desc("Open an existing document").Tema("document-open")
-              .Tasto("Ctrl+O"),
-          R(ID_FILE_STAMPA, "Stampa", "stampa").Tema("document-print").IconaNumero(ICONA_STAMPA).Tasto("Ctrl+P"),
+              .Tasto("Ctrl+O").Fa(comandifile::Apri),
+          R(ID_FILE_STAMPA, "Stampa", "stampa").Tema("document-print").IconaNumero(ICONA_STAMPA).Tasto("Ctrl+P")
+              .Fa(Mostra<FrmStampa>),
           R(ID_FILE_SAVE, "&Salva", "salva").Tip("Save").Desc("Save the active document").Tema("document-save")
-              .Tasto("Ctrl+S").Gruppo(),
+              .Tasto("Ctrl+S").Gruppo().Fa(comandifile::Salva),
           R(ID_FILE_SAVE_AS, "Salva &Con Nome", "salva-con-nome").Tip("Save As")
-              .Desc("Save the active document with a new name").Tema("document-save-as").Tasto("Ctrl+Shift+S"),
-          R(ID_FILE_SALVAIMMAGINEBMP, "Salva Immagine BMP", "salva-immagine").Gruppo(),
+              .Desc("Save the active document with a new name").Tema("document-save-as").Tasto("Ctrl+Shift+S")
+              .Fa(comandifile::SalvaConNome),
+          R(ID_FILE_SALVAIMMAGINEBMP, "Salva Immagine BMP", "salva-immagine").Gruppo()
+              .Fa([](FinestraComandi& f) { f.SalvaImmagineBMP(); }),
           R(ID_APP_EXIT, "&Esci", "esci").Tip("Esci").Desc("Esce dall'applicazione").Tema("application-exit")
-              .Gruppo()}},
+              .Gruppo().Fa([](FinestraComandi& f) { f.Genitore()->close(); })}},
         {"Dati di calcolo",
-         {R(ID_DATI_DATIGENERALI, "Dati Generali", "dati-generali").IconaNumero(ICONA_DATIGENERALI),
-          R(ID_DATI_PARAMETRISISMICI, "Parametri Sismici", "parametri-sismici"),
-          R(ID_DATI_QUOTE, "Quote", "quote"),
-          R(ID_DATI_MATERIALI, "Materiali", "materiali"),
-          R(ID_DATI_PARAMETRIFONDAZIONE, "Parametri Fondazione", "parametri-fondazione")}},
+         {R(ID_DATI_DATIGENERALI, "Dati Generali", "dati-generali").IconaNumero(ICONA_DATIGENERALI)
+              .Fa(comandidati::DatiGenerali),
+          R(ID_DATI_PARAMETRISISMICI, "Parametri Sismici", "parametri-sismici").Fa(comandidati::ParametriSismici),
+          R(ID_DATI_QUOTE, "Quote", "quote").Fa([](FinestraComandi& f) { f.ApriQuote(); }),
+          R(ID_DATI_MATERIALI, "Materiali", "materiali").Fa([](FinestraComandi& f) { f.ApriMateriali(); }),
+          R(ID_DATI_PARAMETRIFONDAZIONE, "Parametri Fondazione", "parametri-fondazione")
+              .Fa(Mostra<editing::FrmFondazione>)}},
         {"Nodi",
-         {R(ID_NODI_INSERISCINODO, "Inserisci Nodo", "nodo-inserisci"),
-          R(ID_NODI_MODIFICACOORDINATENODO, "Modifica Coordinate Nodo", "nodo-modifica"),
-          R(ID_NODI_CANCELLANODI, "Cancella Nodi", "nodi-cancella"),
-          R(ID_NODI_SPOSTANODI, "Sposta Nodi", "nodi-sposta"),
-          R(ID_NODI_COPIANODI, "Copia Nodi", "nodi-copia"),
-          R(ID_NODI_GENERANNODIFRADUE, "Genera n nodi fra due", "nodi-genera-n"),
+         {R(ID_NODI_INSERISCINODO, "Inserisci Nodo", "nodo-inserisci").Fa(Mostra<editing::frminseriscinodi>),
+          R(ID_NODI_MODIFICACOORDINATENODO, "Modifica Coordinate Nodo", "nodo-modifica").Fa(ModificaNodo),
+          R(ID_NODI_CANCELLANODI, "Cancella Nodi", "nodi-cancella").Fa(editing::CancellaNodi),
+          R(ID_NODI_SPOSTANODI, "Sposta Nodi", "nodi-sposta").Fa(MostraSuNodi<editing::frmspostanodi>),
+          R(ID_NODI_COPIANODI, "Copia Nodi", "nodi-copia").Fa(MostraSuNodi<editing::frmcopianodi>),
+          R(ID_NODI_GENERANNODIFRADUE, "Genera n nodi fra due", "nodi-genera-n").Fa(ArmaDueNodi(Modo::NodiTraDue)),
           R(ID_NODI_GENERANODOADISTANZADEFINITATRADUENODI, "Genera nodo a distanza definita tra due nodi",
-            "nodo-genera-distanza"),
-          R(ID_NODI_RUOTANODI, "Ruota Nodi", "nodi-ruota"),
-          R(ID_NODI_INTERROGADISTANZATRANODI, "Interroga distanza tra Nodi", "nodi-distanza"),
+            "nodo-genera-distanza")
+              .Fa(ArmaDueNodi(Modo::NodoADistanza)),
+          R(ID_NODI_RUOTANODI, "Ruota Nodi", "nodi-ruota").Fa(MostraSuNodi<editing::frmruotanodi>),
+          R(ID_NODI_INTERROGADISTANZATRANODI, "Interroga distanza tra Nodi", "nodi-distanza")
+              .Fa(ArmaDueNodi(Modo::DistanzaNodi)),
           R(ID_NODI_MODIFICACOORDINATENODOSCELTANUMERICA, "Modifica coordinate Nodo (Scelta numerica)",
-            "nodo-numerico"),
-          R(ID_NODI_VERIFICADUPLICATINODI, "Verifica duplicati Nodi", "nodi-duplicati"),
-          R(ID_NODI_RIEPILOGONODI, "Riepilogo Nodi", "nodi-riepilogo").Gruppo()}},
+            "nodo-numerico")
+              .Fa(Mostra<editing::frmmodificanodotxt>),
+          R(ID_NODI_VERIFICADUPLICATINODI, "Verifica duplicati Nodi", "nodi-duplicati")
+              .Fa(editing::VerificaVicinanzaNodi),
+          R(ID_NODI_RIEPILOGONODI, "Riepilogo Nodi", "nodi-riepilogo").Gruppo().Fa(Mostra<editing::frmlistanodi>)}},
         {"Pannelli",
-         {R(ID_PANNELLO_PANNELLOSINGOLO, "Pannello Singolo", "pannello-singolo"),
-          R(ID_PANNELLO_PANNELLOINPUTNUMERICO, "Pannello (Input Numerico)", "pannello-numerico"),
-          R(ID_PANNELLO_PANNELLOCONSECUTIVO, "Pannello Consecutivo", "pannello-consecutivo"),
-          R(ID_PANNELLO_COPIAPANNELLI, "Copia Pannelli", "pannelli-copia"),
-          R(ID_PANNELLO_COPIAINTEROPIANO, "Copia Intero Piano", "piano-copia"),
-          R(ID_PANNELLO_FORATURAPANNELLI, "Foratura Pannelli", "pannelli-foratura"),
-          R(ID_PANNELLO_CANCELLAPANNELLI, "Cancella Pannelli", "pannelli-cancella"),
-          R(ID_CA_DISASSAMENTI, "Disassamenti", "disassamenti"),
-          R(ID_PANNELLO_INVERTIIJ, "Inverti I-J", "pannello-inverti"),
-          R(ID_PANNELLO_RIEPILOGOPANNELLI, "Riepilogo Pannelli", "pannelli-riepilogo"),
-          R(ID_PANNELLO_SPESSOREATTIVO, "Spessore Attivo", "spessore-attivo").Gruppo()}},
+         {R(ID_PANNELLO_PANNELLOSINGOLO, "Pannello Singolo", "pannello-singolo")
+              .Fa(ArmaPannelli(Modo::PannelloSingolo)),
+          R(ID_PANNELLO_PANNELLOINPUTNUMERICO, "Pannello (Input Numerico)", "pannello-numerico").Fa(PannelloNumerico),
+          R(ID_PANNELLO_PANNELLOCONSECUTIVO, "Pannello Consecutivo", "pannello-consecutivo")
+              .Fa(ArmaPannelli(Modo::PannelloConsecutivo)),
+          R(ID_PANNELLO_COPIAPANNELLI, "Copia Pannelli", "pannelli-copia").Fa(CopiaPannelli),
+          R(ID_PANNELLO_COPIAINTEROPIANO, "Copia Intero Piano", "piano-copia")
+              .Fa(Mostra<editing::FrmCopiaPianodaPiano>),
+          R(ID_PANNELLO_FORATURAPANNELLI, "Foratura Pannelli", "pannelli-foratura")
+              .Fa(MostraSuPannelli<editing::FrmBucature>),
+          R(ID_PANNELLO_CANCELLAPANNELLI, "Cancella Pannelli", "pannelli-cancella").Fa(editing::CancellaPannelli),
+          R(ID_CA_DISASSAMENTI, "Disassamenti", "disassamenti").Fa(MostraSuPannelli<editing::FrmDisassamenti>),
+          R(ID_PANNELLO_INVERTIIJ, "Inverti I-J", "pannello-inverti").Fa(editing::InvertiIJ),
+          R(ID_PANNELLO_RIEPILOGOPANNELLI, "Riepilogo Pannelli", "pannelli-riepilogo")
+              .Fa(Mostra<editing::frmListaMuri>),
+          R(ID_PANNELLO_SPESSOREATTIVO, "Spessore Attivo", "spessore-attivo").Gruppo()
+              .Fa(Mostra<editing::FrmSpessore>)}},
         {"Carichi",
-         {R(ID_CARICHI_DEFINISCICARICHIBASE, "Definisci Carichi Base", "carichi-base"),
+         {R(ID_CARICHI_DEFINISCICARICHIBASE, "Definisci Carichi Base", "carichi-base")
+              .Fa(comandicarichi::DefinisciCarichiBase),
           // "ASTE" and "TRAVI" in the names below stand for the panels.
-          R(ID_CARICHI_ASSEGNACARICHIALLETRAVI, "Assegna Carichi ai Pannelli", "carichi-assegna"),
+          R(ID_CARICHI_ASSEGNACARICHIALLETRAVI, "Assegna Carichi ai Pannelli", "carichi-assegna")
+              .Fa(comandicarichi::AssegnaCarichiAiPannelli),
           R(ID_CARICHI_AZZERACARICHISUIPANNELLI, "Modifica o Azzera Carichi ai Pannelli", "carichi-azzera")
-              .Tip("Azzera Carichi sulle Travi"),
+              .Tip("Azzera Carichi sulle Travi").Fa(ModificaCarichi),
           R(ID_CARICHI_VEDICARICHISULLETRAVI, "Vedi Carichi sui Pannelli", "carichi-vedi")
-              .Tip("Vedi Carichi ai Pannelli"),
+              .Tip("Vedi Carichi ai Pannelli").Fa(comandicarichi::VediCarichiSuiPannelli),
           R(ID_CARICHI_LISTACARICHIALLEASTE, "Lista Carichi sui Pannelli", "carichi-lista")
-              .Tip("Lista Carichi alle aste"),
-          R(ID_CARICHI_COMBINAZIONIDICARICO, "Combinazioni di carico", "combinazioni").Gruppo()}},
+              .Tip("Lista Carichi alle aste").Fa(comandicarichi::ListaCarichiSuiPannelli),
+          R(ID_CARICHI_COMBINAZIONIDICARICO, "Combinazioni di carico", "combinazioni").Gruppo()
+              .Fa(comandicarichi::CombinazioniDiCarico)}},
         {"Elaborazione",
-         {R(ID_ELABORA_CALCOLOMODELLOFEM, "Calcolo Modello ", "calcolo").Tip("Calcolo Modello FEM"),
+         {R(ID_ELABORA_CALCOLOMODELLOFEM, "Calcolo Modello ", "calcolo").Tip("Calcolo Modello FEM")
+              .Fa(comandicalcolo::CalcoloModello),
           R(ID_ELABORA_VERIFICAMURATURA, "Verifica Pannelli Muratura", "verifica-muratura")
-              .Tip("Verifica Aste Acciaio")}},
+              .Tip("Verifica Aste Acciaio").Fa(comandirisultati::VerificaMuratura)}},
         {"Risultati",
-         {R(ID_RISULTATI_SPESSORE, "Spessori", "mappa-spessori"),
-          R(ID_RISULTATI_MATERIALE, "Materiale", "mappa-materiale"),
-          R(ID_RISULTATI_SNELLEZZA, "Snellezza", "mappa-snellezza"),
-          R(ID_RISULTATI_FORZASTATICAINTESTA, "Forza Statica in testa", "forza-testa").Gruppo(),
-          R(ID_RISULTATI_FORZASTATICAINMEZZERIA, "Forza Statica in mezzeria", "forza-mezzeria"),
-          R(ID_RISULTATI_FORZASTATICAALPIEDE, "Forza Statica al piede", "forza-piede"),
-          R(ID_RISULTATI_VERIFICAAFLESSIONE, "Verifica a Flessione", "verifica-flessione"),
-          R(ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, "Verifica a Pressoflessione", "verifica-pressoflessione"),
-          R(ID_RISULTATI_VERIFICASISMAORTOGONALE, "Verifica Sisma Ortogonale", "verifica-sisma-ortogonale").Gruppo(),
-          R(ID_RISULTATI_VERIFICASISMASLU, "Verifica Sisma SLU", "verifica-sisma-slu"),
-          R(ID_RISULTATI_PRESSIONEFONDAZIONE, "Pressione Fondazione", "pressione-fondazione"),
-          R(ID_RISULTATI_DISEGNOCARPENTERIE, "Disegno Carpenterie", "carpenterie").Gruppo()}},
+         {R(ID_RISULTATI_SPESSORE, "Spessori", "mappa-spessori").Fa(MappaColori("SPESSORE", Mappa::Normale)),
+          R(ID_RISULTATI_MATERIALE, "Materiale", "mappa-materiale").Fa(MappaColori("MATERIALE", Mappa::Normale)),
+          R(ID_RISULTATI_SNELLEZZA, "Snellezza", "mappa-snellezza").Fa(MappaColori("SNELLEZZA", Mappa::Snellezza)),
+          R(ID_RISULTATI_FORZASTATICAINTESTA, "Forza Statica in testa", "forza-testa").Gruppo()
+              .Fa(MappaColori("STATICAINTESTA", Mappa::Normale)),
+          R(ID_RISULTATI_FORZASTATICAINMEZZERIA, "Forza Statica in mezzeria", "forza-mezzeria")
+              .Fa(MappaColori("STATICAINMEZZERIA", Mappa::Normale)),
+          R(ID_RISULTATI_FORZASTATICAALPIEDE, "Forza Statica al piede", "forza-piede")
+              .Fa(MappaColori("STATICAALPIEDE", Mappa::Normale)),
+          R(ID_RISULTATI_VERIFICAAFLESSIONE, "Verifica a Flessione", "verifica-flessione")
+              .Fa(MappaColori("VERFLESSIONE", Mappa::Normale)),
+          R(ID_RISULTATI_VERIFICAAPRESSOFLESSIONE, "Verifica a Pressoflessione", "verifica-pressoflessione")
+              .Fa(MappaColori("VERPRESSOFLESSIONE", Mappa::Normale)),
+          R(ID_RISULTATI_VERIFICASISMAORTOGONALE, "Verifica Sisma Ortogonale", "verifica-sisma-ortogonale").Gruppo()
+              .Fa(MappaColori("VERSISMAORTO", Mappa::Sismica)),
+          R(ID_RISULTATI_VERIFICASISMASLU, "Verifica Sisma SLU", "verifica-sisma-slu")
+              .Fa(MappaColori("VERSISMASLU", Mappa::Sismica)),
+          R(ID_RISULTATI_PRESSIONEFONDAZIONE, "Pressione Fondazione", "pressione-fondazione")
+              .Fa(MappaColori("FONDAZIONE", Mappa::Fondazione)),
+          R(ID_RISULTATI_DISEGNOCARPENTERIE, "Disegno Carpenterie", "carpenterie").Gruppo()
+              .Fa([](FinestraComandi& f) { f.ApriCarpenterie(); })}},
         {"Selezione",
-         {R(ID_SELEZIONE_SELEZIONEBOX, "Selezione BOX", "selezione-box"),
-          R(ID_SELEZIONE_SELEZIONATUTTIINODI, "Seleziona tutti i NODI", "seleziona-nodi").Gruppo(),
+         {R(ID_SELEZIONE_SELEZIONEBOX, "Selezione BOX", "selezione-box").Fa(SubID_SELEZIONE_SELEZIONEBOX),
+          R(ID_SELEZIONE_SELEZIONATUTTIINODI, "Seleziona tutti i NODI", "seleziona-nodi").Gruppo()
+              .Fa(SubID_SELEZIONE_SELEZIONATUTTIINODI),
           // "ASTE" in the names below stands for the panels.
-          R(ID_SELEZIONE_SELEZIONATUTTELEASTE, "Seleziona tutti i PANNELLI", "seleziona-pannelli"),
+          R(ID_SELEZIONE_SELEZIONATUTTELEASTE, "Seleziona tutti i PANNELLI", "seleziona-pannelli")
+              .Fa(SubID_SELEZIONE_SELEZIONATUTTELEASTE),
           R(ID_SELEZIONE_SELEZIONASINGOLONODONUMERICAMENTE, "Seleziona singolo Nodo NUMERICAMENTE",
-            "seleziona-nodo-numerico").Gruppo(),
+            "seleziona-nodo-numerico").Gruppo()
+              .Fa(Mostra<editing::FrmSelezioneNodoTxt>),
           R(ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE, "Seleziona singolo Pannello NUMERICAMENTE",
             "seleziona-pannello-numerico")
-              .Tip("Seleziona singola Asta NUMERICAMENTE"),
+              .Tip("Seleziona singola Asta NUMERICAMENTE").Fa(Mostra<editing::frmselezioneastatxt>),
           // Selects the panels of one storey (QUOTA), picked in its form.
           R(ID_SELEZIONE_SELEZIONALEASTECONCOLOREATTIVO, "Seleziona i Pannelli per QUOTA", "seleziona-per-quota")
-              .Gruppo(),
+              .Gruppo().Fa(SelezionePer(editing::CriterioSelezione::Quota)),
           R(ID_SELEZIONE_SELEZIONALEASTECONMATERIALEATTIVO, "Seleziona i Pannelli per MATERIALE",
-            "seleziona-per-materiale"),
+            "seleziona-per-materiale")
+              .Fa(SelezionePer(editing::CriterioSelezione::Materiale)),
           // Selects the panels of one thickness, picked in its form.
           R(ID_SELEZIONE_SELEZIONALEASTECONSEZIONEATTIVA, "Seleziona i Pannelli per SPESSORE", "seleziona-per-spessore")
-              .Tip("Seleziona le Aste per SPESSORE"),
-          R(ID_SELEZIONE_DESELEZIONEPUNTUALE, "Deselezione PUNTUALE", "deselezione-puntuale").Gruppo(),
-          R(ID_SELEZIONE_DESELEZIONATUTTIINODI, "Deseleziona tutti i NODI", "deseleziona-nodi"),
+              .Tip("Seleziona le Aste per SPESSORE").Fa(SelezionePer(editing::CriterioSelezione::Spessore)),
+          R(ID_SELEZIONE_DESELEZIONEPUNTUALE, "Deselezione PUNTUALE", "deselezione-puntuale").Gruppo()
+              .Fa(SubID_SELEZIONE_DESELEZIONEPUNTUALE),
+          R(ID_SELEZIONE_DESELEZIONATUTTIINODI, "Deseleziona tutti i NODI", "deseleziona-nodi")
+              .Fa(SubID_SELEZIONE_DESELEZIONATUTTIINODI),
           R(ID_SELEZIONE_DESELEZIONATUTTELEASTE, "Deseleziona tutti i PANNELLI", "deseleziona-pannelli")
-              .Tip("Deseleziona tutte le ASTE"),
-          R(ID_SELEZIONE_DESELEZIONATUTTO, "Deseleziona TUTTO", "deseleziona-tutto")}},
+              .Tip("Deseleziona tutte le ASTE").Fa(SubID_SELEZIONE_DESELEZIONATUTTELEASTE),
+          R(ID_SELEZIONE_DESELEZIONATUTTO, "Deseleziona TUTTO", "deseleziona-tutto")
+              .Fa(SubID_SELEZIONE_DESELEZIONATUTTO)}},
         {"Visualizza",
-         {R(ID_VISUALIZZA_VISUALIZZASTANDARD, "Visualizza Standard", "vista-standard"),
-          R(ID_VISUALIZZA_VISTAX, "Vista 1X", "vista-1x"),
-          R(ID_VISUALIZZA_ZOOMAVVICINAALLONTANA, "Zoom Avvicina-Allontana", "zoom-avvicina-allontana").Gruppo(),
-          R(ID_VISUALIZZA_ZOOMPIU, "Zoom +", "zoom-piu").Tema("zoom-in"),
-          R(ID_VISUALIZZA_ZOOMMENO, "Zoom -", "zoom-meno").Tema("zoom-out"),
-          R(ID_VISUALIZZA_ZOOMXX, "Zoom X", "zoom-fattore"),
-          R(ID_VISUALIZZA_RUOTAVISTA, "Ruota Vista", "ruota-vista"),
-          R(ID_VISUALIZZA_PAN, "Pan", "pan"),
-          R(ID_VISUALIZZA_VISTAXY, "Vista XY", "vista-xy").Gruppo(),
-          R(ID_VISUALIZZA_VISTAXZ, "Vista XZ", "vista-xz"),
-          R(ID_VISUALIZZA_VISTAYZ, "Vista YZ", "vista-yz"),
-          R(ID_VISUALIZZA_SEZIONEXZPERUNPUNTO, "Sezione XZ per un punto", "sezione-xz").Gruppo(),
-          R(ID_VISUALIZZA_SEZIONEYZPERUNPUNTO, "Sezione YZ per un punto", "sezione-yz"),
+         {R(ID_VISUALIZZA_VISUALIZZASTANDARD, "Visualizza Standard", "vista-standard")
+              .Fa(SubID_VISUALIZZA_VISUALIZZASTANDARD),
+          R(ID_VISUALIZZA_VISTAX, "Vista 1X", "vista-1x").Fa(SubID_VISUALIZZA_VISTAX),
+          R(ID_VISUALIZZA_ZOOMAVVICINAALLONTANA, "Zoom Avvicina-Allontana", "zoom-avvicina-allontana").Gruppo()
+              .Fa(SubID_VISUALIZZA_ZOOMAVVICINAALLONTANA),
+          R(ID_VISUALIZZA_ZOOMPIU, "Zoom +", "zoom-piu").Tema("zoom-in").Fa(SubID_VISUALIZZA_ZOOMPIU),
+          R(ID_VISUALIZZA_ZOOMMENO, "Zoom -", "zoom-meno").Tema("zoom-out").Fa(SubID_VISUALIZZA_ZOOMMENO),
+          R(ID_VISUALIZZA_ZOOMXX, "Zoom X", "zoom-fattore").Fa(Mostra<FrmZoomX::Dialogo>),
+          R(ID_VISUALIZZA_RUOTAVISTA, "Ruota Vista", "ruota-vista").Fa(SubID_VISUALIZZA_RUOTAVISTA),
+          R(ID_VISUALIZZA_PAN, "Pan", "pan").Fa(SubID_VISUALIZZA_PAN),
+          R(ID_VISUALIZZA_VISTAXY, "Vista XY", "vista-xy").Gruppo().Fa(SubID_VISUALIZZA_VISTAXY),
+          R(ID_VISUALIZZA_VISTAXZ, "Vista XZ", "vista-xz").Fa(SubID_VISUALIZZA_VISTAXZ),
+          R(ID_VISUALIZZA_VISTAYZ, "Vista YZ", "vista-yz").Fa(SubID_VISUALIZZA_VISTAYZ),
+          R(ID_VISUALIZZA_SEZIONEXZPERUNPUNTO, "Sezione XZ per un punto", "sezione-xz").Gruppo()
+              .Fa(SubID_VISUALIZZA_SEZIONEXZPERUNPUNTO),
+          R(ID_VISUALIZZA_SEZIONEYZPERUNPUNTO, "Sezione YZ per un punto", "sezione-yz")
+              .Fa(SubID_VISUALIZZA_SEZIONEYZPERUNPUNTO),
           R(ID_VISUALIZZA_VISTAWIREFRAME, "Vista WireFrame", "vista-wireframe").Spunta(comandivista::InFilDiFerro)
-              .Gruppo(),
-          R(ID_VISUALIZZA_VISTASOLIDA, "Vista Solida", "vista-solida").Spunta(comandivista::InSolido),
-          R(ID_PANE_INFORMAZIONI, "Informazioni", "pannello-informazioni").Spunta().Gruppo(),
-          R(ID_PANE_PROPRIETANODI, "Proprietà Nodi", "pannello-proprieta-nodi").Spunta(),
-          R(ID_PANE_PROPRIETAPANNELLI, "Proprietà Pannelli", "pannello-proprieta-pannelli").Spunta(),
-          R(ID_PANE_PARAMETRIVISUALIZZAZIONE, "Parametri di Visualizzazione", "pannello-parametri-vista").Spunta()}},
+              .Gruppo().Fa(comandivista::VistaWireFrame),
+          R(ID_VISUALIZZA_VISTASOLIDA, "Vista Solida", "vista-solida").Spunta(comandivista::InSolido)
+              .Fa(comandivista::VistaSolida),
+          R(ID_PANE_INFORMAZIONI, "Informazioni", "pannello-informazioni").Spunta().Gruppo().Fa(Pannello(1)),
+          R(ID_PANE_PROPRIETANODI, "Proprietà Nodi", "pannello-proprieta-nodi").Spunta().Fa(Pannello(3)),
+          R(ID_PANE_PROPRIETAPANNELLI, "Proprietà Pannelli", "pannello-proprieta-pannelli").Spunta()
+              .Fa(Pannello(2)),
+          R(ID_PANE_PARAMETRIVISUALIZZAZIONE, "Parametri di Visualizzazione", "pannello-parametri-vista").Spunta()
+              .Fa(Pannello(4))}},
         {"?",
-         {R(ID_HELP_FILMATITUTORIAL, "Filmati Tutorial", "filmati"),
-          R(ID_HELP_MODULOASSISTENZA, "Modulo Assistenza", "assistenza").Gruppo(),
-          R(ID_HELP_VERIFICAAGGIORNAMENTOINTERNET, "Verifica Aggiornamento Internet", "aggiornamento"),
-          R(ID_HELP_INFORMAZIONI, "Informazioni", "informazioni").Tema("help-about"),
-          R(ID_HELP_PANNELLODICONTROLLO, "Pannello di Controllo", "pannello-controllo"),
-          R(ID_HELP_MANUALEPDF, "Manuale PDF", "manuale").Tema("help-contents").Tasto("F1").Gruppo()}},
+         {R(ID_HELP_FILMATITUTORIAL, "Filmati Tutorial", "filmati").Fa(comandiaiuto::FilmatiTutorial),
+          R(ID_HELP_MODULOASSISTENZA, "Modulo Assistenza", "assistenza").Gruppo()
+              .Fa(Mostra<mainwindow::FrmAssistenza>),
+          R(ID_HELP_VERIFICAAGGIORNAMENTOINTERNET, "Verifica Aggiornamento Internet", "aggiornamento")
+              .Fa(Mostra<mainwindow::FrmAggiornamento>),
+          R(ID_HELP_INFORMAZIONI, "Informazioni", "informazioni").Tema("help-about")
+              .Fa(Mostra<mainwindow::FrmInforma>),
+          R(ID_HELP_PANNELLODICONTROLLO, "Pannello di Controllo", "pannello-controllo")
+              .Fa(comandiaiuto::PannelloDiControllo),
+          R(ID_HELP_MANUALEPDF, "Manuale PDF", "manuale").Tema("help-contents").Tasto("F1").Gruppo()
+              .Fa(comandiaiuto::ManualePdf)}},
         {"",  // only on the toolbars
          {R(ID_STANDARD_HELP, "Help", "aiuto").Tema("help-contextual"),
-          R(ID_LISTA_MATERIALEATTIVO, "Materiale Attivo").Lista(),
-          R(ID_LISTA_QUOTAATTIVA, "Quota Attiva").Lista(),
-          R(ID_SELEZIONE_HELP, "Help", "aiuto").Tema("help-contextual")}},
+          R(ID_LISTA_MATERIALEATTIVO, "Materiale Attivo").Lista().Fa(ScegliMateriale),
+          R(ID_LISTA_QUOTAATTIVA, "Quota Attiva").Lista().Fa(ScegliQuota),
+          R(ID_SELEZIONE_HELP, "Help", "aiuto").Tema("help-contextual")
+              .Fa([](FinestraComandi& f) { f.MostraNota(comandicalcolo::TestoAiutoSelezione()); })}},
+        // On no bar: the command library of the bars' records, and four numbers no record carries.
+        // Those that do nothing by design are kept, so that their numbers stay commands.
+        {"",
+         {R(ID_FILE_CREADXF, "Crea DXF").SenzaBarre().Fa(comandifile::CreaDxf),
+          R(ID_DATI_SVINCOLIATTIVI, "Svincoli Aste Attivi").SenzaBarre().Fa(NienteDaFare),
+          R(ID_NODI_INTERROGANODI, "Interroga Nodi (Selezionandoli singolarmente)").SenzaBarre()
+              .Fa(comandivista::InterrogaNodi),
+          R(ID_ASTE_CAMBIAIJ, "Cambia i-j").SenzaBarre().Fa(NienteDaFare),
+          R(ID_ASTE_ROTAZIONEELEMENTOATTIVO, "Rotazione elemento attivo (modifica/definisci)").SenzaBarre()
+              .Fa(NienteDaFare),
+          R(ID_ASTE_MODIFICAASTASCELTANUMERICA, "Modifica Asta (scelta numerica)").SenzaBarre().Fa(NienteDaFare),
+          R(ID_ASTE_PROPRIETASTESELEZIONATE, "Proprietà Aste Selezionate").SenzaBarre().Fa(NienteDaFare),
+          R(ID_VINCOLI_DEFINIZIONEVINCOLIESTERNI, "Definizione Vincoli Esterni").SenzaBarre().Fa(NienteDaFare),
+          R(ID_VINCOLI_SVINCOLATUTTIINODI, "Svincola Tutti i nodi (azzera vincoli) ").SenzaBarre()
+              .Fa(comandicalcolo::SvincolaTuttiINodi),
+          R(ID_VISUALIZZA_VISUALIZZABOX, "Visualizza BOX").SenzaBarre().Fa(SubID_VISUALIZZA_VISUALIZZABOX),
+          R(ID_VISUALIZZA_SEZIONEXYPERUNPUNTO, "Sezione XY per un punto ").SenzaBarre()
+              .Fa(SubID_VISUALIZZA_SEZIONEXYPERUNPUNTO),
+          R(ID_VISUALIZZA_PARAMETRIVISUALIZZAZIONE, "Parametri Visualizzazione").SenzaBarre()
+              .Fa([](FinestraComandi& f) { f.ParametriVisualizzazione(); }),
+          R(ID_CA_PIANORIGIDO, "Piano Rigido").SenzaBarre().Fa(PianoRigido(Modo::PianoRigido)),
+          R(ID_VISUALIZZA_VEDIIJ, "Vedi I-J").SenzaBarre().Fa(VediIJ),
+          R(ID_VISUALIZZA_PIANOPERTREPUNTI, "Piano per Tre Punti").SenzaBarre()
+              .Fa(SubID_VISUALIZZA_PIANOPERTREPUNTI),
+          R(ID_CA_GESTIONECARPENTERIE, "Gestione Carpenterie").SenzaBarre().Fa(NienteDaFare),
+          R(ID_CA_ELIMINAPIANORIGIDO, "Elimina Piano Rigido").SenzaBarre().Fa(PianoRigido(Modo::EliminaPianoRigido)),
+          R(ID_ASTE_SPEZZAASTA, "Spezza Asta").SenzaBarre().Fa(NienteDaFare),
+          R(ID_CARICHI_ASSEGNACARICHIAINODI, "").SenzaBarre().Fa(comandicalcolo::AssegnaCarichiAiNodi),
+          R(ID_CARICHI_AZZERACARICHIAINODI, "").SenzaBarre().Fa(comandicalcolo::AzzeraCarichiAiNodi),
+          R(ID_CARICHI_AZZERAMASSEDINAMICHEAINODI, "").SenzaBarre().Fa(comandicalcolo::AzzeraMasseAiNodi),
+          R(ID_CARICHI_VEDIMASSEDINAMICHEAINODI, "").SenzaBarre().Fa(NienteDaFare)}},
     });
     return comandi;
 }
@@ -224,6 +339,13 @@ std::string_view ScorciatoiaDi(int32_t id)
 {
     const Comando* comando = ComandoDi(id);
     return comando ? comando->Scorciatoia : std::string_view();
+}
+
+void Registra(Dispatcher& dispatcher, FinestraComandi& finestra)
+{
+    for (const Comando& comando : Comandi())
+        if (comando.Esegui)
+            dispatcher.Registra(comando.Id, [&comando, &finestra] { comando.Esegui(finestra); });
 }
 
 }  // namespace tabellacomandi

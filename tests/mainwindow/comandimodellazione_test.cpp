@@ -1,11 +1,15 @@
 #include "applicazione.h"
+#include "finestracomandifinta.h"
 #include "gesti.h"
+
 #include "editing/formnodi.h"
-#include "mainwindow/comandimodellazione.h"
+#include "mainwindow/dispatcher.h"
 #include "mainwindow/idcomandi.h"
+#include "mainwindow/tabellacomandi.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "model/vista.h"
 #include "platform/scriptedplatform.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +31,7 @@ protected:
         globals::InizializzaModello();
         globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         globals::QuotaAttiva = 0;
-        comandimodellazione::Registra(dispatcher, nullptr, {});
+        tabellacomandi::Registra(dispatcher, finestra);
     }
 
     std::vector<std::string> Testi() const
@@ -40,6 +44,7 @@ protected:
 
     platform::ScriptedPlatform piattaforma;
     int ridisegni = 0;
+    FinestraComandiFinta finestra;
     Dispatcher dispatcher;
 };
 
@@ -82,6 +87,48 @@ TEST_F(Modellazione, PickToolsArmTheirModes)
     dispatcher.Esegui(ID_NODI_INTERROGADISTANZATRANODI);
     EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::DistanzaNodi);
     EXPECT_TRUE(Testi().empty());
+}
+
+TEST_F(Modellazione, CommandFamiliesRunWithTheirOwnValue)
+{
+    dispatcher.Esegui(ID_CA_PIANORIGIDO);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::PianoRigido);
+    dispatcher.Esegui(ID_CA_ELIMINAPIANORIGIDO);
+    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::EliminaPianoRigido);
+
+    // The panes: 1216 "Informazioni", 1217 "Proprietà Pannelli", 1218 "Proprietà Nodi", 1219 the view.
+    for (const int32_t id : {ID_PANE_PARAMETRIVISUALIZZAZIONE, ID_PANE_PROPRIETANODI, ID_PANE_PROPRIETAPANNELLI,
+                             ID_PANE_INFORMAZIONI})
+        dispatcher.Esegui(id);
+    EXPECT_EQ(finestra.chiamate, (std::vector<std::string>{"ComandoPannello 4", "ComandoPannello 3",
+                                                           "ComandoPannello 2", "ComandoPannello 1"}));
+    EXPECT_EQ(ridisegni, 6);
+}
+
+TEST_F(Modellazione, TheToolbarListsMakeTheirLineActive)
+{
+    globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 0);
+    globals::QuoteEdificio->Add(600, "SI", true, 0, "20", 20, 0);
+    finestra.quotaScelta = 2;
+    finestra.materialeScelto = "Muratura piena";
+    dispatcher.Esegui(ID_LISTA_QUOTAATTIVA);
+    dispatcher.Esegui(ID_LISTA_MATERIALEATTIVO);
+    EXPECT_EQ(globals::QuotaAttiva, 2);
+    EXPECT_EQ(globals::MaterialeAttivo, "Muratura piena");
+    EXPECT_EQ(finestra.chiamate, (std::vector<std::string>{"QuotaScelta", "MaterialeScelto"}));
+}
+
+TEST_F(Modellazione, SeeingIJBackToTheSolidWallsAsksForNoRepaint)
+{
+    Cvista& vista = *globals::OpzioniVista;
+    vista.Vediij = false;
+    dispatcher.Esegui(ID_VISUALIZZA_VEDIIJ);
+    EXPECT_TRUE(vista.Vediij);
+    EXPECT_EQ(ridisegni, 1);
+    dispatcher.Esegui(ID_VISUALIZZA_VEDIIJ);
+    EXPECT_FALSE(vista.Vediij);
+    EXPECT_TRUE(vista.Solido);
+    EXPECT_EQ(finestra.chiamate, std::vector<std::string>{"SaltaRidisegno"});
 }
 
 TEST_F(Modellazione, FourNodesAreInsertedThroughTheDialogAsAUserWould)

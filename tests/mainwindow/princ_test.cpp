@@ -8,6 +8,7 @@
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "mainwindow/tabellacomandi.h"
 #include "model/condizioni.h"
 #include "model/materiali.h"
 #include "model/quote.h"
@@ -85,6 +86,18 @@ TEST_F(Principale, EveryCommandOfTheBarsHasItsHandler)
                        1128, 1173, 1174, 1178, 1182, 1188, 1196, 1197})
         EXPECT_TRUE(principale->Comandi().Registrato(id)) << id;
     EXPECT_FALSE(principale->Comandi().Registrato(ID_STANDARD_HELP));
+}
+
+TEST_F(Principale, TheDispatcherRunsTheHandlersOfTheTableAndNoOther)
+{
+    int32_t registrati = 0;
+    for (int32_t id = 0; id <= 65535; ++id) {
+        const tabellacomandi::Comando* comando = tabellacomandi::ComandoDi(id);
+        const bool conGestore = comando && comando->Esegui;
+        EXPECT_EQ(principale->Comandi().Registrato(id), conGestore) << id;
+        registrati += conGestore;
+    }
+    EXPECT_EQ(registrati, static_cast<int32_t>(tabellacomandi::Comandi().size()) - 1);  // all but 1190 "Help"
 }
 
 TEST_F(Principale, StartsWithItsBarsPanesAndStatusBar)

@@ -1,5 +1,6 @@
-// The command table: one row per command, every control of the bars drawn from a row, every
-// command of the bars with a picture, and commands that read differently never look alike.
+// The command table: one row per command, every control of the bars drawn from a row, every row
+// with its handler, every command of the bars with a picture, and commands that read differently
+// never look alike.
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/tabellacomandi.h"
 #include "mainwindow/idcomandi.h"
@@ -102,18 +103,31 @@ TEST(IconeComandi, StandardShortcutsOnlyOnTheStandardCommands)
     }
 }
 
-TEST(TabellaComandi, OneRowPerCommandAndEveryRowShownByABar)
+TEST(TabellaComandi, OneRowPerCommandAndEveryRowShownByABarSaveTheLibrarys)
 {
     std::set<int32_t> righe;
-    for (const auto& comando : tabellacomandi::Comandi())
+    std::set<int32_t> suBarre;
+    std::set<int32_t> senzaBarre;
+    for (const auto& comando : tabellacomandi::Comandi()) {
         EXPECT_TRUE(righe.insert(comando.Id).second) << comando.Id;
+        (comando.SuBarre ? suBarre : senzaBarre).insert(comando.Id);
+    }
     std::set<int32_t> mostrati;
     for (const auto* barre : {&barrecomandi::Menu(), &barrecomandi::BarreStrumenti()})
         for (const auto& barra : *barre)
             for (const auto& controllo : barra.Controlli)
                 mostrati.insert(controllo.Id);
-    EXPECT_EQ(righe, mostrati);
-    EXPECT_EQ(tabellacomandi::ComandoDi(ID_FILE_CREADXF), nullptr);  // a dispatcher-only command
+    EXPECT_EQ(suBarre, mostrati);
+    // The command library of the bars' records and the four numbers no record carries.
+    EXPECT_EQ(senzaBarre, (std::set<int32_t>{1021, 1046, 1054, 1068, 1069, 1070, 1073, 1076, 1077, 1083, 1084,
+                                             1088, 1089, 1112, 1125, 1128, 1173, 1174, 1178, 1188, 1196, 1197}));
+    EXPECT_EQ(tabellacomandi::ComandoDi(1184), nullptr);  // "Vedi Terna 123": in the library, no handler
+}
+
+TEST(TabellaComandi, EveryRowHasItsHandlerSaveTheStandardHelp)
+{
+    for (const auto& comando : tabellacomandi::Comandi())
+        EXPECT_EQ(static_cast<bool>(comando.Esegui), comando.Id != ID_STANDARD_HELP) << comando.Id;
 }
 
 TEST(TabellaComandi, BarsTakeTheRowsTextsSaveTheirOwnControls)
