@@ -26,18 +26,18 @@ bool WaitForBytes(int descriptor)
 
 }  // namespace
 
-DiskFlush::~DiskFlush() { Forget(); }
-
-bool DiskFlush::Add(std::FILE* file)
+DiskFlush::~DiskFlush()
 {
-    const int descriptor = dup(fileno(file));
-    if (descriptor < 0)
-        return false;
+    for (const int descriptor : descriptors_)
+        close(descriptor);
+}
+
+void DiskFlush::Add(int descriptor)
+{
 #ifdef __linux__
     sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     descriptors_.push_back(descriptor);
-    return true;
 }
 
 bool DiskFlush::Bytes()
@@ -45,15 +45,10 @@ bool DiskFlush::Bytes()
     bool flushed = !FileOperationFails(FileOperation::Flush);
     for (const int descriptor : descriptors_)
         flushed = flushed && WaitForBytes(descriptor);
-    Forget();
-    return flushed;
-}
-
-void DiskFlush::Forget()
-{
     for (const int descriptor : descriptors_)
-        close(descriptor);
+        flushed = close(descriptor) == 0 && flushed;
     descriptors_.clear();
+    return flushed;
 }
 
 bool FlushFolder(const std::filesystem::path& folder)

@@ -2,7 +2,6 @@
 // step without the bytes under it.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -15,17 +14,15 @@ public:
     DiskFlush& operator=(const DiskFlush&) = delete;
     ~DiskFlush();
 
-    // Starts the file's bytes towards the disk while the caller goes on; the file may be closed
-    // after this. False when it cannot be kept for the flush.
-    bool Add(std::FILE* file);
+    // Takes the open descriptor of a file written whole and starts its bytes towards the disk
+    // while the caller goes on; Bytes() closes it, or the flush when it is dropped.
+    void Add(int descriptor);
     // The bytes of the files added on the disk, before any name is given to them: the file
     // system records a name after the sizes of the bytes written before it, and FlushFolder
-    // makes the names durable. The files are forgotten then.
+    // makes the names durable. The files are closed then.
     bool Bytes();
 
 private:
-    void Forget();
-
     std::vector<int> descriptors_;
 };
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <random>
@@ -16,6 +16,11 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace textio {
 namespace {
@@ -102,17 +107,47 @@ std::optional<TargetState> WritableTarget(const fs::path& target)
     const fs::file_status link = fs::symlink_status(target, ec);
     if (!fs::exists(link))
         return TargetState{};
-    std::FILE* file = std::fopen(target.c_str(), "r+b");
-    if (file == nullptr)
-        return std::nullopt;
-    std::fclose(file);
     const fs::file_status status = fs::is_symlink(link) ? fs::status(target, ec) : link;
+    if (!fs::is_regular_file(status) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return std::nullopt;
     return TargetState{true, status.permissions()};
+}
+
+// A new file under `path`, open for writing; -1 when it cannot be made or the name is taken
+// ("x": never take over a file that already exists under a temporary's name).
+int CreateNew(const fs::path& path)
+{
+    if (FileOperationFails(FileOperation::Write))
+        return -1;
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+bool WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
 
 FileSet::FileSet(fs::path journal) : journal_(std::move(journal)) {}
+
+FileSet::Temporary::Temporary(Temporary&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), step(other.step)
+{
+}
+
+FileSet::Temporary::~Temporary()
+{
+    if (descriptor >= 0)
+        close(descriptor);
+}
 
 FileSet::~FileSet()
 {
@@ -194,34 +229,25 @@ FileSet::Temporary FileSet::OpenTemporary(const fs::path& target)
 {
     const fs::path temporary = TemporaryName(target);
     const std::optional<TargetState> state = WritableTarget(target);
-    // "x": never take over a file that already exists under the temporary name.
-    const bool open = state && !FileOperationFails(FileOperation::Write);
-    Temporary file{decltype(Temporary::file)(open ? std::fopen(temporary.c_str(), "wbx") : nullptr), steps_.size()};
-    if (!file.file)
+    Temporary file(state ? CreateNew(temporary) : -1, steps_.size());
+    if (file.descriptor < 0)
         Fail(target);
     steps_.push_back({target, temporary, {}, false, false, state->exists, state->permissions});
-    std::setvbuf(file.file.get(), nullptr, _IONBF, 0);  // each piece goes to the file in one write
     return file;
 }
 
 void FileSet::Append(Temporary& file, std::string_view bytes)
 {
-    // fwrite must not be handed the null data of an empty string.
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.file.get()) != bytes.size()) {
-        file.file.reset();
+    if (!WriteAll(file.descriptor, bytes))
         Fail(steps_[file.step].target);
-    }
 }
 
 void FileSet::Close(Temporary& file)
 {
     const Step& step = steps_[file.step];
-    const bool flushed = std::fflush(file.file.get()) == 0 && flush_.Add(file.file.get());
-    if (std::fclose(file.file.release()) != 0 || !flushed)
-        Fail(step.target);
-    std::error_code ec;
     if (step.targetExisted)
-        fs::permissions(step.temporary, step.permissions, ec);
+        fchmod(file.descriptor, static_cast<mode_t>(step.permissions));
+    flush_.Add(std::exchange(file.descriptor, -1));
 }
 
 void FileSet::WriteTemporary(const fs::path& target, std::string_view bytes)
@@ -268,13 +294,10 @@ void FileSet::WriteJournal()
     }
     journal.removals = removals_;
     journalTemporary_ = TemporaryName(journal_);
-    const std::string bytes = JournalBytes(journal, folder);
-    const bool open = !FileOperationFails(FileOperation::Write);
-    Temporary file{decltype(Temporary::file)(open ? std::fopen(journalTemporary_.c_str(), "wbx") : nullptr), 0};
-    const bool written = file.file && std::fwrite(bytes.data(), 1, bytes.size(), file.file.get()) == bytes.size()
-                         && std::fflush(file.file.get()) == 0 && flush_.Add(file.file.get());
-    if (!file.file || std::fclose(file.file.release()) != 0 || !written)
+    Temporary file(CreateNew(journalTemporary_), 0);
+    if (file.descriptor < 0 || !WriteAll(file.descriptor, JournalBytes(journal, folder)))
         Fail(first);
+    flush_.Add(std::exchange(file.descriptor, -1));
     // The bytes first, then the journal's name, whose entry in the folder carries them all.
     if (!flush_.Bytes() || !TryRenameFile(journalTemporary_, journal_))
         Fail(first);

@@ -4,10 +4,8 @@
 
 #include "textio/diskflush.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,11 +80,14 @@ private:
         bool targetExisted = false;  // when the temporary was opened
         std::filesystem::perms permissions{};  // the target's then, given to the temporary
     };
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
+    // A temporary open for writing, closed when dropped unless handed to the flush.
     struct Temporary {
-        std::unique_ptr<std::FILE, FileCloser> file;
+        Temporary(int descriptor, std::size_t step) : descriptor(descriptor), step(step) {}
+        Temporary(Temporary&& other) noexcept;
+        Temporary& operator=(Temporary&&) = delete;
+        ~Temporary();
+
+        int descriptor;    // -1: not open
         std::size_t step;  // its place in steps_
     };
     // Before the first file is written: the journal an earlier commit left is completed.
