@@ -1,8 +1,9 @@
 // Open and save of a generated project of 10 storeys x 200 panels with 8 applied loads per
 // panel, one core, beside a plain pass over the same bytes (read the files, split the
-// fields, convert the numbers), a plain write of the same bytes, and the same bytes written
-// into one file flushed once to the disk, which a save, flushes and journal included, is
-// measured against, in the same run.
+// fields, convert the numbers), a plain write of the same bytes, the same files each written
+// new and renamed over the old one (what any save that never leaves a file half written
+// does, unflushed), and the same bytes written into one file flushed once to the disk, which
+// a save, flushes and journal included, is measured against, in the same run.
 #include "finestradoppia.h"
 #include "passaggiosemplice.h"
 #include "platform/scriptedplatform.h"
@@ -139,6 +140,25 @@ void BM_ScritturaSemplice(benchmark::State& state)
     progetto.ContaByte(state);
 }
 
+void BM_SostituzioneSemplice(benchmark::State& state)
+{
+    ProgettoSalvato progetto;
+    if (!progetto.salvato)
+        state.SkipWithError("salvataggio non riuscito");
+    std::vector<std::pair<fs::path, std::string>> file;
+    for (const fs::path& percorso : progetto.cartelle.FileDelProgetto())
+        file.emplace_back(progetto.cartelle.Copia(percorso), LeggiTutto(percorso));
+    for (auto _ : state)
+        for (const auto& [percorso, byte] : file) {
+            const std::string nuovo = percorso.string() + ".nuovo";
+            const int f = open(nuovo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (f < 0 || write(f, byte.data(), byte.size()) != static_cast<ssize_t>(byte.size()) || close(f) != 0
+                || std::rename(nuovo.c_str(), percorso.c_str()) != 0)
+                state.SkipWithError("scrittura non riuscita");
+        }
+    progetto.ContaByte(state);
+}
+
 void BM_ScritturaUnicaSulDisco(benchmark::State& state)
 {
     ProgettoSalvato progetto;
@@ -171,6 +191,7 @@ void BM_Salva(benchmark::State& state)
 BENCHMARK(BM_PassaggioSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apri)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScritturaSemplice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SostituzioneSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScritturaUnicaSulDisco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Salva)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
