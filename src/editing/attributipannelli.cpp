@@ -6,6 +6,7 @@
 #include "model/quote.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
+#include "view3d/statoselezione.h"
 
 #include <cmath>
 #include <functional>
@@ -106,8 +107,8 @@ dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX)
         pannello.dXi = pannello.dXj = Intero(-valore * std::sin(alfa));
         pannello.dYi = pannello.dYj = Intero(-valore * std::cos(alfa));
     });
-    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cad::InvalidaCalcolo();
+    cad::FineStrumento(globals::ModoStrumento::Nessuno);
     return lettura.Esito();
 }
 

@@ -43,7 +43,7 @@ EsitoBucature AssegnaBucature(const std::string& L, const std::string& B, const 
 // The dX of the last selected panel, as the offsets dialog opens; "0" with none selected.
 std::string DisassamentoProposto();
 // Every selected panel gets dX = v and both ends the plan offset (-v·sin alfa, -v·cos alfa);
-// the tool mode goes to 0 and the results are invalidated. Box 0 wrong: nothing changes.
+// the results are invalidated and the tool ends to no tool. Box 0 wrong: nothing changes.
 dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX);
 
 // The thickness of new panels, at least 1 cm; box 0 wrong otherwise.

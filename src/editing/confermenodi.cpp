@@ -6,6 +6,7 @@
 #include "model/nodi.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
+#include "view3d/statoselezione.h"
 
 #include <cmath>
 
@@ -70,8 +71,8 @@ dialogs::EsitoCaselle ModificaNodo::Conferma(const std::string& x, const std::st
     Cnodo& nodo = *globals::Required(globals::NodiEdificio).Item(nodomod_);
     nodo.X = *vx;
     nodo.Y = *vy;
-    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cad::InvalidaCalcolo();
+    cad::FineStrumento(globals::ModoStrumento::Nessuno);
     return lettura.Esito();
 }
 

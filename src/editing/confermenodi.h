@@ -26,8 +26,8 @@ public:
     std::string Titolo() const;  // "Modifica nodo n° " and the node's key
     const std::string& TestoX() const { return testoX_; }
     const std::string& TestoY() const { return testoY_; }
-    // "Ok": boxes 0 X, 1 Y, a changed one within CoordinataMassima; when valid the node takes them, the tool mode becomes 0 and the
-    // results are invalidated.
+    // "Ok": boxes 0 X, 1 Y, a changed one within CoordinataMassima; when valid the node takes them, the
+    // results are invalidated and the tool ends to no tool.
     dialogs::EsitoCaselle Conferma(const std::string& x, const std::string& y) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/messageboxes.h"
 #include "platform/services.h"
 #include "view3d/selezione.h"
+#include "view3d/statoselezione.h"
 
 #include <cmath>
 
@@ -23,12 +24,12 @@ void Rifiuta(const std::string& testo)
     platform::ShowMessage(testo, platform::ButtonSet::Ok, platform::Icon::Critical, "Errore");
 }
 
-// Ends a confirmed operation: no tool, the results invalidated, the dialog closed.
+// Ends a confirmed operation: the results invalidated, no tool, the dialog closed.
 Conferma Conclusa(const dialogs::EsitoCaselle& caselle)
 {
     platform::MousePointerService().Set(Pointer::Default);
-    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cad::InvalidaCalcolo();
+    cad::FineStrumento(globals::ModoStrumento::Nessuno);
     return {caselle, true};
 }
 
@@ -103,9 +104,8 @@ Conferma ConfermaRotazione(bool copia, const std::string& copie, const std::stri
         CopieRuotate(*n, *gradi, *x, *y);
     else
         RuotaNodi(*gradi, *x, *y);
-    const Conferma conferma = Conclusa(lettura.Esito());
     cadgl::AnnullaSelezione();
-    return conferma;
+    return Conclusa(lettura.Esito());
 }
 
 Conferma ConfermaGeneraNodi(const std::string& numero, const std::string& primo, const std::string& secondo)

@@ -1,6 +1,7 @@
 // The confirmations of the dialogs that move, copy, rotate and generate nodes. Each takes its
 // boxes' texts (numbered in reading order) and says which box is wrong, or whether the dialog
-// closes: after the operation, or after a refusal that leaves the model as it was.
+// closes: after the operation, which ends the tool to no tool, or after a refusal that leaves the
+// model as it was.
 #pragma once
 
 #include "dialogs/letturacaselle.h"

@@ -8,6 +8,7 @@
 #include "model/quote.h"
 #include "platform/messageboxes.h"
 #include "view3d/selezione.h"
+#include "view3d/statoselezione.h"
 
 namespace editing {
 
@@ -73,9 +74,9 @@ int32_t EseguiCopiaPannelli(const CopiaPannelli& copia)
                 ++fatti;
             }
         }
-    globals::TipoOperazione = globals::ModoStrumento::Nessuno;
     cadgl::AnnullaSelezione();
     cad::InvalidaCalcolo();
+    cad::FineStrumento(globals::ModoStrumento::Nessuno);
     return fatti;
 }
 

@@ -1,10 +1,10 @@
 #include "editing/formdistanze.h"
 
 #include "editing/confermenodi.h"
-#include "model/globals.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
 #include "view3d/selezione.h"
+#include "view3d/statoselezione.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -50,8 +50,8 @@ distanzatranodi::distanzatranodi(const std::string& Primo, const std::string& se
     griglia_->addWidget(distanza_, griglia_->rowCount(), 0, 1, 3);
     QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci"));
     connect(esci, &QPushButton::clicked, this, [this] {
-        globals::TipoOperazione = globals::ModoStrumento::Nessuno;
         cadgl::AnnullaSelezione();
+        cad::FineStrumento(globals::ModoStrumento::Nessuno);
         accept();
     });
     Completa();
@@ -75,7 +75,7 @@ frmraggionodo::frmraggionodo(QWidget* genitore) : DialogoNodi(QStringLiteral("Ve
         accept();
     });
     connect(annulla, &QPushButton::clicked, this, [this] {
-        globals::TipoOperazione = globals::ModoStrumento::Nessuno;
+        cad::FineStrumento(globals::ModoStrumento::Nessuno);
         reject();
     });
     Completa();

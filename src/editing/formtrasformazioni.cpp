@@ -34,7 +34,7 @@ void DialogoConferma::Pulsanti(std::function<Conferma()> conferma, bool annullaA
     });
     connect(annulla, &QPushButton::clicked, this, [this, annullaAzzeraModo] {
         if (annullaAzzeraModo)
-            globals::TipoOperazione = globals::ModoStrumento::Nessuno;
+            cad::FineStrumento(globals::ModoStrumento::Nessuno);
         reject();
     });
     Completa();

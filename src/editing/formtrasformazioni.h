@@ -20,7 +20,7 @@ public:
     using DialogoNodi::DialogoNodi;
 
 protected:
-    // "Ok" and "Annulla"; Annulla sets the tool mode to 0 when asked.
+    // "Ok" and "Annulla"; Annulla ends the tool to no tool when asked.
     void Pulsanti(std::function<Conferma()> conferma, bool annullaAzzeraModo = false);
 };
 

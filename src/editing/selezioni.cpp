@@ -4,6 +4,7 @@
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "platform/messageboxes.h"
+#include "view3d/statoselezione.h"
 
 #include <map>
 #include <utility>
@@ -19,7 +20,7 @@ int32_t NodoSelezionatoUnico()
         if (!nodi.Item(i)->Sel)
             continue;
         if (trovato != 0) {
-            globals::TipoOperazione = globals::ModoStrumento::Nessuno;
+            FineStrumento(globals::ModoStrumento::Nessuno);
             platform::ShowMessage("Sono stati selezionati più nodi - E' necessario avere un solo nodo selezionato");
             return 0;
         }

@@ -9,7 +9,7 @@
 namespace cad {
 
 // The position of the only selected node; 0 when none is (silently) or when more are: then the
-// tool mode becomes 0 and "Sono stati selezionati più nodi - ..." is shown.
+// tool ends to no tool and "Sono stati selezionati più nodi - ..." is shown.
 int32_t NodoSelezionatoUnico();
 
 // True unless a selected node is an end of a panel: then the deletion is refused with a box

@@ -6,6 +6,8 @@
 #include "editing/formnodi.h"
 #include "editing/formtrasformazioni.h"
 #include "model/globals.h"
+#include "schermofinto.h"
+#include "view3d/statoselezione.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,6 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
+#include <memory>
 
 namespace editing {
 namespace {
@@ -197,6 +202,47 @@ TEST_F(FormNodi, TheDistanceDialogShowsTheTwoNodes)
     dialogo.show();
     PremiPerNome(&dialogo, "CmdEsci");
     EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
+}
+
+// The buttons that end the tool leave no tool, the cross and no rubber band, keep the picks and
+// redraw once; "Annulla" of a dialog on the selection leaves the tool in force as it was.
+TEST_F(FormNodi, TheButtonsThatEndTheToolDropItsRubberBand)
+{
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<QDialog>()> apri;
+        const char* pulsante;
+        bool fine;
+    };
+    const Caso casi[] = {
+        {"genera nodi", [] { return std::make_unique<frmgenerannodi>("1", "2"); }, "CmdAnnulla", true},
+        {"genera nodo", [] { return std::make_unique<frmgenerannodo>("1", "2"); }, "CmdAnnulla", true},
+        {"distanza", [] { return std::make_unique<distanzatranodi>("1", "2"); }, "CmdEsci", true},
+        {"raggio", [] { return std::make_unique<frmraggionodo>(); }, "CmdAnnulla", true},
+        {"sposta nodi", [] { return std::make_unique<frmspostanodi>(); }, "CmdAnnulla", false},
+    };
+    Nodo(0, 0);
+    Nodo(300, 400);
+    provavista::SchermoFinto schermo;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        globals::TipoOperazione = globals::ModoStrumento::DistanzaNodi;
+        cad::FaseSelezione = 2;
+        const std::unique_ptr<QDialog> dialogo = c.apri();
+        dialogo->show();
+        OpenGL::ImpostaElastico(OpenGL::Elastico{1, 2, 3, 4});
+        schermo.puntatore = OpenGL::PuntatoreVista::Due;
+        schermo.ridisegni = 0;
+        PremiPerNome(dialogo.get(), c.pulsante);
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_EQ(globals::TipoOperazione,
+                  c.fine ? globals::ModoStrumento::Nessuno : globals::ModoStrumento::DistanzaNodi);
+        EXPECT_EQ(cad::FaseSelezione, 2);
+        EXPECT_EQ(OpenGL::PrendiElastico().has_value(), !c.fine);
+        EXPECT_EQ(schermo.puntatore, c.fine ? OpenGL::PuntatoreVista::Croce : OpenGL::PuntatoreVista::Due);
+        EXPECT_EQ(schermo.ridisegni, c.fine ? 1 : 0);
+    }
+    cad::FaseSelezione = 0;
 }
 
 TEST_F(FormNodi, TheRadiusMustFitSixteenBits)
