@@ -123,7 +123,9 @@ void BM_Apri(benchmark::State& state)
     progetto.ContaByte(state);
 }
 
-void BM_ScritturaSemplice(benchmark::State& state)
+// Each file of the saved project written by `scrivi` to its copy, every iteration.
+template <class Scrivi>
+void ScriviCopie(benchmark::State& state, Scrivi scrivi)
 {
     ProgettoSalvato progetto;
     if (!progetto.salvato)
@@ -132,31 +134,28 @@ void BM_ScritturaSemplice(benchmark::State& state)
     for (const fs::path& percorso : progetto.cartelle.FileDelProgetto())
         file.emplace_back(progetto.cartelle.Copia(percorso), LeggiTutto(percorso));
     for (auto _ : state)
-        for (const auto& [percorso, byte] : file) {
-            std::FILE* f = std::fopen(percorso.c_str(), "wb");
-            if (f == nullptr || std::fwrite(byte.data(), 1, byte.size(), f) != byte.size() || std::fclose(f) != 0)
+        for (const auto& [percorso, byte] : file)
+            if (!scrivi(percorso, byte))
                 state.SkipWithError("scrittura non riuscita");
-        }
     progetto.ContaByte(state);
+}
+
+void BM_ScritturaSemplice(benchmark::State& state)
+{
+    ScriviCopie(state, [](const fs::path& percorso, const std::string& byte) {
+        std::FILE* f = std::fopen(percorso.c_str(), "wb");
+        return f != nullptr && std::fwrite(byte.data(), 1, byte.size(), f) == byte.size() && std::fclose(f) == 0;
+    });
 }
 
 void BM_SostituzioneSemplice(benchmark::State& state)
 {
-    ProgettoSalvato progetto;
-    if (!progetto.salvato)
-        state.SkipWithError("salvataggio non riuscito");
-    std::vector<std::pair<fs::path, std::string>> file;
-    for (const fs::path& percorso : progetto.cartelle.FileDelProgetto())
-        file.emplace_back(progetto.cartelle.Copia(percorso), LeggiTutto(percorso));
-    for (auto _ : state)
-        for (const auto& [percorso, byte] : file) {
-            const std::string nuovo = percorso.string() + ".nuovo";
-            const int f = open(nuovo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            if (f < 0 || write(f, byte.data(), byte.size()) != static_cast<ssize_t>(byte.size()) || close(f) != 0
-                || std::rename(nuovo.c_str(), percorso.c_str()) != 0)
-                state.SkipWithError("scrittura non riuscita");
-        }
-    progetto.ContaByte(state);
+    ScriviCopie(state, [](const fs::path& percorso, const std::string& byte) {
+        const std::string nuovo = percorso.string() + ".nuovo";
+        const int f = open(nuovo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        return f >= 0 && write(f, byte.data(), byte.size()) == static_cast<ssize_t>(byte.size()) && close(f) == 0
+               && std::rename(nuovo.c_str(), percorso.c_str()) == 0;
+    });
 }
 
 void BM_ScritturaUnicaSulDisco(benchmark::State& state)
