@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
@@ -317,13 +318,16 @@ TEST_F(Principale, WelcomeFormOpensTheCommandLineProjectThenGivesWay)
     EXPECT_TRUE(benvenuto.Versione().startsWith("Ver.:1.12 - "));
     EXPECT_EQ(benvenuto.Principale().windowTitle().toStdString(), "Lapidara - " + Esempio());
     EXPECT_FALSE(benvenuto.Principale().isVisible());
-    PRINC* finestraPrincipale = &benvenuto.Principale();
+    QPointer<PRINC> finestraPrincipale = &benvenuto.Principale();
     benvenuto.show();
     benvenuto.CmdAlavoro();
     EXPECT_FALSE(benvenuto.isVisible());
     EXPECT_TRUE(finestraPrincipale->isVisible());
     piattaforma.messageBoxes.Answer(Button::No);
-    finestraPrincipale->close();  // deletes itself
+    finestraPrincipale->close();
+    // It deletes itself, and must be gone before this test's platform, which it still uses.
+    EliminaFinestreChiuse();
+    EXPECT_TRUE(finestraPrincipale.isNull());
 }
 
 // A project named on the command line relative to the working folder is held by its absolute

@@ -8,6 +8,7 @@
 #include "view3d/vistagl.h"
 
 #include <QApplication>
+#include <QEvent>
 
 inline QApplication& ApplicazioneDiProva()
 {
@@ -24,3 +25,7 @@ inline QApplication& ApplicazioneDiProva()
     }();
     return *applicazione;
 }
+
+// Deletes now the windows closed with Qt::WA_DeleteOnClose, which would otherwise go at the next
+// event loop pass, in a later test: a test calls it before its platform and model go.
+inline void EliminaFinestreChiuse() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
