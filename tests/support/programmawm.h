@@ -12,6 +12,7 @@
 
 #include <QDockWidget>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTabBar>
 
 #include <GL/gl.h>
@@ -22,12 +23,16 @@
 
 class ProgrammaWm : public ProgrammaXvfb {
 protected:
-    // "Apri" with the path of a project typed into its file dialog.
+    // "Apri" with the path of a project typed into its file dialog; back once the view has drawn
+    // the project, which under a window manager may happen after the command has returned.
     void ApriDalMenu(const std::filesystem::path& percorso)
     {
         piattaforma.fileDialogs.Answer(percorso);
         Scegli(idcomandi::ID_FILE_OPEN);
         ASSERT_EQ(globals::FileAperto, percorso.string());
+        QSignalSpy frame(&principale->Vista(), &QOpenGLWidget::frameSwapped);
+        principale->Vista().update();
+        ASSERT_TRUE(frame.wait());
     }
 
     // A click on the tab of the pane `id` (its group's tabs are the main window's).

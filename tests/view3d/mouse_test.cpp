@@ -25,6 +25,9 @@ protected:
     {
         CaricaEsempio();
         Disegna();
+        // Qt drops a move to where it last saw the pointer, which an earlier test may have left
+        // at a point this one moves to: the pointer starts at the view's corner, where none does.
+        QTest::mouseMove(vista.get(), QPoint(0, 0));
     }
 
     // The pixel of a node that no node earlier in the list covers.
