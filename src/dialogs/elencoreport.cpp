@@ -36,7 +36,7 @@ QTreeWidgetItem* AggiungiRiga(QTreeWidget* elenco, const std::vector<std::string
     auto* riga = new QTreeWidgetItem(elenco);
     ScriviRiga(riga, testi);
     for (int i = 0; i < elenco->columnCount(); ++i) {
-        riga->setTextAlignment(i, elenco->headerItem()->textAlignment(i));
+        riga->setTextAlignment(i, Qt::Alignment::fromInt(elenco->headerItem()->textAlignment(i)));
         if (grassetto && i == 0) {
             QFont carattere = riga->font(0);
             carattere.setBold(true);

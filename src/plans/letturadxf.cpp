@@ -88,7 +88,8 @@ private:
         attesoNomeSezione_ = prossimo == "SECTION";
         if (prossimo == "ENDSEC")
             sezione_.clear();
-        entita_ = EntitaInLettura{prossimo};
+        entita_ = EntitaInLettura{};
+        entita_.tipo = prossimo;
         layer_.clear();
         colore_ = 7;
     }

@@ -20,7 +20,7 @@ struct MessageBox {
     ButtonSet buttons = ButtonSet::Ok;
     Icon icon = Icon::None;
     std::string title = ApplicationTitle;
-    std::optional<Button> defaultButton;  // the first button of the set when empty
+    std::optional<Button> defaultButton = std::nullopt;  // the first button of the set when empty
 
     bool operator==(const MessageBox&) const = default;
 };

@@ -35,7 +35,13 @@ struct Pezzo {
     std::function<std::vector<Riga>(Valori&)> righe;  // may add placeholders of a head
 };
 
-std::string Blank(int32_t n) { return n < 0 ? Intero(n) : " " + Intero(n); }
+// A blank where a negative number has its sign.
+std::string Blank(int32_t n)
+{
+    std::string testo = n < 0 ? "" : " ";
+    testo += Intero(n);
+    return testo;
+}
 
 // The records of the file, none when it cannot be named or read.
 template <class R, class Leggi>

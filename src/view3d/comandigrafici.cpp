@@ -9,6 +9,7 @@
 #include "view3d/statoselezione.h"
 
 #include <cstdint>
+#include <string>
 
 namespace comandigrafici {
 
@@ -52,8 +53,9 @@ void ArmaTrascinamento(Modo modo, PuntatoreVista puntatore)
 void ArmaSceltaNodi(Modo modo)
 {
     cad::FaseSelezione = 0;
-    cad::PrimoNodo = "0";
-    cad::SecondoNodo = "0";
+    using namespace std::string_literals;
+    cad::PrimoNodo = "0"s;
+    cad::SecondoNodo = "0"s;
     ArmaModoFilFerro(modo);
     OpenGL::ImpostaPuntatoreVista(PuntatoreVista::Uno);
 }

@@ -134,14 +134,17 @@ TEST_F(GuastiScrittura, UnaEsecuzioneCheNonScriveLoDiceENonLasciaNullaDelPasso)
                 for (const auto& s : passo)
                     EXPECT_FALSE(Esiste(s)) << s << " after " << nominato;
             }
-            if (suffisso == ".Bar" || suffisso == ".FSisSta" || suffisso == ".SpoSLU" || suffisso == ".DefSLU")
+            if (suffisso == ".Bar" || suffisso == ".FSisSta" || suffisso == ".SpoSLU" || suffisso == ".DefSLU") {
                 for (const auto& quota : *globals::QuoteEdificio)
                     EXPECT_EQ(quota->SismaStatico->Count(), 0);
-            if (suffisso == ".VSisSLU" || suffisso == ".SpostSet")
+            }
+            if (suffisso == ".VSisSLU" || suffisso == ".SpostSet") {
                 for (const auto& quota : *globals::QuoteEdificio)
                     EXPECT_EQ(quota->VerSetto->Count(), 0);
-            if (suffisso == ".AutoVetX" || suffisso == ".ParModalix")
+            }
+            if (suffisso == ".AutoVetX" || suffisso == ".ParModalix") {
                 EXPECT_EQ(globals::RisultatiModali->Count(), 0);
+            }
         }
     }
 }

@@ -38,9 +38,10 @@ TEST_P(InserimentoVicino, ANodeWithinTheDistanceIsRefusedAndTheResultsInvalidate
     EXPECT_TRUE(ConfermaInserimento(GetParam().x, GetParam().y).Valide());
     EXPECT_EQ(Nodi().size(), GetParam().accettato ? 2u : 1u);
     EXPECT_EQ(Boxes().size(), GetParam().accettato ? 0u : 1u);
-    if (!GetParam().accettato)
+    if (!GetParam().accettato) {
         EXPECT_EQ(Boxes()[0], (platform::MessageBox{"Nodo coincidente!", platform::ButtonSet::Ok,
                                                     platform::Icon::Exclamation, "Verifica input"}));
+    }
     EXPECT_FALSE(CalcoloValido());
 }
 

@@ -176,8 +176,9 @@ TEST_P(EntrataRifiutata, ChangesNoPanel)
     EXPECT_TRUE(CalcoloValido());
     EXPECT_FALSE(Variato());
     ASSERT_EQ(Boxes().size(), c.messaggi);
-    if (c.messaggi > 0)
+    if (c.messaggi > 0) {
         EXPECT_EQ(Boxes()[0].text.substr(0, std::string(c.messaggio).size()), c.messaggio);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

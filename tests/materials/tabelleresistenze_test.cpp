@@ -34,8 +34,9 @@ TEST_P(Fk, DallaTabella)
     const CasoFk& c = GetParam();
     const auto fk = materials::ResistenzaCaratteristica(Tabelle, c.tipo, c.malta, c.posizione, c.fbk);
     ASSERT_EQ(fk.has_value(), c.fk.has_value());
-    if (fk)
+    if (fk) {
         EXPECT_NEAR(*fk, *c.fk, 1e-4);
+    }
 }
 
 constexpr auto G = TipoMalta::Garantita;
@@ -77,8 +78,9 @@ TEST_P(Fvk0, DallaTabella)
     const CasoFvk0& c = GetParam();
     const auto fvk0 = materials::TaglioCaratteristico(Tabelle, c.decreto, c.tipo, c.malta, c.posizione, c.fbk);
     ASSERT_EQ(fvk0.has_value(), c.fvk0.has_value());
-    if (fvk0)
+    if (fvk0) {
         EXPECT_FLOAT_EQ(*fvk0, *c.fvk0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

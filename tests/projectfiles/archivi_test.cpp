@@ -209,11 +209,12 @@ TEST_F(Archivi, UnaScritturaFallitaLasciaOgniArchivioVecchioONuovo)
                 EXPECT_FALSE(dopo.contains("Temp.txt"));
                 const auto messaggi = NuoviMessaggi();
                 for (const auto& [file, byte] : nuovi)
-                    if (vecchi.contains(file) && dopo.contains(file) && dopo.at(file) != byte)
+                    if (vecchi.contains(file) && dopo.contains(file) && dopo.at(file) != byte) {
                         EXPECT_THAT(messaggi, ::testing::Contains(::testing::AnyOf(
                                                   "Impossibile scrivere il File " + Archivio(file.c_str()).string(),
                                                   "Impossibile scrivere il File " + Archivio("Temp.txt").string())))
                             << file;
+                    }
                 for (const std::string& messaggio : messaggi)
                     EXPECT_THAT(messaggio,
                                 ::testing::StartsWith("Impossibile scrivere il File " + cartellaArchivi.string()));

@@ -62,8 +62,9 @@ TEST_F(CarichiPannelli, RiletturaNelCasoENellOrdine)
     EXPECT_THAT(Carichi(*Pannello(2, 2).Carico2), ElementsAre("3 1 87.5 000"));
     EXPECT_THAT(Carichi(*Pannello(2, 2).Carico8), ElementsAre("1 -1 1 000", "2 0 12.25 000"));
     for (int k = 1; k <= 8; ++k)
-        if (k != 2 && k != 8)
+        if (k != 2 && k != 8) {
             EXPECT_EQ(Pannello(2, 2).Carico(static_cast<int16_t>(k))->Count(), 0) << k;
+        }
     EXPECT_EQ(Pannello(1, 2).Carico2->Count(), 0);
 }
 

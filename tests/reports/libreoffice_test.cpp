@@ -148,8 +148,9 @@ TEST_F(LibreOffice, OgniRelazioneSiApreEMostraTitoliEdEsponenti)
         EXPECT_THAT(UsoPrivato(contenuto), ::testing::IsEmpty()) << file.filename();
         for (const char* senzaEsponente : {"cm2", "m/s2", "/m3", "mm2"})
             EXPECT_EQ(contenuto.find(senzaEsponente), std::string::npos) << file.filename() << ": " << senzaEsponente;
-        if (tipo == ".VerSismicaSLU" && file.string().find("lineare") != std::string::npos)
+        if (tipo == ".VerSismicaSLU" && file.string().find("lineare") != std::string::npos) {
             EXPECT_NE(contenuto.find("(m/s²)"), std::string::npos) << file.filename();
+        }
         if (tipo == ".VerSismicaSLU" && file.string().find("modale") != std::string::npos) {
             EXPECT_NE(contenuto.find("ω"), std::string::npos) << file.filename();
             EXPECT_NE(contenuto.find("(daN·s²/cm)"), std::string::npos) << file.filename();

@@ -80,8 +80,9 @@ protected:
     void Scelta(risultati::FrmVisualizzaRisultati& scelta)
     {
         QTabWidget& schede = scelta.Schede();
-        if (scheda_ == 0 && opzione_ == 0)
+        if (scheda_ == 0 && opzione_ == 0) {
             EXPECT_TRUE(scelta.grab().save(QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/Risultati.png")));
+        }
         while (scheda_ < schede.count()) {
             QWidget* pagina = schede.widget(scheda_);
             const auto opzioni = pagina->findChildren<QRadioButton*>();

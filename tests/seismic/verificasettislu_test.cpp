@@ -224,9 +224,10 @@ TEST_F(VerificaSettiSLU, BoxEndToEndAndItsFiles)
             const CVerSetto& v = *quota.VerSetto->Item(j);
             EXPECT_EQ(v.IDCHIAVE, std::to_string(riga + 1));
             // The lower walls carry the shear of the walls above them.
-            if (i < 3)
+            if (i < 3) {
                 EXPECT_NEAR(v.Vxi, globals::QuoteEdificio->Item(i + 1)->VerSetto->Item(j)->Vxi + v.Fxi,
                             1e-4 * std::fabs(v.Vxi));
+            }
             EXPECT_FLOAT_EQ(v.Mxi, static_cast<float>(v.Vxi * (300 - 20) * 0.5));
             EXPECT_EQ(v.Mu, w.Mu);
             const bool ok = std::fabs(v.Mxi) <= v.Mu && std::fabs(v.Myi) <= v.Mu &&
