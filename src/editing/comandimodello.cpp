@@ -2,6 +2,7 @@
 
 #include "calculation/invalidacalcolo.h"
 #include "editing/selezioni.h"
+#include "model/carichicasi.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
@@ -216,7 +217,7 @@ void ModificaCarichiPannelli(const Apri& editorCarichi)
     for (const auto& quota : Quote())
         for (const auto& pannello : *quota->Muro)
             if (pannello->Sel)
-                for (int16_t k = 1; k <= 8; ++k)
+                for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
                     pannello->Carico(k) = std::make_shared<CaricoAste>();
     cad::InvalidaCalcolo();
 }

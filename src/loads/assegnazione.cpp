@@ -3,6 +3,7 @@
 #include "calculation/invalidacalcolo.h"
 #include "dialogs/letturacaselle.h"
 #include "loads/catalogo.h"
+#include "model/carichicasi.h"
 #include "model/caricoaste.h"
 #include "model/carichi.h"
 #include "model/globals.h"
@@ -68,7 +69,7 @@ int32_t AssegnaCarico(const Ccarico& carico, float segno, float larghezza)
     int32_t assegnati = 0;
     const std::string chiave = textio::IntegerToText(carico.IDCHIAVE);
     const float incidenza = SolaioConLarghezza(carico) ? larghezza : 1;
-    if (carico.CasoCarico >= 0 && carico.CasoCarico < NumeroCasi) {
+    if (carico.CasoCarico >= 0 && carico.CasoCarico < NumeroCasiCarico) {
         for (const auto& quota : globals::Required(globals::QuoteEdificio))
             for (const auto& pannello : *quota->Muro)
                 if (pannello->Sel) {
@@ -86,7 +87,7 @@ int32_t SelezionaPannelliCaricati(int32_t chiave)
     for (const auto& quota : globals::Required(globals::QuoteEdificio))
         for (const auto& pannello : *quota->Muro) {
             pannello->Sel = false;
-            for (int16_t k = 1; k <= NumeroCasi && !pannello->Sel; ++k)
+            for (int16_t k = 1; k <= NumeroCasiCarico && !pannello->Sel; ++k)
                 for (const auto& applicato : *pannello->Carico(k))
                     if (ChiaveApplicata(*applicato) == chiave)
                         pannello->Sel = true;

@@ -4,6 +4,7 @@
 #include "loads/assegnazione.h"
 #include "loads/catalogo.h"
 #include "model/carichi.h"
+#include "model/carichicasi.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
@@ -40,7 +41,7 @@ std::vector<RigaCaricoPannello> RighePannelliSelezionati()
     std::vector<RigaCaricoPannello> righe;
     PerOgniSelezionato(
         [&](const Cpannello& pannello) {
-            for (int16_t k = 1; k <= NumeroCasi; ++k)
+            for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
                 for (const auto& applicato : *pannello.Carico(k)) {
                     RigaCaricoPannello riga;
                     riga.chiave = ChiaveApplicata(*applicato).value_or(0);
@@ -90,7 +91,7 @@ std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannell
         globals::SegnoEccSolaio = applicazioni.back().segno;
     PerOgniSelezionato(
         [&](Cpannello& pannello) {
-            for (int16_t k = 1; k <= NumeroCasi; ++k) {
+            for (int16_t k = 1; k <= NumeroCasiCarico; ++k) {
                 auto lista = std::make_shared<CaricoAste>();
                 for (const auto& a : applicazioni)
                     if (a.caso == k)
@@ -108,7 +109,7 @@ ListaCarichi ListaCarichiPannelli()
     for (const auto& quota : globals::Required(globals::QuoteEdificio))
         for (const auto& pannello : *quota->Muro) {
             bool caricato = false;
-            for (int16_t k = 1; k <= NumeroCasi; ++k)
+            for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
                 for (const auto& applicato : *pannello->Carico(k)) {
                     caricato = true;
                     RigaListaCarichi riga;

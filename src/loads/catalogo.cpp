@@ -1,10 +1,12 @@
 #include "loads/catalogo.h"
 
+#include "model/carichicasi.h"
+
 namespace carichi {
 
 std::string LetteraCaso(int32_t caso)
 {
-    if (caso < 0 || caso >= NumeroCasi)
+    if (caso < 0 || caso >= NumeroCasiCarico)
         return {};
     return std::string(1, static_cast<char>('A' + caso));
 }

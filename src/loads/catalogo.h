@@ -11,7 +11,6 @@ namespace carichi {
 
 inline constexpr int32_t NumeroTipi = 4;
 inline constexpr int32_t NumeroCategorie = 11;
-inline constexpr int32_t NumeroCasi = 8;
 
 // Ccarico::Tipo 0..3.
 inline constexpr std::array<const char*, NumeroTipi> NomiTipi = {

@@ -25,7 +25,7 @@ ElencoCondizioni ElencoCondizioni::DaModello()
         riga.etichetta = "C.di C. n° " + textio::IntegerToText(++i);
         riga.descr = c->descr;
         const float coeff[] = {c->CoeffA, c->CoeffB, c->CoeffC, c->CoeffD, c->CoeffE, c->CoeffF, c->CoeffG, c->CoeffH};
-        for (std::size_t k = 0; k < 8; ++k)
+        for (std::size_t k = 0; k < NumeroCasiCarico; ++k)
             riga.coeff[k] = textio::SingleToText(coeff[k]);
         riga.spettro = c->Spettro;
         elenco.righe_.push_back(std::move(riga));
@@ -51,7 +51,7 @@ void ElencoCondizioni::AggiungiConsigliate(const CombinazioniConsigliate& combin
     for (std::size_t i = 0; i < combinazioni.size(); ++i) {
         RigaCondizione riga;
         riga.descr = "Combinazione SLU Statica " + textio::IntegerToText(static_cast<int32_t>(i) + 1);
-        for (std::size_t k = 0; k < 8; ++k)
+        for (std::size_t k = 0; k < NumeroCasiCarico; ++k)
             riga.coeff[k] = textio::FixedToText(combinazioni[i][k], 2);
         riga.spettro = "STU";
         Aggiungi(std::move(riga));
@@ -75,8 +75,8 @@ void ElencoCondizioni::Chiudi() const
 {
     auto condizioni = std::make_shared<Ccdchi>();
     for (const auto& r : righe_) {
-        float c[8];
-        for (std::size_t k = 0; k < 8; ++k)
+        float c[NumeroCasiCarico];
+        for (std::size_t k = 0; k < NumeroCasiCarico; ++k)
             c[k] = textio::TextToSingle(r.coeff[k]);
         condizioni->Add(r.descr, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], r.spettro,
                         Ccdc::TagDaDescrizione(r.descr));
@@ -111,7 +111,7 @@ bool EditorCondizione::AvvisoAllApertura() const
 EditorCondizione::Esito EditorCondizione::Ok()
 {
     RigaCondizione riga;
-    for (std::size_t k = 0; k < 8; ++k) {
+    for (std::size_t k = 0; k < NumeroCasiCarico; ++k) {
         if (!dialogs::LeggiSingolo(valori[k]))
             return {false, static_cast<int>(k)};
         riga.coeff[k] = valori[k];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "loads/tabellecarichi.h"
+#include "model/carichicasi.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace carichi {
 struct RigaCondizione {
     std::string etichetta;              // "C.di C. n° 2" when filled, "C.di C. n°3" when added
     std::string descr;
-    std::array<std::string, 8> coeff;   // A..H as shown
+    std::array<std::string, NumeroCasiCarico> coeff;   // A..H as shown
     std::string spettro;
 };
 
@@ -61,7 +62,7 @@ public:
     Esito Ok();
 
     std::string descrizione = "Inserisci il nome di una combinazione di carico:";
-    std::array<std::string, 8> valori = {"0", "0", "0", "0", "0", "0", "0", "0"};
+    std::array<std::string, NumeroCasiCarico> valori = {"0", "0", "0", "0", "0", "0", "0", "0"};
 
 private:
     ElencoCondizioni& elenco_;

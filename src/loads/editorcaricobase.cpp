@@ -2,6 +2,7 @@
 
 #include "dialogs/letturacaselle.h"
 #include "loads/catalogo.h"
+#include "model/carichicasi.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
 
@@ -81,7 +82,7 @@ std::optional<int16_t> EditorCaricoBase::Apri()
         ScegliTipo(riga->tipo);
     if (riga->categoria >= 0 && riga->categoria < NumeroCategorie)
         ScegliCategoria(riga->categoria);
-    if (casoMemorizzato < 0 || casoMemorizzato >= NumeroCasi || casoMemorizzato == caso_)
+    if (casoMemorizzato < 0 || casoMemorizzato >= NumeroCasiCarico || casoMemorizzato == caso_)
         return std::nullopt;
     if (!CasoIncongruente(casoMemorizzato)) {
         caso_ = casoMemorizzato;
@@ -106,7 +107,7 @@ void EditorCaricoBase::ScegliCategoria(int16_t categoria)
 
 bool EditorCaricoBase::CasoIncongruente(int16_t caso) const
 {
-    return caso >= 0 && caso < NumeroCasi - 1 && caso != CasoPredefinito.at(static_cast<std::size_t>(categoria_));
+    return caso >= 0 && caso < NumeroCasiCarico - 1 && caso != CasoPredefinito.at(static_cast<std::size_t>(categoria_));
 }
 
 void EditorCaricoBase::NuovoSet(const std::string& descr)

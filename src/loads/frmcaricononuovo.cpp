@@ -4,6 +4,7 @@
 #include "dialogs/cornicedialogo.h"
 #include "loads/catalogo.h"
 #include "loads/frmsetcarico.h"
+#include "model/carichicasi.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/qttext.h"
 #include "projectfiles/esito.h"
@@ -117,7 +118,7 @@ QWidget* FrmCaricoNuovo::CreaColonna()
     auto* caso = new QFormLayout;
     cmbverifica_ = new QComboBox(colonna);
     cmbverifica_->setToolTip(QStringLiteral("Combinazione di carico"));
-    for (int c = 0; c < carichi::NumeroCasi; ++c)
+    for (int c = 0; c < NumeroCasiCarico; ++c)
         cmbverifica_->addItem(QStringLiteral("Caso di carico ") + ToQString(carichi::LetteraCaso(c)));
     connect(cmbverifica_, qOverload<int>(&QComboBox::activated), this, &FrmCaricoNuovo::ScegliCaso);
     caso->addRow(QStringLiteral("Combinazione:"), cmbverifica_);

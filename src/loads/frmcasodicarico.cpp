@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "loads/catalogo.h"
+#include "model/carichicasi.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +22,7 @@ FrmCasoDiCarico::FrmCasoDiCarico(const std::string& tipoCarico, const std::strin
     layout->addWidget(tipo, 0, 1, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Scegli il caso di carico da assegnare altipoo selezionato"), this), 1, 0);
     Cmb1_ = new QComboBox(this);
-    for (int c = 0; c < carichi::NumeroCasi; ++c)
+    for (int c = 0; c < NumeroCasiCarico; ++c)
         Cmb1_->addItem(QString::fromStdString(carichi::LetteraCaso(c)), c);
     layout->addWidget(Cmb1_, 1, 1);
     auto* attuale = new QLineEdit(QString::fromStdString(casoCarico), this);

@@ -5,6 +5,7 @@
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
 #include "loads/catalogo.h"
+#include "model/carichicasi.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/qttext.h"
 #include "projectfiles/esito.h"
@@ -26,7 +27,7 @@ namespace {
 std::vector<dialogs::ColonnaElenco> Colonne()
 {
     std::vector<dialogs::ColonnaElenco> colonne = {{"n° C: di C.", 1500}, {"Descrizione", 3500}};
-    for (int c = 0; c < carichi::NumeroCasi; ++c)
+    for (int c = 0; c < NumeroCasiCarico; ++c)
         colonne.push_back({ToQString(carichi::LetteraCaso(c)), 500, Qt::AlignHCenter});
     colonne.push_back({"Spettro", 1000, Qt::AlignHCenter});
     return colonne;
@@ -140,7 +141,7 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     descrizione->addWidget(txtcc_);
     layout->addLayout(descrizione);
     auto* griglia = new QGridLayout;
-    for (int c = 0; c < carichi::NumeroCasi; ++c) {
+    for (int c = 0; c < NumeroCasiCarico; ++c) {
         auto* lettera = new QLabel(ToQString(carichi::LetteraCaso(c)), this);
         dialogs::Grassetto(lettera);
         lettera->setAlignment(Qt::AlignCenter);

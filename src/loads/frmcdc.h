@@ -3,6 +3,7 @@
 #pragma once
 
 #include "loads/condizionicarico.h"
+#include "model/carichicasi.h"
 
 #include <QDialog>
 
@@ -47,6 +48,6 @@ protected:
 private:
     carichi::EditorCondizione editor_;
     QLineEdit* txtcc_ = nullptr;
-    std::array<QLineEdit*, 8> txtval_{};
+    std::array<QLineEdit*, NumeroCasiCarico> txtval_{};
     bool avvisato_ = false;
 };

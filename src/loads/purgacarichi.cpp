@@ -2,6 +2,7 @@
 
 #include "loads/assegnazione.h"
 
+#include "model/carichicasi.h"
 #include "model/caricoaste.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
@@ -16,7 +17,7 @@ void PerOgniLista(Azione azione)
 {
     for (const auto& quota : globals::Required(globals::QuoteEdificio))
         for (const auto& pannello : *quota->Muro)
-            for (int16_t k = 1; k <= 8; ++k)
+            for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
                 azione(*pannello->Carico(k));
 }
 

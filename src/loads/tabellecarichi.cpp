@@ -60,7 +60,7 @@ CoefficientiPsi LeggiCoefficientiCategoria(const std::filesystem::path& tabella,
 CombinazioniConsigliate LeggiCombinazioniConsigliate(const std::filesystem::path& tabella)
 {
     // Case A..H at characters 4-7, 10-13, 17-20, 24-27, 31-34, 39-42, 46-49, 52-55.
-    constexpr std::array<int, 8> Inizi = {4, 10, 17, 24, 31, 39, 46, 52};
+    constexpr std::array<int, NumeroCasiCarico> Inizi = {4, 10, 17, 24, 31, 39, 46, 52};
     const std::string testo = Testo(tabella);
     const auto righe = Righe(testo, tabella, 8);
     CombinazioniConsigliate combinazioni{};

@@ -3,6 +3,8 @@
 // combinations (Files/Coefficienti/CombConsigliata.txt). Both are read in fixed columns.
 #pragma once
 
+#include "model/carichicasi.h"
+
 #include <array>
 #include <filesystem>
 
@@ -15,7 +17,7 @@ struct CoefficientiPsi {
 };
 
 // Seven combinations, each the multipliers of the cases A..H.
-using CombinazioniConsigliate = std::array<std::array<float, 8>, 7>;
+using CombinazioniConsigliate = std::array<std::array<float, NumeroCasiCarico>, 7>;
 
 std::filesystem::path TabellaCoefficientiComb();
 std::filesystem::path TabellaCombinazioniConsigliate();

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+// The number of load cases, A to H, one list each.
+inline constexpr int16_t NumeroCasiCarico = 8;
+
 struct CarichiCasi {
     // The eight lists are made in one block: a list put in place of one of them is a list of
     // its own, and the one it replaces goes with the block.

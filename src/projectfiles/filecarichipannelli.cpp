@@ -1,5 +1,6 @@
 #include "projectfiles/filecarichipannelli.h"
 
+#include "model/carichicasi.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/riservarecord.h"
@@ -23,9 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view PrefissoGruppo = "Carico";
-constexpr int16_t NumeroCasi = 8;
-constexpr std::string_view NomiGruppi[NumeroCasi] = {"Carico1", "Carico2", "Carico3", "Carico4",
-                                                     "Carico5", "Carico6", "Carico7", "Carico8"};
+constexpr std::string_view NomiGruppi[NumeroCasiCarico] = {"Carico1", "Carico2", "Carico3", "Carico4",
+                                                           "Carico5", "Carico6", "Carico7", "Carico8"};
 
 // The load case 1..8 of a group name ("Carico1" ... "Carico8"); nullopt for any other name.
 std::optional<int16_t> CasoDelGruppo(std::string_view nome)
@@ -33,7 +33,7 @@ std::optional<int16_t> CasoDelGruppo(std::string_view nome)
     if (nome.size() != PrefissoGruppo.size() + 1 || !nome.starts_with(PrefissoGruppo))
         return std::nullopt;
     const int16_t k = static_cast<int16_t>(nome.back() - '0');
-    if (k < 1 || k > NumeroCasi)
+    if (k < 1 || k > NumeroCasiCarico)
         return std::nullopt;
     return k;
 }
@@ -100,7 +100,7 @@ bool LeggiGruppo(Righe& righe, bool precedente)
 
 void ScriviPannello(textio::RecordWriter& w, Cpannello& pannello, int32_t i, int32_t j)
 {
-    for (int16_t k = 1; k <= NumeroCasi; ++k) {
+    for (int16_t k = 1; k <= NumeroCasiCarico; ++k) {
         const CaricoAste& lista = *pannello.Carico(k);
         if (lista.Count() == 0)
             continue;
@@ -113,7 +113,7 @@ void ScriviPannello(textio::RecordWriter& w, Cpannello& pannello, int32_t i, int
 bool CiSonoApplicazioni()
 {
     return QualchePannello([](const Cpannello& pannello) {
-        for (int16_t k = 1; k <= NumeroCasi; ++k)
+        for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
             if (pannello.Carico(k)->Count() > 0)
                 return true;
         return false;

@@ -1,5 +1,6 @@
 #include "projectfiles/filecombinazioni.h"
 
+#include "model/carichicasi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
 #include "projectfiles/esito.h"
@@ -14,7 +15,7 @@ namespace {
 void LeggiRecord(textio::RecordReader& r, Ccdchi& condizioni)
 {
     const std::string descr = r.ReadText();
-    float coeff[8];
+    float coeff[NumeroCasiCarico];
     for (float& c : coeff)
         c = r.ReadSingle();
     const std::string Spettro = r.ReadText();

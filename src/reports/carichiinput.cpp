@@ -1,6 +1,7 @@
 // The section CARICHI of the input report: base loads, the loads applied to each panel under
 // the cases A to H, the multipliers of the load conditions and the combined loads per panel.
 #include "model/carichi.h"
+#include "model/carichicasi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
 #include "model/quote.h"
@@ -15,17 +16,12 @@
 #include <vector>
 
 namespace reports {
-namespace {
-
-constexpr int16_t Casi = 8;  // load cases A to H
-
-}  // namespace
 
 // The largest item count of the panel's eight load-case lists.
 int16_t NumMaxCasoCarico(const Cpannello& pannello)
 {
     int32_t massimo = 0;
-    for (int16_t k = 1; k <= Casi; ++k)
+    for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
         massimo = std::max(massimo, pannello.Carico(k)->Count());
     return textio::RoundToInt16(massimo);
 }
@@ -110,7 +106,7 @@ void TabellaCarichiPannelli(Rtf& rtf)
         const int16_t righe = NumMaxCasoCarico(pan);
         for (int32_t k = 1; k <= righe; ++k) {
             std::string riga = k == 1 ? Par + Intero(p) + "\\tab " + Intero(q) : std::string("\\par \\tab ");
-            for (int16_t caso = 1; caso <= Casi; ++caso) {
+            for (int16_t caso = 1; caso <= NumeroCasiCarico; ++caso) {
                 const CaricoAste& lista = *pan.Carico(caso);
                 riga += "\\tab ";
                 if (lista.Count() >= k)

@@ -1,5 +1,6 @@
 // The section PARAMETRI SISMICI of the input report: one paragraph per parameter, the texts of
 // the coded values, and the two tables of mass coefficients.
+#include "model/carichicasi.h"
 #include "model/globals.h"
 #include "model/sisma.h"
 #include "reports/relazioneinput.h"
@@ -205,7 +206,7 @@ void Sito(Rtf& rtf, const Csisma& s)
                        s.TBSLD, s.TCSLD, s.TDSLD, s.ssSLD, s.stSLD, s.ccSLD, s.SSLD});
 }
 
-void CoefficientiMassa(Rtf& rtf, const char* titolo, const char* separatore, const std::array<float, 8>& valori)
+void CoefficientiMassa(Rtf& rtf, const char* titolo, const char* separatore, const std::array<float, NumeroCasiCarico>& valori)
 {
     const std::string stop = "\\tqr\\tx700\\tqr\\tx1400\\tqr\\tx2100\\tqr\\tx2800\\tqr\\tx3500\\tqr\\tx4200\\tqr\\tx4900\\tqr\\tx5600";
     rtf.Paragrafi(2);

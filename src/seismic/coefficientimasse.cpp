@@ -4,7 +4,7 @@
 
 namespace Analisi {
 
-std::array<std::string, 8> CoefficientiConsigliati(float psi2)
+std::array<std::string, NumeroCasiCarico> CoefficientiConsigliati(float psi2)
 {
     const std::string psi = textio::SingleToText(psi2);
     return {"1", psi, psi, "0", "0", "0", "0", "0"};

@@ -1,6 +1,8 @@
 // The suggested mass coefficients of the two spectra by the building's use.
 #pragma once
 
+#include "model/carichicasi.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ inline constexpr std::array<UsoMasse, 4> UsiMasse = {{
 inline constexpr std::string_view EtichettaPsiIndefinito = "= da definire";
 
 // Cases A..H of one mass row: 1 for the permanent action, ψ2 for cases B and C, 0 for the rest.
-std::array<std::string, 8> CoefficientiConsigliati(float psi2);
+std::array<std::string, NumeroCasiCarico> CoefficientiConsigliati(float psi2);
 
 // The "Avvertenza" shown after the suggestion has filled both rows.
 std::string AvvertenzaCoefficientiConsigliati();

@@ -27,7 +27,7 @@ std::string Testo(float valore)
     return textio::SingleToText(valore);
 }
 
-using Masse = std::array<float, CasiMasse>;
+using Masse = std::array<float, NumeroCasiCarico>;
 
 Masse MasseSld(const Csisma& s)
 {
@@ -75,7 +75,7 @@ void LeggiSito(const ValoriDialogoSismico& v, dialogs::LetturaCaselle& lettura)
 Masse LeggiRigaMasse(const TestiMasse& testi, int prima, dialogs::LetturaCaselle& lettura)
 {
     Masse masse{};
-    for (int i = 0; i < CasiMasse; ++i)
+    for (int i = 0; i < NumeroCasiCarico; ++i)
         masse[i] = lettura.Singolo(prima + i, testi[i]).value_or(0);
     return masse;
 }

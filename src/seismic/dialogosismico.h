@@ -3,6 +3,7 @@
 // that validates every box, compares, stores in order, derives and warns.
 #pragma once
 
+#include "model/carichicasi.h"
 #include "model/tipisisma.h"
 #include "dialogs/letturacaselle.h"
 
@@ -15,9 +16,8 @@ struct Csisma;
 
 namespace Analisi {
 
-// The load cases A..H of a row of mass coefficients.
-inline constexpr int CasiMasse = 8;
-using TestiMasse = std::array<std::string, CasiMasse>;
+// A row of mass coefficients, one per load case A..H.
+using TestiMasse = std::array<std::string, NumeroCasiCarico>;
 
 // The dialog's own copy of the seismic data: list positions (never -1) and box texts.
 struct ValoriDialogoSismico {
@@ -47,8 +47,8 @@ std::optional<std::string> ErroreVitaNominale(int16_t tipoOpera, const std::stri
 // Txtslu(1..8) 17..24.
 inline constexpr int CasellaVN = 0;
 inline constexpr int CasellaSld = 9;
-inline constexpr int CasellaSlu = CasellaSld + CasiMasse;
-inline constexpr int NumeroCaselle = CasellaSlu + CasiMasse;
+inline constexpr int CasellaSlu = CasellaSld + NumeroCasiCarico;
+inline constexpr int NumeroCaselle = CasellaSlu + NumeroCasiCarico;
 
 // The nominal life read leniently and refused, like the site values, when negative or beyond a
 // Single; also when the return periods of its reference period cannot be derived.

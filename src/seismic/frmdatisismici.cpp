@@ -63,7 +63,7 @@ FrmDatiSismici::RigaMasse NuovaRigaMasse(const char* riga, int rigaGriglia, QGri
                                          QWidget* genitore)
 {
     FrmDatiSismici::RigaMasse caselle{};
-    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+    for (int k = 0; k < NumeroCasiCarico; ++k) {
         caselle[k] = new QLineEdit(genitore);
         caselle[k]->setObjectName(QStringLiteral("Txt%1(%2)").arg(QString::fromUtf8(riga)).arg(k + 1));
         dialogs::ApplicaFiltro(caselle[k], dialogs::FiltroTasti::Libero);
@@ -296,7 +296,7 @@ QWidget* FrmDatiSismici::PaginaMasse()
                                                  "Serve per definire le masse che partecipano al calcolo sismico\n"
                                                  "(Parag. 3.2.3 delle NTC 2005 e Parag. 2.5.3 delle NTC 2008)"), p),
                        0, 0, 1, 9);
-    for (int k = 0; k < Analisi::CasiMasse; ++k)
+    for (int k = 0; k < NumeroCasiCarico; ++k)
         griglia->addWidget(new QLabel(QString(QChar('A' + k)), p), 1, k + 1, Qt::AlignHCenter);
     griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLU:"), p), 2, 0);
     griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLD:"), p), 3, 0);
@@ -321,7 +321,7 @@ void FrmDatiSismici::Riempi(const Analisi::ValoriDialogoSismico& v)
     Scrivi(TxtLatitudine_, v.latitudine), Scrivi(TxtLongitudine_, v.longitudine);
     Scrivi(Txtag_, v.ag), Scrivi(TxtFo_, v.Fo), Scrivi(TxtTc_, v.TcAsterisco);
     Scrivi(TxtagSLD_, v.agSLD), Scrivi(TxtFoSLD_, v.FoSLD), Scrivi(TxtTcSLD_, v.TcAsteriscoSLD);
-    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+    for (int k = 0; k < NumeroCasiCarico; ++k) {
         Scrivi(sld_[k], v.sld[k]);
         Scrivi(slu_[k], v.slu[k]);
     }
@@ -339,7 +339,7 @@ Analisi::ValoriDialogoSismico FrmDatiSismici::Valori() const
     v.latitudine = Leggi(TxtLatitudine_), v.longitudine = Leggi(TxtLongitudine_);
     v.ag = Leggi(Txtag_), v.Fo = Leggi(TxtFo_), v.TcAsterisco = Leggi(TxtTc_);
     v.agSLD = Leggi(TxtagSLD_), v.FoSLD = Leggi(TxtFoSLD_), v.TcAsteriscoSLD = Leggi(TxtTcSLD_);
-    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+    for (int k = 0; k < NumeroCasiCarico; ++k) {
         v.sld[k] = Leggi(sld_[k]);
         v.slu[k] = Leggi(slu_[k]);
     }
@@ -397,7 +397,7 @@ void FrmDatiSismici::CoefficientiConsigliati()
     scelta.exec();
     if (!scelta.IsOk()) return;
     const auto riga = Analisi::CoefficientiConsigliati(scelta.Var2());
-    for (int k = 0; k < Analisi::CasiMasse; ++k) {
+    for (int k = 0; k < NumeroCasiCarico; ++k) {
         Scrivi(sld_[k], riga[k]);
         Scrivi(slu_[k], riga[k]);
     }

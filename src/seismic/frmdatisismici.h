@@ -3,6 +3,7 @@
 // stores it in the project's seismic record only on a completed OK.
 #pragma once
 
+#include "model/carichicasi.h"
 #include "seismic/dialogosismico.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ class QTreeWidgetItem;
 
 class FrmDatiSismici : public QDialog {
 public:
-    using RigaMasse = std::array<QLineEdit*, Analisi::CasiMasse>;  // load cases A..H
+    using RigaMasse = std::array<QLineEdit*, NumeroCasiCarico>;  // load cases A..H
 
     // `invalida` runs when a confirmation finds a value changed.
     explicit FrmDatiSismici(std::function<void()> invalida, QWidget* parent = nullptr);
@@ -32,7 +33,7 @@ public:
     // Txtsld(1..8) 0..7, then Txtslu(1..8) 8..15.
     QLineEdit* CasellaMassa(int casella) const
     {
-        return casella < Analisi::CasiMasse ? sld_[casella] : slu_[casella - Analisi::CasiMasse];
+        return casella < NumeroCasiCarico ? sld_[casella] : slu_[casella - NumeroCasiCarico];
     }
     QComboBox* Lista(int indice) const { return liste_[indice]; }
     QString Banner() const;

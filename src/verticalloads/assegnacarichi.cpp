@@ -1,5 +1,6 @@
 #include "verticalloads/assegnacarichi.h"
 
+#include "model/carichicasi.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "textio/numbers.h"
@@ -25,7 +26,7 @@ bool VisitaVoci(const Visita& visita)
         const Cpannelli& muro = *quote.Item(i)->Muro;
         for (int16_t j = 1; j <= muro.Count(); ++j) {
             Cpannello& pannello = *muro.Item(j);
-            for (int16_t K = 1; K <= 8; ++K) {
+            for (int16_t K = 1; K <= NumeroCasiCarico; ++K) {
                 const CaricoAste& voci = *pannello.Carico(K);
                 for (int16_t e = 1; e <= voci.Count(); ++e)
                     if (!visita(i, j, pannello, K, e, *voci.Item(e)))

@@ -1,6 +1,7 @@
 #include "verticalloads/carichicombinati.h"
 
 #include "model/carichi.h"
+#include "model/carichicasi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
 #include "model/quote.h"
@@ -23,7 +24,7 @@ CarichiCombinati CarichiCombinatiPannello(int16_t quota, int16_t pannello, int16
         Coefficienti(*globals::Required(globals::CondizioniCarico).Item(condizione));
     const CCarichi& carichiBase = globals::Required(globals::CarichiBase);
     CarichiCombinati risultato;
-    for (int16_t K = 1; K <= 8; ++K) {
+    for (int16_t K = 1; K <= NumeroCasiCarico; ++K) {
         float SV = 0;
         float SM = 0;
         float SQ = 0;

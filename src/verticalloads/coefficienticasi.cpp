@@ -5,12 +5,12 @@
 
 namespace Analisi {
 
-std::array<float, 8> Coefficienti(const Ccdc& c)
+std::array<float, NumeroCasiCarico> Coefficienti(const Ccdc& c)
 {
     return {c.CoeffA, c.CoeffB, c.CoeffC, c.CoeffD, c.CoeffE, c.CoeffF, c.CoeffG, c.CoeffH};
 }
 
-std::array<float, 8> CoefficientiSlu(const Csisma& s)
+std::array<float, NumeroCasiCarico> CoefficientiSlu(const Csisma& s)
 {
     return {s.SluA, s.SluB, s.SluC, s.SluD, s.SluE, s.SluF, s.SluG, s.SluH};
 }

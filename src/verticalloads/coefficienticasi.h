@@ -2,6 +2,8 @@
 // order of the load cases A..H (index 0..7, the lists Carico1..Carico8).
 #pragma once
 
+#include "model/carichicasi.h"
+
 #include <array>
 
 struct Ccdc;
@@ -9,7 +11,7 @@ struct Csisma;
 
 namespace Analisi {
 
-std::array<float, 8> Coefficienti(const Ccdc& condizione);  // CoeffA..CoeffH
-std::array<float, 8> CoefficientiSlu(const Csisma& sisma);  // SluA..SluH
+std::array<float, NumeroCasiCarico> Coefficienti(const Ccdc& condizione);  // CoeffA..CoeffH
+std::array<float, NumeroCasiCarico> CoefficientiSlu(const Csisma& sisma);  // SluA..SluH
 
 }  // namespace Analisi

@@ -1,5 +1,6 @@
 #include "verticalloads/pesimaschio.h"
 
+#include "model/carichicasi.h"
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/quote.h"
@@ -68,7 +69,7 @@ PesiSismici CalcolaPesiSismici(const SommeCasi& casi, const PesiMaschio& pesi, c
     const auto slu = CoefficientiSlu(sisma);
     double WSismaSLU = 0;
     double WVertSismaSLU = 0;
-    for (std::size_t x = 0; x < 8; ++x) {
+    for (std::size_t x = 0; x < NumeroCasiCarico; ++x) {
         // Case A carries the pier's own unfactored weights too.
         const double forza = x == 0 ? double(casi.N[0]) + pesi.Wp + pesi.Ws + pesi.Wv + pesi.Wc
                                     : double(casi.N[x]);

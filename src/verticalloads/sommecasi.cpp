@@ -16,7 +16,7 @@ SommeCasi CalcolaSommeCasi(const CMaschio& maschio, float altezzaNetta)
     const double L = maschio.Lunghezza();
     const double h0 = altezzaNetta;
     SommeCasi casi;
-    for (std::size_t x = 0; x < 8; ++x) {
+    for (std::size_t x = 0; x < NumeroCasiCarico; ++x) {
         float S = 0;
         for (const auto& voce : *maschio.Carico(static_cast<int16_t>(x + 1))) {
             const double N = TextToSingle(voce->N);
@@ -30,12 +30,12 @@ SommeCasi CalcolaSommeCasi(const CMaschio& maschio, float altezzaNetta)
     return casi;
 }
 
-SommeCondizione Combina(const SommeCasi& casi, const std::array<float, 8>& coefficienti)
+SommeCondizione Combina(const SommeCasi& casi, const std::array<float, NumeroCasiCarico>& coefficienti)
 {
     double N2 = 0;
     double NE = 0;
     double MO = 0;
-    for (std::size_t x = 0; x < 8; ++x) {
+    for (std::size_t x = 0; x < NumeroCasiCarico; ++x) {
         N2 += double(coefficienti[x]) * casi.N[x];
         NE += double(coefficienti[x]) * casi.NE[x];
         MO += double(coefficienti[x]) * casi.MO[x];

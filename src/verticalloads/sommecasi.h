@@ -1,6 +1,8 @@
 // A pier's applied loads summed per load case, and their combination in a load condition.
 #pragma once
 
+#include "model/carichicasi.h"
+
 #include <array>
 
 struct CMaschio;
@@ -9,9 +11,9 @@ namespace Analisi {
 
 // Per case A..H (index 0..7); forces in daN, moments in daN*cm.
 struct SommeCasi {
-    std::array<float, 8> N{};   // axial force of the items, with 3 M L of the moments
-    std::array<float, 8> NE{};  // moment of N about the axis: Ecc N L
-    std::array<float, 8> MO{};  // mid-height moment of the out-of-plane loads: h0² QOrtog L / 8
+    std::array<float, NumeroCasiCarico> N{};   // axial force of the items, with 3 M L of the moments
+    std::array<float, NumeroCasiCarico> NE{};  // moment of N about the axis: Ecc N L
+    std::array<float, NumeroCasiCarico> MO{};  // mid-height moment of the out-of-plane loads: h0² QOrtog L / 8
     float d2 = 0;               // NE / N of its case after the last item, 0 without items
 };
 
@@ -26,6 +28,6 @@ struct SommeCondizione {
     float NE = 0;
     float MO = 0;
 };
-SommeCondizione Combina(const SommeCasi& casi, const std::array<float, 8>& coefficienti);
+SommeCondizione Combina(const SommeCasi& casi, const std::array<float, NumeroCasiCarico>& coefficienti);
 
 }  // namespace Analisi
