@@ -14,7 +14,7 @@ struct SommeCasi {
     std::array<float, NumeroCasiCarico> N{};   // axial force of the items, with 3 M L of the moments
     std::array<float, NumeroCasiCarico> NE{};  // moment of N about the axis: Ecc N L
     std::array<float, NumeroCasiCarico> MO{};  // mid-height moment of the out-of-plane loads: h0² QOrtog L / 8
-    float d2 = 0;               // NE / N of its case after the last item, 0 without items
+    float d2 = 0;                              // NE / N of its case after the last item, 0 without items
 };
 
 // The pier's lists Carico1..Carico8 read as line loads over its length L. Within a case the
