@@ -32,7 +32,7 @@ TEST_P(DialoghiNodiWm, ThePictureAfterTheDialogIsAFreshRedrawOfTheModel)
     Scegli(GetParam().comando);
     const QPoint primo = NodoInVista("1"), secondo = NodoInVista("3");
     ClicVista(primo);
-    QTest::mouseMove(&principale->Vista(), (primo + secondo) / 2);
+    Muovi(&principale->Vista(), (primo + secondo) / 2);
     AllaProssimaModale(GetParam().risposta);
     ClicVista(secondo);
     ASSERT_EQ(globals::NodiEdificio->Count(), nodi + GetParam().nodiDopo);
@@ -78,7 +78,7 @@ TEST_F(FineDestroWm, ThePictureAfterTheRightButtonIsAFreshRedraw)
         Scegli(comando);
         const QPoint primo = NodoInVista("1");
         ClicVista(primo);
-        QTest::mouseMove(&principale->Vista(), primo + QPoint(150, -90));
+        Muovi(&principale->Vista(), primo + QPoint(150, -90));
         QTest::mouseClick(&principale->Vista(), Qt::RightButton, {}, primo + QPoint(150, -90));
         EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
         QTest::qWait(100);

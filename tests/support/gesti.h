@@ -1,5 +1,6 @@
 // The user's hands in the tests that work the windows as a user does: commands chosen from the
-// menu bar with the mouse, buttons clicked, boxes typed, keys pressed, rows of trees clicked.
+// menu bar with the mouse, buttons clicked, boxes typed, keys pressed, the mouse moved, rows of
+// trees clicked.
 #pragma once
 
 #include "finestremodali.h"
@@ -7,10 +8,12 @@
 #include "mainwindow/idcomandi.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -85,6 +88,16 @@ inline void Tasto(QWidget* controllo, Qt::Key tasto)
 {
     controllo->setFocus();
     QTest::keyClick(controllo, tasto);
+}
+
+// The mouse moved over `controllo` to `punto` with no button held, sent to it as QTest sends
+// clicks. (QTest moves the screen's pointer for such a move, and Qt drops the move when it saw
+// the pointer there last, which is where the same gesture of an earlier test left it.)
+inline void Muovi(QWidget* controllo, QPoint punto)
+{
+    QMouseEvent mossa(QEvent::MouseMove, punto, controllo->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(controllo, &mossa);
 }
 
 // A click on a row of a list or a node of a tree, in its first column, scrolled into view first.

@@ -2,6 +2,8 @@
 // projection selects it, and the single-panel tool adds a panel between two clicked nodes.
 #include "vistaprova.h"
 
+#include "gesti.h"
+
 #include "model/coincidenze.h"
 #include "model/nodi.h"
 #include "model/quote.h"
@@ -25,9 +27,6 @@ protected:
     {
         CaricaEsempio();
         Disegna();
-        // Qt drops a move to where it last saw the pointer, which an earlier test may have left
-        // at a point this one moves to: the pointer starts at the view's corner, where none does.
-        QTest::mouseMove(vista.get(), QPoint(0, 0));
     }
 
     // The pixel of a node that no node earlier in the list covers.
@@ -112,7 +111,7 @@ TEST_F(Mouse, SinglePanelToolAddsAPanelBetweenTwoClickedNodes)
     const QPoint mouse = coppia->second + QPoint(0, 40);
     const QPoint mezzo = (coppia->first + mouse) / 2;
     const bool primaScuro = ScuroIntorno(LettoDalFramebuffer(), mezzo);
-    QTest::mouseMove(vista.get(), mouse);
+    Muovi(vista.get(), mouse);
     // The window may put the paint off to a later frame: waited for, not timed.
     const bool linea = QTest::qWaitFor([&] { return ScuroIntorno(LettoDalFramebuffer(), mezzo); });
     EXPECT_TRUE(linea && !primaScuro);
