@@ -97,7 +97,8 @@ private:
     // Each file takes its target's name.
     void Place();
     // The temporary of a file whose leftovers are gone, opened new; its step joins the set.
-    // Each of these three undoes the set when it fails.
+    // OpenTemporary and Append undo the set when they fail; Close hands the file to the flush,
+    // whose wait tells of a failure of the bytes.
     Temporary OpenTemporary(const std::filesystem::path& target);
     void Append(Temporary& file, std::string_view bytes);
     void Close(Temporary& file);
