@@ -310,11 +310,10 @@ void FileSet::WriteJournal()
 void FileSet::Place()
 {
     for (Step& step : steps_) {
-        // A set without journal is one file, whose rename replaces its target in one go. A
-        // target gone since its temporary was written has nothing to set aside.
-        if (step.targetExisted && (journaled_ || &step != &steps_.back())) {
-            if (step.aside.empty())
-                step.aside = TemporaryName(step.target);
+        // A set without journal is one file, whose rename replaces its target in one go; the
+        // journal named the old file's place. A target gone since its temporary was written has
+        // nothing to set aside.
+        if (journaled_ && step.targetExisted) {
             if (TryRenameFile(step.target, step.aside))
                 step.setAside = true;
             else if (PathExists(step.target))
