@@ -2,8 +2,6 @@
 
 #include "textio/files.h"
 
-#include <system_error>
-
 namespace textio {
 
 void ReplaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& target)
@@ -14,8 +12,7 @@ void ReplaceWithCopy(const std::filesystem::path& source, const std::filesystem:
 bool CopyFileIfAbsent(const std::filesystem::path& source, const std::filesystem::path& target) noexcept
 {
     try {
-        std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
+        if (PathExists(target))
             return false;
         ReplaceWithCopy(source, target);
         return true;
