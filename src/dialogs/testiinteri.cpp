@@ -59,13 +59,6 @@ QHeaderView* Testata(QWidget* controllo)
     return nullptr;
 }
 
-// Columns wider than the list's room by more than the last of them: the list is meant to scroll.
-bool ScorreComunque(const QHeaderView& testata)
-{
-    const int oltre = testata.length() - testata.viewport()->width();
-    return testata.count() > 0 && oltre >= testata.sectionSize(testata.logicalIndex(testata.count() - 1));
-}
-
 // A cut column takes the room the list has to spare, or any room when the list scrolls anyway.
 bool AllargaColonna(const TestoTagliato& tagliato)
 {

@@ -195,7 +195,7 @@ public:
         }
         // The last column must not lie behind the list's edge or its scroll bar.
         const int sporge = testata.length() - testata.viewport()->width();
-        if (sporge > 0 && sporge < testata.sectionSize(testata.logicalIndex(testata.count() - 1)))
+        if (sporge > 0 && !ScorreComunque(testata))
             Aggiungi(&testata, testata.model()->headerData(testata.logicalIndex(testata.count() - 1), Qt::Horizontal)
                                    .toString(),
                      sporge);
@@ -259,6 +259,12 @@ bool InUnElenco(const QWidget& controllo)
 }
 
 }  // namespace
+
+bool ScorreComunque(const QHeaderView& testata)
+{
+    const int oltre = testata.length() - testata.viewport()->width();
+    return testata.count() > 0 && oltre >= testata.sectionSize(testata.logicalIndex(testata.count() - 1));
+}
 
 std::vector<TestoTagliato> TestiTagliati(QWidget* finestra)
 {

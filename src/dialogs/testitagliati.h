@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QHeaderView;
 class QWidget;
 
 namespace dialogs {
@@ -21,5 +22,9 @@ struct TestoTagliato {
 // check and option boxes, frame titles, tabs, column heads, and the cells and the values shown in
 // the rows a list has in view.
 std::vector<TestoTagliato> TestiTagliati(QWidget* finestra);
+
+// Columns wider than the list's room by more than the last of them: the list is meant to scroll,
+// and its last column lying behind the edge cuts nothing.
+bool ScorreComunque(const QHeaderView& testata);
 
 }  // namespace dialogs
