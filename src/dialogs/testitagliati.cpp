@@ -40,6 +40,13 @@ int Larghezza(const QFontMetrics& metrica, const QString& testo)
     return larghezza;
 }
 
+// The width of `testo` in the font its model gives it (`carattere`, the FontRole data), or else in
+// the control's own `predefinito`.
+int LarghezzaNelCarattere(const QVariant& carattere, const QFont& predefinito, const QString& testo)
+{
+    return Larghezza(QFontMetrics(carattere.isValid() ? carattere.value<QFont>() : predefinito), testo);
+}
+
 // How much of the control's width its parents cut off: a control that runs past the edge of
 // its window or frame.
 int TagliataDaiGenitori(const QWidget& controllo)
@@ -190,8 +197,8 @@ public:
             if (testo.isEmpty())
                 continue;
             const QVariant carattere = testata.model()->headerData(i, Qt::Horizontal, Qt::FontRole);
-            const QFont font = carattere.isValid() ? carattere.value<QFont>() : testata.font();
-            Aggiungi(&testata, testo, Larghezza(QFontMetrics(font), testo) + 2 * margine - testata.sectionSize(i), i);
+            Aggiungi(&testata, testo,
+                     LarghezzaNelCarattere(carattere, testata.font(), testo) + 2 * margine - testata.sectionSize(i), i);
         }
         // The last column must not lie behind the list's edge or its scroll bar.
         const int sporge = testata.length() - testata.viewport()->width();
@@ -244,9 +251,9 @@ private:
         const QRect cella = elenco.visualRect(indice);
         if (testo.isEmpty() || elenco.indexWidget(indice) || !cella.isValid())
             return;
-        const QVariant carattere = indice.data(Qt::FontRole);
-        const QFont font = carattere.isValid() ? carattere.value<QFont>() : elenco.font();
-        Aggiungi(&elenco, testo, Larghezza(QFontMetrics(font), testo) + 2 * margine - cella.width(), indice.column());
+        Aggiungi(&elenco, testo,
+                 LarghezzaNelCarattere(indice.data(Qt::FontRole), elenco.font(), testo) + 2 * margine - cella.width(),
+                 indice.column());
     }
 };
 
