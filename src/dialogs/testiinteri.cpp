@@ -120,16 +120,14 @@ private:
 
     static void Adatta(QWidget* finestra)
     {
-        if (!finestra->isVisible() || finestra->property(InAttesa).toBool())
+        if (!finestra->isVisible() || finestra->property(AdattamentoInAttesa).toBool())
             return;
-        finestra->setProperty(InAttesa, true);
+        finestra->setProperty(AdattamentoInAttesa, true);
         QTimer::singleShot(0, finestra, [finestra] {
             AdattaTesti(finestra);
-            finestra->setProperty(InAttesa, false);
+            finestra->setProperty(AdattamentoInAttesa, false);
         });
     }
-
-    static constexpr const char* InAttesa = "lapidaraTestiInAttesa";
 };
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace dialogs {
 // shrinking with it; the layouts then share the room again, until every text fits.
 void AdattaTesti(QWidget* finestra);
 
+// The property that marks a window while its fitting waits for the event loop and runs.
+inline constexpr const char* AdattamentoInAttesa = "lapidaraTestiInAttesa";
+
 // Fits the texts of every window of the program once it is shown, whenever a control of it asks
 // for room again (not for the fitting's own changes) and whenever one of its lists scrolls other
 // rows into view.

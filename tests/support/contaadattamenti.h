@@ -2,6 +2,8 @@
 // fitting waits for the event loop and runs, and the mark is cleared as the fitting ends.
 #pragma once
 
+#include "dialogs/testiinteri.h"
+
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QWidget>
@@ -16,13 +18,12 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         if (oggetto == &finestra_ && evento->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == Segno &&
-            !finestra_.property(Segno).toBool())
+            static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == dialogs::AdattamentoInAttesa &&
+            !finestra_.property(dialogs::AdattamentoInAttesa).toBool())
             ++volte;
         return false;
     }
 
 private:
-    static constexpr const char* Segno = "lapidaraTestiInAttesa";
     QWidget& finestra_;
 };
