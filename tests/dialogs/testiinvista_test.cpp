@@ -152,8 +152,7 @@ TEST(TestiInVista, LaColonnaSiAllargaQuandoLaRigaTagliataScorreInVista)
         EXPECT_EQ(prova.LarghezzaColonna(), Colonna) << caso.nome;
         prova.elenco->scrollTo(prova.Lunga(), QAbstractItemView::PositionAtCenter);
         ASSERT_TRUE(prova.Tagliato()) << caso.nome;
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
+        Gira();
         EXPECT_FALSE(prova.Tagliato()) << caso.nome;
         EXPECT_GT(prova.LarghezzaColonna(), Colonna) << caso.nome;
     }
