@@ -11,12 +11,13 @@ namespace {
 using namespace idcomandi;
 
 // A control as the command table records it; separators come as a control with InizioGruppo set.
-ControlloComando C(int32_t id)
+ControlloComando C(const tabellacomandi::Comando& comando)
 {
-    const tabellacomandi::Comando& comando = *tabellacomandi::ComandoDi(id);
     return ControlloComando{comando.Id,   std::string(comando.Caption), std::string(comando.Tooltip),
                             std::string(comando.Description), false, comando.Tipo, comando.IconId};
 }
+
+ControlloComando C(int32_t id) { return C(*tabellacomandi::ComandoDi(id)); }
 
 // A control with its own texts in place of the table's.
 ControlloComando Proprio(int32_t id, std::string caption, std::string tooltip = {}, std::string description = {})
@@ -43,7 +44,7 @@ std::vector<Barra> CreaMenu()
             continue;
         if (menu.empty() || menu.back().Titolo != comando.Menu)
             menu.push_back({std::string(comando.Menu), {}});
-        ControlloComando controllo = C(comando.Id);
+        ControlloComando controllo = C(comando);
         controllo.InizioGruppo = comando.InizioGruppo;
         menu.back().Controlli.push_back(std::move(controllo));
     }
