@@ -216,6 +216,14 @@ protected:
         return aperta;
     }
 
+    // The same, with the one box the accessor `intero16` answers holding 16 bits.
+    template <class D>
+    Aperta ApriConIntero16(std::unique_ptr<D> dialogo, const char* ok, QLineEdit* (D::*intero16)() const)
+    {
+        QLineEdit* casella = ((*dialogo).*intero16)();
+        return Apri(std::move(dialogo), ok, {}, {casella});
+    }
+
     std::vector<Finestra> Finestre();
     Aperta ParametriSismici();
     Aperta QuotaNuova();
@@ -250,27 +258,16 @@ std::vector<Finestra> CaselleFinestre::Finestre()
             return Apri(std::move(dialogo), "CmdOk", raggio, raggio);
         }),
         di("Sposta nodi", [this] { return Apri(std::make_unique<frmspostanodi>(), "CmdOk"); }),
-        di("Copia nodi", [this] {
-            auto dialogo = std::make_unique<frmcopianodi>();
-            QLineEdit* copie = dialogo->Copie();
-            return Apri(std::move(dialogo), "CmdOk", {}, {copie});
-        }),
-        di("Ruota nodi", [this] {
-            auto dialogo = std::make_unique<frmruotanodi>();
-            QLineEdit* copie = dialogo->Copie();
-            return Apri(std::move(dialogo), "CmdOk", {}, {copie});
-        }),
+        di("Copia nodi",
+           [this] { return ApriConIntero16(std::make_unique<frmcopianodi>(), "CmdOk", &frmcopianodi::Copie); }),
+        di("Ruota nodi",
+           [this] { return ApriConIntero16(std::make_unique<frmruotanodi>(), "CmdOk", &frmruotanodi::Copie); }),
         di("Genera nodi", [this] { return Apri(std::make_unique<frmgenerannodi>("1", "2"), "CmdOk"); }),
         di("Genera nodo", [this] { return Apri(std::make_unique<frmgenerannodo>("1", "2"), "CmdOk"); }),
-        di("Copia pannelli", [this] {
-            auto dialogo = std::make_unique<FrmCopiaPannelli>();
-            QLineEdit* copie = dialogo->Copie();
-            return Apri(std::move(dialogo), "CmdOk", {}, {copie});
-        }),
+        di("Copia pannelli",
+           [this] { return ApriConIntero16(std::make_unique<FrmCopiaPannelli>(), "CmdOk", &FrmCopiaPannelli::Copie); }),
         di("Pannello (Input Numerico)", [this] {
-            auto dialogo = std::make_unique<FrmInsPannelloNum>(nullptr);
-            QLineEdit* spessore = dialogo->Spessore();
-            return Apri(std::move(dialogo), "CmdOk", {}, {spessore});
+            return ApriConIntero16(std::make_unique<FrmInsPannelloNum>(nullptr), "CmdOk", &FrmInsPannelloNum::Spessore);
         }),
         di("Bucature", [this] {
             auto dialogo = std::make_unique<FrmBucature>();
@@ -279,15 +276,10 @@ std::vector<Finestra> CaselleFinestre::Finestre()
             return Apri(std::move(dialogo), "xpCmdOk", caselle, caselle);
         }),
         di("Disassamenti", [this] {
-            auto dialogo = std::make_unique<FrmDisassamenti>();
-            QLineEdit* disassamento = dialogo->Disassamento();
-            return Apri(std::move(dialogo), "CmdApplica", {}, {disassamento});
+            return ApriConIntero16(std::make_unique<FrmDisassamenti>(), "CmdApplica", &FrmDisassamenti::Disassamento);
         }),
-        di("Spessore", [this] {
-            auto dialogo = std::make_unique<FrmSpessore>();
-            QLineEdit* spessore = dialogo->Spessore();
-            return Apri(std::move(dialogo), "xpCmdOK", {}, {spessore});
-        }),
+        di("Spessore",
+           [this] { return ApriConIntero16(std::make_unique<FrmSpessore>(), "xpCmdOK", &FrmSpessore::Spessore); }),
         di("Fondazione", [this] { return Apri(std::make_unique<FrmFondazione>(), "CmdOk"); }),
         di("Quota", [this] { return QuotaNuova(); }),
         di("Carico base", [this] { return CaricoBase(); }),
