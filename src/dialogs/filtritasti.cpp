@@ -45,9 +45,8 @@ bool Cifra(char32_t tasto) { return tasto >= U'0' && tasto <= U'9'; }
 
 bool AmmessoDa(const Tratti& tratti, char32_t tasto)
 {
-    if (tratti.ogniTasto || Cifra(tasto) || tasto == TastoBackspace || tasto == U'-' || tasto == U',')
-        return true;
-    return tasto == U'.' && tratti.decimali;
+    return tratti.ogniTasto || Cifra(tasto) || tasto == TastoBackspace || tasto == U'-' || tasto == U','
+           || tasto == U'.';
 }
 
 }  // namespace

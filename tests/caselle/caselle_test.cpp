@@ -1,8 +1,9 @@
 // Every window with numeric boxes, each box found by walking the window's children and taking
-// those with a key filter: a decimal box takes "12,5" as 12.5; a negative value where the box
-// refuses a sign, a pasted 1e50, 1e9 in a 16-bit field, a comma in a whole-number box and an
-// empty strictly read box are refused at confirmation (as they are typed, in a window that takes
-// each change at once), the box red as drawn, and nothing the window writes changes.
+// those with a key filter: a decimal box takes "12,5" as 12.5 and a whole-number box keeps a
+// typed point; a negative value where the box refuses a sign, a pasted 1e50, 1e9 in a 16-bit
+// field, a comma in a whole-number box and an empty strictly read box are refused at
+// confirmation (as they are typed, in a window that takes each change at once), the box red as
+// drawn, and nothing the window writes changes.
 #include "../materials/ambientemateriali.h"
 #include "applicazione.h"
 #include "casaduepiani.h"
@@ -159,6 +160,10 @@ void VerificaFinestra(const Finestra& f)
             EXPECT_EQ(casella->text(), QStringLiteral("12.5"));
             Incolla(casella, QStringLiteral("2,57"));
             EXPECT_EQ(casella->text(), QStringLiteral("2.57"));
+        } else {
+            // A point reaches a whole-number box as typed: "3.2" never becomes 32.
+            Digita(casella, QStringLiteral("3.2"));
+            EXPECT_EQ(casella->text(), QStringLiteral("3.2"));
         }
         for (const Rifiuto& rifiuto : Rifiuti(filtro, prova.tolleranti.contains(casella), prova.interi16.contains(casella))) {
             SCOPED_TRACE(rifiuto.descrizione);

@@ -39,7 +39,7 @@ protected:
 TEST_F(CaselleNumeriche, KeysThatDoNotPassAreDroppedACommaIsAPointWhereDecimalsAre)
 {
     QTest::keyClicks(prima, QStringLiteral("-1a2.5,"));
-    EXPECT_EQ(prima->text(), QStringLiteral("-125,"));
+    EXPECT_EQ(prima->text(), QStringLiteral("-12.5,"));  // a point is kept, never "125"
     QTest::keyClicks(seconda, QStringLiteral("-1a2,5"));
     EXPECT_EQ(seconda->text(), QStringLiteral("-12.5"));
     QTest::keyClick(seconda, Qt::Key_Backspace);

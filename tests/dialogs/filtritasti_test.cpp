@@ -33,13 +33,13 @@ TEST_P(FiltriTasti, LetThroughOnlyTheirKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     IFiltri, FiltriTasti,
-    testing::Values(Caso{FiltroTasti::Intero, U"0123456789-,\b", true, false},
+    testing::Values(Caso{FiltroTasti::Intero, U"0123456789-.,\b", true, false},
                     Caso{FiltroTasti::Decimale, U"0123456789-.,\b", true, false},
-                    Caso{FiltroTasti::InteroSenzaInvio, U"0123456789-,\b", false, false},
-                    Caso{FiltroTasti::InteroSenzaSegno, U"0123456789-,\b", true, false},
+                    Caso{FiltroTasti::InteroSenzaInvio, U"0123456789-.,\b", false, false},
+                    Caso{FiltroTasti::InteroSenzaSegno, U"0123456789-.,\b", true, false},
                     Caso{FiltroTasti::DecimaleSenzaSegno, U"0123456789-.,\b", false, false},
                     Caso{FiltroTasti::DecimaleSenzaSegnoConInvio, U"0123456789-.,\b", true, false},
-                    Caso{FiltroTasti::Conteggio, U"0123456789-,\b", false, true},
+                    Caso{FiltroTasti::Conteggio, U"0123456789-.,\b", false, true},
                     Caso{FiltroTasti::Libero, Tasti, false, false},
                     Caso{FiltroTasti::LiberoIntero, Tasti, false, false}));
 
