@@ -1,6 +1,7 @@
 // Single-precision arithmetic of the engines.
 #pragma once
 
-// Reproduces a Single assignment of the original engines: the expression, worked out in
-// double, is stored rounded to single precision.
+// A Single store of the engines: the expression, worked out in double, kept rounded to single
+// precision. For values within the single range; NarrowToSingle (model/narrow.h) checks where
+// a value may leave it.
 constexpr float InSingola(double valore) { return static_cast<float>(valore); }
