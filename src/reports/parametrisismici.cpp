@@ -5,6 +5,7 @@
 #include "model/sisma.h"
 #include "reports/relazioneinput.h"
 #include "reports/rtf.h"
+#include "verticalloads/coefficienticasi.h"
 
 #include <array>
 #include <string>
@@ -241,10 +242,8 @@ void ParametriSismici(Rtf& rtf)
     Sovraresistenza(rtf, s);
     SuoloEZona(rtf, s);
     Sito(rtf, s);
-    CoefficientiMassa(rtf, "Parametri massa sismica SLU", "  ",
-                      {s.SluA, s.SluB, s.SluC, s.SluD, s.SluE, s.SluF, s.SluG, s.SluH});
-    CoefficientiMassa(rtf, "Parametri massa sismica SLD", " ",
-                      {s.SldA, s.SldB, s.SldC, s.SldD, s.SldE, s.SldF, s.SldG, s.SldH});
+    CoefficientiMassa(rtf, "Parametri massa sismica SLU", "  ", Analisi::CoefficientiSlu(s));
+    CoefficientiMassa(rtf, "Parametri massa sismica SLD", " ", Analisi::CoefficientiSld(s));
     rtf.Paragrafi(3);
 }
 

@@ -5,6 +5,7 @@
 #include "seismic/parametrisismici.h"
 #include "seismic/vocidatisismici.h"
 #include "textio/numbers.h"
+#include "verticalloads/coefficienticasi.h"
 
 #include <cmath>
 #include <iterator>
@@ -28,16 +29,6 @@ std::string Testo(float valore)
 }
 
 using Masse = std::array<float, NumeroCasiCarico>;
-
-Masse MasseSld(const Csisma& s)
-{
-    return {s.SldA, s.SldB, s.SldC, s.SldD, s.SldE, s.SldF, s.SldG, s.SldH};
-}
-
-Masse MasseSlu(const Csisma& s)
-{
-    return {s.SluA, s.SluB, s.SluC, s.SluD, s.SluE, s.SluF, s.SluG, s.SluH};
-}
 
 void ScriviMasse(Csisma& s, const Masse& sld, const Masse& slu)
 {
@@ -103,7 +94,7 @@ bool Modificato(const Csisma& s, const ValoriDialogoSismico& v, const Masse& sld
                          Letto(v.ag) != s.ag || Letto(v.Fo) != s.Fo ||
                          Letto(v.TcAsterisco) != s.TcAsterisco || Letto(v.agSLD) != s.agSLD ||
                          Letto(v.FoSLD) != s.FoSLD || Letto(v.TcAsteriscoSLD) != s.TcAsteriscoSLD;
-    return liste || caselle || sld != MasseSld(s) || slu != MasseSlu(s);
+    return liste || caselle || sld != CoefficientiSld(s) || slu != CoefficientiSlu(s);
 }
 
 void Memorizza(Csisma& s, const ValoriDialogoSismico& v, const Masse& sld, const Masse& slu)
@@ -180,8 +171,8 @@ ValoriDialogoSismico ValoriDaRecord(const Csisma& s, const std::string& comuneOp
     v.latitudine = Testo(s.Latitudine), v.longitudine = Testo(s.Longitudine);
     v.ag = Testo(s.ag), v.Fo = Testo(s.Fo), v.TcAsterisco = Testo(s.TcAsterisco);
     v.agSLD = Testo(s.agSLD), v.FoSLD = Testo(s.FoSLD), v.TcAsteriscoSLD = Testo(s.TcAsteriscoSLD);
-    v.sld = Testi(MasseSld(s));
-    v.slu = Testi(MasseSlu(s));
+    v.sld = Testi(CoefficientiSld(s));
+    v.slu = Testi(CoefficientiSlu(s));
     return v;
 }
 

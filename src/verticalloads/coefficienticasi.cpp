@@ -15,4 +15,9 @@ std::array<float, NumeroCasiCarico> CoefficientiSlu(const Csisma& s)
     return {s.SluA, s.SluB, s.SluC, s.SluD, s.SluE, s.SluF, s.SluG, s.SluH};
 }
 
+std::array<float, NumeroCasiCarico> CoefficientiSld(const Csisma& s)
+{
+    return {s.SldA, s.SldB, s.SldC, s.SldD, s.SldE, s.SldF, s.SldG, s.SldH};
+}
+
 }  // namespace Analisi

@@ -13,5 +13,6 @@ namespace Analisi {
 
 std::array<float, NumeroCasiCarico> Coefficienti(const Ccdc& condizione);  // CoeffA..CoeffH
 std::array<float, NumeroCasiCarico> CoefficientiSlu(const Csisma& sisma);  // SluA..SluH
+std::array<float, NumeroCasiCarico> CoefficientiSld(const Csisma& sisma);  // SldA..SldH
 
 }  // namespace Analisi
