@@ -7,8 +7,8 @@
 #include "calculation/verificadati.h"
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Analisi {
