@@ -261,11 +261,6 @@ std::vector<Riga> Sequenza(AnalisiSismica verifica, const Modale& modale)
 
 }  // namespace
 
-bool ProgettoSismico(AnalisiSismica verifica)
-{
-    return verifica == AnalisiSismica::StaticaLineare || verifica == AnalisiSismica::Modale;
-}
-
 std::vector<Riga> RigheEsecuzione(Esecuzione esecuzione, AnalisiSismica verifica, const Modale& modale)
 {
     switch (esecuzione) {

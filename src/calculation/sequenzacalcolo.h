@@ -20,8 +20,6 @@ namespace Analisi {
 // The four runs.
 enum class Esecuzione { Statica, SLU, SLD, Sequenza };
 
-// Linear static and modal; any other kind runs as a static project.
-bool ProgettoSismico(AnalisiSismica verifica);
 
 // A result file of a step: the base name and the suffix, or, per mode, the base name, the
 // suffix and a mode number.

@@ -23,3 +23,9 @@ enum class AnalisiSismica : int16_t {
     StaticaLineare = 1,  // linear static seismic analysis
     Modale = 2,          // modal seismic analysis
 };
+
+// Linear static and modal; any other kind runs as a static project.
+constexpr bool ProgettoSismico(AnalisiSismica verifica)
+{
+    return verifica == AnalisiSismica::StaticaLineare || verifica == AnalisiSismica::Modale;
+}

@@ -73,7 +73,7 @@ void Stampe::ReportRisultati(const SceltaStampe& scelta)
         NomeVerStatica = StampaVerificaStatica();
     const AnalisiSismica verifica = globals::Required(globals::ParametriSismici).Verifica;
     const bool lineare = verifica == AnalisiSismica::StaticaLineare;
-    if (lineare || verifica == AnalisiSismica::Modale) {
+    if (ProgettoSismico(verifica)) {
         if (scelta.slu && eseguite.SLU == 1)
             NomeVerSismicaSLU = lineare ? StampaSismicaStaticaSLU() : StampaSismicaModaleSLU();
         if (scelta.sld && eseguite.SLD == 1)

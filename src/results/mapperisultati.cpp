@@ -160,7 +160,7 @@ std::optional<MappaColori> VerificheMaschi(const Analisi::FileLetto<R>& letto, s
 std::optional<MappaColori> VerificaSettiSLU()
 {
     const AnalisiSismica tipo = TipoVerifica();
-    if (tipo != AnalisiSismica::StaticaLineare && tipo != AnalisiSismica::Modale) {
+    if (!ProgettoSismico(tipo)) {
         platform::ShowMessage("Analisi Sismica non effettuata..", platform::ButtonSet::Ok, platform::Icon::Information,
                               "Messaggio di Servizio");
         return std::nullopt;

@@ -104,7 +104,7 @@ Tabella TabellaVerificaSLD()
     Griglia g = Griglia::DaFormato(
         "<Quota |<Quota (cm) |< dr sismax (mm) |<  dr sismay (mm) |<  Spostmax (mm) |>Stringa di controllo");
     const AnalisiSismica tipo = Tipo();
-    if (tipo == AnalisiSismica::StaticaLineare || tipo == AnalisiSismica::Modale) {
+    if (ProgettoSismico(tipo)) {
         const auto suffisso = tipo == AnalisiSismica::StaticaLineare ? Analisi::SuffissoVerificaSLD
                                                                      : Analisi::SuffissoVerificaModaleSLD;
         for (const auto& r : Letti(Analisi::LeggiVerificaSLD(FileRisultati(suffisso), Piani()))) {
@@ -197,7 +197,7 @@ Tabella TabellaDeformataSLU()
     Tabella t{"Deformata (SLU)", {}, {}, std::nullopt, 3150, 2085, std::nullopt};
     Griglia g = Griglia::DaFormato("<Quota |<Quota (cm) |< Ux (mm) |> Uy (mm)");
     const AnalisiSismica tipo = Tipo();
-    if (tipo == AnalisiSismica::StaticaLineare || tipo == AnalisiSismica::Modale) {
+    if (ProgettoSismico(tipo)) {
         const auto suffisso = tipo == AnalisiSismica::StaticaLineare ? Analisi::SuffissoDeformataSLU
                                                                      : Analisi::SuffissoDeformataModaleSLU;
         for (const auto& r : Letti(Analisi::LeggiDeformata(FileRisultati(suffisso), Piani()))) {

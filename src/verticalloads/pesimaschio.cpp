@@ -78,7 +78,7 @@ PesiSismici CalcolaPesiSismici(const SommeCasi& casi, const PesiMaschio& pesi, c
         WVertSismaSLU += massa;
     }
     PesiSismici pesiSismici{0, Single(WSismaSLU), Single(WVertSismaSLU)};
-    if (sisma.Verifica == AnalisiSismica::StaticaLineare || sisma.Verifica == AnalisiSismica::Modale)
+    if (ProgettoSismico(sisma.Verifica))
         pesiSismici.WMaschio
             = Single(double(pesiSismici.WSismaSLU) - double(registro) * sisma.SluA / g
                      + double(registro) / 2 + double(registroSopra) / 2);
