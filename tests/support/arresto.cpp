@@ -2,6 +2,7 @@
 
 #include "textio/filefaults.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -13,12 +14,16 @@ namespace {
 
 constexpr int Arrestato = 77;  // the child's exit status when it stopped at the operation
 
-// The child's status once it ended.
+// The child's status once it ended; -1 (neither an exit nor a signal) when there is no such
+// child, as after a failed fork.
 int Attendi(pid_t figlio)
 {
     int stato = 0;
-    while (waitpid(figlio, &stato, 0) < 0) {
-    }
+    if (figlio <= 0)
+        return -1;
+    while (waitpid(figlio, &stato, 0) < 0)
+        if (errno != EINTR)
+            return -1;
     return stato;
 }
 
