@@ -80,8 +80,8 @@ PesiSismici CalcolaPesiSismici(const SommeCasi& casi, const PesiMaschio& pesi, c
     PesiSismici pesiSismici{0, Single(WSismaSLU), Single(WVertSismaSLU)};
     if (ProgettoSismico(sisma.Verifica))
         pesiSismici.WMaschio
-            = Single(double(pesiSismici.WSismaSLU) - double(registro) * sisma.SluA / g
-                     + double(registro) / 2 + double(registroSopra) / 2);
+            = Single(double(pesiSismici.WSismaSLU) - double(registro) + double(registro) / 2
+                     + double(registroSopra) / 2);
     return pesiSismici;
 }
 

@@ -39,7 +39,8 @@ struct PesiSismici {
 float VoceRegistro(const PesiMaschio& pesi, const Csisma& sisma);
 
 // `registro` is this pier's own entry, `registroSopra` the entry left by the last pier
-// verified on the storey above (0 on the top storey).
+// verified on the storey above (0 on the top storey); WMaschio takes the pier's own
+// self-weight mass once: WSismaSLU - registro + registro / 2 + registroSopra / 2.
 PesiSismici CalcolaPesiSismici(const SommeCasi& casi, const PesiMaschio& pesi, const Csisma& sisma,
                                float registro, float registroSopra);
 

@@ -16,15 +16,16 @@ double Eccentricita(double momento, double forza)
     return momento / forza;
 }
 
-// The top section: the load from above when some bears on the pier, else the ring beam.
+// The top section: the load from above when some bears on the pier, plus the storey's own
+// ring beam, which is centred (a weight without moment); the ring beam alone when none bears.
 ValoriSezione Testa(const AzioniMaschio& a, float ea, int16_t t)
 {
     ValoriSezione s;
     s.Sezione = "Testa";
     if (a.N1Sopra != 0) {
-        s.N1 = a.N1Sopra;
-        s.es1 = Single(Eccentricita(double(a.N1Sopra) * a.d1, double(a.N2) + a.N1Sopra));
-        s.es2 = Single(Eccentricita(a.NE, double(a.N2) + a.N1Sopra));
+        s.N1 = Single(double(a.N1Sopra) + a.Pesi.Wc);
+        s.es1 = Single(Eccentricita(double(a.N1Sopra) * a.d1, double(a.N2) + s.N1));
+        s.es2 = Single(Eccentricita(a.NE, double(a.N2) + s.N1));
     } else {
         s.N1 = a.Pesi.Wc;
         s.es2 = a.N2 != 0 ? Single(Eccentricita(a.NE, double(a.N2) + a.Pesi.Wc)) : 0;
@@ -41,8 +42,12 @@ ValoriSezione Mezzeria(const AzioniMaschio& a, float N1T, float ea, int16_t t)
     s.Sezione = "Mezzeria";
     s.N1 = Single(double(N1T) + a.Pesi.Ws + double(a.Pesi.Wp) / 2);
     const double N = double(a.N2) + s.N1;
-    if (!a.UltimoPiano)
-        s.es1 = Single(Eccentricita((double(s.N1) - a.Pesi.Ws - double(a.Pesi.Wp) / 2) * a.d1, N));
+    if (!a.UltimoPiano) {
+        // The offset wall above acts through its own load; without one, through the top's N1.
+        const double sopra = a.N1Sopra != 0 ? double(a.N1Sopra)
+                                            : double(s.N1) - a.Pesi.Ws - double(a.Pesi.Wp) / 2;
+        s.es1 = Single(Eccentricita(sopra * a.d1, N));
+    }
     s.es2 = Single(Eccentricita(a.NE, N));
     s.es = Single(double(s.es1) + s.es2);
     s.Mv = a.MO;

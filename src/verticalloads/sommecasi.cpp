@@ -17,12 +17,11 @@ SommeCasi CalcolaSommeCasi(const CMaschio& maschio, float altezzaNetta)
     const double h0 = altezzaNetta;
     SommeCasi casi;
     for (std::size_t x = 0; x < NumeroCasiCarico; ++x) {
-        float S = 0;
         for (const auto& voce : *maschio.Carico(static_cast<int16_t>(x + 1))) {
             const double N = TextToSingle(voce->N);
-            S = Piu(S, 3 * double(TextToSingle(voce->M)) * L);
-            casi.N[x] = Piu(casi.N[x], double(S) + N * L);
-            casi.NE[x] = Piu(casi.NE[x], double(TextToSingle(voce->Ecc)) * (N * L));
+            const double M = TextToSingle(voce->M);
+            casi.N[x] = Piu(casi.N[x], N * L);
+            casi.NE[x] = Piu(casi.NE[x], double(TextToSingle(voce->Ecc)) * (N * L) + M * L);
             casi.MO[x] = Piu(casi.MO[x], h0 * h0 * (double(TextToSingle(voce->QOrtog)) * L) / 8);
             casi.d2 = casi.N[x] != 0 ? static_cast<float>(double(casi.NE[x]) / casi.N[x]) : 0;
         }

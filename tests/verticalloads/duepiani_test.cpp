@@ -37,6 +37,12 @@ protected:
         Condizione({1, 0, 0, 0, 0, 0, 0, 0});
         globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
         globals::ParametriSismici->SluA = 1;
+        Calcola();
+    }
+
+    // The three steps of the static model, again after a change.
+    static void Calcola()
+    {
         ASSERT_TRUE(Analisi::CreaMaschi());
         ASSERT_TRUE(Analisi::AssegnaCarichiMaschi());
         ASSERT_TRUE(Analisi::VerificaCaricoVerticale());
@@ -85,7 +91,8 @@ TEST_F(DuePiani, LaRipartizioneConservaIlCaricoDelPannello)
 }
 
 // The lower panel has no opening and the same length, so its pier takes the whole of the
-// foot forces N1 + N2 of the two piers above; the walls are 5 cm apart (d1).
+// foot forces N1 + N2 of the two piers above, and its own ring beam Wc' = 500 x -1.5 = -750
+// on top of them; the walls are 5 cm apart (d1) and only the load from above has that lever.
 TEST_F(DuePiani, IPiediSuperioriCaricanoLaTestaInferiore)
 {
     double piedi = 0;
@@ -96,11 +103,11 @@ TEST_F(DuePiani, IPiediSuperioriCaricanoLaTestaInferiore)
     }
     const CdcMaschio& testa = *Maschi(1).Item(1)->CdcMaschio->Item(1);
     ASSERT_EQ(testa.Sezione(), "Testa");
-    EXPECT_NEAR(Valore(testa.N1.Text()), piedi, 0.01);
+    EXPECT_NEAR(Valore(testa.N1.Text()), piedi - 750, 0.01);
     EXPECT_EQ(testa.d1.Text(), "5");
     const double N2 = Valore(testa.N2.Text());
     EXPECT_EQ(N2, -4000);
-    EXPECT_NEAR(Valore(testa.es1.Text()), piedi * 5 / (N2 + piedi), 1e-4);
+    EXPECT_NEAR(Valore(testa.es1.Text()), piedi * 5 / (N2 + piedi - 750), 1e-4);
     // Not the top storey: the foot has no e2.
     EXPECT_EQ(Maschi(1).Item(1)->CdcMaschio->Item(3)->e2.Text(), "0");
     EXPECT_NEAR(Valore(Maschi(2).Item(1)->CdcMaschio->Item(3)->e2.Text()), 1.4 / 2, 1e-6);
@@ -120,16 +127,75 @@ TEST_F(DuePiani, PesiDiFasciaEDavanzale)
     EXPECT_NEAR(Valore(verifiche.Item(3)->N1.Text()), Wc + Ws + Wp + Wv, 1e-3);
 }
 
-// WMaschio of the lower pier takes half the self-weight mass of the last pier above:
-// WSismaSLU - R1 SluA / 9.81 + R1 / 2 + R2 / 2.
+// The ring beam of the lower storey loads its pier under the storey above: an eccentric
+// line load of -2 daN/cm at 4 cm is added to the lower panel to give it a moment NE.
+// Upper piers, foot N1 + N2 (CoeffA 1; h0 = 280, hs = 20, B = 120):
+//   pier 1, L 100: N2 = -10 x 160 = -1600; Wc = 100 x -1.5 x 160 / 100 = -240,
+//     Wp = -(100 x 280 x 30 x 18) / 10000 = -1512, Ws = -64.8, Wv = -259.2: -3676;
+//   pier 2, L 280: N2 = -10 x 340 = -3400; Wc = -510, Wp = -4233.6, Ws = -64.8, Wv = -259.2:
+//     -8467.6.
+// Lower pier, L = Lp = 500, no opening: N1 = 500 x (-3676 - 8467.6) / 500 = -12143.6,
+// Wc' = -750, d1 = 5; N2 = 500 x (-8 - 2) = -5000, NE = 4 x -1000 = -4000;
+// Wp' = -(500 x 280 x 30 x 18) / 10000 = -7560, Ws' = Wv' = 0.
+//   Testa: N1T = -12143.6 - 750 = -12893.6; N2 + N1T = -17893.6;
+//     es1 = -12143.6 x 5 / -17893.6 = 3.393280, es2 = -4000 / -17893.6 = 0.2235436.
+//   Mezzeria: N1M = -12893.6 - 7560 / 2 = -16673.6; N2 + N1M = -21673.6;
+//     es1 = -60718 / -21673.6 = 2.801473, es2 = -4000 / -21673.6 = 0.1845563.
+//   Piede: N1 = -16673.6 - 3780 = -20453.6, es1 = es2 = 0.
+TEST_F(DuePiani, IlCordoloDelPianoSommaAlCaricoDaSopra)
+{
+    Cpannello& sotto = *globals::QuoteEdificio->Item(1)->Muro->Item(1);
+    Applica(sotto, 1, CaricoBase(0, -2, 0, -2, 1, 4));
+    Calcola();
+
+    struct Riga {
+        int16_t record;
+        const char* sezione;
+        double N1, es1, es2;
+    };
+    const Riga righe[] = {
+        {1, "Testa", -12893.6, 3.393280, 0.2235436},
+        {2, "Mezzeria", -16673.6, 2.801473, 0.1845563},
+        {3, "Piede", -20453.6, 0, 0},
+    };
+    const CMaschi& maschi = Maschi(1);
+    for (const Riga& r : righe) {
+        const CdcMaschio& verifica = *maschi.Item(1)->CdcMaschio->Item(r.record);
+        SCOPED_TRACE(r.sezione);
+        EXPECT_EQ(verifica.Sezione(), r.sezione);
+        EXPECT_EQ(verifica.N2.Text(), "-5000");
+        EXPECT_NEAR(Valore(verifica.N1.Text()), r.N1, 0.01);
+        EXPECT_NEAR(Valore(verifica.es1.Text()), r.es1, 1e-5);
+        EXPECT_NEAR(Valore(verifica.es2.Text()), r.es2, 1e-6);
+    }
+}
+
+// WMaschio = WSismaSLU - R(i) + R(i) / 2 + R(i + 1) / 2: the pier's own self-weight mass
+// R(i) leaves once and half of it comes back; the lower pier takes half the entry R(2) of the
+// last pier above. SluA = 1, g = 9.81; self weights as in the test above (Wc = -750 below).
+//   upper pier 1: WSismaSLU = (-1600 - 2076) / 9.81, R = -2076 / 9.81:
+//     WMaschio = (-1600 - 2076 / 2) / 9.81 = -2638 / 9.81 = -268.9093;
+//   upper pier 2: (-3400 - 5067.6 / 2) / 9.81 = -5933.8 / 9.81 = -604.8726;
+//   lower pier: WSismaSLU = (-4000 - 7560 - 750) / 9.81, R(1) = -8310 / 9.81,
+//     R(2) = -5067.6 / 9.81: WMaschio = (-4000 - 8310 / 2 - 5067.6 / 2) / 9.81
+//     = -10688.8 / 9.81 = -1089.5821.
 TEST_F(DuePiani, PesoSismicoDelMaschioConIlRegistroDelPianoSopra)
 {
-    const double R2 = (-4233.6 - 64.8 - 259.2 - 510) / 9.81;  // upper pier 2
-    const double R1 = (-7560.0 - 750) / 9.81;                  // lower pier: Wp + Wc
-    const double WSismaSLU = (-4000 - 7560.0 - 750) / 9.81;    // NA + Wp + Wc
-    const CdcMaschio& testa = *Maschi(1).Item(1)->CdcMaschio->Item(1);
-    EXPECT_NEAR(Valore(testa.WSismaSLU.Text()), WSismaSLU, 1e-3);
-    EXPECT_NEAR(Valore(testa.WMaschio.Text()), WSismaSLU - R1 / 9.81 + R1 / 2 + R2 / 2, 1e-3);
+    struct Riga {
+        int16_t quota, maschio;
+        double WSismaSLU, WMaschio;
+    };
+    const Riga righe[] = {
+        {2, 1, -3676 / 9.81, -268.9093},
+        {2, 2, -8467.6 / 9.81, -604.8726},
+        {1, 1, -12310 / 9.81, -1089.5821},
+    };
+    for (const Riga& r : righe) {
+        SCOPED_TRACE(testing::Message() << "quota " << r.quota << " maschio " << r.maschio);
+        const CdcMaschio& testa = *Maschi(r.quota).Item(r.maschio)->CdcMaschio->Item(1);
+        EXPECT_NEAR(Valore(testa.WSismaSLU.Text()), r.WSismaSLU, 1e-3);
+        EXPECT_NEAR(Valore(testa.WMaschio.Text()), r.WMaschio, 1e-3);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "model/nodi.h"
 #include "textio/numbers.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -16,8 +18,10 @@ void ModelloProva::SetUp()
     globals::InizializzaModello();
     piattaforma.folders.programFolder = LAPIDARA_SOURCE_DIR;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nome = test->name();
+    std::replace(nome.begin(), nome.end(), '/', '-');  // a parameterised test's "Name/0"
     cartella = fs::temp_directory_path()
-               / ("lapidara-analisi-" + std::to_string(::getpid()) + "-" + test->name());
+               / ("lapidara-analisi-" + std::to_string(::getpid()) + "-" + nome);
     fs::create_directories(cartella);
     globals::FileAperto = (cartella / "prova.mur").string();
 }

@@ -9,6 +9,9 @@
 #include "verticalloads/sommecasi.h"
 #include "verticalloads/verificacarico.h"
 
+#include <ostream>
+#include <vector>
+
 namespace {
 
 using Analisi::VerificaCaricoVerticale;
@@ -54,7 +57,8 @@ protected:
 //   Nd = -13842.4.
 // Seismic weights: mA = (-4000 - 6048 - 600) / 9.81 = -1085.423 = WVertSismaSLU = WSismaSLU
 // (SluA 1, no other case); register R = (-6048 - 600) / 9.81 x 1 = -677.676;
-// WMaschio = -1085.423 - R / 9.81 + R / 2 = -1355.181 (top storey: no term from above).
+// WMaschio = -1085.423 - R + R / 2 = -1085.423 + 677.676 - 338.838 = -746.585 (top storey:
+// no term from above).
 class CasoAMano : public VerificaTest {
 protected:
     void SetUp() override
@@ -95,7 +99,7 @@ TEST_F(CasoAMano, TreSezioniComeCalcolateAMano)
         EXPECT_EQ(r->e3.Text(), "0");
         EXPECT_NEAR(Valore(r->WVertSismaSLU.Text()), -1085.423, 1e-3);
         EXPECT_NEAR(Valore(r->WSismaSLU.Text()), -1085.423, 1e-3);
-        EXPECT_NEAR(Valore(r->WMaschio.Text()), -1355.181, 1e-3);
+        EXPECT_NEAR(Valore(r->WMaschio.Text()), -746.585, 1e-3);
     }
 
     EXPECT_EQ(T.N1.Text(), "-780");
@@ -262,9 +266,12 @@ TEST_F(VerificaTest, TabellaFiIlleggibileFermaLaVerifica)
     EXPECT_EQ(Maschio(1, 1, 1).CdcMaschio->Count(), 0);
 }
 
-// Within a case the moment terms run on: items with Na, Ma then Nb, Mb give
-// N = (Na + Nb) L + 3 L (2 Ma + Mb); the next case starts again from 0.
-TEST_F(VerificaTest, SommeDeiCasiConMomentiCumulati)
+// A distributed moment adds to the moment of the case, not to its force: items Na, Ea, Ma
+// and Nb, Eb, Mb give N = (Na + Nb) L and NE = (Ea Na + Ma + Eb Nb + Mb) L; the next case
+// starts again from 0. L = 400:
+//   case B: N = (-10 - 20) x 400 = -12000, NE = (2 x -10 + 5 + -1 x -20 + 7) x 400 = 4800;
+//   case C: N = -400, NE = (3 x -1 + 11) x 400 = 3200, d2 = 3200 / -400 = -8.
+TEST_F(VerificaTest, SommeDeiCasiConMomentiDistribuiti)
 {
     Quota(300);
     Pannello(1, Nodo(0, 0), Nodo(400, 0));
@@ -276,15 +283,78 @@ TEST_F(VerificaTest, SommeDeiCasiConMomentiCumulati)
 
     const Analisi::SommeCasi casi = Analisi::CalcolaSommeCasi(maschio, 280);
 
-    EXPECT_FLOAT_EQ(casi.N[1], (-10 - 20) * 400 + 3 * 400 * (2 * 5 + 7));
-    EXPECT_FLOAT_EQ(casi.NE[1], 2 * (-10 * 400) + -1 * (-20 * 400));
+    EXPECT_FLOAT_EQ(casi.N[1], -12000);
+    EXPECT_FLOAT_EQ(casi.NE[1], 4800);
     EXPECT_FLOAT_EQ(casi.MO[1], 280.f * 280 * (0.01f * 400) / 8);
-    EXPECT_FLOAT_EQ(casi.N[2], -1 * 400 + 3 * 400 * 11);
+    EXPECT_FLOAT_EQ(casi.N[2], -400);
+    EXPECT_FLOAT_EQ(casi.NE[2], 3200);
     EXPECT_EQ(casi.N[0], 0);
-    EXPECT_FLOAT_EQ(casi.d2, 3 * (-1 * 400) / casi.N[2]);  // case C's, after the last item
+    EXPECT_FLOAT_EQ(casi.d2, -8);  // case C's, after the last item
     const auto somme = Analisi::Combina(casi, {0, 2, 1, 0, 0, 0, 0, 0});
-    EXPECT_FLOAT_EQ(somme.N2, 2 * casi.N[1] + casi.N[2]);
+    EXPECT_FLOAT_EQ(somme.N2, 2 * -12000 - 400);
+    EXPECT_FLOAT_EQ(somme.NE, 2 * 4800 + 3200);
 }
+
+// A distributed moment on a pier, among vertical loads of case A: the force of the case is
+// only the vertical loads, the moment joins NE, and so the masses. One storey at 300 cm, a
+// panel 400 x 30 without opening (Wc = -600, Wp = -6048, as in CasoAMano); CoeffA 1, SluA 1.
+// Items: vertical -10 daN/cm at Ecc 3 (N L = -4000, Ecc N L = -12000); moment M daN cm/cm
+// (M L = 400 M). Top N1 = Wc' = -600, mid-height N1M = -600 - 3024 = -3624.
+//   moment 50 alone: N2 = 0, NE = 20000, d2 = 0 (no force); top es2 = 0 (N2 = 0); mid
+//     es2 = 20000 / -3624 = -5.518764; WSismaSLU = (0 - 6648) / 9.81 = -677.6758.
+//   vertical, then moment 50: N2 = -4000, NE = -12000 + 20000 = 8000, d2 = -2;
+//     top es2 = 8000 / -4600 = -1.739130, mid 8000 / -7624 = -1.049318;
+//     WSismaSLU = -10648 / 9.81 = -1085.423.
+//   moment 50, vertical, moment -10: NE = 20000 - 12000 - 4000 = 4000, d2 = -1;
+//     top es2 = 4000 / -4600 = -0.8695652, mid 4000 / -7624 = -0.5246590.
+struct VoceMomento {
+    float N;    // vertical line load, daN/cm (0 for a moment)
+    float Ecc;  // its eccentricity, cm
+    float M;    // distributed moment, daN cm/cm
+};
+struct RigaMomento {
+    const char* nome;
+    std::vector<VoceMomento> voci;
+    const char* N2;
+    double d2, es2Testa, es2Mezzeria, WSismaSLU;
+};
+
+void PrintTo(const RigaMomento& riga, std::ostream* os) { *os << riga.nome; }
+
+class MomentoDistribuito : public VerificaTest, public testing::WithParamInterface<RigaMomento> {};
+
+TEST_P(MomentoDistribuito, EntraNelMomentoNonNellaForza)
+{
+    const RigaMomento& riga = GetParam();
+    Quota(300);
+    Materiale("Muratura", 18, 2);
+    Cpannello& pannello = Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    for (const VoceMomento& v : riga.voci)
+        Applica(pannello, 1, v.M != 0 ? CaricoBase(1, v.M, 0, v.M, 1, 0)
+                                      : CaricoBase(0, v.N, 0, v.N, 1, v.Ecc));
+    Condizione({1, 0, 0, 0, 0, 0, 0, 0});
+    globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
+    globals::ParametriSismici->SluA = 1;
+
+    ASSERT_TRUE(ModelloStatico());
+
+    const CdcMaschio& testa = *Maschio(1, 1, 1).CdcMaschio->Item(1);
+    const CdcMaschio& mezzeria = *Maschio(1, 1, 1).CdcMaschio->Item(2);
+    EXPECT_EQ(testa.N2.Text(), riga.N2);
+    EXPECT_NEAR(Valore(testa.d2.Text()), riga.d2, 1e-6);
+    EXPECT_NEAR(Valore(testa.es2.Text()), riga.es2Testa, 1e-5);
+    EXPECT_NEAR(Valore(mezzeria.es2.Text()), riga.es2Mezzeria, 1e-5);
+    EXPECT_NEAR(Valore(testa.WSismaSLU.Text()), riga.WSismaSLU, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, MomentoDistribuito,
+    testing::Values(
+        RigaMomento{"solo momento", {{0, 0, 50}}, "0", 0, 0, -5.518764, -677.6758},
+        RigaMomento{"verticale e momento", {{-10, 3, 0}, {0, 0, 50}}, "-4000", -2, -1.739130,
+                    -1.049318, -1085.423},
+        RigaMomento{"due momenti", {{0, 0, 50}, {-10, 3, 0}, {0, 0, -10}}, "-4000", -1,
+                    -0.8695652, -0.5246590, -1085.423}));
 
 // The last case, H, is taken down to the piers and summed like case A: the same load under
 // H on one panel and under A on its twin gives the same sums, in their own case.
@@ -314,7 +384,7 @@ TEST_F(VerificaTest, UnCaricoNelCasoHArrivaAlleSommeDelMaschio)
 }
 
 // A lower panel with no panel above between its nodes takes the ring beam at its top; one
-// drawn the other way round above still bears on its panel.
+// drawn the other way round above still bears on its panel, with the ring beam beneath it.
 TEST_F(VerificaTest, AppoggioDelPianoSuperiore)
 {
     Quota(300);
@@ -333,7 +403,9 @@ TEST_F(VerificaTest, AppoggioDelPianoSuperiore)
     const CdcMaschio& piedeSopra = *Maschio(2, 1, 1).CdcMaschio->Item(3);
     const CdcMaschio& caricato = *Maschio(1, 1, 1).CdcMaschio->Item(1);
     const CdcMaschio& libero = *Maschio(1, 2, 1).CdcMaschio->Item(1);
-    EXPECT_EQ(caricato.N1.Text(), piedeSopra.Nd.Text());
+    // The foot above, -600 - 6048 = -6648, and the storey's own ring beam, -600.
+    EXPECT_EQ(piedeSopra.Nd.Text(), "-6648");
+    EXPECT_EQ(caricato.N1.Text(), "-7248");
     EXPECT_EQ(libero.N1.Text(), "-600");  // its own ring beam
     EXPECT_EQ(libero.d1.Text(), "0");
     EXPECT_EQ(libero.es1.Text(), "0");
