@@ -1,10 +1,10 @@
 #include "calculation/esecuzionecalcolo.h"
 
-#include "model/gestione.h"
 #include "model/globals.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
 #include "projectfiles/csalva.h"
+#include "projectfiles/salvataggiodanneggiato.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
 #include "textio/files.h"
@@ -74,13 +74,6 @@ Operazione Salvataggio()
     return {"salvataggio del progetto", [] { return projectfiles::SalvaProgetto(globals::FileAperto); }};
 }
 
-// A project opened from damaged files is saved only when the user agrees: the save would
-// replace its files with the part that could be read.
-bool SalvataggioConsentito()
-{
-    return !globals::Required(globals::StatoModello).Danneggiato || platform::AskYesNo(std::string(DomandaDanneggiato));
-}
-
 Operazione Marcatori(const AnalisiEseguite& eseguite)
 {
     return {"scrittura dei marcatori del calcolo", [eseguite] {
@@ -113,7 +106,7 @@ bool EseguiCalcolo(const std::vector<Riga>& righe, const AnalisiEseguite& esegui
     for (const Riga& riga : righe)
         if (!EseguiRiga(riga))
             return false;
-    return SalvataggioConsentito() && Completa(Salvataggio()) && Completa(Marcatori(eseguite));
+    return projectfiles::SalvataggioConsentito(DomandaRegistraCalcolo) && Completa(Salvataggio()) && Completa(Marcatori(eseguite));
 }
 
 }  // namespace Analisi

@@ -16,10 +16,9 @@ namespace Analisi {
 // Throws textio::FileError for a file that stays.
 void RimuoviRisultati(const std::vector<Riga>& righe);
 
-// Asked before the save of a project opened from damaged files.
-inline constexpr std::string_view DomandaDanneggiato =
-    "La struttura è stata aperta da file danneggiati: salvarla ora sostituisce i file del progetto con i "
-    "soli dati letti.\r\nSalvare la struttura e registrare il calcolo?";
+// What the run asks, after projectfiles::AvvisoDanneggiato, before it saves a project opened
+// from damaged files.
+inline constexpr std::string_view DomandaRegistraCalcolo = "Salvare la struttura e registrare il calcolo?";
 
 // Starts the bar at 0 of PuntiAvanzamento, removes the old results, runs the rows, saves the
 // project through projectfiles::SalvaProgetto (the model then counts as saved) and writes the
@@ -27,9 +26,9 @@ inline constexpr std::string_view DomandaDanneggiato =
 // At the first of these that does not complete (a step's result false, or an exception),
 // shows one critical box "Elaborazione interrotta" naming it and returns false: <base>.cal is
 // then absent and the project is not saved by this run. A project opened from damaged files
-// (CGestione::Danneggiato) is saved only after DomandaDanneggiato answered Yes; No ends the
-// run there, the result files of its steps kept, no marker written and the project files
-// untouched, and returns false.
+// (CGestione::Danneggiato) is saved only after projectfiles::DomandaDanneggiato with
+// DomandaRegistraCalcolo answered Yes; No ends the run there, the result files of its steps
+// kept, no marker written and the project files untouched, and returns false.
 bool EseguiCalcolo(const std::vector<Riga>& righe, const AnalisiEseguite& eseguite);
 
 }  // namespace Analisi

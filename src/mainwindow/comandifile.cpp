@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
+#include "projectfiles/salvataggiodanneggiato.h"
 #include "textio/files.h"
 #include "view3d/inquadratura.h"
 #include "view3d/schermovista.h"
@@ -145,7 +146,7 @@ bool Salva(FinestraPrincipale& finestra)
 {
     if (globals::FileAperto.empty())
         return SalvaConNome(finestra);
-    return projectfiles::SalvaProgetto(globals::FileAperto);
+    return projectfiles::SalvataggioConsentito() && projectfiles::SalvaProgetto(globals::FileAperto);
 }
 
 bool SalvaConNome(FinestraPrincipale& finestra)
@@ -161,11 +162,14 @@ bool SalvaConNome(FinestraPrincipale& finestra)
         if (!FiniscePer(percorso, ".mur"))
             percorso += ".mur";
         const bool altroProgetto = percorso != textio::AbsolutePath(globals::FileAperto);
-        globals::FileAperto = percorso;
-        // No result goes with the copy: a marker found under the new name is another model's.
-        if (altroProgetto)
-            cad::InvalidaCalcolo();
-        scritto = projectfiles::SalvaProgetto(percorso);
+        // A copy under another name leaves the files read as they are.
+        if (altroProgetto || projectfiles::SalvataggioConsentito()) {
+            globals::FileAperto = percorso;
+            // No result goes with the copy: a marker found under the new name is another model's.
+            if (altroProgetto)
+                cad::InvalidaCalcolo();
+            scritto = projectfiles::SalvaProgetto(percorso);
+        }
     }
     platform::MousePointerService().Set(platform::Pointer::Default);
     finestra.ImpostaTitolo(TitoloProgetto(globals::FileAperto));

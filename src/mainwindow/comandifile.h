@@ -23,13 +23,15 @@ void Apri(FinestraPrincipale& finestra);
 // The project at `percorso` (quotes around it dropped, made absolute), read without any dialog.
 void ApriFile(FinestraPrincipale& finestra, std::string percorso);
 
-// 57603: the whole file set written under the project path, or Save As without one. True
+// 57603: the whole file set written under the project path, or Save As without one; over a
+// project opened from damaged files only after projectfiles::SalvataggioConsentito. True
 // when the project was written.
 bool Salva(FinestraPrincipale& finestra);
 
 // 57604: the file set written under a path chosen in the save dialog (".mur" appended when the
-// name does not end in it); under a new name the project has no results until calculated.
-// True when written; a cancelled dialog changes nothing.
+// name does not end in it); under a new name the project has no results until calculated,
+// under its own name it asks as Salva does. True when written; a cancelled dialog, or No to
+// that question, changes nothing.
 bool SalvaConNome(FinestraPrincipale& finestra);
 
 // 1021: a drawing without entities (the DXF header and tables) under a path chosen in the

@@ -8,6 +8,7 @@
 #include "calculation/finestracalcolo.h"
 #include "model/gestione.h"
 #include "model/globals.h"
+#include "projectfiles/salvataggiodanneggiato.h"
 #include "textio/files.h"
 
 #include <gmock/gmock.h>
@@ -77,8 +78,8 @@ TEST_F(Righe, UnProgettoApertoDanneggiatoSiSalvaSoloDopoIlSi)
                       return true;
                   }, {{".Bar"}}}}, 1},
     };
-    const platform::MessageBox domanda{std::string(Analisi::DomandaDanneggiato), platform::ButtonSet::YesNo,
-                                       platform::Icon::Question, "Lapidara"};
+    const platform::MessageBox domanda = projectfiles::DomandaDanneggiato(Analisi::DomandaRegistraCalcolo);
+    ASSERT_EQ(domanda.defaultButton, platform::Button::No);
     const auto progettoSalvato = FileDellaCartella(progetto);
     globals::StatoModello->Danneggiato = true;
     globals::TitoloOpera = "letto in parte";
@@ -129,7 +130,8 @@ TEST_F(Righe, LaSequenzaSuUnProgettoDanneggiatoConIlNoLasciaIlProgettoComEra)
     globals::StatoModello->Danneggiato = true;
     piattaforma.messageBoxes.Answer(platform::Button::No);
     EXPECT_FALSE(Analisi::FinestraCalcolo().Esegui(Analisi::Esecuzione::Sequenza));
-    EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre(std::string(Analisi::DomandaDanneggiato)));
+    EXPECT_THAT(NuoviMessaggi(),
+                ::testing::ElementsAre(projectfiles::DomandaDanneggiato(Analisi::DomandaRegistraCalcolo).text));
     const auto dopo = FileDellaCartella(progetto);
     for (const auto& [nome, byte] : prima)
         EXPECT_EQ(dopo.at(nome), byte) << nome;

@@ -111,6 +111,7 @@ TEST_F(File, ADamagedProjectIsNamedAndCountsAsChanged)
     EXPECT_TRUE(globals::StatoModello->Variato);
     EXPECT_TRUE(globals::StatoModello->Danneggiato);  // a run asks before it saves
 
+    piattaforma.messageBoxes.Answer(Button::Yes);  // saving what was read
     EXPECT_TRUE(comandifile::Salva(finestra));
     EXPECT_FALSE(globals::StatoModello->Danneggiato);
     globals::StatoModello->Danneggiato = true;

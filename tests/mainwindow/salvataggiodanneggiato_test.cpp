@@ -1,0 +1,151 @@
+// A project opened from damaged files, saved over its own files by each way the main window
+// offers (File > Salva, Ctrl+S, "Sì" to the close question, Salva con nome onto the same name):
+// - the save asks first, with No the default;
+// - No (or Enter) leaves every file of the folder as it was, and the project still damaged;
+// - Yes writes the project, which then counts as whole;
+// - a copy under another name asks nothing.
+#include "ambiente.h"
+#include "ambienteprogetto.h"
+#include "applicazione.h"
+
+#include "mainwindow/comandifile.h"
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/princ.h"
+#include "model/gestione.h"
+#include "projectfiles/salvataggiodanneggiato.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using platform::Button;
+
+namespace {
+
+struct Via {
+    const char* nome;
+    // Runs the save, with `rispondi` queuing the answer to the question on damage after the
+    // answers that come before it; false when the window did not close (or was not asked to).
+    std::function<bool(mainwindow::PRINC&, platform::ScriptedPlatform&, const std::string& percorso,
+                       const std::function<void()>& rispondi)>
+        salva;
+};
+
+const Via Vie[] = {
+    {"File > Salva",
+     [](mainwindow::PRINC& p, platform::ScriptedPlatform&, const std::string&, const auto& rispondi) {
+         rispondi();
+         p.Esegui(idcomandi::ID_FILE_SAVE);
+         return false;
+     }},
+    {"Ctrl+S",
+     [](mainwindow::PRINC& p, platform::ScriptedPlatform&, const std::string&, const auto& rispondi) {
+         rispondi();
+         // The window's one action on the key (an event loop would paint the view, which
+         // the offscreen platform cannot).
+         QList<QAction*> azioni;
+         for (QAction* azione : p.findChildren<QAction*>())
+             if (azione->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S))
+                 azioni.push_back(azione);
+         EXPECT_EQ(azioni.size(), 1);
+         for (QAction* azione : azioni)
+             azione->trigger();
+         return false;
+     }},
+    {"Salva con nome sullo stesso nome",
+     [](mainwindow::PRINC& p, platform::ScriptedPlatform& piattaforma, const std::string& percorso,
+        const auto& rispondi) {
+         rispondi();
+         piattaforma.fileDialogs.Answer(percorso);
+         p.Esegui(idcomandi::ID_FILE_SAVE_AS);
+         return false;
+     }},
+    {"Sì alla domanda di chiusura",
+     [](mainwindow::PRINC& p, platform::ScriptedPlatform& piattaforma, const std::string& percorso,
+        const auto& rispondi) {
+         piattaforma.messageBoxes.Answer(Button::Yes);  // "Vuoi salvare la Struttura ?"
+         rispondi();
+         piattaforma.fileDialogs.Answer(percorso);
+         return p.close();
+     }},
+};
+
+class SalvataggioDanneggiato : public Ambiente {
+protected:
+    SalvataggioDanneggiato() { ApplicazioneDiProva(); }
+
+    // The example with its panel file cut inside storey 2, opened in a new main window.
+    std::string ApriDanneggiato()
+    {
+        const std::string percorso = Esempio();
+        const std::filesystem::path muq = percorso.substr(0, percorso.size() - 4) + ".muq";
+        const std::string byte = LeggiByte(muq);
+        ScriviByte(muq, byte.substr(0, byte.size() - 300));
+        principale.reset();  // the window closed gives its services back first
+        principale = std::make_unique<mainwindow::PRINC>();
+        principale->show();
+        comandifile::ApriFile(*principale, percorso);
+        return percorso;
+    }
+
+    std::vector<platform::MessageBox> NuoveFinestre()
+    {
+        const auto& mostrate = piattaforma.messageBoxes.Shown();
+        std::vector<platform::MessageBox> nuove(mostrate.begin() + static_cast<std::ptrdiff_t>(lette_), mostrate.end());
+        lette_ = mostrate.size();
+        return nuove;
+    }
+
+    std::unique_ptr<mainwindow::PRINC> principale;
+
+private:
+    std::size_t lette_ = 0;
+};
+
+TEST_F(SalvataggioDanneggiato, OgniSalvataggioSuiSuoiFileChiedePrimaConIlNoPredefinito)
+{
+    const platform::MessageBox domanda = projectfiles::DomandaDanneggiato();
+    ASSERT_EQ(domanda.defaultButton, Button::No);
+    for (const Via& via : Vie)
+        for (const std::optional<Button> risposta : {std::optional<Button>(), std::optional(Button::No),
+                                                     std::optional(Button::Yes)}) {
+            SCOPED_TRACE(std::string(via.nome) + (risposta ? risposta == Button::Yes ? ", Sì" : ", No" : ", Invio"));
+            const std::string percorso = ApriDanneggiato();
+            ASSERT_TRUE(globals::StatoModello->Danneggiato);
+            const auto prima = FileDellaCartella(Cartella());
+            NuoveFinestre();
+            const bool chiusa = via.salva(*principale, piattaforma, percorso, [&] {
+                if (risposta)
+                    piattaforma.messageBoxes.Answer(*risposta);
+            });
+            const auto finestre = NuoveFinestre();
+            ASSERT_FALSE(finestre.empty());
+            EXPECT_EQ(finestre.back(), domanda);
+            EXPECT_EQ(piattaforma.messageBoxes.PendingAnswers(), 0u);
+            if (risposta == Button::Yes) {
+                EXPECT_NE(FileDellaCartella(Cartella()), prima);
+                EXPECT_FALSE(globals::StatoModello->Danneggiato);
+            } else {
+                EXPECT_EQ(FileDellaCartella(Cartella()), prima);
+                EXPECT_TRUE(globals::StatoModello->Danneggiato);
+                EXPECT_FALSE(chiusa);  // the close question's "Sì" not carried out keeps the window
+            }
+            EXPECT_EQ(globals::FileAperto, percorso);
+        }
+
+    // A copy under another name leaves the damaged files as they are: it asks nothing.
+    ApriDanneggiato();
+    const auto prima = FileDellaCartella(Cartella());
+    NuoveFinestre();
+    std::filesystem::create_directories(Cartella() / "copia");
+    piattaforma.fileDialogs.Answer(Cartella() / "copia" / "casa.mur");
+    principale->Esegui(idcomandi::ID_FILE_SAVE_AS);
+    EXPECT_TRUE(NuoveFinestre().empty());
+    EXPECT_EQ(FileDellaCartella(Cartella()), prima);
+    EXPECT_TRUE(std::filesystem::exists(Cartella() / "copia" / "casa.muq"));
+}
+
+}  // namespace
