@@ -1,15 +1,15 @@
 #include "dialogs/elencoreport.h"
 
+#include "dialogs/testitagliati.h"
 #include "dialogs/twip.h"
 #include "platform/messageboxes.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
 
-namespace dialogs {
-namespace {
+#include <algorithm>
 
-}  // namespace
+namespace dialogs {
 
 QTreeWidget* ElencoReport(const std::vector<ColonnaElenco>& colonne, QWidget* genitore)
 {
@@ -23,8 +23,10 @@ QTreeWidget* ElencoReport(const std::vector<ColonnaElenco>& colonne, QWidget* ge
     for (const auto& c : colonne)
         intestazioni << c.intestazione;
     elenco->setHeaderLabels(intestazioni);
+    // A column shown is at least as wide as its head.
     for (int i = 0; i < static_cast<int>(colonne.size()); ++i) {
-        elenco->setColumnWidth(i, Pixel(colonne[static_cast<std::size_t>(i)].larghezzaTwip));
+        const int larghezza = Pixel(colonne[static_cast<std::size_t>(i)].larghezzaTwip);
+        elenco->setColumnWidth(i, larghezza > 0 ? std::max(larghezza, LarghezzaTestata(*elenco->header(), i)) : 0);
         elenco->headerItem()->setTextAlignment(i, colonne[static_cast<std::size_t>(i)].allineamento);
     }
     elenco->header()->setStretchLastSection(false);

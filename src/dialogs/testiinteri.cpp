@@ -130,11 +130,21 @@ private:
     }
 };
 
+// Draws every control again: a control whose font or columns changed is not always repainted
+// whole by itself, and what the screen keeps of it would show the old text cut.
+void RidisegnaTutto(QWidget* finestra)
+{
+    finestra->update();
+    for (QWidget* controllo : finestra->findChildren<QWidget*>())
+        controllo->update();
+}
+
 }  // namespace
 
 void AdattaTesti(QWidget* finestra)
 {
     Riassetta(finestra);
+    bool adattata = false;
     for (int passata = 0; passata < PassateMassime; ++passata) {
         std::set<QWidget*> stretti;
         std::set<std::pair<QWidget*, int>> allargate;
@@ -152,9 +162,12 @@ void AdattaTesti(QWidget* finestra)
         for (QWidget* controllo : stretti)
             cambiato |= Rimpicciolisci(controllo);
         if (!cambiato)
-            return;
+            break;
+        adattata = true;
         Riassetta(finestra);
     }
+    if (adattata)
+        RidisegnaTutto(finestra);
 }
 
 void AdattaTestiAllaMostra(QApplication& applicazione)

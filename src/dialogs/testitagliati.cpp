@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeView>
@@ -40,12 +41,6 @@ int Larghezza(const QFontMetrics& metrica, const QString& testo)
     return larghezza;
 }
 
-// The width of `testo` in the font its model gives it (`carattere`, the FontRole data), or else in
-// the control's own `predefinito`.
-int LarghezzaNelCarattere(const QVariant& carattere, const QFont& predefinito, const QString& testo)
-{
-    return Larghezza(QFontMetrics(carattere.isValid() ? carattere.value<QFont>() : predefinito), testo);
-}
 
 // How much of the control's width its parents cut off: a control that runs past the edge of
 // its window or frame.
@@ -189,16 +184,12 @@ public:
     {
         if (!testata.model() || testata.orientation() != Qt::Horizontal)
             return;
-        const int margine = testata.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &testata);
         for (int i = 0; i < testata.count(); ++i) {
             if (testata.isSectionHidden(i))
                 continue;
             const QString testo = testata.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-            if (testo.isEmpty())
-                continue;
-            const QVariant carattere = testata.model()->headerData(i, Qt::Horizontal, Qt::FontRole);
-            Aggiungi(&testata, testo,
-                     LarghezzaNelCarattere(carattere, testata.font(), testo) + 2 * margine - testata.sectionSize(i), i);
+            if (!testo.isEmpty())
+                Aggiungi(&testata, testo, LarghezzaTestata(testata, i) - testata.sectionSize(i), i);
         }
         // The last column must not lie behind the list's edge or its scroll bar.
         const int sporge = testata.length() - testata.viewport()->width();
@@ -214,10 +205,9 @@ public:
     {
         if (!elenco.model())
             return;
-        const int margine = elenco.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &elenco) + 1;
         for (const QModelIndex& riga : RigheInVista(elenco))
             for (int c = 0; c < elenco.model()->columnCount(riga.parent()); ++c)
-                Cella(elenco, riga.siblingAtColumn(c), margine);
+                Cella(elenco, riga.siblingAtColumn(c));
     }
 
     // A value shown by a box that sits in a list's row, as the property panes show theirs.
@@ -245,15 +235,15 @@ public:
     std::vector<TestoTagliato> tagliati;
 
 private:
-    void Cella(QAbstractItemView& elenco, const QModelIndex& indice, int margine)
+    // The room the cell's delegate asks for: its text in the font it is drawn with, its picture
+    // and their margins.
+    void Cella(QAbstractItemView& elenco, const QModelIndex& indice)
     {
         const QString testo = indice.data(Qt::DisplayRole).toString();
         const QRect cella = elenco.visualRect(indice);
         if (testo.isEmpty() || elenco.indexWidget(indice) || !cella.isValid())
             return;
-        Aggiungi(&elenco, testo,
-                 LarghezzaNelCarattere(indice.data(Qt::FontRole), elenco.font(), testo) + 2 * margine - cella.width(),
-                 indice.column());
+        Aggiungi(&elenco, testo, elenco.sizeHintForIndex(indice).width() - cella.width(), indice.column());
     }
 };
 
@@ -267,8 +257,25 @@ bool InUnElenco(const QWidget& controllo)
 
 }  // namespace
 
+int LarghezzaTestata(const QHeaderView& testata, int colonna)
+{
+    const QAbstractItemModel& modello = *testata.model();
+    const QString testo = modello.headerData(colonna, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QVariant carattere = modello.headerData(colonna, Qt::Horizontal, Qt::FontRole);
+    QStyleOptionHeader opzione;
+    opzione.initFrom(&testata);
+    opzione.text = testo;
+    opzione.fontMetrics = QFontMetrics(carattere.isValid() ? carattere.value<QFont>() : testata.font());
+    opzione.icon = modello.headerData(colonna, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
+    opzione.orientation = Qt::Horizontal;
+    return testata.style()->sizeFromContents(QStyle::CT_HeaderSection, &opzione, QSize(), &testata).width();
+}
+
 bool ScorreComunque(const QHeaderView& testata)
 {
+    const QWidget* elenco = testata.parentWidget();
+    if (elenco && elenco->property(ColonneScorrevoli).toBool())
+        return true;
     const int oltre = testata.length() - testata.viewport()->width();
     return testata.count() > 0 && oltre >= testata.sectionSize(testata.logicalIndex(testata.count() - 1));
 }

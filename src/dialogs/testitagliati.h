@@ -23,8 +23,17 @@ struct TestoTagliato {
 // the rows a list has in view.
 std::vector<TestoTagliato> TestiTagliati(QWidget* finestra);
 
-// Columns wider than the list's room by more than the last of them: the list is meant to scroll,
-// and its last column lying behind the edge cuts nothing.
+// The room the head of `colonna` asks of the style: its text in the font it is drawn with (the
+// model's or the head's own), its picture and their margins.
+int LarghezzaTestata(const QHeaderView& testata, int colonna);
+
+// The property that marks a list whose columns are meant to scroll sideways, each as wide as its
+// head: its last column lying behind the edge cuts nothing.
+inline constexpr const char* ColonneScorrevoli = "lapidaraColonneScorrevoli";
+
+// Columns wider than the list's room by more than the last of them, or a list marked with
+// ColonneScorrevoli: the list is meant to scroll, and its last column lying behind the edge cuts
+// nothing.
 bool ScorreComunque(const QHeaderView& testata);
 
 }  // namespace dialogs

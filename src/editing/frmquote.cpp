@@ -6,6 +6,7 @@
 #include "platform/qt/qttext.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -81,7 +82,7 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
             accept();
     });
     Mostra();
-    elenco_->setMinimumWidth(720);
+    elenco_->setMinimumWidth(elenco_->header()->length() + 2 * elenco_->frameWidth());
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 

@@ -212,15 +212,15 @@ void PRINC::CreaPannelli()
     pannelli_[1]->setWidget(&editing::frmPropertyGrid());
     pannelli_[2]->setWidget(&editing::frmPropertyGridNodi());
     pannelli_[3]->setWidget(new FrmVisualizza::Pannello(pannelli_[3]));
-    // The three panes of the right share its 200 pixels; their tabs run down its side, where
-    // their captions have room.
+    // The three panes of the right share its 340 pixels, room for the property panes' captions
+    // beside their values; their tabs run down its side, where their captions have room.
     setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);
     addDockWidget(Qt::RightDockWidgetArea, pannelli_[0]);
     tabifyDockWidget(pannelli_[0], pannelli_[1]);
     tabifyDockWidget(pannelli_[0], pannelli_[2]);
     addDockWidget(Qt::LeftDockWidgetArea, pannelli_[3]);
     pannelli_[0]->raise();
-    resizeDocks({pannelli_[0], pannelli_[3]}, {200, 170}, Qt::Horizontal);
+    resizeDocks({pannelli_[0], pannelli_[3]}, {340, 170}, Qt::Horizontal);
     const std::string layout = platform::SettingsService().Get(SezionePannelli, ChiavePannelli, "");
     if (!layout.empty())
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));

@@ -1,8 +1,11 @@
 #include "results/frmtabella.h"
 
+#include "dialogs/testitagliati.h"
 #include "dialogs/twip.h"
+#include "platform/qt/immagini.h"
 #include "results/grigliacolonnafissa.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,6 +63,9 @@ QTableWidget* Tavola(const Griglia& griglia, QWidget* parent)
             tavola->setItem(static_cast<int>(r), colonna, voce);
         }
     }
+    // Each column as wide as its head and its cells in the grid's own font, the grid scrolling
+    // sideways where they pass its edge.
+    tavola->setProperty(dialogs::ColonneScorrevoli, true);
     tavola->resizeColumnsToContents();
     tavola->AllineaColonnaFissa();
     return tavola;
@@ -84,36 +90,88 @@ QLabel* Titolo(const std::string& testo, QWidget* parent)
     return etichetta;
 }
 
+QRect Pixel(const Rettangolo& r) { return dialogs::Posto(r.sinistra, r.alto, r.larghezza, r.altezza); }
+
+// A label at its place in the client area, sized to its text.
+void Colloca(QLabel* etichetta, const std::optional<Posizione>& posto)
+{
+    if (!posto)
+        return;
+    etichetta->move(dialogs::Pixel(posto->sinistra), dialogs::Pixel(posto->alto));
+    etichetta->adjustSize();
+}
+
+// A sunken horizontal rule of the client area.
+void Regola(const Linea& linea, QWidget* parent)
+{
+    auto* riga = new QFrame(parent);
+    riga->setFrameShape(QFrame::HLine);
+    riga->setFrameShadow(QFrame::Sunken);
+    riga->setGeometry(dialogs::Pixel(linea.da), dialogs::Pixel(linea.alto) - 1,
+                      dialogs::Pixel(linea.a) - dialogs::Pixel(linea.da), 2);
+}
+
+QPushButton* Aiuto(const Tabella& tabella, QWidget* parent)
+{
+    auto* aiuto = new QPushButton(parent);
+    if (tabella.aiutoFigura)
+        aiuto->setIcon(platform::qt::IconaComando("aiuto"));
+    else
+        aiuto->setText(QStringLiteral("?"));
+    aiuto->setObjectName(QStringLiteral("xpCmdAiuto"));
+    return aiuto;
+}
+
 }  // namespace
 
 FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromStdString(tabella.titolo));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    auto* colonna = new QVBoxLayout(this);
-    for (const Didascalia& didascalia : tabella.didascalie)
-        colonna->addWidget(didascalia.nota ? Nota(didascalia.testo, this) : Titolo(didascalia.testo, this));
+    // Without places of their own, the controls stand in a column, top to bottom.
+    QVBoxLayout* colonna = tabella.pulsanti ? nullptr : new QVBoxLayout(this);
+    const auto metti = [colonna](QWidget* controllo, int fattore = 0) {
+        if (colonna)
+            colonna->addWidget(controllo, fattore);
+    };
+    for (const Didascalia& didascalia : tabella.didascalie) {
+        QLabel* etichetta = didascalia.nota ? Nota(didascalia.testo, this) : Titolo(didascalia.testo, this);
+        metti(etichetta);
+        Colloca(etichetta, didascalia.posto);
+    }
     int griglia = 0;
     for (const Riquadro& riquadro : tabella.griglie) {
-        if (!riquadro.titolo.empty())
-            colonna->addWidget(Titolo(riquadro.titolo, this));
+        if (!riquadro.titolo.empty()) {
+            QLabel* titolo = Titolo(riquadro.titolo, this);
+            metti(titolo);
+            Colloca(titolo, riquadro.posto.titolo);
+        }
+        if (riquadro.posto.linea)
+            Regola(*riquadro.posto.linea, this);
         QTableWidget* tavola = Tavola(riquadro.griglia, this);
         tavola->setObjectName(QStringLiteral("MSHFlexGrid%1").arg(++griglia));
-        colonna->addWidget(tavola, 1);
+        metti(tavola, 1);
+        if (riquadro.posto.griglia)
+            tavola->setGeometry(Pixel(*riquadro.posto.griglia));
     }
-    auto* pulsanti = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("xpCmd1"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    pulsanti->addWidget(ok);
-    if (tabella.nota) {
-        auto* aiuto = new QPushButton(QStringLiteral("?"), this);
-        aiuto->setObjectName(QStringLiteral("xpCmdAiuto"));
+    QPushButton* aiuto = tabella.nota ? Aiuto(tabella, this) : nullptr;
+    if (aiuto)
         connect(aiuto, &QPushButton::clicked, this, [nota = *tabella.nota, mostraNota] { mostraNota(nota); });
-        pulsanti->addWidget(aiuto);
+    if (colonna) {
+        auto* pulsanti = new QHBoxLayout;
+        pulsanti->addWidget(ok);
+        if (aiuto)
+            pulsanti->addWidget(aiuto);
+        pulsanti->addStretch();
+        colonna->addLayout(pulsanti);
+    } else {
+        ok->setGeometry(Pixel(tabella.pulsanti->ok));
+        if (aiuto && tabella.pulsanti->aiuto)
+            aiuto->setGeometry(Pixel(*tabella.pulsanti->aiuto));
     }
-    pulsanti->addStretch();
-    colonna->addLayout(pulsanti);
     setFixedSize(dialogs::Pixel(tabella.larghezza), dialogs::Pixel(tabella.altezza));
     if (tabella.posizione)
         setGeometry(dialogs::Pixel(tabella.posizione->sinistra), dialogs::Pixel(tabella.posizione->alto), width(),

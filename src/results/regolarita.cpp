@@ -50,9 +50,11 @@ Tabella TabellaRegolarita()
               {{"Controllo della regolarità in pianta solo per il punto 4.3.1 b) dell'O.P.C.M. N. 3274", true}},
               {},
               std::nullopt,
-              9000,
+              10200,
               2000,
-              std::nullopt};
+              std::nullopt,
+              std::nullopt,
+              true};
     Griglia g = Griglia::DaFormato("<Numero di Piani |<Regolarità in Altezza |<Dim. max Dir X (cm)"
                                    "|<Dim. max Dir Y (cm) |<Regolarità in Pianta");
     const Estensione e = EstensioneNodi();

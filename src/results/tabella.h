@@ -41,22 +41,49 @@ struct Griglia {
     std::vector<Riga> righe;
 };
 
-// A grid with the heading above it (empty: none).
-struct Riquadro {
-    std::string titolo;
-    Griglia griglia;
-};
-
-// The top left corner of a table's client area on the screen, twips.
+// A point of the screen or of a window's client area, twips.
 struct Posizione {
     int sinistra = 0, alto = 0;
     bool operator==(const Posizione&) const = default;
+};
+
+// A rectangle of a window's client area, twips.
+struct Rettangolo {
+    int sinistra = 0, alto = 0, larghezza = 0, altezza = 0;
+    bool operator==(const Rettangolo&) const = default;
+};
+
+// A horizontal rule of a window's client area, from `da` to `a` at the height `alto`, twips.
+struct Linea {
+    int da = 0, a = 0, alto = 0;
+    bool operator==(const Linea&) const = default;
+};
+
+// Where a table's form places a control; none: the window stacks it under the one before.
+struct Posto {
+    std::optional<Posizione> titolo;   // the heading, sized to its text
+    std::optional<Linea> linea;        // the rule under the heading
+    std::optional<Rettangolo> griglia;
+};
+
+// A grid with the heading above or beside it (empty: none).
+struct Riquadro {
+    std::string titolo;
+    Griglia griglia;
+    Posto posto{};
 };
 
 // A label above the grids: a heading in the tables' title font, or a note in the window's own.
 struct Didascalia {
     std::string testo;
     bool nota = false;
+    std::optional<Posizione> posto{};  // none: stacked above the grids
+};
+
+// The places of "OK" and "?" in a window whose controls all have their places.
+struct PostiPulsanti {
+    Rettangolo ok;
+    std::optional<Rettangolo> aiuto;
 };
 
 struct Tabella {
@@ -66,6 +93,8 @@ struct Tabella {
     std::optional<std::string> nota;     // the "?" note; none: no "?" button
     int larghezza = 0, altezza = 0;      // client size, twips
     std::optional<Posizione> posizione;  // none: where the window system places a new window
+    std::optional<PostiPulsanti> pulsanti{};  // with it every label, rule and grid has its place
+    bool aiutoFigura = false;               // "?" shows the help picture and no text
 };
 
 }  // namespace risultati

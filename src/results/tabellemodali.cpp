@@ -32,16 +32,20 @@ Griglia Modi(const std::vector<Analisi::RecordParametriModali>& record)
 
 Tabella TabellaParametriModali()
 {
-    Tabella t{"Parametri Modali", {{"Visualizazzione dei parametri analisi modale"}}, {}, std::nullopt, 9900, 7575,
-              Posizione{4380, 2580}};
+    Tabella t{"Parametri Modali", {{"Visualizazzione dei parametri analisi modale", false, Posizione{600, 240}}}, {},
+              std::nullopt, 9900, 7575, Posizione{4380, 2580}};
     const auto x = Letti(Analisi::LeggiParametriModali(Analisi::FileRisultati(Analisi::SuffissoParametriModaliX)));
     const auto y = Letti(Analisi::LeggiParametriModali(Analisi::FileRisultati(Analisi::SuffissoParametriModaliY)));
     Griglia massa = Griglia::DaFormato("<daN/(cm/secq)");
     if (!x.empty())
         massa.NuovaRiga()[0].testo = Semplice(x.front().massaTotale);
-    t.griglie.push_back({"Massa totale", std::move(massa)});
-    t.griglie.push_back({"Sisma in direzione X", Modi(x)});
-    t.griglie.push_back({"Sisma in direzione Y", Modi(y)});
+    // In the form's order: the X grid first, the total mass second.
+    t.griglie.push_back({"Sisma in direzione X", Modi(x),
+                         {Posizione{3360, 1680}, Linea{600, 9360, 2040}, Rettangolo{240, 2160, 9495, 1935}}});
+    t.griglie.push_back({"Massa totale", std::move(massa), {Posizione{240, 960}, {}, Rettangolo{2040, 840, 1455, 615}}});
+    t.griglie.push_back({"Sisma in direzione Y", Modi(y),
+                         {Posizione{3360, 4440}, Linea{600, 9360, 4800}, Rettangolo{240, 4920, 9495, 1935}}});
+    t.pulsanti = PostiPulsanti{{240, 6960, 735, 495}, std::nullopt};
     return t;
 }
 

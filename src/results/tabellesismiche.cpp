@@ -44,9 +44,13 @@ Tabella TabellaForzeDiPiano()
         riga[2].testo = FormatoMaschera(r.Sd, "##0.#0");
         riga[3].testo = FormatoMaschera(r.Fh, "#######");
     }
-    t.griglie.push_back({"Azione sismica", std::move(spettro)});
-    t.griglie.push_back({"Forze di Piano Sisma Dir X", ForzePiano(record, true)});
-    t.griglie.push_back({"Forze di Piano Sisma Dir Y", ForzePiano(record, false)});
+    t.griglie.push_back({"Azione sismica", std::move(spettro), {Posizione{1680, 240}, Linea{1440, 3600, 600},
+                                                                 Rettangolo{840, 720, 3975, 855}}});
+    t.griglie.push_back({"Forze di Piano Sisma Dir X", ForzePiano(record, true),
+                         {Posizione{960, 1920}, Linea{840, 4320, 2280}, Rettangolo{120, 2400, 5055, 1095}}});
+    t.griglie.push_back({"Forze di Piano Sisma Dir Y", ForzePiano(record, false),
+                         {Posizione{960, 4080}, Linea{840, 4320, 4440}, Rettangolo{120, 4560, 5055, 1095}}});
+    t.pulsanti = PostiPulsanti{{120, 5760, 735, 495}, Rettangolo{960, 5760, 855, 495}};
     t.nota = Nota({" T: Primo periodo di vibrazione; ",
                    " Wtot: Peso totale degli N piani, secondo la combinazione sismica agli SLU;",
                    " Sd: Ordinata dello spettro di risposta;",

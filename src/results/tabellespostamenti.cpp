@@ -94,8 +94,9 @@ std::string ConModo(const char* titolo, int16_t modo)
 Tabella TabellaVerificaSLD()
 {
     Tabella t{"Verifica Stato Limite di Danno",
-              {{"Limite degli spostamenti interpiano in Stato limite di danno in analisi sismica."},
-               {"- dr < 0.003 h -per edifici con struttura portante in muratura ordinaria;", true}},
+              {{"Limite degli spostamenti interpiano in Stato limite di danno in analisi sismica.", false,
+                Posizione{240, 240}},
+               {"- dr < 0.003 h -per edifici con struttura portante in muratura ordinaria;", true, Posizione{120, 600}}},
               {},
               std::nullopt,
               9075,
@@ -117,7 +118,8 @@ Tabella TabellaVerificaSLD()
             riga[5].testo = r.esito;
         }
     }
-    t.griglie.push_back({"", std::move(g)});
+    t.griglie.push_back({"", std::move(g), {{}, {}, Rettangolo{1320, 960, 6735, 1935}}});
+    t.pulsanti = PostiPulsanti{{120, 3120, 735, 495}, Rettangolo{1080, 3120, 735, 495}};
     t.nota = Nota({NotaIDQuota, " Quota (cm): Quota dove viene calcolatolo lo spostamento relativo; ",
                    " drSismax-drSismay: Spostamento relativo per sisma in direzione X e direzione Y;",
                    " Spostmax: Spostamento relativo massimo consentito dalla normativa;", NotaControllo});

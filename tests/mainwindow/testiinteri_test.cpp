@@ -29,7 +29,6 @@
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "model/globals.h"
-#include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
@@ -44,12 +43,16 @@
 #include "seismic/frmsismacoeff.h"
 #include "seismic/tabellaspettro.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QPointer>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -72,18 +75,50 @@ const std::map<int32_t, const char*> Esclusi = {
     {ID_APP_EXIT, "closes the main window under test"},
 };
 
-// A material's description is the user's own text, of any length: the panel pane's list box,
-// 200 pixels wide with its caption, shows its beginning, and the whole text in the list it drops
-// down.
-bool Eccezione(const dialogs::TestoTagliato& tagliato)
+// The heads and first-column labels of the lists in view that their columns cut, measured as
+// they are drawn (the style's room for a head in its font, the delegate's for a label with its
+// picture and font); and, in a result table, a grid drawn in a font other than its own.
+std::vector<std::string> ColonneTagliate(QWidget& finestra)
 {
-    if (!qobject_cast<const QComboBox*>(tagliato.controllo))
-        return false;
-    const Cmateriali& materiali = globals::Required(globals::MaterialiEdificio);
-    for (int32_t i = 1; i <= materiali.Count(); ++i)
-        if (tagliato.testo.toStdString() == materiali.Item(i)->descr)
-            return true;
-    return false;
+    std::vector<std::string> tagliate;
+    for (QAbstractItemView* elenco : finestra.findChildren<QAbstractItemView*>()) {
+        if (!elenco->isVisibleTo(&finestra) || !elenco->model() || elenco->window() != &finestra)
+            continue;
+        QHeaderView* testata = nullptr;
+        if (auto* tavola = qobject_cast<QTableView*>(elenco))
+            testata = tavola->horizontalHeader();
+        else if (auto* albero = qobject_cast<QTreeView*>(elenco))
+            testata = albero->header();
+        if (!testata)
+            continue;
+        const QAbstractItemModel& modello = *elenco->model();
+        // A head's text is drawn within the style's margins, in the model's font or the head's.
+        const int margini = 2 * testata->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testata);
+        for (int c = 0; c < testata->count(); ++c) {
+            const QString testo = modello.headerData(c, Qt::Horizontal).toString();
+            const QVariant carattere = modello.headerData(c, Qt::Horizontal, Qt::FontRole);
+            const QFontMetrics metrica(carattere.isValid() ? carattere.value<QFont>() : testata->font());
+            if (!testata->isHidden() && !testata->isSectionHidden(c) && !testo.isEmpty() &&
+                metrica.horizontalAdvance(testo) + margini > testata->sectionSize(c))
+                tagliate.push_back("head \"" + testo.toStdString() + "\"");
+        }
+        if (testata->isSectionHidden(0))
+            continue;
+        for (int r = 0; r < modello.rowCount(elenco->rootIndex()); ++r) {
+            const QModelIndex etichetta = modello.index(r, 0, elenco->rootIndex());
+            const QRect cella = elenco->visualRect(etichetta);
+            if (cella.intersects(elenco->viewport()->rect()) && !etichetta.data().toString().isEmpty() &&
+                elenco->sizeHintForIndex(etichetta).width() > cella.width())
+                tagliate.push_back("label \"" + etichetta.data().toString().toStdString() + "\"");
+        }
+        if (dynamic_cast<risultati::FrmTabella*>(&finestra) &&
+            (elenco->font().pointSizeF() != QApplication::font(elenco).pointSizeF() ||
+             testata->font().pointSizeF() != QApplication::font(testata).pointSizeF()))
+            tagliate.push_back(elenco->objectName().toStdString() + " drawn at " +
+                               std::to_string(elenco->font().pointSizeF()) + " pt, its heads at " +
+                               std::to_string(testata->font().pointSizeF()) + " pt");
+    }
+    return tagliate;
 }
 
 // The welcome window and the windows that other windows open, not a command of the menus, on
@@ -161,10 +196,11 @@ protected:
             QApplication::processEvents();
         ++controllate_[Nome(finestra)];
         for (const dialogs::TestoTagliato& t : dialogs::TestiTagliati(&finestra))
-            if (!Eccezione(t))
-                ADD_FAILURE() << Nome(finestra) << ": " << t.controllo->metaObject()->className() << " \""
+            ADD_FAILURE() << Nome(finestra) << ": " << t.controllo->metaObject()->className() << " \""
                               << t.testo.toStdString() << "\" lacks " << t.mancano << " px at "
                               << t.controllo->font().pointSizeF() << " pt";
+        for (const std::string& tagliata : ColonneTagliate(finestra))
+            ADD_FAILURE() << Nome(finestra) << ": " << tagliata;
     }
 
     // Runs the command; every window it opens is checked and closed, a modal one from inside its

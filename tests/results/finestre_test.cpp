@@ -17,13 +17,17 @@
 #include "results/frmvedivibrazione.h"
 #include "results/numeromodo.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +88,93 @@ TEST_F(Finestre, TabelleEScelteDelModoAlLoroPosto)
     FrmNumModo scelta(MarcaModo::Piani, [](FinestraTabella) {});
     EXPECT_EQ(scelta.geometry().topLeft(), QPoint(dialogs::Pixel(690), dialogs::Pixel(765)));
     EXPECT_EQ(scelta.size(), QSize(dialogs::Pixel(4230), dialogs::Pixel(2040)));
+}
+
+// A window whose form places every control: its grids, headings and rules where the form has them
+// (twips), whatever the grids hold.
+struct Posata {
+    FinestraTabella finestra;
+    std::vector<QRect> griglie;                      // twips
+    std::vector<std::pair<const char*, QPoint>> titoli;  // twips
+    std::vector<QLine> regole;                        // twips
+    QRect ok;
+};
+
+QRect InPixel(QRect twip)
+{
+    return dialogs::Posto(twip.left(), twip.top(), twip.width(), twip.height());
+}
+
+TEST_F(Finestre, ControlliAlPostoDelModulo)
+{
+    Apri("modale");
+    const Posata casi[] = {
+        {FinestraTabella::ForzeDiPiano,
+         {{840, 720, 3975, 855}, {120, 2400, 5055, 1095}, {120, 4560, 5055, 1095}},
+         {{"Azione sismica", {1680, 240}},
+          {"Forze di Piano Sisma Dir X", {960, 1920}},
+          {"Forze di Piano Sisma Dir Y", {960, 4080}}},
+         {{1440, 600, 3600, 600}, {840, 2280, 4320, 2280}, {840, 4440, 4320, 4440}},
+         {120, 5760, 735, 495}},
+        {FinestraTabella::ParModale,
+         {{240, 2160, 9495, 1935}, {2040, 840, 1455, 615}, {240, 4920, 9495, 1935}},
+         {{"Visualizazzione dei parametri analisi modale", {600, 240}},
+          {"Massa totale", {240, 960}},
+          {"Sisma in direzione X", {3360, 1680}},
+          {"Sisma in direzione Y", {3360, 4440}}},
+         {{600, 2040, 9360, 2040}, {600, 4800, 9360, 4800}},
+         {240, 6960, 735, 495}},
+        {FinestraTabella::VerSLD,
+         {{1320, 960, 6735, 1935}},
+         {{"Limite degli spostamenti interpiano in Stato limite di danno in analisi sismica.", {240, 240}},
+          {"- dr < 0.003 h -per edifici con struttura portante in muratura ordinaria;", {120, 600}}},
+         {},
+         {120, 3120, 735, 495}},
+    };
+    for (const Posata& caso : casi) {
+        FrmTabella tabella(CreaTabella(caso.finestra), [](const std::string&) {});
+        SCOPED_TRACE(tabella.windowTitle().toStdString());
+        // The grids by their form names: the X grid is MSHFlexGrid1 and the total mass MSHFlexGrid2
+        // in "Parametri Modali", the spectrum MSHFlexGrid1 in "Forze di Piano".
+        for (std::size_t g = 0; g < caso.griglie.size(); ++g) {
+            const QString nome = QStringLiteral("MSHFlexGrid%1").arg(g + 1);
+            EXPECT_EQ(Figlio<QTableWidget>(tabella, nome.toUtf8().constData()).geometry(), InPixel(caso.griglie[g]))
+                << nome.toStdString();
+        }
+        for (const auto& [testo, posto] : caso.titoli) {
+            const auto etichette = tabella.findChildren<QLabel*>();
+            const auto trovata = std::find_if(etichette.begin(), etichette.end(),
+                                              [&](QLabel* l) { return l->text() == QString::fromUtf8(testo); });
+            ASSERT_NE(trovata, etichette.end()) << testo;
+            EXPECT_EQ((*trovata)->pos(), QPoint(dialogs::Pixel(posto.x()), dialogs::Pixel(posto.y()))) << testo;
+        }
+        // Each rule a sunken line across its span, the height of the form's line within it.
+        std::vector<QFrame*> regole;
+        for (QFrame* f : tabella.findChildren<QFrame*>())
+            if (f->frameShape() == QFrame::HLine)
+                regole.push_back(f);
+        EXPECT_EQ(regole.size(), caso.regole.size());
+        for (const QLine& r : caso.regole)
+            EXPECT_TRUE(std::any_of(regole.begin(), regole.end(), [&r](const QFrame* f) {
+                const QRect g = f->geometry();
+                const int alto = dialogs::Pixel(r.y1());
+                return g.left() == dialogs::Pixel(r.x1()) && g.right() + 1 == dialogs::Pixel(r.x2()) &&
+                       g.top() <= alto && alto <= g.bottom();
+            })) << "rule at " << r.y1();
+        EXPECT_EQ(Figlio<QPushButton>(tabella, "xpCmd1").geometry(), InPixel(caso.ok));
+    }
+}
+
+// The "?" of the regularity table shows the help picture and no text.
+TEST_F(Finestre, AiutoDellaRegolaritaConLaSuaFigura)
+{
+    Apri("lineare");
+    FrmTabella tabella(CreaTabella(FinestraTabella::RegElevazione), [](const std::string&) {});
+    const QPushButton& aiuto = Figlio<QPushButton>(tabella, "xpCmdAiuto");
+    EXPECT_TRUE(aiuto.text().isEmpty());
+    EXPECT_FALSE(aiuto.icon().isNull());
+    FrmTabella altra(CreaTabella(FinestraTabella::Baricentri), [](const std::string&) {});
+    EXPECT_EQ(Figlio<QPushButton>(altra, "xpCmdAiuto").text(), QStringLiteral("?"));
 }
 
 TEST_F(Finestre, ElencoSetti)
