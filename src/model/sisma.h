@@ -122,6 +122,8 @@ struct Csisma {
     int16_t Zona = 0;      // 0..3 = zones 1..4
     AnalisiSismica Verifica = AnalisiSismica::SoloStatica;
 
+    bool operator==(const Csisma&) const = default;
+
 private:
     int16_t statiLimite_ = 0;
     int16_t topografia_ = 0;

@@ -114,10 +114,9 @@ void Memorizza(Csisma& s, const ValoriDialogoSismico& v, const Masse& sld, const
     CalcolaPeriodiRitorno(s, s.VR);
     s.ag = Letto(v.ag), s.Fo = Letto(v.Fo), s.TcAsterisco = Letto(v.TcAsterisco);
     s.agSLD = Letto(v.agSLD), s.FoSLD = Letto(v.FoSLD), s.TcAsteriscoSLD = Letto(v.TcAsteriscoSLD);
-    CalcolaParametriSpettrali(s, {v.suolo, v.topografia, s.ag, s.Fo, s.TcAsterisco, s.agSLD, s.FoSLD,
-                                  s.TcAsteriscoSLD});
+    CalcolaParametriSpettrali(s, SitoMostrato(v));
     ScriviMasse(s, sld, slu);
-    CalcolaFattoreComportamento(s, {v.tipologia, v.alfa, v.regolareAltezza, v.regolarePianta});
+    CalcolaFattoreComportamento(s, EdificioMostrato(v));
 }
 
 void Avvertenza(const std::string& testo)
@@ -174,6 +173,24 @@ ValoriDialogoSismico ValoriDaRecord(const Csisma& s, const std::string& comuneOp
     v.sld = Testi(CoefficientiSld(s));
     v.slu = Testi(CoefficientiSlu(s));
     return v;
+}
+
+DatiSito SitoMostrato(const ValoriDialogoSismico& v)
+{
+    return {v.suolo, v.topografia, Letto(v.ag), Letto(v.Fo), Letto(v.TcAsterisco),
+            Letto(v.agSLD), Letto(v.FoSLD), Letto(v.TcAsteriscoSLD)};
+}
+
+bool SitoAccettato(const ValoriDialogoSismico& v)
+{
+    dialogs::LetturaCaselle lettura;
+    LeggiSito(v, lettura);
+    return lettura.Valide();
+}
+
+DatiEdificio EdificioMostrato(const ValoriDialogoSismico& v)
+{
+    return {v.tipologia, v.alfa, v.regolareAltezza, v.regolarePianta};
 }
 
 std::string TestoVitaNominale(int16_t tipoOpera)

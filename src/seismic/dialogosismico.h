@@ -6,6 +6,7 @@
 #include "model/carichicasi.h"
 #include "model/tipisisma.h"
 #include "dialogs/letturacaselle.h"
+#include "seismic/parametrisismici.h"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,13 @@ struct ValoriDialogoSismico {
 // The values shown at opening; the municipality is the one of the general project data. A
 // stored position outside its list shows the first item.
 ValoriDialogoSismico ValoriDaRecord(const Csisma& sisma, const std::string& comuneOpera);
+
+// The site and the building choices as the dialog shows them, the boxes read leniently: what
+// the derivations take from it.
+DatiSito SitoMostrato(const ValoriDialogoSismico& valori);
+DatiEdificio EdificioMostrato(const ValoriDialogoSismico& valori);
+// True when the confirmation would take every site box: no derivation runs on a refused value.
+bool SitoAccettato(const ValoriDialogoSismico& valori);
 
 // The text TxtVN takes when a kind of work is chosen, and TxtCu when a use class is chosen.
 std::string TestoVitaNominale(int16_t tipoOpera);

@@ -162,9 +162,10 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     layout->addLayout(basso);
 
     CostruisciAlbero();
-    const Csisma& sisma = globals::Required(globals::ParametriSismici);
+    Csisma& sisma = globals::Required(globals::ParametriSismici);
     banner_->setText(ToQString(Analisi::TestoDecretoAttivo(sisma.Decreto)));
     Riempi(Analisi::ValoriDaRecord(sisma, globals::ComuneOpera));
+    derivazioni_.Apri(sisma, Valori());
     MostraPagina(0);
 
     connect(liste_[VitaNominale], &QComboBox::currentIndexChanged, this,
@@ -174,11 +175,28 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
         AggiornaPeriodoRiferimento();
     });
     connect(TxtVN_, &QLineEdit::textChanged, this, &FrmDatiSismici::AggiornaPeriodoRiferimento);
+    CollegaDerivazioni();
     connect(albero_, &QTreeWidget::itemClicked, this, &FrmDatiSismici::AlberoCliccato);
     connect(aiuto, &QPushButton::clicked, this, &FrmDatiSismici::Aiuto);
     connect(ok, &QPushButton::clicked, this, &FrmDatiSismici::Conferma);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
+}
+
+// Connected once every box is filled, so that no derivation reads a box not yet filled.
+void FrmDatiSismici::CollegaDerivazioni()
+{
+    const auto spettro = [this] { derivazioni_.Spettro(globals::Required(globals::ParametriSismici), Valori()); };
+    for (QLineEdit* casella : {Txtag_, TxtFo_, TxtTc_}) connect(casella, &QLineEdit::textChanged, this, spettro);
+    const auto fattore = [this] { derivazioni_.Fattore(globals::Required(globals::ParametriSismici), Valori()); };
+    for (const int lista : {Edificio, RegolaritaPianta, RegolaritaAltezza, Alfa})
+        connect(liste_[lista], &QComboBox::currentIndexChanged, this, fattore);
+}
+
+void FrmDatiSismici::reject()
+{
+    derivazioni_.Annulla(globals::Required(globals::ParametriSismici));
+    QDialog::reject();
 }
 
 void FrmDatiSismici::CostruisciAlbero()

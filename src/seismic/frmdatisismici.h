@@ -1,9 +1,11 @@
 // The window "Parametri sismici": four pages chosen in a tree, the lists and boxes of the
 // seismic data, the suggested mass coefficients and the spectral table. It edits a copy and
-// stores it in the project's seismic record only on a completed OK.
+// stores it in the project's seismic record on a completed OK; the derived values it writes
+// before (DerivazioniAnticipate) are put back when it closes otherwise.
 #pragma once
 
 #include "model/carichicasi.h"
+#include "seismic/derivazionianticipate.h"
 #include "seismic/dialogosismico.h"
 
 #include <QDialog>
@@ -42,6 +44,8 @@ public:
     enum ListaSismica { VitaNominale, ClasseUso, Edificio, Destinazione, Importanza, RegolaritaPianta,
                         RegolaritaAltezza, Alfa, Suolo, Topografia, Zona, Verifica, NumeroListe };
 
+    void reject() override;  // Annulla, the close box and Escape
+
 private:
     QWidget* PaginaEdificio();
     QWidget* PaginaCoefficienti();
@@ -59,6 +63,7 @@ private:
     // The page of the refused box, the box red with the focus.
     void MostraCasellaErrata(const dialogs::EsitoCaselle& esito);
     void Conferma();
+    void CollegaDerivazioni();
 
     std::function<void()> invalida_;
     QTreeWidget* albero_ = nullptr;
@@ -70,4 +75,5 @@ private:
     QLineEdit *TxtagSLD_ = nullptr, *TxtFoSLD_ = nullptr, *TxtTcSLD_ = nullptr;
     RigaMasse sld_{}, slu_{};  // Txtsld(1..8), Txtslu(1..8)
     QLabel* banner_ = nullptr;
+    Analisi::DerivazioniAnticipate derivazioni_;
 };

@@ -33,8 +33,7 @@ std::array<RigaSpettro, 2> TabellaParametriSpettro(const ValoriDialogoSismico& v
 {
     // A record of zeros: what the derivation leaves unchanged reads 0.
     Csisma d;
-    CalcolaParametriSpettrali(d, {v.suolo, v.topografia, Letto(v.ag), Letto(v.Fo), Letto(v.TcAsterisco),
-                                  Letto(v.agSLD), Letto(v.FoSLD), Letto(v.TcAsteriscoSLD)});
+    CalcolaParametriSpettrali(d, SitoMostrato(v));
     CalcolaPeriodiRitorno(d, dialogs::LeggiTollerante(VR));
     const Sito slv{Letto(v.ag), Letto(v.Fo), Letto(v.TcAsterisco), d.PVR, d.TR, d.TB, d.TC, d.TD,
                    d.ss, d.st, d.cc, d.S};

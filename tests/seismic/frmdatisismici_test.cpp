@@ -1,6 +1,6 @@
-// The window "Parametri sismici" offscreen: OK with a change invalidates the results, Annulla
-// changes nothing, a bad mass box refuses with the box red, the page check, the suggested
-// coefficients and the spectral table.
+// The window "Parametri sismici" offscreen: OK with a change invalidates the results, closing
+// it otherwise keeps only the behaviour factor derived at opening, a bad mass box refuses with
+// the box red, the page check, the suggested coefficients and the spectral table.
 #include "ambienteprogetto.h"
 #include "applicazione.h"
 #include "calculation/invalidacalcolo.h"
@@ -46,11 +46,20 @@ protected:
         AmbienteProgetto::TearDown();
     }
     static Csisma& Sisma() { return globals::Required(globals::ParametriSismici); }
-    QPushButton* Pulsante(const QString& testo) const
+    QPushButton* Pulsante(const QString& testo, const QWidget* finestra = nullptr) const
     {
-        for (auto* p : finestra_->findChildren<QPushButton*>())
+        for (auto* p : (finestra ? finestra : finestra_.data())->findChildren<QPushButton*>())
             if (p->text() == testo) return p;
         return nullptr;
+    }
+    // The code edition chosen in "Dati Generali" and confirmed with OK.
+    static void CambiaNormativa(int posizione)
+    {
+        mainwindow::FrmGenerali generali;
+        generali.show();
+        generali.Decreto()->setCurrentIndex(posizione);
+        for (auto* p : generali.findChildren<QPushButton*>())
+            if (p->text() == "OK") QTest::mouseClick(p, Qt::LeftButton);
     }
     bool CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
 
@@ -76,16 +85,73 @@ TEST_F(FinestraSismica, OkWithoutChangeKeepsTheResults)
     EXPECT_EQ(Sisma().TR, 332);  // VR 35 of class I
 }
 
-TEST_F(FinestraSismica, AnnullaChangesNothing)
+// The ways of closing the window without a confirmation.
+enum class Chiusura { Annulla, CloseBox, Escape };
+
+std::string NomeChiusura(const ::testing::TestParamInfo<Chiusura>& modo)
 {
-    const float q = Sisma().FattStruttura;
-    finestra_->Lista(FrmDatiSismici::Suolo)->setCurrentIndex(3);
-    finestra_->CasellaVN()->setText("60");
-    QTest::mouseClick(Pulsante("Annulla"), Qt::LeftButton);
-    EXPECT_EQ(Sisma().Suolo, 0);
-    EXPECT_EQ(Sisma().VN, 50);
-    EXPECT_EQ(Sisma().FattStruttura, q);
+    constexpr const char* nomi[] = {"Annulla", "CloseBox", "Escape"};
+    return nomi[static_cast<int>(modo.param)];
+}
+
+class ChiusuraSenzaConferma : public FinestraSismica, public ::testing::WithParamInterface<Chiusura> {
+protected:
+    void Chiudi(FrmDatiSismici& finestra) const
+    {
+        switch (GetParam()) {
+        case Chiusura::Annulla: QTest::mouseClick(Pulsante("Annulla", &finestra), Qt::LeftButton); break;
+        case Chiusura::CloseBox: finestra.close(); break;
+        case Chiusura::Escape: QTest::keyClick(&finestra, Qt::Key_Escape); break;
+        }
+    }
+};
+
+// The derivations write into the record while the window is open; closing it without a
+// confirmation leaves the record as it was but for the behaviour factor derived at opening.
+TEST_P(ChiusuraSenzaConferma, KeepsOnlyTheBehaviourFactorDerivedAtOpening)
+{
+    auto& s = Sisma();
+    s.FattStruttura = 1.5f;  // stale: the 2005 code gives 2.8 for a new one-storey building
+    s.Suolo = 2;
+    s.ag = 2, s.Fo = 2.5f, s.TcAsterisco = 0.3f;
+    s.agSLD = 1, s.FoSLD = 2.5f, s.TcAsteriscoSLD = 0.25f;
+    s.TC = 0.1f, s.TCSLD = 0.2f;
+    Csisma atteso = s;
+    atteso.FattStruttura = 2.8f;
+
+    FrmDatiSismici finestra(cad::InvalidaCalcolo);
+    finestra.show();
+    EXPECT_EQ(s.FattStruttura, 2.8f);
+    finestra.findChild<QLineEdit*>("Txtag")->setText("3");
+    EXPECT_NE(s.TC, 0.1f);
+    EXPECT_NE(s.TCSLD, 0.2f);
+    finestra.Lista(FrmDatiSismici::Edificio)->setCurrentIndex(1);
+    EXPECT_EQ(s.FattStruttura, 3.0f);
+    finestra.Lista(FrmDatiSismici::Suolo)->setCurrentIndex(3);
+    finestra.CasellaVN()->setText("60");
+    Chiudi(finestra);
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_TRUE(s == atteso);
     EXPECT_TRUE(CalcoloValido());
+}
+
+INSTANTIATE_TEST_SUITE_P(FinestraSismica, ChiusuraSenzaConferma,
+                         ::testing::Values(Chiusura::Annulla, Chiusura::CloseBox, Chiusura::Escape),
+                         NomeChiusura);
+
+// The factor derived at opening follows the code edition chosen since in "Dati Generali".
+TEST_F(FinestraSismica, OpenedAndClosedAfterAnEditionChangeItLeavesTheNewEditionsFactor)
+{
+    auto& s = Sisma();
+    s.Decreto = Normativa::NTC2008;
+    s.RegolareAltezza = 1;
+    s.FattStruttura = 2.24f;  // 2.8 x 0.8 of the 2008 code
+    CambiaNormativa(0);
+    ASSERT_EQ(s.Decreto, Normativa::NTC2005);
+    FrmDatiSismici finestra(cad::InvalidaCalcolo);
+    finestra.show();
+    QTest::mouseClick(Pulsante("Annulla", &finestra), Qt::LeftButton);
+    EXPECT_EQ(s.FattStruttura, 2.1f);
 }
 
 TEST_F(FinestraSismica, BadMassBoxRefusesAndStoresNothing)
@@ -163,11 +229,7 @@ TEST_F(FinestraSismica, SpectralTableShowsTwoRowsAndStoresNothing)
 TEST_F(FinestraSismica, EditionChangedTo2005WarnsAndShowsInTheBanner)
 {
     Sisma().Decreto = Normativa::NTC2008;
-    mainwindow::FrmGenerali generali;
-    generali.show();
-    generali.Decreto()->setCurrentIndex(0);
-    for (auto* p : generali.findChildren<QPushButton*>())
-        if (p->text() == "OK") QTest::mouseClick(p, Qt::LeftButton);
+    CambiaNormativa(0);
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].title, "Avvertenza");
     EXPECT_EQ(Sisma().Decreto, Normativa::NTC2005);
