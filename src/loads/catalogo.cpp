@@ -29,4 +29,11 @@ std::string_view IconaTipo(int32_t tipo)
     }
 }
 
+std::string_view ImmagineNodo(int32_t tipo)
+{
+    if (tipo == TipoSolaio)
+        return "carico-solaio";
+    return IconaTipo(tipo < 0 ? 0 : tipo);
+}
+
 }  // namespace carichi

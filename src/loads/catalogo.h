@@ -43,5 +43,8 @@ std::string NomeCategoria(int32_t categoria);
 // The small picture of a base-load row by its type: vertical loads and floors, moments,
 // out-of-plane loads; empty for any other type.
 std::string_view IconaTipo(int32_t tipo);
+// The picture of a node of the base-load editor's tree (its image keys "car0" to "car03"): the
+// root (-1) shows type 0's, and the floor has its own, unlike the list's rows.
+std::string_view ImmagineNodo(int32_t tipo);
 
 }  // namespace carichi

@@ -6,6 +6,7 @@
 #include "loads/frmsetcarico.h"
 #include "model/carichicasi.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "projectfiles/esito.h"
 #include "textio/files.h"
@@ -50,11 +51,14 @@ QWidget* FrmCaricoNuovo::CreaAlbero()
     Treesezioni_ = new QTreeWidget(this);
     Treesezioni_->setHeaderHidden(true);
     Treesezioni_->setMinimumSize(260, 300);
+    const auto prepara = [](QTreeWidgetItem* nodo, int16_t tipo) {
+        nodo->setData(0, RuoloTipo, tipo);
+        nodo->setIcon(0, platform::qt::ImmagineModulo(carichi::ImmagineNodo(tipo)));
+    };
     auto* radice = new QTreeWidgetItem(Treesezioni_, {QStringLiteral("Scegli il carico:")});
-    radice->setData(0, RuoloTipo, -1);
+    prepara(radice, -1);
     for (int16_t t = 0; t < carichi::NumeroTipi; ++t)
-        (new QTreeWidgetItem(radice, {QString::fromUtf8(carichi::NomiTipi[static_cast<std::size_t>(t)])}))
-            ->setData(0, RuoloTipo, t);
+        prepara(new QTreeWidgetItem(radice, {QString::fromUtf8(carichi::NomiTipi[static_cast<std::size_t>(t)])}), t);
     radice->setExpanded(true);
     connect(Treesezioni_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* nodo) { ScegliNodo(nodo); });
     return Treesezioni_;

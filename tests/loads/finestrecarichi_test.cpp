@@ -81,6 +81,31 @@ TEST_F(FinestreCarichi, BaseLoadRowsCarryThePictureOfTheirType)
                               platform::qt::ImmagineModulo("carico-fuori-piano")));
 }
 
+// The editor's tree in both modes: the root and type 0 show the vertical load, the other types
+// their own pictures, the floor one of its own; each picture draws something.
+TEST_F(FinestreCarichi, EditorTreeNodesCarryTheirPictures)
+{
+    const int32_t set = Set("s");
+    Carico("c", 1, 150, 0, set, 0);
+    auto elenco = carichi::ElencoCarichiBase::DaModello();
+    const char* attese[] = {"carico-verticale", "carico-momento", "carico-fuori-piano", "carico-solaio"};
+    ASSERT_EQ(elenco.Righe().size(), 1u);
+    for (const std::optional<int64_t> riga : {std::optional<int64_t>(), std::optional<int64_t>(elenco.Righe()[0].id)}) {
+        FrmCaricoNuovo editor(elenco, riga);
+        SCOPED_TRACE(editor.windowTitle().toStdString());
+        const QTreeWidgetItem* radice = editor.Albero()->topLevelItem(0);
+        EXPECT_TRUE(StessaFigura(radice->icon(0), platform::qt::ImmagineModulo(attese[0])));
+        ASSERT_EQ(radice->childCount(), 4);
+        for (int tipo = 0; tipo < 4; ++tipo) {
+            const QIcon attesa = platform::qt::ImmagineModulo(attese[tipo]);
+            EXPECT_FALSE(attesa.pixmap(16).isNull()) << attese[tipo];
+            EXPECT_TRUE(StessaFigura(radice->child(tipo)->icon(0), attesa)) << "type " << tipo;
+        }
+    }
+    EXPECT_FALSE(StessaFigura(platform::qt::ImmagineModulo("carico-solaio"),
+                              platform::qt::ImmagineModulo("carico-verticale")));
+}
+
 TEST_F(FinestreCarichi, NewFloorLoadThroughTheEditorReachesTheModelOnChiudi)
 {
     Set("solai");

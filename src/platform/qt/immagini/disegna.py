@@ -640,7 +640,7 @@ POINTERS = {
 
 
 # ---------------------------------------------------------------------------------------------
-# The small pictures of list rows and tree nodes, on the command grid: a storey, the three kinds
+# The small pictures of list rows and tree nodes, on the command grid: a storey, the four kinds
 # of base load, and the pages of the seismic data.
 
 ROWS = {
@@ -650,6 +650,7 @@ ROWS = {
                        + line(2, 20, 22, 20, GREY)),
     'carico-fuori-piano': (rect(15, 2, 6, 20, fill=BRICK) + arrow(2, 6, 13, 6, AMBER, 3.5)
                            + arrow(2, 12, 13, 12, AMBER, 3.5) + arrow(2, 18, 13, 18, AMBER, 3.5)),
+    'carico-solaio': loads(4, 20, 1.5, 8) + rect(2, 9.5, 20, 3, fill=GREY) + wall(5, 12.5, 14, 9),
     'sisma-dati': ground(2, 22, 18) + seismic_wave(2, 22, 10, 4.5, RED, 4),
     'sisma-edificio': house(),
     'sisma-coefficienti': sliders(),
