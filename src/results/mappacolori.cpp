@@ -72,7 +72,9 @@ int AltezzaLegenda(std::size_t righe) { return 116 + 30 * (static_cast<int>(std:
 
 int LarghezzaLegenda(int larghezzaTitolo)
 {
-    constexpr int barra = 100;  // icon, buttons and margins of a title bar
+    // A window manager may centre the caption in the whole bar and keep it clear of the icon
+    // and of three buttons on either side: room for three 20-pixel buttons and a margin, twice.
+    constexpr int barra = 2 * (3 * 20 + 10);
     return std::max(160, larghezzaTitolo + barra);
 }
 

@@ -46,8 +46,8 @@ void ApplicaColori(const MappaColori& mappa);
 // Height in pixels of the legend window: 116 for one row, 30 more for each further row.
 int AltezzaLegenda(std::size_t righe);
 // Width in pixels of the legend window: 160, or more where its caption needs it to be shown
-// whole, `larghezzaTitolo` being the caption's width in the bold font of a title bar, beside
-// the icon and the buttons of the bar.
+// whole, `larghezzaTitolo` being the caption's width in the bold font of a title bar, centred
+// between the icon and the buttons of the bar.
 int LarghezzaLegenda(int larghezzaTitolo);
 
 // Ten classes between the minimum m and the maximum M: thresholds t_k = m + (k - 1)(M - m)/9;

@@ -82,11 +82,11 @@ TEST(ColoriLegenda, MisureDellaFinestra)
     EXPECT_EQ(AltezzaLegenda(1), 116);
     EXPECT_EQ(AltezzaLegenda(2), 146);
     EXPECT_EQ(AltezzaLegenda(10), 386);
-    // 160 wide, unless the caption needs more beside the icon and buttons of its title bar.
+    // 160 wide, unless the caption needs more between the icon and buttons of its title bar.
     EXPECT_EQ(LarghezzaLegenda(0), 160);
-    EXPECT_EQ(LarghezzaLegenda(60), 160);
-    EXPECT_EQ(LarghezzaLegenda(61), 161);
-    EXPECT_EQ(LarghezzaLegenda(150), 250);
+    EXPECT_EQ(LarghezzaLegenda(20), 160);
+    EXPECT_EQ(LarghezzaLegenda(21), 161);
+    EXPECT_EQ(LarghezzaLegenda(150), 290);
 }
 
 TEST(ColoriLegenda, TestoSnellezza)
