@@ -10,7 +10,8 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev freeglut3-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   xvfb xauth openbox x11-utils fonts-dejavu-core locales libxcb1-dev
-  libreoffice-writer-nogui poppler-utils
+  libreoffice-writer poppler-utils
+  xdg-utils file mupdf
   python3-ezdxf
   clang libclang-rt-dev
   linux-perf
@@ -21,9 +22,10 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
 if ((${#missing[@]})); then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
@@ -31,9 +33,18 @@ fi
 
 # The tests check number formatting under an Italian locale.
 if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf8$'; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen || echo 'it_IT.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
+
+# The desktop opens the reports in Writer and the manual in MuPDF: the system's defaults for
+# these types, each written only where the system names no program of its own.
+mimeapps=/etc/xdg/mimeapps.list
+for default in text/rtf=libreoffice-writer.desktop application/rtf=libreoffice-writer.desktop \
+               application/pdf=mupdf.desktop; do
+  grep -q "^${default%%=*}=" "$mimeapps" 2>/dev/null && continue
+  grep -q '^\[Default Applications\]' "$mimeapps" 2>/dev/null ||
+    echo '[Default Applications]' | "${sudo_cmd[@]}" tee -a "$mimeapps" >/dev/null
+  "${sudo_cmd[@]}" sed -i "/^\[Default Applications\]/a ${default}" "$mimeapps"
+done

@@ -38,8 +38,8 @@ std::string Codifica(std::string_view testo)
 
 void ManualePdf()
 {
-    if (!platform::ShellService().OpenDocument(platform::ManualePdf().string()))
-        Errore("Non è possibile Aprire il file Lapidara.pdf");
+    platform::ShellService().OpenDocument(platform::ManualePdf().string(),
+                                          [] { Errore("Non è possibile Aprire il file Lapidara.pdf"); });
 }
 
 void FilmatiTutorial()
@@ -71,9 +71,11 @@ std::string LinkPosta(std::string_view destinatario, std::string_view oggetto, s
 
 void SpedisciPosta(std::string_view destinatario, const std::string& oggetto, const std::string& corpo)
 {
-    if (platform::ShellService().OpenDocument(LinkPosta(destinatario, oggetto, corpo))) return;
-    platform::ShowMessage("Si è verificato il seguente errore durante la spedizione dell 'e-mail " + oggetto +
-                          " a " + std::string(destinatario) + ":\r\nNessun programma di posta ha aperto il messaggio.");
+    platform::ShellService().OpenDocument(
+        LinkPosta(destinatario, oggetto, corpo), [oggetto, destinatario = std::string(destinatario)] {
+            platform::ShowMessage("Si è verificato il seguente errore durante la spedizione dell 'e-mail " + oggetto +
+                                  " a " + destinatario + ":\r\nNessun programma di posta ha aperto il messaggio.");
+        });
 }
 
 std::string VersioneAggiornamento()
@@ -90,7 +92,7 @@ std::string VersioneInformazioni()
 
 void ApriSito(std::string_view indirizzo, const std::string& errore)
 {
-    if (!platform::ShellService().OpenDocument(std::string(indirizzo))) Errore(errore);
+    platform::ShellService().OpenDocument(std::string(indirizzo), [errore] { Errore(errore); });
 }
 
 }  // namespace comandiaiuto

@@ -8,6 +8,7 @@
 #include "model/sisma.h"
 #include "model/vista.h"
 #include "plans/clsfiledxf.h"
+#include "platform/apridocumento.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
 #include "projectfiles/capri.h"
@@ -190,7 +191,7 @@ void CreaDxf()
     if (!ScriviDxfVuoto(scelto->string()))
         return;
     if (platform::AskYesNo("Vuoi far partire il disegno in formato DXF da Autocad?"))
-        platform::ShellService().OpenDocument(scelto->string());
+        platform::ApriDocumento(*scelto);
     platform::MousePointerService().Set(platform::Pointer::Default);
 }
 

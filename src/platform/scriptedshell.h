@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,11 @@ namespace platform {
 
 class ScriptedShell : public Shell {
 public:
-    bool OpenDocument(const std::string& fileOrLink) override
+    void OpenDocument(const std::string& fileOrLink, std::function<void()> nonAperto) override
     {
         opened_.push_back(fileOrLink);
-        return openSucceeds_;
+        if (!openSucceeds_)
+            nonAperto();
     }
     bool StartProgram(const std::string& program) override
     {
@@ -30,7 +32,7 @@ public:
     void SetInstalledPrograms(std::vector<std::string> programs) { installed_ = std::move(programs); }
     const std::vector<std::string>& Started() const { return started_; }
 
-    // What OpenDocument answers from now on; true at first.
+    // Whether the desktop opens what OpenDocument hands it from now on; true at first.
     void SetOpenSucceeds(bool succeeds) { openSucceeds_ = succeeds; }
 
     const std::vector<std::string>& Opened() const { return opened_; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -9,9 +10,10 @@ namespace platform {
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Opens a file with the program the desktop associates with it, or a link ("http://...",
-    // "mailto:..."). False when the desktop could not open it.
-    virtual bool OpenDocument(const std::string& fileOrLink) = 0;
+    // Hands a file, or a link ("http://...", "mailto:..."), to the program the desktop associates
+    // with it. `nonAperto` runs once when the desktop cannot open it: before the call returns when
+    // there is no opener to ask, or later, from the event loop, when the opener gives up.
+    virtual void OpenDocument(const std::string& fileOrLink, std::function<void()> nonAperto) = 0;
     // Starts a program of the PATH on its own; false when it is not installed or does not start.
     virtual bool StartProgram(const std::string& program) = 0;
     // Blocks the thread; no window events are handled meanwhile.

@@ -1,8 +1,8 @@
 // The take-off table and its RTF export.
 #include "reports/computoaste.h"
 
+#include "platform/apridocumento.h"
 #include "platform/messageboxes.h"
-#include "platform/services.h"
 #include "reports/relazione.h"
 #include "reports/rtf.h"
 #include "resultfiles/percorsorisultati.h"
@@ -54,7 +54,7 @@ std::optional<std::filesystem::path> EsportaComputoRtf(const ComputoAste& comput
             rtf.Riga(Par + TestoRtf(etichetta));
         rtf.Chiusura();
         rtf.Salva(file);
-        platform::ShellService().OpenDocument(file.string());
+        platform::ApriDocumento(file);
         return file;
     } catch (const textio::FileError& e) {
         // The file on disk stays the last one written whole.

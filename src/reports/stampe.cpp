@@ -3,8 +3,8 @@
 
 #include "model/globals.h"
 #include "model/sisma.h"
+#include "platform/apridocumento.h"
 #include "platform/messageboxes.h"
-#include "platform/services.h"
 #include "reports/relazionecalcolo.h"
 #include "reports/relazioneinput.h"
 #include "reports/relazionirisultati.h"
@@ -24,11 +24,11 @@ void Avviso(const std::string& testo, platform::Icon icona = platform::Icon::Inf
     platform::ShowMessage(testo, platform::ButtonSet::Ok, icona, TitoloServizio);
 }
 
-// A report the user asked to see: only when it was written whole and is still there.
+// A report the user asked to see, when it was written whole.
 void Apri(const std::optional<std::filesystem::path>& file)
 {
-    if (file && !textio::FileMancante(*file))
-        platform::ShellService().OpenDocument(file->string());
+    if (file)
+        platform::ApriDocumento(*file);
 }
 
 }  // namespace

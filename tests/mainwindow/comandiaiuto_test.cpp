@@ -32,6 +32,20 @@ TEST(ComandiAiuto, ManualOpensBesideTheProgramOrSaysItCannot)
                                     Icon::Critical, "ERRORE"}));
 }
 
+TEST(ComandiAiuto, ASiteTheDesktopCannotOpenShowsItsError)
+{
+    platform::ScriptedPlatform piattaforma;
+    comandiaiuto::ApriSito("https://www.lapidara.example", "Non è possibile accedere al sito di Orvanti.");
+    EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
+    piattaforma.shell.SetOpenSucceeds(false);
+    comandiaiuto::ApriSito("https://www.lapidara.example", "Non è possibile accedere al sito di Orvanti.");
+    EXPECT_EQ(piattaforma.shell.Opened(), std::vector<std::string>(2, "https://www.lapidara.example"));
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0],
+              (platform::MessageBox{"Non è possibile accedere al sito di Orvanti.", platform::ButtonSet::Ok,
+                                    Icon::Critical, "ERRORE"}));
+}
+
 TEST(ComandiAiuto, TutorialNoteNamesBothSites)
 {
     platform::ScriptedPlatform piattaforma;

@@ -5,6 +5,7 @@
 
 #include "auditdxf.h"
 #include "mainwindow/comandifile.h"
+#include "platform/apridocumento.h"
 #include "textio/filefaults.h"
 #include "textio/files.h"
 
@@ -42,6 +43,18 @@ TEST_F(CreaDxf, WritesTheHeaderAndTablesAndOpensTheFileOnYes)
     const AuditDxf audit = LeggiConEzdxf(file);
     EXPECT_THAT(audit.errori, ::testing::IsEmpty());
     EXPECT_THAT(audit.conteggi, ::testing::IsEmpty());
+}
+
+TEST_F(CreaDxf, ADrawingTheDesktopCannotOpenIsNamed)
+{
+    piattaforma.fileDialogs.Answer(Cartella() / "vuoto.dxf");
+    piattaforma.messageBoxes.Answer(Button::Yes);
+    piattaforma.shell.SetOpenSucceeds(false);
+    comandifile::CreaDxf();
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1], (platform::MessageBox{platform::TestoNonAperto(Cartella() / "vuoto.dxf"),
+                                                platform::ButtonSet::Ok, platform::Icon::Critical, "ERRORE"}));
+    EXPECT_EQ(piattaforma.mousePointer.Current(), platform::Pointer::Default);
 }
 
 TEST_F(CreaDxf, ProposesTheProjectPathWithDxfAndOpensNothingOnNo)

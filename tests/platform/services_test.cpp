@@ -79,9 +79,12 @@ TEST(ScriptedPlatform, OneServiceCanBeReplacedOnTopOfIt)
 TEST(ScriptedPlatform, ShellAndHelpRecordRequestsWithoutActing)
 {
     ScriptedPlatform fake;
-    ShellService().OpenDocument("/tmp/casa.Relazione.rtf");
+    int nonAperti = 0;
+    ShellService().OpenDocument("/tmp/casa.Relazione.rtf", [&] { ++nonAperti; });
+    EXPECT_EQ(nonAperti, 0);
     fake.shell.SetOpenSucceeds(false);
-    EXPECT_FALSE(ShellService().OpenDocument("mailto:supporto@example.com?Subject=Lapidara"));
+    ShellService().OpenDocument("mailto:supporto@example.com?Subject=Lapidara", [&] { ++nonAperti; });
+    EXPECT_EQ(nonAperti, 1);
     ShellService().Pause(200);
     HelpService().ShowContext(22);
 

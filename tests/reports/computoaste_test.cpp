@@ -3,6 +3,7 @@
 #include "ambientestampa.h"
 
 #include "model/globals.h"
+#include "platform/apridocumento.h"
 #include "reports/computoaste.h"
 #include "textio/filefaults.h"
 #include "textio/files.h"
@@ -29,6 +30,17 @@ TEST_F(Computo, ElencoVuotoTestataERiepiloghiAZero)
                           "\\tx9250\\par N°Asta \\tab Ini \\tab Fin \\tab Sez \\tab Mat \\tab Lungh. \\tab Volume \\tab Peso"
                           "\\par \\par Le aste computate sono: 0\\par Il volume complessivo è pari a: 0.00 cm³   (0.000 m³)"
                           "\\par Il Peso complessivo è pari a: 0.00 daN\\par .\\plain\\f2\\fs20\\par }"));
+}
+
+TEST_F(Computo, UnaTabellaCheIlDesktopNonApreENominata)
+{
+    globals::FileAperto = (progetto / "casa.mur").string();
+    piattaforma.shell.SetOpenSucceeds(false);
+    const auto file = reports::EsportaComputoRtf({});
+    ASSERT_TRUE(file.has_value());
+    EXPECT_THAT(NuoveFinestre(), ElementsAre(platform::MessageBox{platform::TestoNonAperto(progetto / "casaComputo.rtf"),
+                                                                  platform::ButtonSet::Ok, platform::Icon::Critical,
+                                                                  "ERRORE"}));
 }
 
 TEST_F(Computo, UnaRigaPerAstaEITotali)

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "platform/apridocumento.h"
 #include "reports/stampe.h"
 #include "resultfiles/suffissi.h"
 #include "textio/filefaults.h"
@@ -63,6 +64,19 @@ TEST_F(Stampe, ProgettoModaleTutteLeRelazioniNellOrdine)
     EXPECT_TRUE(slu.ends_with("\\par }"));
     EXPECT_THAT(Continuo(*stampe.NomeVerSismicaSLD), HasSubstr("DINAMICA MODALE AGLI SLD"));
     EXPECT_THAT(Continuo(*stampe.NomeRelazione), HasSubstr("Comune:\\b0  Foligno"));
+}
+
+TEST_F(Stampe, OgniRelazioneCheIlDesktopNonApreENominata)
+{
+    Calcola(2);
+    piattaforma.shell.SetOpenSucceeds(false);
+    EXPECT_TRUE(stampe.Ok({}));
+    std::vector<std::string> attesi;
+    for (const char* relazione : {".Relazione.rtf", ".Input.rtf", ".VerStatica.rtf", ".VerSismicaSLU.rtf",
+                                  ".VerSismicaSLD.rtf"})
+        attesi.push_back(platform::TestoNonAperto(File(relazione)));
+    EXPECT_EQ(NuoviMessaggi(), attesi);
+    EXPECT_THAT(attesi[0], HasSubstr(File(".Relazione.rtf").string()));
 }
 
 TEST_F(Stampe, ProgettoStaticoLineareERelazioniAperteSoloConSi)

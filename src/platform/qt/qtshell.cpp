@@ -3,10 +3,21 @@
 #include "platform/qt/qttext.h"
 
 #include <QProcess>
-#include <QDesktopServices>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace platform::qt {
+
+namespace {
+
+// What the opener takes: a local file by its path, a link as it is written.
+QString Argomento(const std::string& fileOrLink)
+{
+    const QUrl url = UrlOf(fileOrLink);
+    return url.isLocalFile() ? url.toLocalFile() : ToQString(fileOrLink);
+}
+
+}  // namespace
 
 QUrl UrlOf(const std::string& fileOrLink)
 {
@@ -19,9 +30,46 @@ QUrl UrlOf(const std::string& fileOrLink)
     return QUrl::fromLocalFile(text);
 }
 
-bool QtShell::OpenDocument(const std::string& fileOrLink)
+QtShell::~QtShell()
 {
-    return QDesktopServices::openUrl(UrlOf(fileOrLink));
+    // A program already open stays open; only its opener is no longer waited for.
+    for (QProcess* apritore : apritori_.findChildren<QProcess*>()) {
+        apritore->disconnect();
+        apritore->kill();
+        apritore->waitForFinished();
+    }
+}
+
+void QtShell::OpenDocument(const std::string& fileOrLink, std::function<void()> nonAperto)
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (programma.isEmpty()) {
+        nonAperto();
+        return;
+    }
+    auto* apritore = new QProcess(&apritori_);
+    // The programs it starts read and write nothing of ours, so none keeps open a pipe that the
+    // program's own caller waits on.
+    apritore->setStandardInputFile(QProcess::nullDevice());
+    apritore->setStandardOutputFile(QProcess::nullDevice());
+    apritore->setStandardErrorFile(QProcess::nullDevice());
+    // It answers once the desktop has the file, or, where the desktop has no opener of its own,
+    // once the program it started ends: an exit status other than 0 is a file not opened (no
+    // program for its type, no such file, or a program that failed).
+    QObject::connect(apritore, &QProcess::finished, apritore,
+                     [apritore, nonAperto](int esito, QProcess::ExitStatus modo) {
+                         apritore->deleteLater();
+                         if (modo == QProcess::NormalExit && esito != 0)
+                             nonAperto();
+                     });
+    QObject::connect(apritore, &QProcess::errorOccurred, apritore,
+                     [apritore, nonAperto](QProcess::ProcessError errore) {
+                         if (errore != QProcess::FailedToStart)
+                             return;
+                         apritore->deleteLater();
+                         nonAperto();
+                     });
+    apritore->start(programma, {Argomento(fileOrLink)});
 }
 
 bool QtShell::StartProgram(const std::string& program)

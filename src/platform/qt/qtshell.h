@@ -1,8 +1,10 @@
-// The desktop services: documents and links opened with QDesktopServices, and a pause.
+// The desktop services: documents and links handed to the desktop's opener xdg-open, programs
+// started on their own, and a pause.
 #pragma once
 
 #include "platform/shell.h"
 
+#include <QObject>
 #include <QUrl>
 
 namespace platform::qt {
@@ -12,9 +14,17 @@ QUrl UrlOf(const std::string& fileOrLink);
 
 class QtShell : public Shell {
 public:
-    bool OpenDocument(const std::string& fileOrLink) override;
+    QtShell() = default;
+    ~QtShell() override;
+    QtShell(const QtShell&) = delete;
+    QtShell& operator=(const QtShell&) = delete;
+
+    void OpenDocument(const std::string& fileOrLink, std::function<void()> nonAperto) override;
     bool StartProgram(const std::string& program) override;
     void Pause(int32_t milliseconds) override;
+
+private:
+    QObject apritori_;  // the openers still running, one QProcess each
 };
 
 }  // namespace platform::qt

@@ -1,0 +1,93 @@
+// The desktop's opener as the program runs it: none on the PATH, one that cannot open the file,
+// one that does; the file by its path and a link as written.
+#include "applicazione.h"
+
+#include "platform/qt/qtshell.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ApritoreDesktop : public testing::Test {
+protected:
+    ApritoreDesktop() : percorso_(qgetenv("PATH"))
+    {
+        ApplicazioneDiProva();
+        fs::create_directories(cartella);
+        qputenv("PATH", QByteArray::fromStdString(cartella.string()));
+    }
+    ~ApritoreDesktop() override
+    {
+        qputenv("PATH", percorso_);
+        fs::remove_all(cartella);
+    }
+
+    // An xdg-open on the PATH that notes what it was given and ends with `esito`.
+    void Apritore(int esito) const
+    {
+        const fs::path script = cartella / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/dati\"\nexit " << esito << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+    }
+    // What the opener was given, once it has been given something.
+    std::string Dati() const
+    {
+        const fs::path dati = cartella / "dati";
+        if (!QTest::qWaitFor([&] { return fs::exists(dati); }, 10000))
+            return {};
+        std::ifstream in(dati);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    const fs::path cartella = fs::temp_directory_path() / ("lapidara-apritore-" + std::to_string(::getpid()));
+    platform::qt::QtShell shell;
+    int nonAperti = 0;
+
+private:
+    QByteArray percorso_;
+};
+
+TEST_F(ApritoreDesktop, WithoutAnOpenerTheFileIsNotOpenedAtOnce)
+{
+    shell.OpenDocument("/tmp/casa.Relazione.rtf", [this] { ++nonAperti; });
+    EXPECT_EQ(nonAperti, 1);
+}
+
+TEST_F(ApritoreDesktop, AnOpenerThatGivesUpSaysSoLater)
+{
+    for (const int esito : {2, 3, 4}) {
+        SCOPED_TRACE(esito);
+        fs::remove(cartella / "dati");
+        Apritore(esito);
+        nonAperti = 0;
+        shell.OpenDocument("/tmp/casa.Relazione.rtf", [this] { ++nonAperti; });
+        EXPECT_EQ(nonAperti, 0);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return nonAperti > 0; }, 10000));
+        QTest::qWait(100);
+        EXPECT_EQ(nonAperti, 1);
+    }
+}
+
+TEST_F(ApritoreDesktop, AnOpenerThatOpensTakesTheFileByItsPathAndALinkAsWritten)
+{
+    Apritore(0);
+    shell.OpenDocument("/tmp/casa due piani.Relazione.rtf", [this] { ++nonAperti; });
+    EXPECT_EQ(Dati(), "/tmp/casa due piani.Relazione.rtf\n");
+    fs::remove(cartella / "dati");
+    const std::string posta = "mailto:calcolo@lapidara.example?Subject=Assistenza%20Lapidara&body=Riga%0D%0A";
+    shell.OpenDocument(posta, [this] { ++nonAperti; });
+    EXPECT_EQ(Dati(), posta + "\n");
+    QTest::qWait(300);
+    EXPECT_EQ(nonAperti, 0);
+}
+
+}  // namespace
