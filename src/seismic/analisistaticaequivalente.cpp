@@ -119,17 +119,19 @@ void RisultatiPiano(CQuote& quote, int32_t i, const BaricentriPiano& p, const Ed
     const float Fi = f.Fi[k];
     const float ex = InSingola(static_cast<double>(p.XR) - p.Xg);
     const float ey = InSingola(static_cast<double>(p.YR) - p.Yg);
-    const float expos = InSingola(static_cast<double>(ex) + e.e1x);
-    const float exneg = InSingola(static_cast<double>(ex) - e.e1x);
-    const float eypos = InSingola(static_cast<double>(ey) + e.e1y);
-    const float eyneg = InSingola(static_cast<double>(ey) - e.e1y);
+    // A force along X twists the storey by its Y offset from the centre of stiffness, with
+    // the accidental eccentricity of the Y extent; a force along Y the other way round.
+    const float expos = InSingola(-static_cast<double>(ey) + e.e1y);
+    const float exneg = InSingola(-static_cast<double>(ey) - e.e1y);
+    const float eypos = InSingola(-static_cast<double>(ex) + e.e1x);
+    const float eyneg = InSingola(-static_cast<double>(ex) - e.e1x);
     const float UxR = Rapporto(f.Vi[k], p.Kxi), UyR = Rapporto(f.Vi[k], p.Kyi);
     const float MxPos = Prodotto(Fi, expos), MxNeg = Prodotto(Fi, exneg);
     const float MyPos = Prodotto(Fi, eypos), MyNeg = Prodotto(Fi, eyneg);
     const float TetaxPos = Rapporto(MxPos, p.MPolare), TetaxNeg = Rapporto(MxNeg, p.MPolare);
     const float TetayPos = Rapporto(MyPos, p.MPolare), TetayNeg = Rapporto(MyNeg, p.MPolare);
-    const float MtxEff = Prodotto(Fi, ex), MtyEff = Prodotto(Fi, ey);
-    const float MtxAcc = Prodotto(Fi, e.e1x), MtyAcc = Prodotto(Fi, e.e1y);
+    const float MtxEff = Prodotto(Fi, -ey), MtyEff = Prodotto(Fi, -ex);
+    const float MtxAcc = Prodotto(Fi, e.e1y), MtyAcc = Prodotto(Fi, e.e1x);
     Cquota& quota = *quote.Item(i);
     quota.SismaStatico->Add(p.Wi, p.Zi, Fi, MtxEff, MtyEff, MtxAcc, MtyAcc, p.Xg, p.Yg, p.Kxi,
                             p.Kyi, p.XR, p.YR, ex, ey, e.e1x, e.e1y, expos, exneg, eypos, eyneg,

@@ -13,6 +13,7 @@
 #include "textio/numbers.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -22,12 +23,12 @@ class StaticaEquivalente : public EdificioProva {
 protected:
     // A box 600 x 400 cm (X x Y) on storeys at 300 and 600 cm, origin at (x0, y0), under
     // the 2005 code, zone 2, soil A, q = 2: the period 0.05 · 6^0.75 s lies on the plateau.
-    void Scatola2Piani(float x0 = 0, float y0 = 0)
+    void Scatola2Piani(float x0 = 0, float y0 = 0, std::span<const float> pesiLati = {})
     {
         Materiale();
         Piano(300);
         Piano(600);
-        Scatola(x0, y0, 600, 400);
+        Scatola(x0, y0, 600, 400, pesiLati);
         Csisma& s = *globals::ParametriSismici;
         s.Verifica = AnalisiSismica::StaticaLineare;
         s.Decreto = Normativa::NTC2005;
@@ -90,14 +91,17 @@ TEST_F(StaticaEquivalente, SymmetricBoxByHand)
         EXPECT_NEAR(V(r.MtxEff), 0, 1e-3 * Fh);
         EXPECT_FLOAT_EQ(V(r.e1x), 30);
         EXPECT_FLOAT_EQ(V(r.e1y), 20);
-        EXPECT_NEAR(V(r.MtxAcc), Fi[k] * 30, 1e-5 * Fh * 30);
+        // The X action turns the storey by the accidental eccentricity across it: 5 % of the
+        // Y extent, 0.05 · 400 = 20 cm.
+        EXPECT_NEAR(V(r.MtxAcc), Fi[k] * 20, 1e-5 * Fh * 20);
+        EXPECT_NEAR(V(r.MtyAcc), Fi[k] * 30, 1e-5 * Fh * 30);
         EXPECT_NEAR(V(r.MxPos), -V(r.MxNeg), 1e-3 * Fh);
         EXPECT_NEAR(V(r.TetaxPos), -V(r.TetaxNeg), 1e-6 * std::fabs(V(r.TetaxPos)));
         EXPECT_NEAR(V(r.Kxi), Kx(i), 1e-6 * Kx(i));
         EXPECT_NEAR(V(r.UxR), Vi[k] / Kx(i), 1e-5 * V(r.UxR));
         EXPECT_NEAR(V(r.UxRSLD), ViSLD[k] / Kx(i), 1e-5 * V(r.UxRSLD));
         EXPECT_NEAR(V(r.UyRSLD), ViSLD[k] / V(r.Kyi), 1e-5 * V(r.UyRSLD));
-        EXPECT_NEAR(V(r.TetaxPos), Fi[k] * 30 / V(r.MPolare), 1e-5 * V(r.TetaxPos));
+        EXPECT_NEAR(V(r.TetaxPos), Fi[k] * 20 / V(r.MPolare), 1e-5 * V(r.TetaxPos));
         EXPECT_NEAR(V(r.MStaticoX), 0, 1e-5 * V(r.MStaticoXR));
     }
 }
@@ -166,6 +170,82 @@ TEST_F(StaticaEquivalente, MovingThePlanChangesNoResult)
         uguali(a.ey, b.ey, 1e-3 / 1e-5);
         EXPECT_NEAR(V(b.Xg), V(a.Xg) + 1000, 1e-3);
         EXPECT_NEAR(V(b.XR), V(a.XR) + 1000, 1e-3);
+    }
+}
+
+// A force along X at the centre of mass turns the storey by the Y offset of that centre from
+// the centre of stiffness, with 5 % of the Y extent as accidental eccentricity; a force along
+// Y by the X offset and 5 % of the X extent. The heavier side of the box moves the most.
+TEST_F(StaticaEquivalente, EachActionTurnsTheStoreyByTheOffsetAcrossIt)
+{
+    struct Caso {
+        float pesi[4];   // daN/cm of the sides y = 0, x = 600, y = 400, x = 0
+        double Wi;       // per storey, daN
+        double Xg, Yg;   // cm
+    };
+    const Caso casi[] = {
+        // The side y = 400 weighs twice: Wi = 600·20 + 400·20 + 600·40 + 400·20 = 52000;
+        // Yg = (600·40·400 + 2·400·20·200) / 52000 = 12800000 / 52000 = 246.1538 cm.
+        {{20, 20, 40, 20}, 52000, 300, 12800000.0 / 52000},
+        // The side x = 600 weighs twice: Wi = 48000; Xg = (2·600·20·300 + 400·40·600) / 48000
+        // = 350 cm.
+        {{20, 40, 20, 20}, 48000, 350, 200},
+    };
+    for (const auto& c : casi) {
+        globals::InizializzaModello();
+        Scatola2Piani(0, 0, c.pesi);
+        ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());
+        ASSERT_TRUE(Analisi::VerificaSettiSLU());
+        // Fh = 0.25 · 1.25 · 2 Wi; the storeys take one third and two thirds. The symmetric
+        // walls put the centre of stiffness at (300, 200); e1y = 0.05 · 400 = 20 cm for the X
+        // action, e1x = 0.05 · 600 = 30 cm for the Y action.
+        // First row, storey 1: Fi = 32500 / 3 = 10833.33, MtxEff = Fi · 46.1538 = 500000,
+        // MxPos = Fi · 66.1538 = 716666.7, MxNeg = Fi · 26.1538 = 283333.3, MtyEff = 0.
+        // Second row, storey 1: Fi = 10000, MtyEff = Fi · 50 = 500000, MyPos = Fi · 80,
+        // MyNeg = Fi · 20, MtxEff = 0.
+        const double Fh = 0.3125 * 2 * c.Wi;
+        const double offY = c.Yg - 200, offX = c.Xg - 300;  // -ey, -ex
+        for (int32_t i = 1; i <= 2; ++i) {
+            const CSismaStatico& r = Risultato(i);
+            const double Fi = Fh * i / 3, MP = V(r.MPolare);
+            const auto vicino = [](const std::string& valore, double atteso) {
+                EXPECT_NEAR(V(valore), atteso, 1e-5 * std::fabs(atteso) + 1e-3) << valore;
+            };
+            vicino(r.Fi, Fi);
+            vicino(r.Xg, c.Xg);
+            vicino(r.Yg, c.Yg);
+            vicino(r.ex, -offX);
+            vicino(r.ey, -offY);
+            vicino(r.e1x, 30);
+            vicino(r.e1y, 20);
+            vicino(r.MtxEff, Fi * offY);
+            vicino(r.MtyEff, Fi * offX);
+            vicino(r.MtxAcc, Fi * 20);
+            vicino(r.MtyAcc, Fi * 30);
+            vicino(r.expos, offY + 20);
+            vicino(r.exneg, offY - 20);
+            vicino(r.eypos, offX + 30);
+            vicino(r.eyneg, offX - 30);
+            vicino(r.MxPos, Fi * (offY + 20));
+            vicino(r.MxNeg, Fi * (offY - 20));
+            vicino(r.MyPos, Fi * (offX + 30));
+            vicino(r.MyNeg, Fi * (offX - 30));
+            EXPECT_NEAR(V(r.TetaxPos), Fi * (offY + 20) / MP, 1e-5 * Fi * (offY + 20) / MP);
+            EXPECT_NEAR(V(r.TetaxNeg), Fi * (offY - 20) / MP, 1e-5 * Fi * 20 / MP);
+            EXPECT_NEAR(V(r.TetayPos), Fi * (offX + 30) / MP, 1e-5 * Fi * (offX + 30) / MP);
+            EXPECT_NEAR(V(r.TetayNeg), Fi * (offX - 30) / MP, 1e-5 * Fi * 30 / MP);
+            // The wall along X at y = 400 lies 200 cm off the centre of stiffness, the wall
+            // along Y at x = 600 300 cm: both move by the positive rotation.
+            const Cquota& quota = *globals::QuoteEdificio->Item(i);
+            const CVerSetto& lungoX = *quota.VerSetto->Item(3);
+            const CVerSetto& lungoY = *quota.VerSetto->Item(2);
+            ASSERT_EQ(quota.Setto->Item(3)->ini, quota.Muro->Item(3)->ini);
+            ASSERT_EQ(quota.Setto->Item(2)->ini, quota.Muro->Item(2)->ini);
+            const double ux = Fi / V(r.Kxi) + Fi * (offY + 20) / MP * 200;
+            const double uy = Fi / V(r.Kyi) + Fi * (offX + 30) / MP * 300;
+            EXPECT_NEAR(lungoX.Uxi, ux, 1e-5 * ux);
+            EXPECT_NEAR(lungoY.Uyi, uy, 1e-5 * uy);
+        }
     }
 }
 

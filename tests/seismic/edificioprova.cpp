@@ -84,16 +84,18 @@ Cpannello& EdificioProva::Pannello(int32_t piano, const std::string& ini, const 
     return p;
 }
 
-void EdificioProva::Scatola(float x0, float y0, float a, float b)
+void EdificioProva::Scatola(float x0, float y0, float a, float b, std::span<const float> pesiLati)
 {
     const std::string n1 = Nodo(x0, y0), n2 = Nodo(x0 + a, y0), n3 = Nodo(x0 + a, y0 + b),
                       n4 = Nodo(x0, y0 + b);
-    for (int32_t piano = 1; piano <= globals::QuoteEdificio->Count(); ++piano) {
-        Pannello(piano, n1, n2);
-        Pannello(piano, n2, n3);
-        Pannello(piano, n4, n3);
-        Pannello(piano, n1, n4);
-    }
+    const std::string lati[4][2] = {{n1, n2}, {n2, n3}, {n4, n3}, {n1, n4}};
+    const float peso = pesoSismico;
+    for (int32_t piano = 1; piano <= globals::QuoteEdificio->Count(); ++piano)
+        for (std::size_t lato = 0; lato < 4; ++lato) {
+            pesoSismico = pesiLati.empty() ? peso : pesiLati[lato];
+            Pannello(piano, lati[lato][0], lati[lato][1]);
+        }
+    pesoSismico = peso;
 }
 
 std::filesystem::path EdificioProva::File(std::string_view suffisso) const

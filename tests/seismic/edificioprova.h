@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,10 @@ protected:
     Cpannello& Pannello(int32_t piano, const std::string& ini, const std::string& fin,
                         int16_t BucoL = 0, int16_t BucoB = 0, int16_t spessore = 30,
                         const std::string& mat = "Muratura");
-    // A closed rectangle of four panels on every storey, corners (x0, y0) and (x0+a, y0+b).
-    void Scatola(float x0, float y0, float a, float b);
+    // A closed rectangle of four panels on every storey, corners (x0, y0) and (x0+a, y0+b),
+    // drawn along y0, x0+a, y0+b and x0 in this order. `pesiLati` gives each side's seismic
+    // weight in that order (daN per cm); without it every side takes pesoSismico.
+    void Scatola(float x0, float y0, float a, float b, std::span<const float> pesiLati = {});
 
     // <base><suffisso> of the test project, and its lines (without line ends).
     std::filesystem::path File(std::string_view suffisso) const;
