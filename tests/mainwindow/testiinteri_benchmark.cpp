@@ -1,8 +1,8 @@
 // The cost of fitting the captions on a generated project of 10 storeys x 200 panels, calculated
-// in full (modal analysis), in this machine's fonts (run under xvfb-run): the measure and the
-// fitting of the result table with the most cells and of the main window with the project open
-// and a panel selected; and a whole calculation run from the calculation window, with how many
-// times the main window was fitted again during it.
+// in full (modal analysis), in this machine's fonts (run under tests/support/serverx.sh): the
+// measure and the fitting of the result table with the most cells and of the main window with
+// the project open and a panel selected; and a whole calculation run from the calculation
+// window, with how many times the main window was fitted again during it.
 #include "applicazionegl.h"
 #include "cartellaprogramma.h"
 #include "contaadattamenti.h"

@@ -1,5 +1,6 @@
-// Frame time of a generated building of 10 storeys with 200 panels each, drawn by Mesa in
-// the view's own context (run under xvfb-run). Every frame is drawn whole, as the view does.
+// Frame time of a generated building of 10 storeys with 200 panels each, drawn by Mesa in the
+// view's own context (run under tests/support/serverx.sh). Every frame is drawn whole, as the
+// view does.
 #include "applicazionegl.h"
 #include "edificiogenerato.h"
 #include "model/globals.h"
