@@ -14,25 +14,9 @@
 #include "projectfiles/filevuoti.h"
 #include "projectfiles/interfacciafinestra.h"
 #include "projectfiles/rapportolettura.h"
-#include "textio/files.h"
-#include "textio/journal.h"
+#include "projectfiles/salvataggiointerrotto.h"
 
 namespace projectfiles {
-
-namespace {
-
-// A save or a step that a crash interrupted is finished, or undone, before the set is read;
-// a file that cannot be put in place is named, and the reading goes on.
-void CompletaSalvataggio(const FileProgetto& file)
-{
-    try {
-        textio::CompleteJournal(file.Giornale());
-    } catch (const textio::FileError& errore) {
-        SegnalaFile(MessaggioScrittura, errore.Path());
-    }
-}
-
-}  // namespace
 
 Capri::Capri(InterfacciaFinestra& finestra) : finestra_(finestra)
 {
@@ -48,7 +32,7 @@ bool Capri::Nome(const std::string& percorso)
         SegnalaFile(MessaggioLettura, percorso);
         return false;
     }
-    CompletaSalvataggio(*file);
+    const bool salvataggioIntero = CompletaSalvataggio(*file);
     IniziaRapporto();
     if (!LeggiGenerali(*file))
         return false;
@@ -65,7 +49,7 @@ bool Capri::Nome(const std::string& percorso)
     LeggiSezioni(*file);
     LeggiCombinazioni(*file);
     finestra_.AggiornaComboQuoteMateriali();
-    danneggiato_ = MostraRapporto();
+    danneggiato_ = MostraRapporto() || !salvataggioIntero;
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
     // box "Verifica input" at the end of the reading.
     [[nodiscard]] bool Nome(const std::string& percorso);
 
-    // True when the last reading left something out: the project in memory is not the one on
-    // disk.
+    // True when the last reading left something out, or met a save that a crash interrupted and
+    // that could not be finished or undone: the project in memory is not the one on disk.
     bool Danneggiato() const { return danneggiato_; }
 
 private:

@@ -4,17 +4,15 @@
 #include "textio/filefaults.h"
 #include "textio/files.h"
 #include "textio/journal.h"
+#include "textio/leftovers.h"
 #include "textio/recordwriter.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <map>
 #include <optional>
-#include <random>
 #include <set>
 #include <stdexcept>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -27,69 +25,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name beside the target ("x.mur.~1234.tmp"); the counter starts at random so that two
-// processes writing in one folder rarely meet.
-fs::path TemporaryName(const fs::path& target)
-{
-    static std::atomic<unsigned long long> counter{std::random_device{}()};
-    fs::path temporary = target;
-    temporary += ".~" + std::to_string(counter.fetch_add(1)) + ".tmp";
-    return temporary;
-}
-
 // A file of ours that must go: a removal that fails once is tried again; one that still
 // fails leaves the file for the next write of its target (SweepLeftovers).
 bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveFile(path); }
 
-// True for a name TemporaryName gives beside `target`: its name, ".~", digits, ".tmp".
-bool LeftoverOf(const std::string& name, const std::string& target)
-{
-    const std::string prefix = target + ".~";
-    const std::string suffix = ".tmp";
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    const auto digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The temporaries and old files that the journals of a folder name.
-std::set<fs::path> Journaled(const std::vector<fs::path>& journals)
-{
-    std::set<fs::path> names;
-    for (const fs::path& journal : journals)
-        if (const std::optional<Journal> read = ReadJournal(journal))
-            for (const Journal::Entry& entry : read->entries) {
-                names.insert(entry.temporary);
-                names.insert(entry.aside);
-            }
-    return names;
-}
-
-// Temporaries and old files an earlier write of the same targets could not remove: gone
-// before the targets are written again, but for those a journal still needs. One pass over
-// each folder.
+// Temporaries an earlier write of the same targets could not remove: gone before the targets
+// are written again, but for those a journal still needs. A folder where old files lie aside
+// that no journal accounts for keeps all: they are what is left of a commit whose journal was
+// lost, and its new files go with them. One pass over each folder.
 void SweepLeftovers(const std::vector<fs::path>& targets)
 {
-    std::map<fs::path, std::vector<std::string>> names;  // folder: target names
+    std::map<fs::path, std::set<std::string>> names;  // folder: target names
     for (const fs::path& target : targets)
-        names[target.parent_path()].push_back(target.filename().string());
+        names[target.parent_path()].insert(target.filename().string());
     for (const auto& [folder, inFolder] : names) {
-        std::vector<fs::path> leftovers, journals;
-        std::error_code ec;
-        for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, ec), end; !ec && entry != end;
-             entry.increment(ec)) {
-            const std::string name = entry->path().filename().string();
-            if (IsJournalName(name))
-                journals.push_back(folder / name);
-            else if (std::any_of(inFolder.begin(), inFolder.end(),
-                                 [&name](const std::string& target) { return LeftoverOf(name, target); }))
-                leftovers.push_back(folder / name);
-        }
-        const std::set<fs::path> kept = Journaled(journals);
-        for (const fs::path& leftover : leftovers)
-            if (!kept.count(leftover))
-                TryRemoveFile(leftover);
+        const std::vector<Leftover> leftovers = UnjournaledLeftovers(folder);
+        if (AnyAside(leftovers))
+            continue;
+        for (const Leftover& leftover : leftovers)
+            if (inFolder.count(leftover.target))
+                TryRemoveFile(leftover.path);
     }
 }
 
@@ -284,18 +239,18 @@ void FileSet::WriteJournal()
 {
     const fs::path& first = steps_.front().target;  // named when the journal fails
     const fs::path folder = journal_.parent_path();
-    Journal journal;
+    written_ = {};
     for (Step& step : steps_) {
         if (step.target.parent_path() != folder)
             throw std::logic_error("a journaled set lies in one folder");
         if (step.targetExisted)
-            step.aside = TemporaryName(step.target);
-        journal.entries.push_back({step.target, step.temporary, step.aside});
+            step.aside = AsideName(step.target);
+        written_.entries.push_back({step.target, step.temporary, step.aside});
     }
-    journal.removals = removals_;
+    written_.removals = removals_;
     journalTemporary_ = TemporaryName(journal_);
     Temporary file(CreateNew(journalTemporary_), 0);
-    if (file.descriptor < 0 || !WriteAll(file.descriptor, JournalBytes(journal, folder)))
+    if (file.descriptor < 0 || !WriteAll(file.descriptor, JournalBytes(written_, folder)))
         Fail(first);
     flush_.Add(std::exchange(file.descriptor, -1));
     // The bytes first, then the journal's name, whose entry in the folder carries them all.
@@ -347,16 +302,13 @@ void FileSet::Commit()
     else if (!steps_.empty() && !flush_.Bytes())
         Fail(steps_.back().target);
     Place();
-    // Every new file is in place: an old one that cannot be removed is only left over. The file
-    // system records the removals after the renames, so that no crash finds the ones without
-    // the others.
-    for (const Step& step : steps_)
-        if (step.setAside)
-            TryRemoveFile(step.aside);
-    for (const fs::path& path : removals_)
-        TryRemoveFile(path);
+    // Every new file is in place. The file system records the removals after the renames, so
+    // that no crash finds the ones without the others.
     if (journaled_)
-        TryRemoveFile(journal_);
+        RetireJournal(journal_, written_);
+    else
+        for (const fs::path& path : removals_)
+            TryRemoveFile(path);
     files_.clear();
     steps_.clear();
     removals_.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "textio/diskflush.h"
+#include "textio/journal.h"
 
 #include <filesystem>
 #include <functional>
@@ -54,9 +55,11 @@ public:
     // Writes every file to a temporary file beside it and flushes them to the disk. A set of
     // several files (or with removals) then writes its journal (journal.h), flushed with the
     // folder, before its first rename; each file takes its target's name, the old one kept aside
-    // until every rename went through, and once all are in place the old files, the removals
-    // and the journal go. A crash at any point leaves the old set or the new one once the
-    // journal is completed: the first write of the set, and the opening of a project, do that.
+    // until every rename went through, and once all are in place the journal is marked done and
+    // the old files, the removals and the journal go. A crash at any point leaves the old set or
+    // the new one once the journal is completed: the first write of the set, and the opening of
+    // a project, do that. Old files set aside that no journal accounts for, and the temporaries
+    // beside them, are never removed (leftovers.h).
     // When any step fails, every target holds its old content (or is absent as before), the
     // temporaries are removed, and FileError names the file that failed ("Impossibile scrivere
     // il File "); should putting an old file back fail too, the journal stays for the next try.
@@ -117,6 +120,7 @@ private:
     std::filesystem::path journal_;
     bool prepared_ = false;
     std::filesystem::path journalTemporary_;  // while it is not yet the journal
+    Journal written_;                         // what the journal tells
     bool journaled_ = false;                  // the journal bears its name
     DiskFlush flush_;                         // the temporaries not yet flushed
 };

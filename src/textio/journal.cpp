@@ -1,6 +1,7 @@
 // Journal format: a header line, one line per target ("T", then its name, its temporary's and
-// its old file's, each as <length>:<bytes>), one per removal ("R"), and "fine <lines>" last; a
-// journal without that last line is not whole.
+// its old file's, each as <length>:<bytes>), one per removal ("R"), and "fine <lines> <sum>"
+// last, the sum over every byte before it; a journal without that last line, or whose sum
+// differs, is not whole.
 #include "textio/journal.h"
 
 #include "textio/diskflush.h"
@@ -8,18 +9,28 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace textio {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Header = "giornale 1\n";
+constexpr std::string_view Header = "giornale 2\n";
 constexpr std::string_view End = "fine ";
-// The journal's name while its commit is being undone.
-constexpr std::string_view Undoing = ".annullo";
+// The journal's name once its new files are all in place.
+constexpr std::string_view Done = ".fatto";
 
-fs::path UndoingName(const fs::path& journal) { return fs::path(journal) += Undoing; }
+fs::path DoneName(const fs::path& journal) { return fs::path(journal) += Done; }
+
+// FNV-1a: any byte changed or moved changes it.
+uint64_t Sum(std::string_view bytes)
+{
+    uint64_t sum = 14695981039346656037ull;
+    for (const char c : bytes)
+        sum = (sum ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return sum;
+}
 
 void PutName(std::string& bytes, const fs::path& name, const fs::path& folder)
 {
@@ -42,9 +53,11 @@ public:
         rest_.remove_prefix(expected.size());
         return true;
     }
-    std::optional<std::size_t> Number()
+    std::string_view Rest() const { return rest_; }
+    template <class N = std::size_t>
+    std::optional<N> Number()
     {
-        std::size_t n = 0;
+        N n = 0;
         const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), n);
         if (error != std::errc() || end == rest_.data())
             return std::nullopt;
@@ -86,9 +99,11 @@ std::optional<Journal> Parse(std::string_view bytes, const fs::path& folder)
                 return std::nullopt;
             journal.removals.push_back(*removal);
         } else {
+            const std::string_view summed = bytes.substr(0, bytes.size() - cursor.Rest().size());
             const auto lines = cursor.Take(End) ? cursor.Number() : std::nullopt;
-            const bool whole = lines && *lines == journal.entries.size() + journal.removals.size() && cursor.Take("\n")
-                               && cursor.AtEnd();
+            const auto sum = lines && cursor.Take(" ") ? cursor.Number<uint64_t>() : std::nullopt;
+            const bool whole = sum && *sum == Sum(summed) && *lines == journal.entries.size() + journal.removals.size()
+                               && cursor.Take("\n") && cursor.AtEnd();
             return whole ? std::optional(journal) : std::nullopt;
         }
     }
@@ -100,23 +115,44 @@ void Place(const fs::path& from, const fs::path& to)
         throw WriteError(to);
 }
 
-// Every new file is there: each takes its target's name; then the old ones go.
-void Finish(const Journal& journal, const fs::path& folder)
+// A new file is there under its temporary's name, or under its target's once the old file went
+// aside (or, for a target new to the folder, once it bears the name).
+bool AllNew(const Journal& journal)
+{
+    return std::all_of(journal.entries.begin(), journal.entries.end(), [](const Journal::Entry& entry) {
+        return PathExists(entry.temporary)
+               || (PathExists(entry.target) && (entry.aside.empty() || PathExists(entry.aside)));
+    });
+}
+
+// The old files and the removals of a journal marked done go, then the journal, unless an old
+// file stays: the journal keeps it accounted for.
+void RemoveOldFiles(const fs::path& done, const Journal& journal)
+{
+    bool gone = true;
+    for (const Journal::Entry& entry : journal.entries)
+        if (!entry.aside.empty())
+            gone = TryRemoveFile(entry.aside) && gone;
+    for (const fs::path& removal : journal.removals)
+        TryRemoveFile(removal);
+    if (gone)
+        TryRemoveFile(done);
+}
+
+// Every new file is there: each takes its target's name; then the journal retires.
+void Finish(const fs::path& path, const Journal& journal, const fs::path& folder)
 {
     for (const Journal::Entry& entry : journal.entries)
         if (PathExists(entry.temporary))
             Place(entry.temporary, entry.target);
     if (!FlushFolder(folder))
         throw WriteError(journal.entries.front().target);
-    for (const Journal::Entry& entry : journal.entries)
-        if (!entry.aside.empty())
-            TryRemoveFile(entry.aside);
-    for (const fs::path& removal : journal.removals)
-        TryRemoveFile(removal);
+    RetireJournal(path, journal);
 }
 
 // A new file is missing, so no target was replaced yet for good: every old file takes its name
-// back, and a new file where there was none goes.
+// back, and a new file where there was none goes. Each step leaves the missing file missing, so
+// that a crash meanwhile has the next try undo the rest.
 void Undo(const Journal& journal, const fs::path& folder)
 {
     for (auto entry = journal.entries.rbegin(); entry != journal.entries.rend(); ++entry) {
@@ -146,8 +182,11 @@ std::string JournalBytes(const Journal& journal, const fs::path& folder)
         PutName(bytes, removal, folder);
         bytes += '\n';
     }
+    const uint64_t sum = Sum(bytes);
     bytes += End;
     bytes += std::to_string(journal.entries.size() + journal.removals.size());
+    bytes += ' ';
+    bytes += std::to_string(sum);
     bytes += '\n';
     return bytes;
 }
@@ -166,35 +205,41 @@ bool IsJournalName(std::string_view name)
     const auto endsWith = [name](std::string_view end) {
         return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
     };
-    return endsWith(JournalSuffix) || (endsWith(Undoing) && IsJournalName(name.substr(0, name.size() - Undoing.size())));
+    if (endsWith(Done))
+        return IsJournalName(name.substr(0, name.size() - Done.size()));
+    return endsWith(JournalSuffix);
+}
+
+void RetireJournal(const fs::path& path, const Journal& journal)
+{
+    const fs::path done = DoneName(path);
+    if (TryRenameFile(path, done))
+        RemoveOldFiles(done, journal);
 }
 
 void CompleteJournal(const fs::path& path)
 {
-    const fs::path folder = path.parent_path();
-    const fs::path undoing = UndoingName(path);
-    if (PathExists(undoing)) {
-        if (const std::optional<Journal> journal = ReadJournal(undoing); journal && !journal->entries.empty())
-            Undo(*journal, folder);
-        RemoveFile(undoing);
+    const fs::path done = DoneName(path);
+    if (PathExists(done)) {
+        if (const std::optional<Journal> journal = ReadJournal(done))
+            RemoveOldFiles(done, *journal);
+        else
+            RemoveFile(done);
     }
     if (!PathExists(path))
         return;
-    // A journal that is not whole was being written: nothing was renamed yet.
+    // Named only once whole: one that cannot be read was damaged since, and tells nothing.
     const std::optional<Journal> journal = ReadJournal(path);
-    if (journal && !journal->entries.empty()) {
-        const bool allNew = std::all_of(journal->entries.begin(), journal->entries.end(), [](const auto& entry) {
-            return PathExists(entry.temporary) || PathExists(entry.target);
-        });
-        if (!allNew) {
-            // Renamed first: an old file put back must not make a later try take the set for new.
-            Place(path, undoing);
-            Undo(*journal, folder);
-            RemoveFile(undoing);
-            return;
-        }
-        Finish(*journal, folder);
+    if (!journal || journal->entries.empty()) {
+        RemoveFile(path);
+        return;
     }
+    const fs::path folder = path.parent_path();
+    if (AllNew(*journal)) {
+        Finish(path, *journal, folder);
+        return;
+    }
+    Undo(*journal, folder);
     RemoveFile(path);
 }
 

@@ -29,13 +29,19 @@ std::string JournalBytes(const Journal& journal, const std::filesystem::path& fo
 // The journal at `path`, its names in its folder; nullopt when it is missing or not whole.
 std::optional<Journal> ReadJournal(const std::filesystem::path& path);
 
-// True for the name of a journal, or of one whose commit is being undone.
+// True for the name of a journal, or of one whose commit is done.
 bool IsJournalName(std::string_view name);
 
+// Once every new file of the commit the journal at `path` tells of is in place: the journal is
+// marked done, then the old files set aside and the removals go, then the journal. When it
+// cannot be marked done, it stays with every old file for the next completion.
+void RetireJournal(const std::filesystem::path& path, const Journal& journal);
+
 // Finishes the commit the journal at `path` tells of when every new file is there (under its
-// temporary's name or its target's), or else puts every old file back; then removes the
-// journal. Nothing when there is none. Throws FileError (writing) naming a file it could not
-// put in place; the journal stays then, for the next try.
+// temporary's name, or under its target's once its old file went aside), or else puts every
+// old file back; then removes the journal. Nothing when there is none; a journal that cannot
+// be read only goes. Throws FileError (writing) naming a file it could not put in place; the
+// journal stays then, for the next try.
 void CompleteJournal(const std::filesystem::path& path);
 
 }  // namespace textio

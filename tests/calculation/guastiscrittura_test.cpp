@@ -1,6 +1,8 @@
 // A disk that fails at any one write, rename or removal, through the file layer's seam: a save
 // leaves the old set byte for byte, a run names the file and reports failure, and the step
-// that failed leaves none of its files and none of its records.
+// that failed leaves none of its files and none of its records. A rename that fails once every
+// file is in place (the journal marked done) fails nothing: the new files stay, the journal and
+// the old files with them until the next commit or opening.
 #include "ambientecalcolo.h"
 #include "ambienteprogetto.h"
 #include "edificiogenerato.h"
@@ -40,6 +42,25 @@ protected:
     // Every file of the project folder and its bytes.
     std::map<std::string, std::string> Cartella() const { return FileDellaCartella(progetto); }
 
+    // The same less the journal and the old files it keeps aside.
+    std::map<std::string, std::string> CartellaSenzaGiornale() const
+    {
+        auto file = Cartella();
+        std::erase_if(file, [](const auto& f) {
+            return f.first.find(".giornale") != std::string::npos || f.first.ends_with(".vecchio");
+        });
+        return file;
+    }
+
+    // The folder as `file` alone.
+    void Ripristina(const std::map<std::string, std::string>& file) const
+    {
+        for (const auto& voce : fs::directory_iterator(progetto))
+            fs::remove(voce.path());
+        for (const auto& [nome, byte] : file)
+            textio::WriteFileAtomic(progetto / nome, byte);
+    }
+
     // How many operations of each kind `azione` makes when nothing fails.
     template <class Azione>
     std::map<FileOperation, int32_t> Conta(Azione azione)
@@ -78,13 +99,21 @@ TEST_F(GuastiScrittura, UnSalvataggioCheFallisceInUnPuntoQualsiasiLasciaIlVecchi
     EXPECT_GE(conti.at(FileOperation::Write), 14);
     const auto dopo = Cartella();
     ASSERT_NE(dopo, prima);
-    for (const auto& [nome, byte] : prima)
-        textio::WriteFileAtomic(progetto / nome, byte);
+    Ripristina(prima);
     for (FileOperation o : {FileOperation::Write, FileOperation::Rename}) {
         for (int32_t n = 1; n <= conti.at(o); ++n) {
             textio::FailFileOperation(o, n);
-            EXPECT_FALSE(salva()) << n;
+            const bool salvato = salva();
             textio::ResetFileFaults();
+            // The last rename marks the journal done.
+            if (o == FileOperation::Rename && n == conti.at(o)) {
+                EXPECT_TRUE(salvato);
+                EXPECT_EQ(CartellaSenzaGiornale(), dopo);
+                EXPECT_TRUE(Esiste(".giornale"));
+                Ripristina(prima);
+                continue;
+            }
+            EXPECT_FALSE(salvato) << n;
             const std::string nominato = FileNominato(NuoviMessaggi());
             EXPECT_TRUE(prima.count(fs::path(nominato).filename().string())) << n << " " << nominato;
             EXPECT_EQ(Cartella(), prima) << "operation " << n;
@@ -107,6 +136,7 @@ TEST_F(GuastiScrittura, UnaEsecuzioneCheNonScriveLoDiceENonLasciaNullaDelPasso)
         }
     const auto esegui = [] { return Analisi::FinestraCalcolo().Esegui(Analisi::Esecuzione::Sequenza); };
     const auto conti = Conta([&] { ASSERT_TRUE(esegui()); });
+    const auto eseguito = CartellaSenzaGiornale();
     NuoviMessaggi();
     const std::string base = globals::FileAperto.substr(0, globals::FileAperto.size() - 4);
     for (FileOperation o : Operazioni) {
@@ -118,6 +148,10 @@ TEST_F(GuastiScrittura, UnaEsecuzioneCheNonScriveLoDiceENonLasciaNullaDelPasso)
             const auto messaggi = NuoviMessaggi();
             if (o == FileOperation::Remove && riuscito)
                 continue;  // an old file left over after everything was in place
+            if (o == FileOperation::Rename && riuscito) {
+                EXPECT_EQ(CartellaSenzaGiornale(), eseguito);  // a journal not marked done
+                continue;
+            }
             EXPECT_FALSE(riuscito);
             EXPECT_FALSE(Esiste(".cal"));
             const std::string nominato = FileNominato(messaggi);

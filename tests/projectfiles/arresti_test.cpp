@@ -9,6 +9,7 @@
 #include "model/materiali.h"
 #include "model/setcarichi.h"
 #include "model/sisma.h"
+#include "projectfiles/capri.h"
 #include "textio/filefaults.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +62,15 @@ protected:
         nuovoTrovato = trovato == nuovo;
         EXPECT_TRUE(trovato == vecchio || nuovoTrovato) << ::testing::PrintToString(ElencoCartella());
         return aperto && messaggi.empty() && (trovato == vecchio || nuovoTrovato);
+    }
+
+    // The files a save leaves beside those of the set while it runs: old ones set aside, new ones
+    // not yet in place.
+    Insieme Copie() const
+    {
+        Insieme copie = FileDellaCartella(CartellaProgetto());
+        std::erase_if(copie, [](const auto& file) { return file.first.find(".~") == std::string::npos; });
+        return copie;
     }
 
     std::vector<std::string> ElencoCartella() const
@@ -158,6 +168,86 @@ TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
     EXPECT_EQ(uccisi, 200);
     EXPECT_GT(vecchi, 0);
     EXPECT_LT(vecchi, uccisi);
+}
+
+// How a journal is found after the crash: cut, a byte changed, emptied or deleted.
+struct GuastoGiornale {
+    const char* nome;
+    void (*applica)(const fs::path& giornale);
+};
+
+const GuastoGiornale GuastiGiornale[] = {
+    {"troncato", [](const fs::path& giornale) { ScriviByte(giornale, LeggiByte(giornale).substr(0, 40)); }},
+    {"alterato",
+     [](const fs::path& giornale) {
+         std::string byte = LeggiByte(giornale);
+         byte[byte.size() / 2] ^= 0x01;
+         ScriviByte(giornale, byte);
+     }},
+    {"vuoto", [](const fs::path& giornale) { ScriviByte(giornale, ""); }},
+    {"mancante", [](const fs::path& giornale) { fs::remove(giornale); }},
+};
+
+// True when every file of `insieme` is in `cartella`, under its name or among the copies
+// beside it.
+bool NessunFilePerso(const Insieme& insieme, const Insieme& cartella)
+{
+    return std::all_of(insieme.begin(), insieme.end(), [&cartella](const auto& file) {
+        return std::any_of(cartella.begin(), cartella.end(), [&file](const auto& trovato) {
+            return trovato.second == file.second
+                   && (trovato.first == file.first || trovato.first.starts_with(file.first + ".~"));
+        });
+    });
+}
+
+// A save killed among its renames, its journal then damaged or deleted: opening says the save
+// was interrupted and names every copy it left, the project is damaged, no file of either set
+// is lost, and the next save keeps the copies.
+TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENeParla)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    const Insieme nuovo = SetSalvato(Nuovo);
+    const fs::path giornale = Compagno(".giornale");
+    // The operations before which an old file lies aside and the journal tells of it.
+    Ripristina(vecchio);
+    Nuovo();
+    std::vector<int32_t> traIRinomini;
+    int32_t operazione = 0;
+    textio::WatchFileOperations([&](textio::FileOperation) {
+        ++operazione;
+        const Insieme copie = Copie();
+        if (fs::exists(giornale)
+            && std::any_of(copie.begin(), copie.end(), [](const auto& file) { return file.first.ends_with(".vecchio"); }))
+            traIRinomini.push_back(operazione);
+    });
+    ASSERT_TRUE(Salva(Percorso()));
+    textio::WatchFileOperations({});
+    ASSERT_FALSE(traIRinomini.empty());
+    for (const GuastoGiornale& guasto : GuastiGiornale)
+        for (const int32_t n : traIRinomini) {
+            SCOPED_TRACE(std::string(guasto.nome) + ", operazione " + std::to_string(n));
+            Ripristina(vecchio);
+            Nuovo();
+            ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+            guasto.applica(giornale);
+            const Insieme copie = Copie();
+            NuoviMessaggi();
+            projectfiles::Capri apertura(finestra);
+            const bool aperto = apertura.Nome(Percorso());
+            const auto messaggi = NuoviMessaggi();
+            ASSERT_FALSE(messaggi.empty());
+            EXPECT_TRUE(messaggi[0].starts_with("Un salvataggio del progetto è stato interrotto")) << messaggi[0];
+            for (const auto& [nome, byte] : copie)
+                EXPECT_THAT(messaggi[0], ::testing::HasSubstr((CartellaProgetto() / nome).string()));
+            // A set without its main file does not open; any other opens damaged.
+            EXPECT_EQ(aperto, fs::exists(Principale()));
+            EXPECT_TRUE(!aperto || apertura.Danneggiato());
+            const Insieme cartella = FileDellaCartella(CartellaProgetto());
+            EXPECT_TRUE(NessunFilePerso(vecchio, cartella));
+            EXPECT_TRUE(NessunFilePerso(nuovo, cartella));
+            ASSERT_TRUE(Salva(Percorso())) << ::testing::PrintToString(NuoviMessaggi()) << ::testing::PrintToString(ElencoCartella());
+            EXPECT_EQ(Copie(), copie);
+        }
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ TEST_F(FileSetTest, ACommitReplacesEveryFile)
     Commit();
     EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
                                           {"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new c"}}));
-    // Three temporaries and the journal's; its rename, two old files set aside, three placed.
+    // Three temporaries and the journal's; its rename, two old files set aside, three placed,
+    // the journal marked done.
     EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 4);
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 6);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 7);
 }
 
 TEST_F(FileSetTest, AFailureAtAnyStepLeavesTheOldSet)
@@ -73,6 +74,8 @@ TEST_F(FileSetTest, AFailureAtAnyStepLeavesTheOldSet)
     for (FileOperation operation : {FileOperation::Write, FileOperation::Rename, FileOperation::Flush})
         counts[operation] = textio::FileOperationCount(operation);
     EXPECT_EQ(counts[FileOperation::Flush], 2);  // the bytes, then the folder with the journal
+    // The last rename marks the journal done once every file is in place: no failure then.
+    --counts[FileOperation::Rename];
     for (const auto& [operation, count] : counts) {
         for (int32_t n = 1; n <= count; ++n) {
             for (const auto& [name, bytes] : before)
@@ -111,7 +114,7 @@ TEST_F(FileSetTest, FilesWrittenAtOnceArePlacedWithTheOthers)
     EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
                                           {"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new c"}}));
     EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 4);
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 6);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 7);
 }
 
 TEST_F(FileSetTest, AFailureAtAnyStepAfterFilesWrittenAtOnceLeavesTheOldSet)
@@ -239,7 +242,7 @@ TEST_F(FileSetTest, RecordsMadeAtTheCommitArePlacedWithTheOthers)
     EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
                                           {"a.mur", "new a"}, {"b.sis", std::string(inMemory.Bytes())}, {"c.quo", "new c"}}));
     EXPECT_EQ(textio::FileOperationCount(FileOperation::Write), 4);
-    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 6);
+    EXPECT_EQ(textio::FileOperationCount(FileOperation::Rename), 7);
 }
 
 TEST_F(FileSetTest, AFailureAtAnyStepWithRecordsMadeAtTheCommitLeavesTheOldSet)

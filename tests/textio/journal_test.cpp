@@ -1,6 +1,7 @@
 // The journal of a commit of several files: a crash at any operation of the commit, or of the
 // completion of its journal, ends in the old set or the new one once the journal is completed.
 #include "arresto.h"
+#include "foldercontent.h"
 #include "tempfolder.h"
 #include "textio/filefaults.h"
 #include "textio/files.h"
@@ -18,40 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using textio::FileOperation;
-using Files = std::map<std::string, std::string>;
-
-Files InFolder(const fs::path& folder)
-{
-    Files content;
-    for (const auto& entry : fs::directory_iterator(folder))
-        content[entry.path().filename().string()] = textio::ReadFileBytes(entry.path());
-    return content;
-}
-
-// The files of the set: the content less the temporaries a later write sweeps.
-Files SetFiles(const fs::path& folder)
-{
-    Files set = InFolder(folder);
-    std::erase_if(set, [](const auto& file) { return file.first.ends_with(".tmp"); });
-    return set;
-}
-
-void Restore(const fs::path& folder, const Files& files)
-{
-    for (const auto& entry : fs::directory_iterator(folder))
-        fs::remove(entry.path());
-    for (const auto& [name, bytes] : files)
-        textio::WriteFileAtomic(folder / name, bytes);
-}
-
-int32_t OperationsOf(const std::function<void()>& action)
-{
-    int32_t count = 0;
-    textio::WatchFileOperations([&count](FileOperation) { ++count; });
-    action();
-    textio::WatchFileOperations({});
-    return count;
-}
+using foldercontent::Files;
+using foldercontent::InFolder;
+using foldercontent::OperationsOf;
+using foldercontent::Restore;
+using foldercontent::SetFiles;
 
 class JournalTest : public ::testing::Test {
 protected:
@@ -67,6 +39,14 @@ protected:
         set.Add(folder / "c.quo", "new, longer c");
         set.RemoveOnCommit(folder / "x.muc");
         set.Commit();
+    }
+
+    // A commit stopped with every file in place and both old files aside: the journal is marked
+    // done fourth from the end, then the two old files, x.muc and the journal go.
+    void StopBeforeTheJournalIsDone() const
+    {
+        const int32_t operations = OperationsOf([this] { Commit(); });
+        ASSERT_TRUE(ArrestaAllOperazione(operations - 4, [this] { Commit(); }));
     }
 
     TempFolder folder;
@@ -147,8 +127,7 @@ TEST_F(JournalTest, ALostNewFileBringsBackTheOldSetThroughAnyCrash)
 
 TEST_F(JournalTest, ACommitFirstCompletesTheJournalItFinds)
 {
-    const int32_t operations = OperationsOf([this] { Commit(); });
-    ASSERT_TRUE(ArrestaAllOperazione(operations - 2, [this] { Commit(); }));
+    StopBeforeTheJournalIsDone();
     ASSERT_TRUE(textio::PathExists(journal));
     textio::FileSet set(journal);
     set.Add(folder / "a.mur", "newer a");
@@ -163,8 +142,7 @@ TEST_F(JournalTest, ACommitFirstCompletesTheJournalItFinds)
 // The old files a journal needs stay, whatever write of their targets sweeps the folder.
 TEST_F(JournalTest, TheFilesAJournalNamesAreNeverSwept)
 {
-    const int32_t operations = OperationsOf([this] { Commit(); });
-    ASSERT_TRUE(ArrestaAllOperazione(operations - 2, [this] { Commit(); }));
+    StopBeforeTheJournalIsDone();
     const Files crashed = InFolder(folder.Path());
     textio::WriteFileAtomic(folder / "a.mur", "by another hand");
     textio::WriteFileAtomic(folder / "c.quo", "by another hand");

@@ -1,0 +1,116 @@
+#include "textio/leftovers.h"
+
+#include "textio/files.h"
+#include "textio/journal.h"
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <random>
+#include <set>
+#include <string_view>
+#include <system_error>
+
+namespace textio {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TemporaryEnd = ".tmp";
+constexpr std::string_view AsideEnd = ".vecchio";
+
+// "<target>.~<n><end>", a name no file bears: the leftovers of a crashed process may (its
+// counter went on from the same start when it was forked). The counter starts at random so that
+// two processes writing in one folder rarely meet.
+fs::path Beside(const fs::path& target, std::string_view end)
+{
+    static std::atomic<unsigned long long> counter{std::random_device{}()};
+    for (;;) {
+        fs::path name = target;
+        name += ".~" + std::to_string(counter.fetch_add(1)) + std::string(end);
+        if (!PathExists(name))
+            return name;
+    }
+}
+
+bool EndsWith(std::string_view name, std::string_view end)
+{
+    return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
+}
+
+// The leftover a name is, when it is one: "<target>.~<digits>" and one of the two ends.
+std::optional<Leftover> AsLeftover(const fs::path& path)
+{
+    const std::string name = path.filename().string();
+    const bool aside = EndsWith(name, AsideEnd);
+    if (!aside && !EndsWith(name, TemporaryEnd))
+        return std::nullopt;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - (aside ? AsideEnd : TemporaryEnd).size());
+    const std::size_t mark = stem.rfind(".~");
+    if (mark == std::string_view::npos || mark == 0 || mark + 2 == stem.size())
+        return std::nullopt;
+    const std::string_view digits = stem.substr(mark + 2);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return Leftover{path, std::string(stem.substr(0, mark)), aside};
+}
+
+}  // namespace
+
+fs::path TemporaryName(const fs::path& target) { return Beside(target, TemporaryEnd); }
+
+fs::path AsideName(const fs::path& target) { return Beside(target, AsideEnd); }
+
+std::vector<Leftover> UnjournaledLeftovers(const fs::path& folder)
+{
+    std::vector<Leftover> leftovers;
+    std::vector<fs::path> journals;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        const fs::path path = folder / entry->path().filename();
+        if (IsJournalName(path.filename().string()))
+            journals.push_back(path);
+        else if (std::optional<Leftover> leftover = AsLeftover(path))
+            leftovers.push_back(std::move(*leftover));
+    }
+    std::set<fs::path> named;
+    for (const fs::path& journal : journals)
+        if (const std::optional<Journal> read = ReadJournal(journal))
+            for (const Journal::Entry& entry : read->entries) {
+                named.insert(entry.temporary);
+                named.insert(entry.aside);
+            }
+    std::erase_if(leftovers, [&named](const Leftover& leftover) { return named.count(leftover.path) > 0; });
+    std::sort(leftovers.begin(), leftovers.end(),
+              [](const Leftover& a, const Leftover& b) { return a.path < b.path; });
+    return leftovers;
+}
+
+bool AnyAside(const std::vector<Leftover>& leftovers)
+{
+    return std::any_of(leftovers.begin(), leftovers.end(), [](const Leftover& leftover) { return leftover.aside; });
+}
+
+InterruptedCommit CommitWithoutJournal(const fs::path& journal)
+{
+    const std::string name = journal.filename().string();
+    if (!EndsWith(name, JournalSuffix))
+        return {};
+    // "casa." for "casa.giornale": its targets are "casa.<suffix>", the suffix without a point.
+    const std::string prefix = name.substr(0, name.size() - JournalSuffix.size()) + ".";
+    std::vector<Leftover> leftovers = UnjournaledLeftovers(journal.parent_path());
+    std::erase_if(leftovers, [&prefix](const Leftover& leftover) {
+        const std::string_view target = leftover.target;
+        return target.size() <= prefix.size() || target.substr(0, prefix.size()) != prefix
+               || target.find('.', prefix.size()) != std::string_view::npos || IsJournalName(target);
+    });
+    InterruptedCommit left;
+    if (!AnyAside(leftovers))
+        return left;
+    for (const Leftover& leftover : leftovers)
+        (leftover.aside ? left.oldFiles : left.newFiles).push_back(leftover.path);
+    return left;
+}
+
+}  // namespace textio

@@ -1,0 +1,39 @@
+// The files a commit leaves beside its targets while it runs: each new file under a temporary
+// name until it takes its target's, each old file under a name of its own while the set is
+// placed. What lies in a folder of them, and which of them no journal accounts for.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace textio {
+
+// A fresh name beside `target` for its new file while it is written: "casa.mur.~1234.tmp".
+std::filesystem::path TemporaryName(const std::filesystem::path& target);
+// A fresh name beside `target` for its old file while the set is placed: "casa.mur.~1234.vecchio".
+std::filesystem::path AsideName(const std::filesystem::path& target);
+
+struct Leftover {
+    std::filesystem::path path;
+    std::string target;  // the name of the file it stands beside
+    bool aside = false;  // an old file set aside, else a new file's temporary
+};
+
+// The temporaries and old files of a folder that no whole journal there names, sorted by path.
+std::vector<Leftover> UnjournaledLeftovers(const std::filesystem::path& folder);
+
+// True when an old file set aside lies among them: a commit got as far as its renames and its
+// journal is lost or damaged, so that its files must be kept for whoever sorts them out.
+bool AnyAside(const std::vector<Leftover>& leftovers);
+
+// What such a commit of the journal at `journal` left beside its targets (named as the journal
+// less its suffix, a point and a suffix): old files set aside and new files not in place.
+// Both empty when no old file lies aside unaccounted for.
+struct InterruptedCommit {
+    std::vector<std::filesystem::path> oldFiles;
+    std::vector<std::filesystem::path> newFiles;
+};
+InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);
+
+}  // namespace textio
