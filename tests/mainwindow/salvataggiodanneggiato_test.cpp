@@ -3,7 +3,8 @@
 // - the save asks first, with No the default;
 // - No (or Enter) leaves every file of the folder as it was, and the project still damaged;
 // - Yes writes the project, which then counts as whole;
-// - a copy under another name asks nothing.
+// - a copy under another name asks nothing;
+// - a save interrupted whose journal is lost is told on opening, and no save removes its copies.
 #include "ambiente.h"
 #include "ambienteprogetto.h"
 #include "applicazione.h"
@@ -13,6 +14,8 @@
 #include "mainwindow/princ.h"
 #include "model/gestione.h"
 #include "projectfiles/salvataggiodanneggiato.h"
+
+#include <gmock/gmock.h>
 
 #include <QAction>
 #include <QKeySequence>
@@ -80,10 +83,18 @@ protected:
     // The example with its panel file cut inside storey 2, opened in a new main window.
     std::string ApriDanneggiato()
     {
+        return ApriDanneggiato([](const std::string& percorso) {
+            const std::filesystem::path muq = percorso.substr(0, percorso.size() - 4) + ".muq";
+            const std::string byte = LeggiByte(muq);
+            ScriviByte(muq, byte.substr(0, byte.size() - 300));
+        });
+    }
+
+    // The example damaged by `guasta`, opened in a new main window.
+    std::string ApriDanneggiato(const std::function<void(const std::string& percorso)>& guasta)
+    {
         const std::string percorso = Esempio();
-        const std::filesystem::path muq = percorso.substr(0, percorso.size() - 4) + ".muq";
-        const std::string byte = LeggiByte(muq);
-        ScriviByte(muq, byte.substr(0, byte.size() - 300));
+        guasta(percorso);
         principale.reset();  // the window closed gives its services back first
         principale = std::make_unique<mainwindow::PRINC>();
         principale->show();
@@ -146,6 +157,39 @@ TEST_F(SalvataggioDanneggiato, OgniSalvataggioSuiSuoiFileChiedePrimaConIlNoPrede
     EXPECT_TRUE(NuoveFinestre().empty());
     EXPECT_EQ(FileDellaCartella(Cartella()), prima);
     EXPECT_TRUE(std::filesystem::exists(Cartella() / "copia" / "casa.muq"));
+}
+
+// A save killed among its renames, its journal lost: the old main file waits aside, the new
+// storey file has not taken its name.
+TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedePrimaENonNeTogliLeCopie)
+{
+    for (const Button risposta : {Button::No, Button::Yes}) {
+        SCOPED_TRACE(risposta == Button::Yes ? "Sì" : "No");
+        std::filesystem::path vecchio, nuovo;
+        NuoveFinestre();
+        const std::string percorso = ApriDanneggiato([&](const std::string& percorso) {
+            vecchio = percorso + ".~7.vecchio";
+            nuovo = percorso.substr(0, percorso.size() - 4) + ".quo.~8.tmp";
+            ScriviByte(vecchio, LeggiByte(percorso));
+            ScriviByte(nuovo, "300,12632256,\"SI\",\"20\",0,25\r\n");
+        });
+        const auto aperte = NuoveFinestre();
+        ASSERT_FALSE(aperte.empty());
+        EXPECT_TRUE(aperte.front().text.starts_with("Un salvataggio del progetto è stato interrotto"));
+        EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(vecchio.string()));
+        EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(nuovo.string()));
+        ASSERT_TRUE(globals::StatoModello->Danneggiato);
+        const auto prima = FileDellaCartella(Cartella());
+        Vie[0].salva(*principale, piattaforma, percorso, [&] { piattaforma.messageBoxes.Answer(risposta); });
+        EXPECT_EQ(NuoveFinestre().back(), projectfiles::DomandaDanneggiato());
+        const auto dopo = FileDellaCartella(Cartella());
+        EXPECT_EQ(dopo.at(vecchio.filename().string()), prima.at(vecchio.filename().string()));
+        EXPECT_EQ(dopo.at(nuovo.filename().string()), prima.at(nuovo.filename().string()));
+        EXPECT_EQ(globals::StatoModello->Danneggiato, risposta == Button::No);
+        if (risposta == Button::No) {
+            EXPECT_EQ(dopo, prima);
+        }
+    }
 }
 
 }  // namespace
