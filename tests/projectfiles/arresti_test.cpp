@@ -188,18 +188,6 @@ const GuastoGiornale GuastiGiornale[] = {
     {"mancante", [](const fs::path& giornale) { fs::remove(giornale); }},
 };
 
-// True when every file of `insieme` is in `cartella`, under its name or among the copies
-// beside it.
-bool NessunFilePerso(const Insieme& insieme, const Insieme& cartella)
-{
-    return std::all_of(insieme.begin(), insieme.end(), [&cartella](const auto& file) {
-        return std::any_of(cartella.begin(), cartella.end(), [&file](const auto& trovato) {
-            return trovato.second == file.second
-                   && (trovato.first == file.first || trovato.first.starts_with(file.first + ".~"));
-        });
-    });
-}
-
 // A save killed among its renames, its journal then damaged or deleted: opening says the save
 // was interrupted and names every copy it left, the project is damaged, no file of either set
 // is lost, and the next save keeps the copies.

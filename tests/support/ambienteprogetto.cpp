@@ -5,6 +5,7 @@
 #include "projectfiles/csalva.h"
 #include "textio/filefaults.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -101,4 +102,14 @@ std::map<std::string, std::string> FileDellaCartella(const fs::path& cartella)
         if (voce.is_regular_file())
             file[voce.path().filename().string()] = LeggiByte(voce.path());
     return file;
+}
+
+bool NessunFilePerso(const std::map<std::string, std::string>& insieme, const std::map<std::string, std::string>& cartella)
+{
+    return std::all_of(insieme.begin(), insieme.end(), [&cartella](const auto& file) {
+        return std::any_of(cartella.begin(), cartella.end(), [&file](const auto& trovato) {
+            return trovato.second == file.second
+                   && (trovato.first == file.first || trovato.first.starts_with(file.first + ".~"));
+        });
+    });
 }

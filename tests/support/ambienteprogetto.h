@@ -52,3 +52,6 @@ void ScriviByte(const std::filesystem::path& file, std::string_view byte);
 std::map<std::string, std::string> FileDelSet(const std::filesystem::path& principale);
 // Every file of the folder, bytes by file name: a write that failed leaves it equal.
 std::map<std::string, std::string> FileDellaCartella(const std::filesystem::path& cartella);
+// True when every file of `insieme` is in `cartella` (bytes by file name), under its name or
+// among the copies a commit leaves beside it ("<name>.~<n>...").
+bool NessunFilePerso(const std::map<std::string, std::string>& insieme, const std::map<std::string, std::string>& cartella);

@@ -2,6 +2,7 @@
 // one row each: a new file lost meanwhile, a write, flush or rename that fails, a crash at a
 // chosen state. Whatever the row, the folder ends with the old set or the new one, whole, and a
 // failure is reported, never taken for done.
+#include "ambienteprogetto.h"
 #include "arresto.h"
 #include "foldercontent.h"
 #include "tempfolder.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -132,13 +132,8 @@ protected:
     // Every old file's bytes are still in the folder, under its name or aside.
     void OldFilesKept() const
     {
-        const Files now = foldercontent::InFolder(folder.Path());
-        for (const auto& [name, bytes] : Set(false)) {
-            const bool kept = std::any_of(now.begin(), now.end(), [&](const auto& file) {
-                return file.second == bytes && (file.first == name || file.first.starts_with(name + ".~"));
-            });
-            EXPECT_TRUE(kept) << name << " in " << ::testing::PrintToString(now);
-        }
+        EXPECT_TRUE(NessunFilePerso(Set(false), foldercontent::InFolder(folder.Path())))
+            << ::testing::PrintToString(foldercontent::InFolder(folder.Path()));
     }
 
     TempFolder folder;
