@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace Analisi {
 namespace {
@@ -25,13 +24,6 @@ Classe ClasseLinea(float alfa)
     if (alfa == 0)
         return Classe::LungoX;
     return alfa == retto ? Classe::LungoY : Classe::Inclinata;
-}
-
-template <class Indice>
-int Ultimo(const Indice& indice, const typename Indice::key_type& chiave)
-{
-    const auto trovato = indice.find(chiave);
-    return trovato == indice.end() ? 0 : trovato->second;
 }
 
 void RifiutaSenzaModi()
@@ -54,14 +46,11 @@ AzioniDirezione::AzioniDirezione(const DatiModali& dati, int16_t direzione)
         for (const auto& setto : *quota.Setto)
             piano.setti.push_back({Valore(setto->ini), Valore(setto->fin), setto->alfa,
                                    setto->hSetto, setto->Kx, setto->Ky});
-        UltimiSetti ultimi;
-        for (std::size_t v = 0; v < piano.setti.size(); ++v) {
-            const Setto& setto = piano.setti[v];
-            ultimi.perIni[{setto.ini, setto.alfa}] = static_cast<int>(v) + 1;
-            ultimi.perFin[{setto.fin, setto.alfa}] = static_cast<int>(v) + 1;
-        }
+        std::vector<EstremiSetto> estremi;
+        for (const Setto& setto : piano.setti)
+            estremi.push_back({setto.ini, setto.fin, setto.alfa});
         piani_.push_back(std::move(piano));
-        ultimi_.push_back(std::move(ultimi));
+        perNodo_.emplace_back(estremi);
     }
     // The modes of both directions of this building, as the modal analysis left them.
     const CAnalisiModali& modi = *dati.Modi;
@@ -173,36 +162,28 @@ std::vector<ModoPiano> AzioniDirezione::ModoLinea(const LineaSetti& linea, const
     return piani;
 }
 
-std::size_t AzioniDirezione::HashEstremo::operator()(const Estremo& e) const
+// For every wall of the line below the top, the walls of the line at the storey above that
+// continue it: each one with the same start or end node at the same angle. A continuing wall
+// that is not the line's adds nothing.
+AzioniDirezione::Continuazione AzioniDirezione::Continuazioni(const LineaSetti& linea) const
 {
-    // std::hash gives 0 and -0 the same value, as == takes them for equal.
-    return std::hash<double>{}(e.nodo) * 31 + std::hash<float>{}(e.alfa);
-}
-
-// For every wall of the line below the top, the position among the line's walls of the storey
-// above of the wall that continues it (same start or end node, same angle; the last such wall
-// of the storey decides), or -1 when that wall is not the line's or there is none.
-std::vector<std::vector<int>> AzioniDirezione::Continuazioni(const LineaSetti& linea) const
-{
-    std::vector<std::vector<int>> continua(static_cast<std::size_t>(n_));
+    Continuazione continua(static_cast<std::size_t>(n_));
     for (int32_t s = 1; s < n_; ++s) {
         const std::vector<int16_t>& sopra = linea.piani[s].setti;
         for (int16_t w : linea.piani[s - 1].setti) {
             const Setto& setto = piani_[s - 1].setti[w - 1];
-            const int ultimo = std::max(Ultimo(ultimi_[s].perIni, {setto.ini, setto.alfa}),
-                                        Ultimo(ultimi_[s].perFin, {setto.fin, setto.alfa}));
-            int posizione = -1;
-            for (std::size_t j = 0; j < sopra.size(); ++j)
-                if (sopra[j] == ultimo)
-                    posizione = static_cast<int>(j);
-            continua[s - 1].push_back(posizione);
+            std::vector<std::size_t> posizioni;
+            for (const int32_t v : perNodo_[s].Corrispondenti(setto.ini, setto.fin, setto.alfa))
+                if (const auto j = std::find(sopra.begin(), sopra.end(), v); j != sopra.end())
+                    posizioni.push_back(static_cast<std::size_t>(j - sopra.begin()));
+            continua[s - 1].push_back(std::move(posizioni));
         }
     }
     return continua;
 }
 
 // Shears from the top storey down, and the moments they give at mid-height.
-void AzioniDirezione::Tagli(const LineaSetti& linea, const std::vector<std::vector<int>>& continua,
+void AzioniDirezione::Tagli(const LineaSetti& linea, const Continuazione& continua,
                             std::vector<ModoPiano>& piani) const
 {
     for (int32_t s = n_; s >= 1; --s) {
@@ -210,8 +191,9 @@ void AzioniDirezione::Tagli(const LineaSetti& linea, const std::vector<std::vect
         for (std::size_t j = 0; j < setti.size(); ++j) {
             ModoSetto& risultato = piani[s - 1].setti[j];
             double V = risultato.forza;
-            if (s < n_ && continua[s - 1][j] >= 0)
-                V += piani[s].setti[static_cast<std::size_t>(continua[s - 1][j])].taglio;
+            if (s < n_)
+                for (const std::size_t sopra : continua[s - 1][j])
+                    V += piani[s].setti[sopra].taglio;
             risultato.taglio = static_cast<float>(V);
             const int32_t h = piani_[s - 1].setti[setti[j] - 1].hSetto;
             risultato.momento = static_cast<float>(V * h * 0.5);

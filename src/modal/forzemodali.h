@@ -5,10 +5,10 @@
 #include "modal/datimodali.h"
 #include "modal/lineesetti.h"
 #include "modal/tabella.h"
+#include "seismic/settipernodo.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Analisi {
@@ -16,7 +16,7 @@ namespace Analisi {
 // Signed values of one wall in one mode: daN, daN, daN·cm.
 struct ModoSetto {
     float forza = 0;    // share of the line's storey force
-    float taglio = 0;   // share plus the shear of the wall that continues it above
+    float taglio = 0;   // share plus the shears of the walls that continue it above
     float momento = 0;  // shear x hSetto x 0.5
 };
 
@@ -64,33 +64,23 @@ private:
     struct Braccio {
         double dx = 0, dy = 0;
     };
-    // A wall end as Continuazioni compares them: node key and angle.
-    struct Estremo {
-        double nodo = 0;
-        float alfa = 0;
-        bool operator==(const Estremo&) const = default;
-    };
-    struct HashEstremo {
-        std::size_t operator()(const Estremo& e) const;
-    };
-    // Per storey, the last wall (1-based) with a given start and with a given end.
-    struct UltimiSetti {
-        std::unordered_map<Estremo, int, HashEstremo> perIni, perFin;
-    };
+    // For every wall of the line below the top, the positions among the line's walls of the
+    // storey above of every wall that continues it.
+    using Continuazione = std::vector<std::vector<std::vector<std::size_t>>>;
 
     std::vector<Braccio> Bracci(const LineaSetti& linea) const;
     Spostamenti SpostamentiLinea(const LineaSetti& linea, const std::vector<Braccio>& bracci,
                                  int32_t modo) const;
     std::vector<ModoPiano> ModoLinea(const LineaSetti& linea, const Rigidezze& K,
                                      const std::vector<Braccio>& bracci, int32_t modo) const;
-    std::vector<std::vector<int>> Continuazioni(const LineaSetti& linea) const;
-    void Tagli(const LineaSetti& linea, const std::vector<std::vector<int>>& continua,
+    Continuazione Continuazioni(const LineaSetti& linea) const;
+    void Tagli(const LineaSetti& linea, const Continuazione& continua,
                std::vector<ModoPiano>& piani) const;
 
     int16_t direzione_;
     int32_t n_;
     std::vector<Piano> piani_;
-    std::vector<UltimiSetti> ultimi_;  // of each storey
+    std::vector<SettiPerNodo> perNodo_;  // the walls of each storey by end node and angle
     std::vector<double> gamma_;  // participation factor of mode k of the direction at k - 1
     std::vector<float> Sd_;      // its ultimate-limit-state spectral displacement, cm
     const TabellaS& forme_;

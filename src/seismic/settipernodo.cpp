@@ -5,36 +5,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Analisi {
-namespace {
-
-int32_t Cerca(const std::map<std::pair<int16_t, float>, int32_t>& setti, int16_t nodo, float alfa)
+std::vector<EstremiSetto> EstremiSetti(const CSetti& setti)
 {
-    const auto trovato = setti.find({nodo, alfa});
-    return trovato == setti.end() ? 0 : trovato->second;
+    std::vector<EstremiSetto> estremi;
+    for (const auto& s : setti)
+        estremi.push_back({static_cast<double>(textio::TextToInt16(s->ini)),
+                           static_cast<double>(textio::TextToInt16(s->fin)), s->alfa});
+    return estremi;
 }
 
-}  // namespace
-
-SettiPerNodo::SettiPerNodo(const CSetti& setti)
+SettiPerNodo::SettiPerNodo(std::span<const EstremiSetto> setti)
 {
-    for (int32_t jj = 1; jj <= setti.Count(); ++jj) {
-        const CSetto& s = *setti.Item(jj);
-        const int16_t ini = textio::TextToInt16(s.ini);
-        const int16_t fin = textio::TextToInt16(s.fin);
+    for (std::size_t j = 0; j < setti.size(); ++j) {
+        const EstremiSetto& s = setti[j];
+        const auto posizione = static_cast<int32_t>(j + 1);
         if (std::isnan(s.alfa))
             continue;
-        perInizio_[{ini, s.alfa}] = jj;
-        perFine_[{fin, s.alfa}] = jj;
+        if (!std::isnan(s.ini))
+            perInizio_[{s.ini, s.alfa}].push_back(posizione);
+        if (!std::isnan(s.fin))
+            perFine_[{s.fin, s.alfa}].push_back(posizione);
     }
 }
 
-int32_t SettiPerNodo::Ultimo(int16_t ini, int16_t fin, float alfa) const
+std::vector<int32_t> SettiPerNodo::Corrispondenti(double ini, double fin, float alfa) const
 {
-    if (std::isnan(alfa))
-        return 0;
-    return std::max(Cerca(perInizio_, ini, alfa), Cerca(perFine_, fin, alfa));
+    static const std::vector<int32_t> nessuno;
+    const auto cerca = [&](const Indice& indice, double nodo) -> const std::vector<int32_t>& {
+        if (std::isnan(nodo) || std::isnan(alfa))
+            return nessuno;
+        const auto trovato = indice.find({nodo, alfa});
+        return trovato == indice.end() ? nessuno : trovato->second;
+    };
+    const std::vector<int32_t>& perInizio = cerca(perInizio_, ini);
+    const std::vector<int32_t>& perFine = cerca(perFine_, fin);
+    std::vector<int32_t> setti;
+    std::set_union(perInizio.begin(), perInizio.end(), perFine.begin(), perFine.end(),
+                   std::back_inserter(setti));
+    return setti;
 }
 
 }  // namespace Analisi

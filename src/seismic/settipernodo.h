@@ -1,27 +1,39 @@
-// The walls of a storey by end node and angle, for the wall checks of the storey below: the
-// last wall in list order that starts at a node, or ends at a node, at exactly an angle. The
-// end-node keys are read as numbers once, in list order, start before end.
+// The walls of a storey by end node and angle, for the walls of the storey below that they
+// stand on: every wall that starts at a node, or ends at a node, at exactly an angle.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <utility>
+#include <vector>
 
 class CSetti;
 
 namespace Analisi {
 
+// The end-node keys of a wall, read as numbers, and its plan angle.
+struct EstremiSetto {
+    double ini = 0, fin = 0;
+    float alfa = 0;
+};
+
+// The ends of a storey's walls in list order, the keys read as 16-bit numbers.
+std::vector<EstremiSetto> EstremiSetti(const CSetti& setti);
+
 class SettiPerNodo {
 public:
-    explicit SettiPerNodo(const CSetti& setti);
+    explicit SettiPerNodo(std::span<const EstremiSetto> setti);
 
-    // 1-based position of the last wall that starts at `ini` or ends at `fin` at the angle
-    // `alfa`; 0 when there is none.
-    int32_t Ultimo(int16_t ini, int16_t fin, float alfa) const;
+    // 1-based positions, in list order and each once, of every wall that starts at `ini` or
+    // ends at `fin` at the angle `alfa`.
+    std::vector<int32_t> Corrispondenti(double ini, double fin, float alfa) const;
 
 private:
-    // Float keys compare as == does: 0 and -0 are one key; a wall at no angle (NaN) is left out.
-    std::map<std::pair<int16_t, float>, int32_t> perInizio_, perFine_;
+    // Keys compare as == does: 0 and -0 are one key; a wall at no angle or on a node that is
+    // no number (NaN) is left out.
+    using Indice = std::map<std::pair<double, float>, std::vector<int32_t>>;
+    Indice perInizio_, perFine_;
 };
 
 }  // namespace Analisi

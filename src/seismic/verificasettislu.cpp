@@ -77,9 +77,10 @@ void Spostamenti(const Contesto& c, Controllo& v)
     v.Fyi = InSingola(static_cast<double>(c.setto.Ky) * v.Uyi);
 }
 
-// Own share plus the shear of the last matching wall of the storey above: one that shares
-// the start or the end node and lies at exactly the same angle. `sopra` indexes the storey
-// above the first time one of its walls is needed.
+// Own share plus the shears of every matching wall of the storey above, each one that shares
+// the start or the end node and lies at exactly the same angle (a window upstairs over a solid
+// wall: both piers stand on it). `sopra` indexes the storey above the first time one of its
+// walls is needed.
 void Tagli(const CQuote& quote, int32_t i, const CSetto& setto, const ControlliEdificio& controlli,
            std::optional<SettiPerNodo>& sopra, Controllo& v)
 {
@@ -89,12 +90,15 @@ void Tagli(const CQuote& quote, int32_t i, const CSetto& setto, const ControlliE
         return;
     const int16_t nIni = textio::TextToInt16(setto.ini), nFin = textio::TextToInt16(setto.fin);
     if (!sopra)
-        sopra.emplace(*quote.Item(i + 1)->Setto);
-    if (const int32_t jj = sopra->Ultimo(nIni, nFin, setto.alfa); jj > 0) {
+        sopra.emplace(EstremiSetti(*quote.Item(i + 1)->Setto));
+    double Vx = v.Fxi, Vy = v.Fyi;
+    for (const int32_t jj : sopra->Corrispondenti(nIni, nFin, setto.alfa)) {
         const Controllo& a = controlli[static_cast<std::size_t>(i)][static_cast<std::size_t>(jj - 1)];
-        v.Vxi = InSingola(static_cast<double>(a.Vxi) + v.Fxi);
-        v.Vyi = InSingola(static_cast<double>(a.Vyi) + v.Fyi);
+        Vx += a.Vxi;
+        Vy += a.Vyi;
     }
+    v.Vxi = InSingola(Vx);
+    v.Vyi = InSingola(Vy);
 }
 
 // Shear resistance Vu = β · A · fvd of the partialised section.

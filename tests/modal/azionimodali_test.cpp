@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -201,10 +203,96 @@ TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
     // Shares by stiffness: 300 and 100 of the line's 400.
     EXPECT_NEAR(Numero(r[1][6]), 0.75 * Numero(r[1][5]), 1e-5 * std::fabs(Numero(r[1][5])));
     // Walls 1 and 3 above continue the storey-1 wall (wall 2 shares no end with it, wall 4 not
-    // its angle); wall 3, the later, decides.
-    EXPECT_NEAR(Numero(r[0][7]), Numero(r[0][6]) + Numero(r[2][7]),
+    // its angle): both add their shear.
+    EXPECT_NEAR(Numero(r[0][7]), Numero(r[0][6]) + Numero(r[1][7]) + Numero(r[2][7]),
                 1e-4 * std::fabs(Numero(r[0][7])));
     EXPECT_EQ(Record(".RisulModx").size(), 3u);
+}
+
+// A two-storey box whose wall a-b (along X) or b-c (along Y) is cut upstairs by openings over
+// the solid wall below: in every mode the lower wall carries every upper wall of the line that
+// shares its start or its end node at its angle. Each line has stiffness 500 daN/cm at both
+// storeys, so an upper wall of stiffness K takes K / 500 of the line's storey force F(2), and
+// the lower wall, alone on its storey, F(1) plus the shears of the walls it carries.
+TEST_F(AzioniModali, WindowUpstairsOverASolidWallCarriesBothPiers)
+{
+    struct Sopra {
+        char ini, fin;  // a (0, 0), b (600, 0), c (600, 400); m, n (250, 0), (350, 0) on a-b;
+                        // p, q (600, 150), (600, 250) on b-c
+        float K;
+    };
+    struct Caso {
+        const char* nome;
+        int16_t direzione;  // 0: the line a-b in X; 1: the line b-c in Y
+        std::vector<Sopra> sopra;
+        double portata;  // share of F(2) the lower wall carries
+    };
+    const Caso casi[] = {
+        // 300 / 500 + 200 / 500 = 1: V(1) = F(1) + F(2) (the later pier alone gave
+        // F(1) + 0.4 F(2)).
+        {"a window along X", 0, {{'a', 'm', 300}, {'n', 'b', 200}}, 1},
+        // 350 / 500 + 150 / 500 = 1 (the later pier alone: F(1) + 0.3 F(2)).
+        {"a window along Y", 1, {{'b', 'p', 350}, {'q', 'c', 150}}, 1},
+        // One wall on both nodes counts once: F(1) + F(2).
+        {"a solid wall", 0, {{'a', 'b', 500}}, 1},
+        // Two windows: the middle pier m-n shares no end node: (250 + 100) / 500 = 0.7.
+        {"two windows", 0, {{'a', 'm', 250}, {'m', 'n', 150}, {'n', 'b', 100}}, 0.7},
+    };
+    const Csisma sisma = *globals::ParametriSismici;
+    for (const auto& c : casi) {
+        globals::InizializzaModello();
+        *globals::ParametriSismici = sisma;
+        dati = {};
+        const std::map<char, std::string> nodi = {
+            {'a', Nodo(0, 0)},   {'b', Nodo(600, 0)},   {'c', Nodo(600, 400)}, {'d', Nodo(0, 400)},
+            {'m', Nodo(250, 0)}, {'n', Nodo(350, 0)},   {'p', Nodo(600, 150)}, {'q', Nodo(600, 250)}};
+        const char lati[4][2] = {{'a', 'b'}, {'b', 'c'}, {'d', 'c'}, {'a', 'd'}};
+        const int16_t aperto = static_cast<int16_t>(c.direzione + 1);  // the panel cut upstairs
+        for (int32_t s = 1; s <= 2; ++s) {
+            Piano(static_cast<int16_t>(300 * s));
+            for (int16_t lato = 1; lato <= 4; ++lato) {
+                const std::string& ini = nodi.at(lati[lato - 1][0]);
+                const std::string& fin = nodi.at(lati[lato - 1][1]);
+                const int16_t p = Pannello(s, ini, fin);
+                Maschio(s, p, ini, fin, 2);
+                const bool lungoX = lato % 2 == 1;
+                std::vector<Sopra> setti = {{lati[lato - 1][0], lati[lato - 1][1], 500}};
+                if (s == 2 && lato == aperto)
+                    setti = c.sopra;
+                for (const Sopra& w : setti) {
+                    DatiSetto d;
+                    (lungoX ? d.Kx : d.Ky) = w.K;
+                    d.ini = nodi.at(w.ini);
+                    d.fin = nodi.at(w.fin);
+                    Setto(s, p, d);
+                }
+            }
+            Statico(s, 1000, 1000, 300, 200);
+        }
+        ASSERT_TRUE(CatenaModale()) << c.nome;
+        ASSERT_TRUE(AzioniModaliSettiX(dati) && AzioniModaliSettiY(dati)) << c.nome;
+        const char* file = c.direzione == 0 ? ".ForzSetModx" : ".ForzSetMody";
+        for (int modo = 1; modo <= 2; ++modo) {
+            std::vector<Campi> sotto, sopra;
+            for (const Campi& r : Record(file + std::to_string(modo)))
+                if (r[2] == std::to_string(aperto))
+                    (r[1] == "1" ? sotto : sopra).push_back(r);
+            ASSERT_EQ(sotto.size(), 1u) << c.nome;
+            ASSERT_EQ(sopra.size(), c.sopra.size()) << c.nome;
+            const double F1 = Numero(sotto[0][5]), F2 = Numero(sopra[0][5]);
+            ASSERT_GT(std::fabs(F2), 0) << c.nome;
+            for (std::size_t w = 0; w < sopra.size(); ++w) {
+                const double quota = F2 * c.sopra[w].K / 500;
+                EXPECT_NEAR(Numero(sopra[w][6]), quota, 1e-5 * std::fabs(F2)) << c.nome;
+                EXPECT_EQ(sopra[w][7], sopra[w][6]) << c.nome;
+            }
+            EXPECT_NEAR(Numero(sotto[0][6]), F1, 1e-5 * std::fabs(F1)) << c.nome;
+            const double V = F1 + c.portata * F2;
+            EXPECT_NEAR(Numero(sotto[0][7]), V, 1e-5 * (std::fabs(F1) + std::fabs(F2))) << c.nome;
+            EXPECT_NEAR(Numero(sotto[0][8]), V * 300 * 0.5, 1e-5 * 150 * (std::fabs(F1) + std::fabs(F2)))
+                << c.nome;
+        }
+    }
 }
 
 TEST_F(AzioniModali, InclinedLineTakesItsDirectionThroughTheWallShare)

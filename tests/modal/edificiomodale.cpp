@@ -67,7 +67,7 @@ int16_t EdificioModale::Setto(int32_t piano, int16_t pannello, const DatiSetto& 
     Cquota& quota = *globals::QuoteEdificio->Item(piano);
     const Cpannello& p = *quota.Muro->Item(pannello);
     std::string chiave;
-    quota.Setto->Add(p.ini, p.fin, pannello, 30, 100, d.Area, static_cast<float>(d.hSetto),
+    quota.Setto->Add(d.ini.empty() ? p.ini : d.ini, d.fin.empty() ? p.fin : d.fin, pannello, 30, 100, d.Area, static_cast<float>(d.hSetto),
                      "Muratura", 1500, 500, 0, 0, d.Kx, d.Ky, 0, d.Sigmasetto, d.Mu, d.Vu,
                      p.alfa(), false, true, chiave);
     std::string chiaveVerifica;

@@ -26,13 +26,14 @@ protected:
     // A pier of the panel from `ini` to `fin` whose check carries the mass, daN·s²/cm.
     void Maschio(int32_t piano, int16_t pannello, const std::string& ini, const std::string& fin,
                  float massa);
-    // A wall on the panel's nodes with its equivalent static check; its position in Setto.
+    // A wall of the panel with its equivalent static check; its position in Setto.
     struct DatiSetto {
         float Kx = 0, Ky = 0;  // daN/cm
         float Mu = 1e9f, Vu = 1e9f;
         int32_t hSetto = 300;
         float Sigmasetto = 2;  // daN/cm²
         int32_t Area = 3000;   // cm²
+        std::string ini, fin;  // end nodes; the panel's when empty
     };
     int16_t Setto(int32_t piano, int16_t pannello, const DatiSetto& dati);
     // The storey's equivalent static result.

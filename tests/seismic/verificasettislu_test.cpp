@@ -13,6 +13,8 @@
 #include "textio/numbers.h"
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -23,12 +25,14 @@ protected:
         EdificioProva::SetUp();
         Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 2.0f, 1.0f);
     }
-    // A wall along X, 600 x 30 cm, 300 cm high, of the given stress and flexural resistance.
+    // A wall, 600 x 30 cm, 300 cm high, of the given stress and flexural resistance; along X
+    // unless its angle and Ky say otherwise.
     void Setto(int32_t piano, const std::string& ini, const std::string& fin, float Kx,
-               float sigma = 1, float Mu = 1e9f, float alfa = 0, const std::string& mat = "Muratura")
+               float sigma = 1, float Mu = 1e9f, float alfa = 0, const std::string& mat = "Muratura",
+               float Ky = 0)
     {
         globals::QuoteEdificio->Item(piano)->Setto->Add(ini, fin, 1, 30, 600, 18000, 300, mat,
-                                                        1500, 500, 0, Kx, Kx, 0, 0, sigma, Mu,
+                                                        1500, 500, 0, Kx, Kx, Ky, 0, sigma, Mu,
                                                         0, alfa, false, false);
     }
     // The storey's equivalent static result: force, stiffnesses, centre of stiffness, rotations.
@@ -165,7 +169,7 @@ TEST_F(VerificaSettiSLU, RotationActsAboutTheCentreOfStiffness)
     EXPECT_FLOAT_EQ(Controllo(1, 1).Uxi, -1e-4f * 200);
 }
 
-TEST_F(VerificaSettiSLU, LowerWallTakesTheShearOfTheLastMatchingWallAbove)
+TEST_F(VerificaSettiSLU, LowerWallTakesTheShearOfEveryMatchingWallAbove)
 {
     Piano(300);
     Piano(600);
@@ -181,7 +185,7 @@ TEST_F(VerificaSettiSLU, LowerWallTakesTheShearOfTheLastMatchingWallAbove)
     EXPECT_FLOAT_EQ(Controllo(1, 1).Fxi, 3000);
     EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, 4000);
 
-    // Two matching walls above: the later one stands, not the sum.
+    // Two matching walls above: both stand on it.
     globals::InizializzaModello();
     Materiale();
     Piano(300);
@@ -193,7 +197,59 @@ TEST_F(VerificaSettiSLU, LowerWallTakesTheShearOfTheLastMatchingWallAbove)
     Risultato(1, 3000, 1000);
     Risultato(2, 1000, 1000);
     ASSERT_TRUE(Analisi::VerificaSettiSLU());
-    EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, 3000 + 500);
+    // Own share 1000 · 3000 / 1000 = 3000, the walls above 1000 · 1 and 500 · 1.
+    EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, 3000 + 1000 + 500);
+}
+
+// A two-storey box whose upper walls are cut by openings over the solid walls below: each
+// lower wall carries every upper wall that shares its start or its end node at its angle.
+// Storey 1: force 3000 daN on stiffness 1000 daN/cm, so each lower wall of stiffness 1000
+// moves 3 cm and takes 3000 daN; storey 2: force 1000 on 1000, each upper wall takes its own
+// stiffness in daN.
+TEST_F(VerificaSettiSLU, WindowUpstairsOverASolidWallCarriesBothPiers)
+{
+    const float retto = static_cast<float>(3.14159265358979 / 2);
+    struct Sopra {
+        char ini, fin;  // corners a (0, 0), b (600, 0), c (600, 400), or window edges m, n
+                        // (250, 0), (350, 0) on a-b and p, q (600, 150), (600, 250) on b-c
+        float K;
+        bool lungoY = false;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Sopra> sopra;
+        float Vx, Vy;  // of the lower walls a-b (along X) and b-c (along Y)
+    };
+    const Caso casi[] = {
+        // 3000 + 600 + 400 = 4000 and 3000 + 700 + 300 = 4000 (the later pier alone gave 3400
+        // and 3300).
+        {"a window in each wall", {{'a', 'm', 600}, {'n', 'b', 400}, {'b', 'p', 700, true}, {'q', 'c', 300, true}},
+         4000, 4000},
+        // One wall on both nodes counts once: 3000 + 1000.
+        {"solid walls", {{'a', 'b', 1000}, {'b', 'c', 1000, true}}, 4000, 4000},
+        // Two windows: the middle pier m-n shares no end node and adds nothing, 3000 + 500 + 200.
+        {"two windows", {{'a', 'm', 500}, {'m', 'n', 300}, {'n', 'b', 200}}, 3700, 3000},
+    };
+    for (const auto& c : casi) {
+        globals::InizializzaModello();
+        Materiale();
+        Piano(300);
+        Piano(600);
+        const std::map<char, std::string> nodi = {
+            {'a', Nodo(0, 0)},   {'b', Nodo(600, 0)},   {'c', Nodo(600, 400)}, {'m', Nodo(250, 0)},
+            {'n', Nodo(350, 0)}, {'p', Nodo(600, 150)}, {'q', Nodo(600, 250)}};
+        Setto(1, nodi.at('a'), nodi.at('b'), 1000);
+        Setto(1, nodi.at('b'), nodi.at('c'), 0, 1, 1e9f, retto, "Muratura", 1000);
+        for (const Sopra& s : c.sopra)
+            Setto(2, nodi.at(s.ini), nodi.at(s.fin), s.lungoY ? 0 : s.K, 1, 1e9f,
+                  s.lungoY ? retto : 0, "Muratura", s.lungoY ? s.K : 0);
+        Risultato(1, 3000, 1000);
+        Risultato(2, 1000, 1000);
+        ASSERT_TRUE(Analisi::VerificaSettiSLU()) << c.nome;
+        EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, c.Vx) << c.nome;
+        EXPECT_FLOAT_EQ(Controllo(1, 2).Vyi, c.Vy) << c.nome;
+        EXPECT_FLOAT_EQ(Controllo(1, 1).Mxi, c.Vx * 150) << c.nome;
+    }
 }
 
 TEST_F(VerificaSettiSLU, BoxEndToEndAndItsFiles)
