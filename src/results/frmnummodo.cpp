@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/twip.h"
+#include "results/frmtabella.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     griglia->addWidget(esci, 2, 1);
     connect(visualizza, &QPushButton::clicked, this, &FrmNumModo::Visualizza);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(dialogs::Pixel(4230), dialogs::Pixel(2040));
+    setFixedSize(LarghezzaPerIlTitolo(*this, dialogs::Pixel(4230)), dialogs::Pixel(2040));
     setGeometry(dialogs::Pixel(690), dialogs::Pixel(765), width(), height());
 }
 

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace risultati {
 namespace {
 
@@ -124,6 +126,13 @@ QPushButton* Aiuto(const Tabella& tabella, QWidget* parent)
 
 }  // namespace
 
+int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza)
+{
+    QFont barra = finestra.font();
+    barra.setBold(true);
+    return std::max(larghezza, LarghezzaConTitolo(QFontMetrics(barra).horizontalAdvance(finestra.windowTitle())));
+}
+
 FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromStdString(tabella.titolo));
@@ -172,7 +181,7 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
         if (aiuto && tabella.pulsanti->aiuto)
             aiuto->setGeometry(Pixel(*tabella.pulsanti->aiuto));
     }
-    setFixedSize(dialogs::Pixel(tabella.larghezza), dialogs::Pixel(tabella.altezza));
+    setFixedSize(LarghezzaPerIlTitolo(*this, dialogs::Pixel(tabella.larghezza)), dialogs::Pixel(tabella.altezza));
     if (tabella.posizione)
         setGeometry(dialogs::Pixel(tabella.posizione->sinistra), dialogs::Pixel(tabella.posizione->alto), width(),
                     height());

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/quote.h"
+#include "results/tabella.h"
 
 #include <algorithm>
 #include <array>
@@ -70,13 +71,7 @@ void ApplicaColori(const MappaColori& mappa)
 
 int AltezzaLegenda(std::size_t righe) { return 116 + 30 * (static_cast<int>(std::max<std::size_t>(righe, 1)) - 1); }
 
-int LarghezzaLegenda(int larghezzaTitolo)
-{
-    // A window manager may centre the caption in the whole bar and keep it clear of the icon
-    // and of three buttons on either side: room for three 20-pixel buttons and a margin, twice.
-    constexpr int barra = 2 * (3 * 20 + 10);
-    return std::max(160, larghezzaTitolo + barra);
-}
+int LarghezzaLegenda(int larghezzaTitolo) { return std::max(160, LarghezzaConTitolo(larghezzaTitolo)); }
 
 double ScalaDieciClassi::Soglia(int classe) const { return minimo + (classe - 1) * ((massimo - minimo) / 9); }
 

@@ -33,6 +33,15 @@ namespace {
 
 using namespace risultati;
 
+// The room a caption needs on a title bar: its width in bold, and an icon and three 20-pixel
+// buttons with a margin on either side.
+int SpazioTitolo(const QWidget& finestra)
+{
+    QFont barra = finestra.font();
+    barra.setBold(true);
+    return QFontMetrics(barra).horizontalAdvance(finestra.windowTitle()) + 2 * (3 * 20 + 10);
+}
+
 class Finestre : public CartellaRisultati {
 protected:
     void SetUp() override
@@ -87,7 +96,8 @@ TEST_F(Finestre, TabelleEScelteDelModoAlLoroPosto)
     EXPECT_EQ(parametri.geometry().topLeft(), attesa);
     FrmNumModo scelta(MarcaModo::Piani, [](FinestraTabella) {});
     EXPECT_EQ(scelta.geometry().topLeft(), QPoint(dialogs::Pixel(690), dialogs::Pixel(765)));
-    EXPECT_EQ(scelta.size(), QSize(dialogs::Pixel(4230), dialogs::Pixel(2040)));
+    EXPECT_EQ(scelta.height(), dialogs::Pixel(2040));
+    EXPECT_EQ(scelta.width(), std::max(dialogs::Pixel(4230), SpazioTitolo(scelta)));
 }
 
 // A window whose form places every control: its grids, headings and rules where the form has them
@@ -162,6 +172,21 @@ TEST_F(Finestre, ControlliAlPostoDelModulo)
                        g.top() <= alto && alto <= g.bottom();
             })) << "rule at " << r.y1();
         EXPECT_EQ(Figlio<QPushButton>(tabella, "xpCmd1").geometry(), InPixel(caso.ok));
+    }
+}
+
+// Every table as wide as its form or as its caption needs on a title bar: "Deformata (SLU)" on
+// its 210 pixels would read "Deform… (SLU)".
+TEST_F(Finestre, OgniTabellaMostraIlTitoloIntero)
+{
+    Apri("modale");
+    for (int f = static_cast<int>(FinestraTabella::DatiMuratura); f <= static_cast<int>(FinestraTabella::VerSismaModale);
+         ++f) {
+        const Tabella contenuto = CreaTabella(static_cast<FinestraTabella>(f));
+        FrmTabella tabella(contenuto, [](const std::string&) {});
+        EXPECT_EQ(tabella.width(), std::max(dialogs::Pixel(contenuto.larghezza), SpazioTitolo(tabella)))
+            << contenuto.titolo;
+        EXPECT_EQ(tabella.height(), dialogs::Pixel(contenuto.altezza)) << contenuto.titolo;
     }
 }
 
