@@ -211,7 +211,9 @@ void PRINC::CreaPannelli()
     pannelli_[0]->setWidget(editing::NuovoFrmPane(pannelli_[0]));
     pannelli_[1]->setWidget(&editing::frmPropertyGrid());
     pannelli_[2]->setWidget(&editing::frmPropertyGridNodi());
-    pannelli_[3]->setWidget(new FrmVisualizza::Pannello(pannelli_[3]));
+    auto* visualizza = new FrmVisualizza::Pannello(pannelli_[3]);
+    pannelli_[3]->setWidget(visualizza);
+    connect(vista_, &QOpenGLWidget::frameSwapped, visualizza, [visualizza] { visualizza->MostraImpostazioni(); });
     // The three panes of the right share its 340 pixels, room for the property panes' captions
     // beside their values; their tabs run down its side, where their captions have room.
     setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -47,6 +48,13 @@ QCheckBox* Spunta(const char* testo, bool spuntata, bool Cvista::*campo, QWidget
     spunta->setChecked(spuntata);
     QObject::connect(spunta, &QCheckBox::toggled, spunta, [campo](bool valore) { Cambia([&](Cvista& v) { v.*campo = valore; }); });
     return spunta;
+}
+
+// A control set to what the settings hold, without writing them back.
+void Mostra(QAbstractButton* controllo, bool valore)
+{
+    const QSignalBlocker zitto(controllo);
+    controllo->setChecked(valore);
 }
 
 // Rule of the boxes read as typed: a value the box cannot hold turns it red with the focus and
@@ -108,22 +116,26 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
 
     auto* modello = new QGroupBox(QStringLiteral("Vista modello"), this);
     auto* opzioni = new QVBoxLayout(modello);
-    auto* filo = new QRadioButton(QStringLiteral("wire frame"), modello);
-    auto* solido = new QRadioButton(QStringLiteral("Solido"), modello);
-    solido->setChecked(true);
-    opzioni->addWidget(filo);
-    opzioni->addWidget(solido);
-    connect(filo, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = false; }); });
-    connect(solido, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = true; }); });
+    filo_ = new QRadioButton(QStringLiteral("wire frame"), modello);
+    solido_ = new QRadioButton(QStringLiteral("Solido"), modello);
+    solido_->setChecked(true);
+    opzioni->addWidget(filo_);
+    opzioni->addWidget(solido_);
+    connect(filo_, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = false; }); });
+    connect(solido_, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = true; }); });
     colonna->addWidget(modello);
 
-    colonna->addWidget(Spunta("Vedi Nodi", true, &Cvista::Nodi, this));
-    colonna->addWidget(Spunta("Vedi Pannelli", true, &Cvista::Aste, this));
-    colonna->addWidget(Spunta("Vedi numero Nodi", false, &Cvista::NumeroNodi, this));
-    colonna->addWidget(Spunta("Vedi numero Pannelli", false, &Cvista::NumeroAste, this));
+    const auto spunta = [&](const char* testo, bool spuntata, bool Cvista::*campo) {
+        spunte_.push_back({Spunta(testo, spuntata, campo, this), campo});
+        colonna->addWidget(spunte_.back().controllo);
+    };
+    spunta("Vedi Nodi", true, &Cvista::Nodi);
+    spunta("Vedi Pannelli", true, &Cvista::Aste);
+    spunta("Vedi numero Nodi", false, &Cvista::NumeroNodi);
+    spunta("Vedi numero Pannelli", false, &Cvista::NumeroAste);
 
     colonna->addWidget(Linea(this));
-    colonna->addWidget(Spunta("Griglia:", true, &Cvista::griglia, this));
+    spunta("Griglia:", true, &Cvista::griglia);
     auto* griglia = new QGridLayout;
     npassi_ = Casella("npassi", "20", dialogs::FiltroTasti::InteroSenzaSegno, this);
     passo_ = Casella("passo", "100", dialogs::FiltroTasti::DecimaleSenzaSegno, this);
@@ -172,6 +184,14 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
                                                     [](Cvista& v) { v.DimFontTesto -= 1; }};
     Terna(colonna, "Grandezza font:", font, suFont, this);
     colonna->addStretch();
+}
+
+void Pannello::MostraImpostazioni()
+{
+    const Cvista& vista = Vista();
+    Mostra(vista.Solido ? solido_ : filo_, true);
+    for (const SpuntaVista& s : spunte_)
+        Mostra(s.controllo, vista.*s.campo);
 }
 
 }  // namespace FrmVisualizza

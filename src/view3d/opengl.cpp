@@ -249,12 +249,10 @@ void DisegnaScenaGL()
 {
     Cvista& vista = globals::Required(globals::OpzioniVista);
     PreparaScena();
-    if (vista.Risultati) {
-        vista.Solido = false;
+    if (vista.Risultati)
         GestioneMuri::DisegnaPannelliRisultati();
-    } else {
+    else
         GestioneMuri::DisegnaPannelli();
-    }
     if (vista.Nodi) {
         if (vista.deformata)
             cadgl::DisegnaNodiDeformata();

@@ -2,8 +2,10 @@
 // the eleven maps chosen from the "Risultati" menu, its legend read back and closed with "Esci";
 // every wall a map classifies drawn in exactly its legend row's colour; the frame of the seismic
 // wall check red on a failing wall and green on a passing one, and the model drawing back after
-// "Esci"; the refusals without results or without a seismic run.
+// "Esci", drawn as before the map and as the view pane says; the refusals without results or
+// without a seismic run.
 #include "applicazionegl.h"
+#include "pannellovista.h"
 #include "risultatinelprogramma.h"
 
 #include "mainwindow/idcomandi.h"
@@ -187,7 +189,7 @@ TEST_F(MappeMostrate, OgniMuroClassificatoNelColoreDellaSuaRigaDiLegenda)
 TEST_F(MappeMostrate, MuroNonVerificatoRossoVerificatoVerdeEsciRidaIlModello)
 {
     SoloPannelli({1, 7});
-    globals::OpzioniVista->Solido = false;  // as every frame of the results leaves it
+    globals::OpzioniVista->Solido = false;  // wire frame before the map and after it
     const QImage modello = Frame();
     const QPoint rosso = PuntoDelPannello(7), verde = PuntoDelPannello(1);
     principale_->Esegui(ID_RISULTATI_VERIFICASISMASLU);
@@ -200,6 +202,26 @@ TEST_F(MappeMostrate, MuroNonVerificatoRossoVerificatoVerdeEsciRidaIlModello)
     const QImage dopo = Frame();
     EXPECT_EQ(dopo.pixelColor(rosso), modello.pixelColor(rosso));
     EXPECT_EQ(dopo.pixelColor(verde), modello.pixelColor(verde));
+}
+
+// Solid walls or wire frame, as chosen before the map: after its "Esci" the frame is the one
+// before it, and the pane's "Vista modello" shows the choice.
+TEST_F(MappeMostrate, DopoEsciIMuriComePrimaDellaMappaEIlPannelloConcorda)
+{
+    for (const bool solido : {true, false}) {
+        globals::OpzioniVista->Solido = solido;
+        principale_->Vista().DisegnaScena();
+        const QImage prima = Frame();
+        principale_->Esegui(ID_RISULTATI_SPESSORE);
+        ASSERT_EQ(Legende().size(), 1u);
+        EXPECT_NE(Frame(), prima);
+        Esci(*Legende().at(0));
+        EXPECT_EQ(globals::OpzioniVista->Solido, solido);
+        EXPECT_TRUE(Frame() == prima) << "solido " << solido;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ControlliMostrati(*principale_).at("Solido") == solido; }, 2000))
+            << "solido " << solido;
+        EXPECT_EQ(ControlliMostrati(*principale_), ControlliDelleImpostazioni());
+    }
 }
 
 TEST_F(MappeMostrate, SenzaRisultatiOSenzaSismaNessunaLegenda)

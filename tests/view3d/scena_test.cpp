@@ -123,7 +123,7 @@ TEST_F(Scena, ResultsModeDrawsOpaqueMidPlanesInThePanelColourWithoutStrips)
     muro->Col = 0x0000C800;  // green 200
     Vista().Risultati = true;
     Disegna();
-    EXPECT_FALSE(Vista().Solido);
+    EXPECT_TRUE(Vista().Solido);  // the choice of the model view, kept for after the map
     const QColor c = ColoreIn(200, 0, 150);
     EXPECT_GT(c.green(), c.red() + 60) << c.name().toStdString();
     EXPECT_GT(c.green(), c.blue() + 60) << c.name().toStdString();
