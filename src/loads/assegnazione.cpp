@@ -12,9 +12,6 @@
 #include "model/setcarichi.h"
 #include "textio/numbers.h"
 
-#include <cmath>
-#include <limits>
-
 namespace carichi {
 
 std::vector<NodoSet> AlberoCarichi()
@@ -40,15 +37,6 @@ const Ccarico* CaricoBase(int32_t chiave)
     const auto& carichi = globals::Required(globals::CarichiBase);
     const std::string testo = textio::IntegerToText(chiave);
     return carichi.ContainsKey(testo) ? carichi.Item(testo).get() : nullptr;
-}
-
-std::optional<int32_t> ChiaveApplicata(const CaricoAsta& applicato)
-{
-    const auto valore = textio::ParseNumber(applicato.TipoCarico);
-    if (!valore || *valore != std::trunc(*valore) || *valore < std::numeric_limits<int32_t>::min() ||
-        *valore > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(*valore);
 }
 
 bool ChiedeSegno(const Ccarico& carico) { return carico.p5 != 0; }

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-struct CaricoAsta;
 struct Ccarico;
 
 namespace carichi {
@@ -30,10 +29,6 @@ std::vector<NodoSet> AlberoCarichi();
 
 // The base load with the key; null when there is none.
 const Ccarico* CaricoBase(int32_t chiave);
-
-// The base-load key an applied load names: its TipoCarico as a whole 32-bit number; none for any
-// other text.
-std::optional<int32_t> ChiaveApplicata(const CaricoAsta& applicato);
 
 // Whether assigning the load asks the sign of its eccentricity (p5 not 0).
 bool ChiedeSegno(const Ccarico& carico);

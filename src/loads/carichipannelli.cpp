@@ -5,6 +5,7 @@
 #include "loads/catalogo.h"
 #include "model/carichi.h"
 #include "model/carichicasi.h"
+#include "model/caricoaste.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"

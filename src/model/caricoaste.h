@@ -4,6 +4,8 @@
 
 #include "model/keyedcollection.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +28,10 @@ struct CaricoAsta {
     std::string N;                // vertical force, daN (piers)
     std::string TipoCarico;       // key of the base load applied
 };
+
+// The base-load key an applied load names: its TipoCarico as a whole 32-bit number; none for any
+// other text.
+std::optional<int32_t> ChiaveApplicata(const CaricoAsta& applicato);
 
 // No key rule: an empty key stores the load without key.
 class CaricoAste : public KeyedCollection<CaricoAsta> {

@@ -14,6 +14,7 @@
 #include "projectfiles/filevuoti.h"
 #include "projectfiles/interfacciafinestra.h"
 #include "projectfiles/rapportolettura.h"
+#include "projectfiles/riferimenti.h"
 #include "projectfiles/salvataggiointerrotto.h"
 
 namespace projectfiles {
@@ -48,6 +49,7 @@ bool Capri::Nome(const std::string& percorso)
     LeggiCarichiPannelli(*file);
     LeggiSezioni(*file);
     LeggiCombinazioni(*file);
+    ControllaRiferimenti(*file);
     finestra_.AggiornaComboQuoteMateriali();
     danneggiato_ = MostraRapporto() || !salvataggioIntero;
     return true;

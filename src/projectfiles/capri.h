@@ -21,12 +21,14 @@ public:
     // empty, with its box. When the main file cannot be read (or the path has no base name)
     // its box is shown, nothing changes and the result is false. The caller keeps the path
     // in globals::FileAperto.
-    // A file of the set cut short or with records left out is named, with how many, in one
-    // box "Verifica input" at the end of the reading.
+    // A file of the set cut short or with records left out, one missing or empty where the
+    // set needs it, or one that lacks records another refers to, is named in one box
+    // "Verifica input" at the end of the reading.
     [[nodiscard]] bool Nome(const std::string& percorso);
 
-    // True when the last reading left something out, or met a save that a crash interrupted and
-    // that could not be finished or undone: the project in memory is not the one on disk.
+    // True when the last reading named a file in that box, or met a save that a crash
+    // interrupted and that could not be finished or undone: the project in memory is not the
+    // one on disk.
     bool Danneggiato() const { return danneggiato_; }
 
 private:

@@ -8,7 +8,29 @@
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
+#include <string>
+
 namespace projectfiles {
+namespace {
+
+// A save writes the active material as a text in quotes: a field of any other form (the bytes
+// of a garbled file) names no material, and is damage.
+void LeggiMateriale(textio::RecordReader& r, const std::filesystem::path& nome)
+{
+    if (r.AtEnd())
+        return;
+    const std::string riga = textio::RecordReader(r).ReadLine();
+    const std::size_t inizio = riga.find_first_not_of(" \t");
+    if (inizio == std::string::npos || riga[inizio] == '"') {
+        LeggiCampo(r, globals::MaterialeAttivo, nome);
+        return;
+    }
+    std::string scartato;
+    LeggiCampo(r, scartato);
+    CampoIlleggibile(nome);
+}
+
+}  // namespace
 
 void LeggiAttivi(const FileProgetto& file)
 {
@@ -23,7 +45,7 @@ void LeggiAttivi(const FileProgetto& file)
         return;
     textio::RecordReader r = righe->Prossima();
     const std::filesystem::path& nome = righe->File();
-    LeggiCampo(r, globals::MaterialeAttivo, nome);
+    LeggiMateriale(r, nome);
     LeggiCampo(r, globals::SpessoreAttivo, nome);
     LeggiCampo(r, globals::WinklerAttivo, nome);
     LeggiCampo(r, globals::QuotaAttiva, nome);

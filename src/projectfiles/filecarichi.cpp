@@ -10,8 +10,6 @@
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
-#include <system_error>
-
 namespace projectfiles {
 namespace {
 
@@ -21,15 +19,6 @@ namespace fs = std::filesystem;
 constexpr int16_t CategoriaPrecedente = 1;
 constexpr int32_t SetPrecedente = 1;
 constexpr int16_t CasoPrecedente = 0;
-
-bool UsaFormatoPrecedente(const FileProgetto& file)
-{
-    std::error_code ec;
-    const fs::path corrente = file.Compagno(SuffissoCarichi);
-    if (!fs::exists(corrente, ec))
-        return true;
-    return FileVuotoOMancante(corrente) && !FileVuotoOMancante(file.Compagno(SuffissoCarichiPrecedente));
-}
 
 void LeggiCarico(textio::RecordReader& r, CCarichi& carichi, bool precedente)
 {
@@ -73,6 +62,11 @@ void ScriviCarico(textio::RecordWriter& w, const Ccarico& c)
 
 }  // namespace
 
+fs::path FileCarichiLetto(const FileProgetto& file)
+{
+    return FileDellaCoppia(file.Compagno(SuffissoCarichi), file.Compagno(SuffissoCarichiPrecedente));
+}
+
 void LeggiCarichi(const FileProgetto& file)
 {
     PuntatoreRoutine puntatore(true);
@@ -80,8 +74,9 @@ void LeggiCarichi(const FileProgetto& file)
     CCarichi& carichi = globals::Required(globals::CarichiBase);
     sets.Clear();
     carichi.Clear();
-    const bool precedente = UsaFormatoPrecedente(file);
-    auto righe = ApriFile(file.Compagno(precedente ? SuffissoCarichiPrecedente : SuffissoCarichi));
+    const fs::path letto = FileCarichiLetto(file);
+    const bool precedente = letto == file.Compagno(SuffissoCarichiPrecedente);
+    auto righe = ApriFile(letto);
     if (!righe)
         return;
     if (precedente) {

@@ -13,10 +13,13 @@ namespace projectfiles {
 // The text of the one load set given to the base loads of the older layout.
 inline constexpr const char* SetCaricoPrecedente = "Carichi generati con versione precedenti";
 
+// The file of base loads a reading takes: <base>.cc2008, or the older <base>.cc1 as
+// FileDellaCoppia chooses.
+std::filesystem::path FileCarichiLetto(const FileProgetto& file);
+
 // Empties globals::CarichiBase and globals::ElencoSetCarico, then reads <base>.cc2008 and
-// <base>.SetCarico; the older <base>.cc1 instead when <base>.cc2008 is missing, or when it
-// is empty and <base>.cc1 is not. Each load and set keeps its key; a record whose key is
-// taken or no 16-bit number is left out.
+// <base>.SetCarico, or the older <base>.cc1 alone (FileCarichiLetto). Each load and set keeps
+// its key; a record whose key is taken or no 16-bit number is left out.
 void LeggiCarichi(const FileProgetto& file);
 
 // Writes <base>.cc2008 and <base>.SetCarico, then deletes <base>.cc1 when <base>.cc2008

@@ -46,8 +46,11 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
     const std::string_view Ecc = r.ReadTextView();
     const std::string_view IncidenzaSolaio = precedente ? "1" : r.ReadTextView();
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
-    if (numeroQuota < 1 || numeroQuota > quote.Count())
+    if (numeroQuota < 1 || numeroQuota > quote.Count()) {
+        if (numeroQuota > 0 && !PannelliInteri(numeroQuota))
+            return;  // the storey file lost it, and is named for it
         throw textio::RecordError("Quota inesistente");
+    }
     const Cpannelli& muro = *quote.Item(numeroQuota)->Muro;
     if (numeroPannello < 1 || numeroPannello > muro.Count()) {
         if (numeroPannello > 0 && !PannelliInteri(numeroQuota))
@@ -122,12 +125,17 @@ bool CiSonoApplicazioni()
 
 }  // namespace
 
+fs::path FileCarichiPannelliLetto(const FileProgetto& file)
+{
+    return FileDellaCoppia(file.Compagno(SuffissoCarichiPannelli), file.Compagno(SuffissoCarichiPannelliPrecedente));
+}
+
 void LeggiCarichiPannelli(const FileProgetto& file)
 {
     PuntatoreRoutine puntatore(true);
-    const fs::path corrente = file.Compagno(SuffissoCarichiPannelli);
-    const bool precedente = FileVuotoOMancante(corrente);
-    auto righe = ApriFile(precedente ? file.Compagno(SuffissoCarichiPannelliPrecedente) : corrente);
+    const fs::path letto = FileCarichiPannelliLetto(file);
+    const bool precedente = letto == file.Compagno(SuffissoCarichiPannelliPrecedente);
+    auto righe = ApriFile(letto);
     if (!righe)
         return;
     while (!righe->Finite())

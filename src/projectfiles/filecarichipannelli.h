@@ -12,10 +12,15 @@ class FileSet;
 
 namespace projectfiles {
 
+// The file of applied loads a reading takes: <base>.muc2008, or the older <base>.muc as
+// FileDellaCoppia chooses.
+std::filesystem::path FileCarichiPannelliLetto(const FileProgetto& file);
+
 // Appends every application to its panel's list Carico<k> (the storeys and panels have just
-// been read); the older <base>.muc, with floor width 1, when <base>.muc2008 is missing or
-// empty. An application naming no storey or panel of the model is left out; a header of no
-// load case is skipped with its lines; a header that cannot be read ends the file.
+// been read), from FileCarichiPannelliLetto: the older <base>.muc with floor width 1. An
+// application naming no storey or panel of the model is left out (silently when the storey or
+// panel file lost it); a header of no load case is skipped with its lines; a header that
+// cannot be read ends the file.
 void LeggiCarichiPannelli(const FileProgetto& file);
 
 // Writes <base>.muc2008, then deletes <base>.muc when any application exists and empties

@@ -6,6 +6,7 @@
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
 #include "projectfiles/rapportolettura.h"
+#include "projectfiles/riferimenti.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
@@ -77,6 +78,30 @@ bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
     return true;
 }
 
+// The groups left after the last storey read, each a count line and its panel lines: the
+// storey file lost their storeys. A line that is no count ends them, the panel file's own
+// damage with what follows.
+int32_t GruppiSenzaQuota(Righe& righe)
+{
+    int32_t gruppi = 0;
+    while (!righe.Finite()) {
+        textio::RecordReader conta = righe.Prossima();
+        int16_t numero = -1;
+        try {
+            numero = conta.ReadInt16();
+        } catch (const textio::RecordError&) {
+        }
+        if (numero < 0 || !conta.AtEnd()) {
+            RecordScartati(righe.File());
+            break;
+        }
+        for (int16_t i = 0; i < numero && !righe.Finite(); ++i)
+            righe.Prossima();
+        ++gruppi;
+    }
+    return gruppi;
+}
+
 void ScriviPannello(textio::RecordWriter& w, const Cpannello& p)
 {
     w.Boolean(p.Buco).Integer(p.BucoB).Integer(p.BucoH).Integer(p.BucoHv).Integer(p.BucoL);
@@ -93,15 +118,25 @@ void LeggiPannelli(const FileProgetto& file)
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (const auto& quota : quote)
         quota->Muro->Clear();
+    const std::filesystem::path pannelli = file.Compagno(SuffissoPannelli);
     int32_t posizione = 1;
-    if (auto righe = ApriFile(file.Compagno(SuffissoPannelli))) {
+    auto righe = ApriFile(pannelli);
+    if (righe) {
         for (; posizione <= quote.Count() && !righe->Finite(); ++posizione)
             if (!LeggiGruppo(*righe, *quote.Item(posizione)->Muro, posizione))
                 break;
-        // Every save writes a group for every storey: a file that ends before them was cut.
-        if (posizione <= quote.Count() && righe->Finite())
-            FileTroncato(righe->File());
+        // Every save writes a group for every storey: a file that ends before them was cut, or
+        // is empty.
+        if (posizione <= quote.Count() && righe->Finite() && !(posizione == 1 && SegnalaVuotoOMancante(pannelli)))
+            FileTroncato(pannelli);
+        const int32_t senzaQuota = posizione > quote.Count() ? GruppiSenzaQuota(*righe) : 0;
+        if (senzaQuota > 0) {
+            SegnalaRichiamati(file.Compagno(SuffissoQuote), senzaQuota, pannelli);
+            QuotePerse(quote.Count() + 1);
+        }
         ScartaResto(*righe);
+    } else if (quote.Count() > 0) {
+        FileMancante(pannelli);
     }
     for (; posizione <= quote.Count(); ++posizione)
         PannelliPersi(posizione);

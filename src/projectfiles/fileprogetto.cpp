@@ -42,6 +42,15 @@ bool FileVuotoOMancante(const std::filesystem::path& file)
     return !ec && size == 0;
 }
 
+std::filesystem::path FileDellaCoppia(const std::filesystem::path& corrente, const std::filesystem::path& precedente)
+{
+    std::error_code ec;
+    const bool precedenteCheServe = std::filesystem::exists(corrente, ec)
+                                        ? FileVuotoOMancante(corrente) && !FileVuotoOMancante(precedente)
+                                        : std::filesystem::exists(precedente, ec);
+    return precedenteCheServe ? precedente : corrente;
+}
+
 void ChiudiPrecedente(bool correnteConDati, const std::filesystem::path& precedente, textio::FileSet& insieme)
 {
     if (!correnteConDati)

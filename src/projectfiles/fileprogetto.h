@@ -28,6 +28,11 @@ struct FileProgetto {
 // True when the file is missing or 0 bytes long.
 bool FileVuotoOMancante(const std::filesystem::path& file);
 
+// The file of a pair (the current one and the older one of an earlier layout: .cc2008 and
+// .cc1, .muc2008 and .muc) that a reading takes: the older one only when it is there and the
+// current one is not, or when the current one is empty and the older one holds data.
+std::filesystem::path FileDellaCoppia(const std::filesystem::path& corrente, const std::filesystem::path& precedente);
+
 // The older file of a pair (.cc1, .muc) beside the current one just written: once the save
 // is complete it is deleted when the current file holds data (a failure to delete is
 // harmless, as it is then never read), else it is written empty with the set.

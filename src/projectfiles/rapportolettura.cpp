@@ -2,18 +2,29 @@
 
 #include "platform/messageboxes.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace projectfiles {
 namespace {
 
 struct DannoFile {
+    bool mancante = false;
+    bool vuoto = false;
     bool troncato = false;
     int32_t scartati = 0;
     int32_t illeggibili = 0;  // fields
+    std::map<std::filesystem::path, int32_t> richiamati;  // records missing, by the file naming them
 };
+
+std::string Quanti(int32_t n, const char* uno, const char* molti)
+{
+    return std::to_string(n) + (n == 1 ? uno : molti);
+}
 
 std::map<std::filesystem::path, DannoFile>& Danni()
 {
@@ -23,18 +34,23 @@ std::map<std::filesystem::path, DannoFile>& Danni()
 
 std::string Riga(const std::filesystem::path& file, const DannoFile& danno)
 {
-    std::string riga = file.string();
-    riga.append(danno.troncato ? ": file troncato; " : ": ");
-    if (danno.scartati > 0 || danno.illeggibili == 0) {
-        riga.append(std::to_string(danno.scartati));
-        riga.append(danno.scartati == 1 ? " record escluso" : " record esclusi");
-        if (danno.illeggibili > 0)
-            riga.append("; ");
-    }
-    if (danno.illeggibili > 0) {
-        riga.append(std::to_string(danno.illeggibili));
-        riga.append(danno.illeggibili == 1 ? " campo illeggibile" : " campi illeggibili");
-    }
+    std::vector<std::string> parti;
+    if (danno.mancante)
+        parti.push_back("file mancante");
+    if (danno.vuoto)
+        parti.push_back("file vuoto");
+    if (danno.troncato)
+        parti.push_back("file troncato");
+    if (danno.scartati > 0 || (danno.troncato && danno.illeggibili == 0))
+        parti.push_back(Quanti(danno.scartati, " record escluso", " record esclusi"));
+    if (danno.illeggibili > 0)
+        parti.push_back(Quanti(danno.illeggibili, " campo illeggibile", " campi illeggibili"));
+    for (const auto& [da, quanti] : danno.richiamati)
+        parti.push_back(Quanti(quanti, " record mancante, richiamato da ", " record mancanti, richiamati da ") +
+                        da.filename().string());
+    std::string riga = file.string() + ":";
+    for (std::size_t i = 0; i < parti.size(); ++i)
+        riga.append(i == 0 ? " " : "; ").append(parti[i]);
     return riga;
 }
 
@@ -44,12 +60,19 @@ std::set<int32_t>& QuotePersi()
     return quote;
 }
 
+int32_t& PrimaQuotaPersa()
+{
+    static int32_t posizione = std::numeric_limits<int32_t>::max();
+    return posizione;
+}
+
 }  // namespace
 
 void IniziaRapporto()
 {
     Danni().clear();
     QuotePersi().clear();
+    PrimaQuotaPersa() = std::numeric_limits<int32_t>::max();
 }
 
 void RecordScartati(const std::filesystem::path& file, int32_t quanti) { Danni()[file].scartati += quanti; }
@@ -58,9 +81,23 @@ void FileTroncato(const std::filesystem::path& file) { Danni()[file].troncato = 
 
 void CampoIlleggibile(const std::filesystem::path& file) { ++Danni()[file].illeggibili; }
 
+void FileMancante(const std::filesystem::path& file) { Danni()[file].mancante = true; }
+
+void FileVuoto(const std::filesystem::path& file) { Danni()[file].vuoto = true; }
+
+void RecordMancanti(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da)
+{
+    Danni()[file].richiamati[da] += quanti;
+}
+
 void PannelliPersi(int32_t posizioneQuota) { QuotePersi().insert(posizioneQuota); }
 
-bool PannelliInteri(int32_t posizioneQuota) { return !QuotePersi().count(posizioneQuota); }
+void QuotePerse(int32_t posizioneQuota) { PrimaQuotaPersa() = std::min(PrimaQuotaPersa(), posizioneQuota); }
+
+bool PannelliInteri(int32_t posizioneQuota)
+{
+    return posizioneQuota < PrimaQuotaPersa() && !QuotePersi().count(posizioneQuota);
+}
 
 bool MostraRapporto()
 {

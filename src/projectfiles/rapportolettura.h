@@ -1,7 +1,7 @@
-// What one reading of the project set left out, file by file: a file cut short, records
-// that could not be read or that their list refused, fields of a file read field by field that
-// could not be read. The reading ends with one box that
-// names them all.
+// What one reading of the project set left out, file by file: a file missing or empty where
+// the set needs it, a file cut short, records that could not be read or that their list
+// refused, fields of a file read field by field that could not be read, records that another
+// file refers to and the file does not hold. The reading ends with one box that names them all.
 #pragma once
 
 #include <cstdint>
@@ -14,14 +14,21 @@ void IniziaRapporto();
 void RecordScartati(const std::filesystem::path& file, int32_t quanti = 1);
 void FileTroncato(const std::filesystem::path& file);
 void CampoIlleggibile(const std::filesystem::path& file);
+void FileMancante(const std::filesystem::path& file);
+void FileVuoto(const std::filesystem::path& file);
+// `quanti` records that `da` refers to and `file` does not hold.
+void RecordMancanti(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da);
 
 // A storey whose panels the panel file lost, all or some (cut before or inside its group): an
 // applied load that names a panel missing there is that file's loss, already reported.
 void PannelliPersi(int32_t posizioneQuota);
+// The storeys from `posizioneQuota` on, lost with the storey file: the panels and applied
+// loads that name them are its loss.
+void QuotePerse(int32_t posizioneQuota);
 bool PannelliInteri(int32_t posizioneQuota);
 
-// One box "Verifica input" (exclamation icon) naming every file cut or with records left
-// out, with how many; nothing when the reading lost nothing. True when it was shown.
+// One box "Verifica input" (exclamation icon) naming every file of the report with what it
+// lost; nothing when the reading lost nothing. True when it was shown.
 bool MostraRapporto();
 
 }  // namespace projectfiles

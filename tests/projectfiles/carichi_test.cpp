@@ -139,14 +139,15 @@ TEST_F(FileCarichi, IlFormatoPrecedenteQuando2008EVuotoECc1No)
     EXPECT_EQ(globals::CarichiBase->Count(), 1);
 }
 
-TEST_F(FileCarichi, SenzaNessunFileDeiCarichiIlMessaggioNominaCc1)
+// The project has the current layout: the box names its file, never an older one it lacks.
+TEST_F(FileCarichi, SenzaNessunFileDeiCarichiIlMessaggioNominaCc2008)
 {
     TreSet();
     DueCarichi();
     ASSERT_TRUE(Salva(Percorso()));
     fs::remove(Compagno(".cc2008"));
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".cc1").string()));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".cc2008").string()));
     EXPECT_EQ(globals::CarichiBase->Count(), 0);
     EXPECT_EQ(globals::ElencoSetCarico->Count(), 0);
 }
@@ -158,7 +159,10 @@ TEST_F(FileCarichi, SenzaFileDeiSetICarichiSonoLettiEISetNo)
     ASSERT_TRUE(Salva(Percorso()));
     fs::remove(Compagno(".SetCarico"));
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".SetCarico").string()));
+    // The loads name their sets: the project is damaged.
+    EXPECT_THAT(NuoviMessaggi(),
+                ElementsAre("Impossibile leggere il File " + Compagno(".SetCarico").string(),
+                            ::testing::EndsWith("\r\n" + Compagno(".SetCarico").string() + ": file mancante")));
     EXPECT_EQ(globals::CarichiBase->Count(), 2);
     EXPECT_EQ(globals::ElencoSetCarico->Count(), 0);
 }
@@ -183,9 +187,9 @@ TEST_F(FileCarichi, LeChiaviPrendonoLaFormaCheIlSalvataggioScrive)
 {
     ASSERT_TRUE(Salva(Percorso()));
     Scrivi(".cc2008",
-           "\"Primo\",0,1,0,1,1,0,2,0,1,0\r\n"
-           "\"Mezzo\",0,2,0,2,1,0,2.5,0,1,0\r\n"
-           "\"Sette\",0,3,0,3,1,0,7.0,0,1,0\r\n");
+           "\"Primo\",0,1,0,1,1,0,2,0,2,0\r\n"
+           "\"Mezzo\",0,2,0,2,1,0,2.5,0,2,0\r\n"
+           "\"Sette\",0,3,0,3,1,0,7.0,0,2,0\r\n");
     Scrivi(".SetCarico", "2,\"Solai\"\r\n2.5,\"Doppio\"\r\n3.2,\"Terzo\"\r\n");
     NuoviMessaggi();
     ASSERT_TRUE(Apri(Percorso()));

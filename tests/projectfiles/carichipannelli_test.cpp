@@ -1,7 +1,10 @@
 // <base>.muc2008 and the older <base>.muc: the loads applied to the panels.
 #include "ambienteprogetto.h"
+#include "materialediprova.h"
 #include "model/globals.h"
+#include "model/nodi.h"
 #include "model/quote.h"
+#include "projectfiles/recordmateriale.h"
 
 #include <gmock/gmock.h>
 
@@ -14,9 +17,12 @@ namespace {
 
 class CarichiPannelli : public AmbienteProgetto {
 protected:
-    // `quote` storeys of three panels each.
+    // `quote` storeys of three panels each, between two nodes, of one material.
     static void Edificio(int quote)
     {
+        globals::NodiEdificio->Add(0, 0, 0, true, false, "", 0);
+        globals::NodiEdificio->Add(400, 0, 0, true, false, "", 0);
+        materials::AggiungiMateriale(*globals::MaterialiEdificio, Materiale("M", 1));
         for (int q = 1; q <= quote; ++q) {
             Cquota& quota = *globals::QuoteEdificio->Add(static_cast<int16_t>(300 * q), "SI", true, 0, "", 0, 0);
             for (int p = 0; p < 3; ++p)
@@ -154,14 +160,15 @@ TEST_F(CarichiPannelli, UnGruppoTroncatoDaSoloLeApplicazioniPresenti)
                                                                   ": file troncato; 2 record esclusi")));
 }
 
-TEST_F(CarichiPannelli, SenzaNessunFileIlMessaggioNominaMuc)
+// The project has the current layout: the box names its file, never an older one it lacks.
+TEST_F(CarichiPannelli, SenzaNessunFileIlMessaggioNominaMuc2008)
 {
     Edificio(1);
     ASSERT_TRUE(Salva(Percorso()));
     fs::remove(Compagno(".muc2008"));
     fs::remove(Compagno(".muc"));
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".muc").string()));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".muc2008").string()));
 }
 
 // The older file keeps its applications until the current one has been written.

@@ -1,9 +1,11 @@
 // <base>.quo, <base>.nod and <base>.muq: storeys, nodes and panels.
 #include "ambienteprogetto.h"
 #include "casaduepiani.h"
+#include "materialediprova.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "projectfiles/recordmateriale.h"
 
 #include <gmock/gmock.h>
 
@@ -14,9 +16,10 @@ namespace {
 
 class Geometria : public AmbienteProgetto {
 protected:
-    // Two storeys, three nodes, one panel on each storey.
+    // Two storeys, three nodes, one material, one panel on each storey.
     void ModelloPiccolo()
     {
+        materials::AggiungiMateriale(*globals::MaterialiEdificio, Materiale("Muratura", 1));
         globals::QuoteEdificio->Add(300, "SI", true, 255, " 20", 0, 25)->QuotaIni = 0;
         globals::QuoteEdificio->Add(550, "NO", false, 65280, "", 0, 18.5f)->QuotaIni = 300;
         globals::NodiEdificio->Add(0, 0, 0, true, false, "angolo", -5);
@@ -217,11 +220,13 @@ TEST_F(Geometria, SenzaFileDelleQuoteNonCiSonoQuoteNePannelli)
     ASSERT_TRUE(Salva(Percorso()));
     std::filesystem::remove(Compagno(".quo"));
     ASSERT_TRUE(Apri(Percorso()));
-    // Without storeys the panels and their loads have nowhere to go: the report counts them.
+    // Without storeys the panels and their loads have nowhere to go: the storey file's loss,
+    // named alone.
     EXPECT_THAT(NuoviMessaggi(),
                 ElementsAre("Impossibile aprire il File " + Compagno(".quo").string(),
-                            ::testing::AllOf(::testing::HasSubstr(Compagno(".muq").string() + ": 16 record esclusi"),
-                                             ::testing::HasSubstr(Compagno(".muc2008").string()))));
+                            ::testing::AllOf(::testing::EndsWith("\r\n" + Compagno(".quo").string() + ": file mancante"),
+                                             ::testing::Not(::testing::HasSubstr(".muq")),
+                                             ::testing::Not(::testing::HasSubstr(".muc2008")))));
     EXPECT_EQ(globals::QuoteEdificio->Count(), 0);
     EXPECT_EQ(globals::QuoteBak->Count(), 0);
     EXPECT_EQ(globals::NodiEdificio->Count(), 6);

@@ -35,7 +35,6 @@ const std::string Rapporto = "Il progetto non è stato letto per intero: i file 
 
 struct FileCompagno {
     std::string suffisso;
-    std::string mancante;  // the file the box names when it is missing
     std::string messaggio;
     // The number of records of its part in the model, and how many the house has.
     std::function<int32_t()> record;
@@ -85,16 +84,16 @@ const std::vector<FileCompagno>& Compagni()
 {
     const std::string leggere = "Impossibile leggere il File ";
     static const std::vector<FileCompagno> c = {
-        {".sis", ".sis", leggere, LineeSisma, 6},
-        {".quo", ".quo", "Impossibile aprire il File ", [] { return globals::QuoteEdificio->Count(); }, 2},
-        {".ma1", ".ma1", leggere, [] { return globals::MaterialiEdificio->Count(); }, 2},
-        {".att", ".att", leggere, [] { return static_cast<int32_t>(globals::LarghezzaMagrone != 0); }, 1},
-        {".nod", ".nod", leggere, [] { return globals::NodiEdificio->Count(); }, 6},
-        {".muq", ".muq", leggere, Pannelli, 14},
-        {".cc2008", ".cc1", leggere, [] { return globals::CarichiBase->Count(); }, 5},
-        {".SetCarico", ".SetCarico", leggere, [] { return globals::ElencoSetCarico->Count(); }, 2},
-        {".muc2008", ".muc", leggere, CarichiApplicati, 13},
-        {".cdc", ".cdc", leggere, [] { return globals::CondizioniCarico->Count(); }, 4},
+        {".sis", leggere, LineeSisma, 6},
+        {".quo", "Impossibile aprire il File ", [] { return globals::QuoteEdificio->Count(); }, 2},
+        {".ma1", leggere, [] { return globals::MaterialiEdificio->Count(); }, 2},
+        {".att", leggere, [] { return static_cast<int32_t>(globals::LarghezzaMagrone != 0); }, 1},
+        {".nod", leggere, [] { return globals::NodiEdificio->Count(); }, 6},
+        {".muq", leggere, Pannelli, 14},
+        {".cc2008", leggere, [] { return globals::CarichiBase->Count(); }, 5},
+        {".SetCarico", leggere, [] { return globals::ElencoSetCarico->Count(); }, 2},
+        {".muc2008", leggere, CarichiApplicati, 13},
+        {".cdc", leggere, [] { return globals::CondizioniCarico->Count(); }, 4},
     };
     return c;
 }
@@ -146,7 +145,7 @@ TEST_P(Guasti, FileMancante)
     ASSERT_TRUE(Apri(Percorso()));
     const auto messaggi = NuoviMessaggi();
     ASSERT_FALSE(messaggi.empty());
-    EXPECT_EQ(messaggi[0], c.messaggio + Compagno(c.mancante).string());
+    EXPECT_EQ(messaggi[0], c.messaggio + Compagno(c.suffisso).string());
     // What had nowhere to go (panels without storeys, loads without panels) is reported.
     EXPECT_THAT(std::vector<std::string>(messaggi.begin() + 1, messaggi.end()),
                 AllOf(SizeIs(::testing::Le(1u)), Each(StartsWith(Rapporto))));

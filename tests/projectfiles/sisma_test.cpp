@@ -151,7 +151,10 @@ TEST_F(FileSisma, UnFileMancanteLasciaIDatiSismiciVuoti)
     ASSERT_TRUE(Salva(Percorso()));
     std::filesystem::remove(Compagno(".sis"));
     ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre("Impossibile leggere il File " + Compagno(".sis").string()));
+    // The program never writes it empty: the project is damaged.
+    EXPECT_THAT(NuoviMessaggi(),
+                ::testing::ElementsAre("Impossibile leggere il File " + Compagno(".sis").string(),
+                                       ::testing::EndsWith("\r\n" + Compagno(".sis").string() + ": file mancante")));
     for (const Proprieta& p : Memorizzate())
         EXPECT_EQ(p.valore(*globals::ParametriSismici), 0.0f) << p.nome;
     EXPECT_EQ(globals::ParametriSismici->Comune, "");
