@@ -14,6 +14,7 @@
 #include "mainwindow/comandifile.h"
 #include "model/carichi.h"
 #include "model/gestione.h"
+#include "projectfiles/csalva.h"
 #include "projectfiles/salvataggiodanneggiato.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +131,13 @@ std::vector<Caso> Casi()
                             fs::remove(b + s);
                     },
                     "", false, true, [] { EXPECT_GT(globals::CarichiBase->Count(), 0); }});
+    // A new project the program saves holds empty files: it is whole.
+    casi.push_back({"progetto nuovo salvato",
+                    [](const std::string& b) {
+                        globals::InizializzaModello();
+                        ASSERT_TRUE(projectfiles::SalvaProgetto(b + ".mur"));
+                    },
+                    "", false});
     return casi;
 }
 
