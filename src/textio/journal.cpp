@@ -139,12 +139,17 @@ void RemoveOldFiles(const fs::path& done, const Journal& journal)
         TryRemoveFile(done);
 }
 
-// Every new file is there: each takes its target's name; then the journal retires.
+// Every new file is there: each takes its target's name, the old file set aside first as the
+// commit does, so that a crash meanwhile still finds every new file; then the journal retires.
 void Finish(const fs::path& path, const Journal& journal, const fs::path& folder)
 {
-    for (const Journal::Entry& entry : journal.entries)
-        if (PathExists(entry.temporary))
-            Place(entry.temporary, entry.target);
+    for (const Journal::Entry& entry : journal.entries) {
+        if (!PathExists(entry.temporary))
+            continue;
+        if (!entry.aside.empty() && !PathExists(entry.aside) && PathExists(entry.target))
+            Place(entry.target, entry.aside);
+        Place(entry.temporary, entry.target);
+    }
     if (!FlushFolder(folder))
         throw WriteError(journal.entries.front().target);
     RetireJournal(path, journal);

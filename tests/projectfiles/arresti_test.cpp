@@ -28,6 +28,26 @@ namespace {
 
 using Insieme = std::map<std::string, std::string>;
 
+// A generated project whose every file but the empty ones differs from another's of `nome`.
+void Distingui(void (*costruisci)(int, int, int), int quote, int pannelli, int carichi, const std::string& nome)
+{
+    costruisci(quote, pannelli, carichi);
+    globals::TitoloOpera = nome;
+    globals::ParametriSismici->Comune = nome;
+    globals::SpessoreAttivo = static_cast<int16_t>(nome.size());
+    globals::MaterialiEdificio->Item(1)->fk = static_cast<float>(nome.size());
+    for (const auto& carico : *globals::CarichiBase)
+        carico->descr = nome;
+    for (const auto& set : *globals::ElencoSetCarico)
+        set->descr = nome;
+    for (const auto& condizione : *globals::CondizioniCarico)
+        condizione->descr = nome;
+}
+
+// Without applied loads the set holds an empty .muc and .cc1, which the new save removes.
+void Vecchio() { Distingui(CostruisciProgettoGenerato, 2, 6, 0, "Vecchio"); }
+void Nuovo() { Distingui(CostruisciProgettoGenerato, 3, 9, 2, "Nuovo"); }
+
 class Arresti : public AmbienteProgetto {
 protected:
     fs::path Principale() const { return Percorso(); }
@@ -73,6 +93,27 @@ protected:
         return copie;
     }
 
+    // The operations of the save of Nuovo() over `vecchio` before which an old file lies aside and
+    // the journal tells of it.
+    std::vector<int32_t> TraIRinomini(const Insieme& vecchio)
+    {
+        Ripristina(vecchio);
+        Nuovo();
+        std::vector<int32_t> operazioni;
+        int32_t operazione = 0;
+        textio::WatchFileOperations([&](textio::FileOperation) {
+            ++operazione;
+            const Insieme copie = Copie();
+            if (fs::exists(Compagno(".giornale")) && std::any_of(copie.begin(), copie.end(), [](const auto& file) {
+                    return file.first.ends_with(".vecchio");
+                }))
+                operazioni.push_back(operazione);
+        });
+        EXPECT_TRUE(Salva(Percorso()));
+        textio::WatchFileOperations({});
+        return operazioni;
+    }
+
     std::vector<std::string> ElencoCartella() const
     {
         std::vector<std::string> nomi;
@@ -82,25 +123,6 @@ protected:
     }
 };
 
-// A generated project whose every file but the empty ones differs from another's of `nome`.
-void Distingui(void (*costruisci)(int, int, int), int quote, int pannelli, int carichi, const std::string& nome)
-{
-    costruisci(quote, pannelli, carichi);
-    globals::TitoloOpera = nome;
-    globals::ParametriSismici->Comune = nome;
-    globals::SpessoreAttivo = static_cast<int16_t>(nome.size());
-    globals::MaterialiEdificio->Item(1)->fk = static_cast<float>(nome.size());
-    for (const auto& carico : *globals::CarichiBase)
-        carico->descr = nome;
-    for (const auto& set : *globals::ElencoSetCarico)
-        set->descr = nome;
-    for (const auto& condizione : *globals::CondizioniCarico)
-        condizione->descr = nome;
-}
-
-// Without applied loads the set holds an empty .muc and .cc1, which the new save removes.
-void Vecchio() { Distingui(CostruisciProgettoGenerato, 2, 6, 0, "Vecchio"); }
-void Nuovo() { Distingui(CostruisciProgettoGenerato, 3, 9, 2, "Nuovo"); }
 
 TEST_F(Arresti, UnSalvataggioFermatoAOgniPassoLasciaIlVecchioInsiemeOIlNuovo)
 {
@@ -196,20 +218,7 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
     const Insieme vecchio = SetSalvato(Vecchio);
     const Insieme nuovo = SetSalvato(Nuovo);
     const fs::path giornale = Compagno(".giornale");
-    // The operations before which an old file lies aside and the journal tells of it.
-    Ripristina(vecchio);
-    Nuovo();
-    std::vector<int32_t> traIRinomini;
-    int32_t operazione = 0;
-    textio::WatchFileOperations([&](textio::FileOperation) {
-        ++operazione;
-        const Insieme copie = Copie();
-        if (fs::exists(giornale)
-            && std::any_of(copie.begin(), copie.end(), [](const auto& file) { return file.first.ends_with(".vecchio"); }))
-            traIRinomini.push_back(operazione);
-    });
-    ASSERT_TRUE(Salva(Percorso()));
-    textio::WatchFileOperations({});
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
     ASSERT_FALSE(traIRinomini.empty());
     for (const GuastoGiornale& guasto : GuastiGiornale)
         for (const int32_t n : traIRinomini) {
@@ -235,6 +244,59 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
             EXPECT_TRUE(NessunFilePerso(nuovo, cartella));
             ASSERT_TRUE(Salva(Percorso())) << ::testing::PrintToString(NuoviMessaggi()) << ::testing::PrintToString(ElencoCartella());
             EXPECT_EQ(Copie(), copie);
+        }
+}
+
+// A save killed among its renames, its journal whole, and the opening unable to finish it (the
+// folder not flushed, a new file not renamed): the box names the file, the project is damaged,
+// the old files set aside stay with the journal, and the next opening finishes the save
+// without a word.
+TEST_F(Arresti, UnSalvataggioCheLAperturaNonRiesceACompletareLoDiceETieneIVecchiFile)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    const Insieme nuovo = SetSalvato(Nuovo);
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
+    ASSERT_FALSE(traIRinomini.empty());
+    for (const textio::FileOperation guasto : {textio::FileOperation::Flush, textio::FileOperation::Rename})
+        for (const int32_t n : traIRinomini) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(guasto)) + ", operazione " + std::to_string(n));
+            Ripristina(vecchio);
+            Nuovo();
+            ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+            Insieme messiDaParte = Copie();
+            // Every new file in place, the completion renames nothing but the journal, marked
+            // done: that one failing stops nothing.
+            const bool rinominaFile = std::any_of(messiDaParte.begin(), messiDaParte.end(),
+                                                  [](const auto& file) { return file.first.ends_with(".tmp"); });
+            std::erase_if(messiDaParte, [](const auto& file) { return !file.first.ends_with(".vecchio"); });
+            NuoviMessaggi();
+            textio::FailFileOperation(guasto, 1);
+            bool danneggiato = false;
+            const bool aperto = [&] {
+                projectfiles::Capri apertura(finestra);
+                const bool letto = apertura.Nome(Percorso());
+                danneggiato = apertura.Danneggiato();
+                return letto;
+            }();
+            textio::ResetFileFaults();
+            const auto messaggi = NuoviMessaggi();
+            if (guasto == textio::FileOperation::Rename && !rinominaFile) {
+                EXPECT_THAT(messaggi, ::testing::IsEmpty());
+                EXPECT_FALSE(danneggiato);
+            } else {
+                ASSERT_FALSE(messaggi.empty());
+                EXPECT_TRUE(messaggi[0].starts_with("Impossibile scrivere il File " + CartellaProgetto().string()))
+                    << messaggi[0];
+                EXPECT_EQ(aperto, fs::exists(Principale()));
+                EXPECT_TRUE(!aperto || danneggiato);
+            }
+            EXPECT_TRUE(fs::exists(Compagno(".giornale")));
+            const Insieme cartella = FileDellaCartella(CartellaProgetto());
+            for (const auto& [nome, byte] : messiDaParte)
+                EXPECT_EQ(cartella.count(nome) ? cartella.at(nome) : "(nessuno)", byte) << nome;
+            bool nuovoTrovato = false;
+            EXPECT_TRUE(ApreUnoDeiDue(vecchio, nuovo, nuovoTrovato));
+            EXPECT_TRUE(nuovoTrovato);
         }
 }
 

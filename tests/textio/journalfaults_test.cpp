@@ -195,6 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
         // tells, and the next completion finishes.
         Row{"CompletionFlushFails", 3, {}, State{C, Holds::Nothing}, -1, Fault{Flush, 1}, {}, Ends::NewSet},
         Row{"CompletionRenameFails", 3, {}, State{C, Holds::Nothing}, -1, Fault{Rename, 1}, {}, Ends::NewSet},
+        // The completion finishes files whose old ones were not yet aside: a failure or a crash
+        // there must not leave them looking lost.
+        Row{"CompletionFlushFailsWithOldFilesNotYetAside", 3, {}, State{A, Holds::Nothing}, -1, Fault{Flush, 1}, {},
+            Ends::NewSet},
+        Row{"CompletionStoppedWithOldFilesNotYetAside", 3, {}, State{A, Holds::Nothing}, -1, {}, State{C, Holds::New},
+            Ends::NewSet},
         // A new file lost: the old set comes back, less the file only the commit made.
         Row{"LostBeforeItsOldFileWentAside", 3, {}, State{B, Holds::New}, C, {}, {}, Ends::OldSet},
         Row{"LostAfterItsOldFileWentAside", 3, {}, State{C, Holds::Nothing}, C, {}, {}, Ends::OldSet},
