@@ -188,10 +188,12 @@ TEST_F(MappeMostrate, OgniMuroClassificatoNelColoreDellaSuaRigaDiLegenda)
 
 TEST_F(MappeMostrate, MuroNonVerificatoRossoVerificatoVerdeEsciRidaIlModello)
 {
-    SoloPannelli({1, 7});
+    // The upper storey's first wall fails in bending, the ground storey's passes.
+    const Posizione nonVerificato{2, 1}, verificato{1, 1};
+    SoloPannelli({nonVerificato, verificato});
     globals::OpzioniVista->Solido = false;  // wire frame before the map and after it
     const QImage modello = Frame();
-    const QPoint rosso = PuntoDelPannello(7), verde = PuntoDelPannello(1);
+    const QPoint rosso = PuntoDelPannello(nonVerificato), verde = PuntoDelPannello(verificato);
     principale_->Esegui(ID_RISULTATI_VERIFICASISMASLU);
     const QImage mappa = Frame();
     EXPECT_TRUE(Prevale(mappa.pixelColor(rosso), 0));

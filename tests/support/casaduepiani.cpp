@@ -117,17 +117,17 @@ void Pannelli()
     Pannello(primo, "2", "5", 25, Blocchi, {355, 0, 90, 210}, 0);
 }
 
-// Floor loads in daN/m² over the whole panel; the partition load in daN/cm.
+// Floor loads in daN/m² over the whole panel; the partition load in daN/cm. Downward: negative.
 void Carichi()
 {
     globals::ElencoSetCarico->Add("Solai di piano");
     globals::ElencoSetCarico->Add("Copertura");
     auto& c = *globals::CarichiBase;
-    c.Add("Solaio latero-cemento, permanente", 3, 520, 0, 520, 1, 0, 0, 1, 0);
-    c.Add("Sovraccarico abitazione", 3, 200, 0, 200, 1, 0, 1, 1, 1);
-    c.Add("Tramezzi", 0, 1.5f, 0, 1.5f, 1, 0, 0, 1, 0);
-    c.Add("Copertura, permanente", 3, 350, 0, 350, 1, 0, 0, 2, 0);
-    c.Add("Neve", 3, 120, 0, 120, 1, 0, 10, 2, 2);
+    c.Add("Solaio latero-cemento, permanente", 3, -520, 0, -520, 1, 0, 0, 1, 0);
+    c.Add("Sovraccarico abitazione", 3, -200, 0, -200, 1, 0, 1, 1, 1);
+    c.Add("Tramezzi", 0, -1.5f, 0, -1.5f, 1, 0, 0, 1, 0);
+    c.Add("Copertura, permanente", 3, -350, 0, -350, 1, 0, 0, 2, 0);
+    c.Add("Neve", 3, -120, 0, -120, 1, 0, 10, 2, 2);
 }
 
 // The slabs span east-west onto the outer walls along y and the inner wall; floor widths
