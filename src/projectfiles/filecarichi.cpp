@@ -76,18 +76,18 @@ void LeggiCarichi(const FileProgetto& file)
     carichi.Clear();
     const fs::path letto = FileCarichiLetto(file);
     const bool precedente = letto == file.Compagno(SuffissoCarichiPrecedente);
-    auto righe = ApriFile(letto);
-    if (!righe)
-        return;
-    if (precedente) {
-        std::string chiave = "1";
-        sets.Add(SetCaricoPrecedente, chiave);
+    if (auto righe = ApriFile(letto)) {
+        if (precedente) {
+            std::string chiave = "1";
+            sets.Add(SetCaricoPrecedente, chiave);
+        }
+        PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiCarico(r, carichi, precedente); });
     }
-    PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiCarico(r, carichi, precedente); });
-    if (precedente)
-        return;
-    if (auto righeSet = ApriFile(file.Compagno(SuffissoSetCarico)))
-        PerOgniRecord(*righeSet, [&](textio::RecordReader& r) { LeggiSet(r, sets); });
+    // The load sets are a file of their own, read also when the base loads cannot be: a save
+    // then keeps them.
+    if (!precedente)
+        if (auto righeSet = ApriFile(file.Compagno(SuffissoSetCarico)))
+            PerOgniRecord(*righeSet, [&](textio::RecordReader& r) { LeggiSet(r, sets); });
 }
 
 void ScriviCarichi(const FileProgetto& file, textio::FileSet& insieme)

@@ -18,8 +18,9 @@ inline constexpr const char* SetCaricoPrecedente = "Carichi generati con version
 std::filesystem::path FileCarichiLetto(const FileProgetto& file);
 
 // Empties globals::CarichiBase and globals::ElencoSetCarico, then reads <base>.cc2008 and
-// <base>.SetCarico, or the older <base>.cc1 alone (FileCarichiLetto). Each load and set keeps
-// its key; a record whose key is taken or no 16-bit number is left out.
+// <base>.SetCarico, each also when the other cannot be read, or the older <base>.cc1 alone
+// (FileCarichiLetto). Each load and set keeps its key; a record whose key is taken or no
+// 16-bit number is left out.
 void LeggiCarichi(const FileProgetto& file);
 
 // Writes <base>.cc2008 and <base>.SetCarico, then deletes <base>.cc1 when <base>.cc2008

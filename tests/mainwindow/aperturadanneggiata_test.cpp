@@ -14,6 +14,7 @@
 #include "mainwindow/comandifile.h"
 #include "model/carichi.h"
 #include "model/gestione.h"
+#include "model/setcarichi.h"
 #include "projectfiles/csalva.h"
 #include "projectfiles/salvataggiodanneggiato.h"
 
@@ -131,6 +132,14 @@ std::vector<Caso> Casi()
                             fs::remove(b + s);
                     },
                     "", false, true, [] { EXPECT_GT(globals::CarichiBase->Count(), 0); }});
+    // No base loads and none applied: a missing base-load file loses nothing, and its load sets
+    // stay to be saved.
+    casi.push_back({".cc2008 assente senza carichi applicati",
+                    [](const std::string& b) {
+                        fs::remove(b + ".cc2008");
+                        ScriviByte(b + ".muc2008", "");
+                    },
+                    ".cc2008", false, true, [] { EXPECT_EQ(globals::ElencoSetCarico->Count(), 2); }});
     // A new project the program saves holds empty files: it is whole.
     casi.push_back({"progetto nuovo salvato",
                     [](const std::string& b) {

@@ -149,7 +149,7 @@ TEST_F(FileCarichi, SenzaNessunFileDeiCarichiIlMessaggioNominaCc2008)
     ASSERT_TRUE(Apri(Percorso()));
     EXPECT_THAT(NuoviMessaggi(), ElementsAre("Impossibile leggere il File " + Compagno(".cc2008").string()));
     EXPECT_EQ(globals::CarichiBase->Count(), 0);
-    EXPECT_EQ(globals::ElencoSetCarico->Count(), 0);
+    EXPECT_THAT(Set(), ElementsAre("1 Solai", "2 Copertura", "7 Vento, 'raffiche'"));  // a file of their own, whole
 }
 
 TEST_F(FileCarichi, SenzaFileDeiSetICarichiSonoLettiEISetNo)
