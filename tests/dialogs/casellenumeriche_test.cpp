@@ -80,12 +80,19 @@ TEST_F(CaselleNumeriche, TheRedIsSeenOverAStyleSheetOfTheBoxOrOfItsWindow)
     EXPECT_EQ(ColoreDisegnato(prima), QColor(0xff, 0xff, 0xc0));
 }
 
-TEST_F(CaselleNumeriche, EnterMovesToTheNextField)
+TEST_F(CaselleNumeriche, EnterOfTheMainKeysOrOfTheKeypadMovesToTheNextField)
 {
-    prima->setFocus();
-    QTest::keyClick(prima, Qt::Key_Return);
-    EXPECT_TRUE(seconda->hasFocus());
-    EXPECT_TRUE(prima->text().isEmpty());
+    struct Invio {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+    };
+    for (const Invio invio : {Invio{Qt::Key_Return, Qt::NoModifier}, Invio{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(invio.tasto);
+        prima->setFocus();
+        QTest::keyClick(prima, invio.tasto, invio.modificatori);
+        EXPECT_TRUE(seconda->hasFocus());
+        EXPECT_TRUE(prima->text().isEmpty());
+    }
 }
 
 TEST_F(CaselleNumeriche, TheWholeTextIsSelectedOnFocus)

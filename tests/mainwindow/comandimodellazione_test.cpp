@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
 namespace {
 
 using namespace idcomandi;
@@ -87,6 +89,38 @@ TEST_F(Modellazione, PickToolsArmTheirModes)
     dispatcher.Esegui(ID_NODI_INTERROGADISTANZATRANODI);
     EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::DistanzaNodi);
     EXPECT_TRUE(Testi().empty());
+}
+
+TEST_F(Modellazione, ResultCommandsWithoutResultsRefuseAndLeaveResultsModeOnlyWhereTheyMay)
+{
+    globals::FileAperto = (std::filesystem::temp_directory_path() / "lapidara-senza-calcolo" / "casa.mur").string();
+    const int32_t comandi[] = {ID_RISULTATI_SPESSORE,
+                               ID_RISULTATI_SNELLEZZA,
+                               ID_RISULTATI_MATERIALE,
+                               ID_RISULTATI_FORZASTATICAINTESTA,
+                               ID_RISULTATI_FORZASTATICAINMEZZERIA,
+                               ID_RISULTATI_FORZASTATICAALPIEDE,
+                               ID_RISULTATI_VERIFICAAFLESSIONE,
+                               ID_RISULTATI_VERIFICAAPRESSOFLESSIONE,
+                               ID_RISULTATI_VERIFICASISMAORTOGONALE,
+                               ID_RISULTATI_VERIFICASISMASLU,
+                               ID_RISULTATI_PRESSIONEFONDAZIONE,
+                               ID_ELABORA_VERIFICAMURATURA};
+    for (const int32_t id : comandi) {
+        // "Snellezza" and the results chooser leave results mode as it was; every other map turns it off.
+        const bool lascia = id == ID_RISULTATI_SNELLEZZA || id == ID_ELABORA_VERIFICAMURATURA;
+        for (const bool prima : {true, false}) {
+            SCOPED_TRACE(std::to_string(id) + (prima ? " on" : " off"));
+            globals::OpzioniVista->Risultati = prima;
+            dispatcher.Esegui(id);
+            EXPECT_EQ(globals::OpzioniVista->Risultati, lascia && prima);
+        }
+    }
+    EXPECT_EQ(Testi(), std::vector<std::string>(std::size(comandi) * 2,
+                                                "Impossibile leggere i risultati.\r\n"
+                                                "Non è stato eseguito il calcolo od è stato variato qualche valore "
+                                                "di input.\r\nE' necessario eseguire il calcolo.  "));
+    EXPECT_TRUE(finestra.chiamate.empty());
 }
 
 TEST_F(Modellazione, CommandFamiliesRunWithTheirOwnValue)

@@ -111,20 +111,36 @@ TEST_F(Strumenti, TheHalfSizeStaysPositiveUnderEveryDrag)
     EXPECT_GT(OpenGL::DistanzaVista, 0);
 }
 
-TEST_F(Strumenti, BoxSelectionSelectsWhatItEnclosesAndEnds)
+// Node 5 lies in the box of corners 1 and 3 and starts hidden, node 6 lies outside it.
+TEST_F(Strumenti, TheBoxToolsSelectOrShowWhatTheBoxEnclosesAndEnd)
 {
     Edificio();
     Nodo("5", 200, 200, 150);
     Nodo("6", 500, 500, 0);
-    comandigrafici::SubID_SELEZIONE_SELEZIONEBOX();
-    EXPECT_FALSE(globals::OpzioniVista->Solido);
-    Clic(100, 100);
-    Clic(300, 300);
-    EXPECT_TRUE(Nodi().Item("5")->Sel);
-    EXPECT_FALSE(Nodi().Item("6")->Sel);
-    EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
-    EXPECT_TRUE(globals::OpzioniVista->Solido);
-    EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
+    struct Strumento {
+        void (*comando)();
+        bool seleziona;  // box selection; otherwise the view box
+    };
+    for (const Strumento strumento : {Strumento{comandigrafici::SubID_SELEZIONE_SELEZIONEBOX, true},
+                                      Strumento{comandigrafici::SubID_VISUALIZZA_VISUALIZZABOX, false}}) {
+        SCOPED_TRACE(strumento.seleziona ? "Selezione BOX" : "Visualizza BOX");
+        cadgl::AnnullaSelezione();
+        for (int32_t i = 1; i <= Nodi().Count(); ++i)
+            Nodi().Item(i)->Ved = true;
+        Nodi().Item("5")->Ved = false;
+        globals::OpzioniVista->Solido = true;
+        strumento.comando();
+        EXPECT_FALSE(globals::OpzioniVista->Solido);
+        Clic(100, 100);
+        Clic(300, 300);
+        EXPECT_EQ(Nodi().Item("5")->Sel, strumento.seleziona);
+        EXPECT_EQ(Nodi().Item("5")->Ved, !strumento.seleziona);
+        EXPECT_FALSE(Nodi().Item("6")->Sel);
+        EXPECT_EQ(Nodi().Item("6")->Ved, strumento.seleziona);
+        EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
+        EXPECT_TRUE(globals::OpzioniVista->Solido);
+        EXPECT_EQ(schermo.puntatore, OpenGL::PuntatoreVista::Croce);
+    }
 }
 
 TEST_F(Strumenti, SectionThroughANodeShowsOnlyThatPlane)
