@@ -1,5 +1,6 @@
-// What the window manager made of the program's windows, read back from the X server: the
-// actions it offers on a window (its decorations) and the order of the windows on screen.
+// What the window manager made of the windows, read back from the X server: the actions it
+// offers on a window (its decorations), the order of the windows on screen, and the windows of
+// any program by their titles.
 #pragma once
 
 #include <QGuiApplication>
@@ -10,9 +11,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gestorex {
@@ -32,6 +35,11 @@ inline xcb_atom_t Atomo(const char* nome)
     return risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+inline xcb_window_t Radice()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connessione())).data->root;
+}
+
 // The 32-bit values of a window property (atoms or window ids).
 inline std::vector<uint32_t> Proprieta(xcb_window_t finestra, const char* nome, xcb_atom_t tipo)
 {
@@ -42,6 +50,38 @@ inline std::vector<uint32_t> Proprieta(xcb_window_t finestra, const char* nome, 
         return {};
     const auto* valori = static_cast<const uint32_t*>(xcb_get_property_value(risposta.get()));
     return std::vector<uint32_t>(valori, valori + xcb_get_property_value_length(risposta.get()) / 4);
+}
+
+// The text of a window property (a UTF-8 title), empty when the window has none.
+inline std::string Testo(xcb_window_t finestra, const char* nome)
+{
+    xcb_connection_t* c = Connessione();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> risposta(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, finestra, Atomo(nome), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+                               nullptr),
+        &std::free);
+    if (!risposta || risposta->format != 8)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(risposta.get())),
+                       std::size_t(xcb_get_property_value_length(risposta.get())));
+}
+
+// The windows the window manager manages, of every program.
+inline std::vector<uint32_t> FinestreGestite() { return Proprieta(Radice(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW); }
+
+// The first window the window manager manages, of any program, whose title holds every one of
+// `parti`; 0 when there is none.
+inline xcb_window_t FinestraConTitolo(std::initializer_list<std::string_view> parti)
+{
+    for (const uint32_t finestra : FinestreGestite()) {
+        const std::string titolo = Testo(finestra, "_NET_WM_NAME");
+        bool tutte = true;
+        for (const std::string_view parte : parti)
+            tutte = tutte && titolo.find(parte) != std::string::npos;
+        if (tutte)
+            return finestra;
+    }
+    return 0;
 }
 
 inline std::string NomeAtomo(xcb_atom_t atomo)
@@ -70,7 +110,6 @@ inline std::set<std::string> AzioniOfferte(const QWidget& finestra)
 inline void ChiediChiusura(const QWidget& finestra)
 {
     xcb_connection_t* c = Connessione();
-    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_client_message_event_t messaggio{};
     messaggio.response_type = XCB_CLIENT_MESSAGE;
     messaggio.format = 32;
@@ -78,7 +117,7 @@ inline void ChiediChiusura(const QWidget& finestra)
     messaggio.type = Atomo("_NET_CLOSE_WINDOW");
     messaggio.data.data32[0] = XCB_CURRENT_TIME;
     messaggio.data.data32[1] = 2;  // asked by the user's own tool, as a pager does
-    xcb_send_event(c, 0, radice, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(c, 0, Radice(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&messaggio));
     xcb_flush(c);
 }
@@ -86,9 +125,7 @@ inline void ChiediChiusura(const QWidget& finestra)
 // The window the window manager keeps on top of every other, or 0.
 inline xcb_window_t FinestraInCima()
 {
-    xcb_connection_t* c = Connessione();
-    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto pila = Proprieta(radice, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    const auto pila = Proprieta(Radice(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
     return pila.empty() ? 0 : pila.back();
 }
 
