@@ -125,9 +125,9 @@ void LeggiPannelli(const FileProgetto& file)
         for (; posizione <= quote.Count() && !righe->Finite(); ++posizione)
             if (!LeggiGruppo(*righe, *quote.Item(posizione)->Muro, posizione))
                 break;
-        // Every save writes a group for every storey: a file that ends before them was cut, or
-        // is empty.
-        if (posizione <= quote.Count() && righe->Finite() && !(posizione == 1 && SegnalaVuotoOMancante(pannelli)))
+        // Every save writes a group for every storey: a file that ends before them is empty, or
+        // was cut.
+        if (posizione <= quote.Count() && righe->Finite() && (posizione > 1 || !SegnalaVuotoOMancante(pannelli)))
             FileTroncato(pannelli);
         const int32_t senzaQuota = posizione > quote.Count() ? GruppiSenzaQuota(*righe) : 0;
         if (senzaQuota > 0) {
