@@ -2,9 +2,9 @@
 // desktop by the program's own shell: the calculation report shows in a Writer window of its
 // own; with no opener on the PATH, a box names each report instead. The screen with Writer is
 // saved under the build's screenshots/ for review.
-#include "applicazionegl.h"
-#include "cartellarisultati.h"
+#include "finestremodali.h"
 #include "gestorex.h"
+#include "risultatinelprogramma.h"
 
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
@@ -17,14 +17,12 @@
 #include <QDir>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
 #include <signal.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -54,22 +52,9 @@ private:
     QByteArray prima_;
 };
 
-class StampeSulDesktop : public CartellaRisultati {
+class StampeSulDesktop : public RisultatiNelProgramma {
 protected:
-    void SetUp() override
-    {
-        CartellaRisultati::SetUp();
-        provavista::ApplicazioneGL();
-        principale = std::make_unique<mainwindow::PRINC>();
-        principale->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale.get()));
-        ApriEsempioCalcolato(2);
-    }
-    void TearDown() override
-    {
-        principale.reset();
-        CartellaRisultati::TearDown();
-    }
+    StampeSulDesktop() : RisultatiNelProgramma(2) {}
 
     // File -> Stampa with every box left ticked, a click on "Sì" and one on "Ok", the files
     // going to the desktop through `shell`.
@@ -79,7 +64,7 @@ protected:
         servizi.shell = &shell;
         const platform::ServicesGuard guardia(servizi);
         PremiSiEOk();
-        principale->Esegui(idcomandi::ID_FILE_STAMPA);
+        principale_->Esegui(idcomandi::ID_FILE_STAMPA);
     }
 
     std::vector<std::string> NonAperte() const
@@ -91,18 +76,13 @@ protected:
         return testi;
     }
 
-    std::unique_ptr<mainwindow::PRINC> principale;
-
 private:
-    // Waits for the dialog in front, then clicks as the user does.
-    void PremiSiEOk()
+    // Once the dialog is in front, clicks as the user does.
+    static void PremiSiEOk()
     {
-        QTimer::singleShot(20, [this] {
-            auto* dialogo = dynamic_cast<FrmStampa*>(QApplication::activeModalWidget());
-            if (!dialogo) {
-                PremiSiEOk();
-                return;
-            }
+        AllaProssimaModale([](QWidget* finestra) {
+            auto* dialogo = dynamic_cast<FrmStampa*>(finestra);
+            ASSERT_NE(dialogo, nullptr);
             for (const char* nome : {"Opt1", "CmdOk"}) {
                 auto* pulsante = dialogo->findChild<QAbstractButton*>(QString::fromLatin1(nome));
                 ASSERT_NE(pulsante, nullptr) << nome;

@@ -3,6 +3,7 @@
 // the five reports are written beside the project and handed to the desktop in their order.
 #include "applicazionegl.h"
 #include "cartellarisultati.h"
+#include "finestremodali.h"
 
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -29,15 +29,12 @@ protected:
         provavista::ApplicazioneGL();
     }
 
-    // Waits for the dialog in front, then checks what it shows and presses "Ok".
+    // Once the dialog is in front, checks what it shows and presses "Ok".
     void PremiOk()
     {
-        QTimer::singleShot(20, [this] {
-            auto* dialogo = dynamic_cast<FrmStampa*>(QApplication::activeModalWidget());
-            if (!dialogo) {
-                PremiOk();
-                return;
-            }
+        AllaProssimaModale([this](QWidget* finestra) {
+            auto* dialogo = dynamic_cast<FrmStampa*>(finestra);
+            ASSERT_NE(dialogo, nullptr);
             visto_ = true;
             EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Stampe"));
             for (const char* casella : {"Chkinput", "ChkStatica", "ChkSLU", "ChkSLD"})

@@ -1,6 +1,6 @@
 // Fixture of the tests that work the result windows from the whole program on the X server: the
-// main window shown over the sample house calculated now (ultimate-limit-state seismic run), and
-// the colour legends it shows.
+// main window shown over the sample house calculated now (by default the ultimate-limit-state
+// seismic run), and the colour legends it shows.
 #pragma once
 
 #include "applicazionegl.h"
@@ -17,6 +17,9 @@
 
 class RisultatiNelProgramma : public CartellaRisultati {
 protected:
+    // `verifica` as ApriEsempioCalcolato takes it.
+    explicit RisultatiNelProgramma(int16_t verifica = 1) : verifica_(verifica) {}
+
     void SetUp() override
     {
         CartellaRisultati::SetUp();
@@ -24,7 +27,7 @@ protected:
         principale_ = std::make_unique<mainwindow::PRINC>();
         principale_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_.get()));
-        ApriEsempioCalcolato(1);
+        ApriEsempioCalcolato(verifica_);
     }
 
     void TearDown() override
@@ -45,4 +48,7 @@ protected:
     }
 
     std::unique_ptr<mainwindow::PRINC> principale_;
+
+private:
+    int16_t verifica_;
 };
