@@ -23,32 +23,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The keys in `chiavi` that `elenco` does not hold, named against `file` as referred to by `da`.
+// The keys a file read refers to that `elenco` does not hold, each counted once.
 template <class Elenco>
-void SegnalaChiaviMancanti(const std::set<std::string>& chiavi, const Elenco& elenco, const fs::path& file,
-                           const fs::path& da)
-{
-    int32_t mancanti = 0;
-    for (const std::string& chiave : chiavi)
-        mancanti += elenco.ContainsKey(chiave) ? 0 : 1;
-    if (mancanti > 0)
-        SegnalaRichiamati(file, mancanti, da);
-}
+class ChiaviMancanti {
+public:
+    explicit ChiaviMancanti(const Elenco& elenco) : elenco_(elenco) {}
+
+    void Richiamata(const std::string& chiave)
+    {
+        if (!elenco_.ContainsKey(chiave))
+            mancanti_.insert(chiave);
+    }
+
+    // Named against `file` as referred to by `da`, when any is missing.
+    void Segnala(const fs::path& file, const fs::path& da) const
+    {
+        if (!mancanti_.empty())
+            SegnalaRichiamati(file, static_cast<int32_t>(mancanti_.size()), da);
+    }
+
+private:
+    const Elenco& elenco_;
+    std::set<std::string> mancanti_;
+};
 
 // Panels name their end nodes by key and their material by description. A material an edit
 // may leave unmatched: only materials lost whole count.
 void ControllaPannelli(const FileProgetto& file)
 {
-    std::set<std::string> nodi;
+    ChiaviMancanti nodi(globals::Required(globals::NodiEdificio));
     std::set<std::string> materiali;
     PerOgniPannello([&](int32_t, int32_t, const Cquota&, const Cpannello& pannello) {
-        nodi.insert(pannello.ini);
-        nodi.insert(pannello.fin);
+        nodi.Richiamata(pannello.ini);
+        nodi.Richiamata(pannello.fin);
         if (!pannello.mat.empty())
             materiali.insert(pannello.mat);
     });
     const fs::path pannelli = file.Compagno(SuffissoPannelli);
-    SegnalaChiaviMancanti(nodi, globals::Required(globals::NodiEdificio), file.Compagno(SuffissoNodi), pannelli);
+    nodi.Segnala(file.Compagno(SuffissoNodi), pannelli);
     if (!materiali.empty() && globals::Required(globals::MaterialiEdificio).Count() == 0)
         SegnalaRichiamati(file.Compagno(SuffissoMateriali), static_cast<int32_t>(materiali.size()), pannelli);
 }
@@ -56,22 +68,20 @@ void ControllaPannelli(const FileProgetto& file)
 // Applied loads name their base load by key, and base loads their load set.
 void ControllaCarichi(const FileProgetto& file)
 {
-    std::set<std::string> carichi;
+    ChiaviMancanti carichi(globals::Required(globals::CarichiBase));
     PerOgniPannello([&](int32_t, int32_t, const Cquota&, Cpannello& pannello) {
         for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
             for (const auto& applicato : *pannello.Carico(k)) {
                 const auto chiave = ChiaveApplicata(*applicato);
-                carichi.insert(chiave ? textio::IntegerToText(*chiave) : applicato->TipoCarico);
+                carichi.Richiamata(chiave ? textio::IntegerToText(*chiave) : applicato->TipoCarico);
             }
     });
     const fs::path fileCarichi = FileCarichiLetto(file);
-    SegnalaChiaviMancanti(carichi, globals::Required(globals::CarichiBase), fileCarichi,
-                          FileCarichiPannelliLetto(file));
-    std::set<std::string> set;
+    carichi.Segnala(fileCarichi, FileCarichiPannelliLetto(file));
+    ChiaviMancanti set(globals::Required(globals::ElencoSetCarico));
     for (const auto& carico : globals::Required(globals::CarichiBase))
-        set.insert(textio::IntegerToText(carico->SetCarico));
-    SegnalaChiaviMancanti(set, globals::Required(globals::ElencoSetCarico), file.Compagno(SuffissoSetCarico),
-                          fileCarichi);
+        set.Richiamata(textio::IntegerToText(carico->SetCarico));
+    set.Segnala(file.Compagno(SuffissoSetCarico), fileCarichi);
 }
 
 }  // namespace
