@@ -41,7 +41,6 @@ int Larghezza(const QFontMetrics& metrica, const QString& testo)
     return larghezza;
 }
 
-
 // How much of the control's width its parents cut off: a control that runs past the edge of
 // its window or frame.
 int TagliataDaiGenitori(const QWidget& controllo)

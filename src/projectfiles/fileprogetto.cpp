@@ -33,21 +33,22 @@ std::filesystem::path FileProgetto::Compagno(std::string_view suffisso) const
 
 std::filesystem::path FileProgetto::Giornale() const { return Compagno(SuffissoGiornale); }
 
-bool FileVuotoOMancante(const std::filesystem::path& file)
+StatoFile Stato(const std::filesystem::path& file)
 {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return true;
+    const auto stato = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(stato))
+        return StatoFile::Mancante;
     const auto size = std::filesystem::file_size(file, ec);
-    return !ec && size == 0;
+    return !ec && size == 0 ? StatoFile::Vuoto : StatoFile::ConDati;
 }
 
 std::filesystem::path FileDellaCoppia(const std::filesystem::path& corrente, const std::filesystem::path& precedente)
 {
-    std::error_code ec;
-    const bool precedenteCheServe = std::filesystem::exists(corrente, ec)
-                                        ? FileVuotoOMancante(corrente) && !FileVuotoOMancante(precedente)
-                                        : std::filesystem::exists(precedente, ec);
+    const StatoFile statoCorrente = Stato(corrente);
+    const bool precedenteCheServe = statoCorrente == StatoFile::Mancante
+                                        ? Stato(precedente) != StatoFile::Mancante
+                                        : statoCorrente == StatoFile::Vuoto && Stato(precedente) == StatoFile::ConDati;
     return precedenteCheServe ? precedente : corrente;
 }
 

@@ -25,8 +25,9 @@ struct FileProgetto {
     std::filesystem::path Giornale() const;
 };
 
-// True when the file is missing or 0 bytes long.
-bool FileVuotoOMancante(const std::filesystem::path& file);
+// What the disk holds under a file's name.
+enum class StatoFile { Mancante, Vuoto, ConDati };
+StatoFile Stato(const std::filesystem::path& file);
 
 // The file of a pair (the current one and the older one of an earlier layout: .cc2008 and
 // .cc1, .muc2008 and .muc) that a reading takes: the older one only when it is there and the

@@ -16,7 +16,6 @@
 
 #include <set>
 #include <string>
-#include <system_error>
 
 namespace projectfiles {
 namespace {
@@ -88,14 +87,17 @@ void ControllaCarichi(const FileProgetto& file)
 
 bool SegnalaVuotoOMancante(const fs::path& file)
 {
-    std::error_code ec;
-    if (!fs::exists(file, ec))
+    switch (Stato(file)) {
+    case StatoFile::Mancante:
         FileMancante(file);
-    else if (FileVuotoOMancante(file))
+        return true;
+    case StatoFile::Vuoto:
         FileVuoto(file);
-    else
-        return false;
-    return true;
+        return true;
+    case StatoFile::ConDati:
+        break;
+    }
+    return false;
 }
 
 void SegnalaRichiamati(const fs::path& file, int32_t quanti, const fs::path& da)

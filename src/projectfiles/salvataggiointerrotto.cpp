@@ -7,22 +7,27 @@
 #include "textio/journal.h"
 #include "textio/leftovers.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace projectfiles {
 
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati)
 {
-    std::string testo =
+    const auto nomi = [](const std::vector<std::filesystem::path>& file) {
+        std::vector<std::string> testi;
+        for (const auto& percorso : file)
+            testi.push_back(percorso.string());
+        return testi;
+    };
+    std::string testo = platform::TestoConElenco(
         "Un salvataggio del progetto è stato interrotto e il suo giornale manca o non si può leggere: i file del "
         "progetto possono essere in parte quelli di prima e in parte quelli nuovi. Le copie lasciate dal "
-        "salvataggio restano accanto al progetto e nessun salvataggio le cancellerà.";
-    testo += "\r\nCopie dei file di prima:";
-    for (const auto& file : lasciati.oldFiles)
-        testo += "\r\n" + file.string();
-    if (!lasciati.newFiles.empty()) {
-        testo += "\r\nFile nuovi non messi al loro posto:";
-        for (const auto& file : lasciati.newFiles)
-            testo += "\r\n" + file.string();
-    }
+        "salvataggio restano accanto al progetto e nessun salvataggio le cancellerà.\r\nCopie dei file di prima:",
+        nomi(lasciati.oldFiles));
+    if (!lasciati.newFiles.empty())
+        testo = platform::TestoConElenco(testo + "\r\nFile nuovi non messi al loro posto:", nomi(lasciati.newFiles));
     return testo;
 }
 

@@ -4,9 +4,9 @@
 #include "model/vista.h"
 #include "platform/qt/qttext.h"
 #include "results/caricamappa.h"
+#include "results/larghezzatitolo.h"
 #include "view3d/schermovista.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,9 +56,7 @@ void FrmColoraSpessore::ComponiLegenda()
 {
     if (!mappa_.titolo.empty())
         setWindowTitle(platform::qt::ToQString(mappa_.titolo));
-    QFont barra = font();
-    barra.setBold(true);
-    const int larghezza = LarghezzaLegenda(QFontMetrics(barra).horizontalAdvance(windowTitle()));
+    const int larghezza = LarghezzaLegenda(LarghezzaTitolo(*this));
     int top = 8;
     for (const RigaLegenda& riga : mappa_.legenda) {
         auto* box = new QLabel(this);

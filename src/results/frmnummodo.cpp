@@ -2,7 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/twip.h"
-#include "results/frmtabella.h"
+#include "results/larghezzatitolo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

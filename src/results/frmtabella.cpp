@@ -4,6 +4,7 @@
 #include "dialogs/twip.h"
 #include "platform/qt/immagini.h"
 #include "results/grigliacolonnafissa.h"
+#include "results/larghezzatitolo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace risultati {
 namespace {
@@ -125,13 +125,6 @@ QPushButton* Aiuto(const Tabella& tabella, QWidget* parent)
 }
 
 }  // namespace
-
-int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza)
-{
-    QFont barra = finestra.font();
-    barra.setBold(true);
-    return std::max(larghezza, LarghezzaConTitolo(QFontMetrics(barra).horizontalAdvance(finestra.windowTitle())));
-}
 
 FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* parent) : QDialog(parent)
 {

@@ -13,10 +13,6 @@ namespace risultati {
 
 using MostraNota = std::function<void(const std::string&)>;
 
-// The width `larghezza` (pixels), or more where the caption of `finestra` needs it to be shown
-// whole on a window manager's title bar.
-int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza);
-
 class FrmTabella : public QDialog {
 public:
     FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* parent = nullptr);

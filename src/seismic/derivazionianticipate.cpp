@@ -31,9 +31,8 @@ DerivazioniAnticipate::Derivati DerivazioniAnticipate::Leggi(const Csisma& sisma
 
 void DerivazioniAnticipate::Apri(Csisma& sisma, const ValoriDialogoSismico& valori)
 {
-    CalcolaFattoreComportamento(sisma, EdificioMostrato(valori));
-    apertura_ = Leggi(sisma);
-    scritti_ = apertura_;
+    Fattore(sisma, valori);
+    apertura_ = scritti_;
 }
 
 void DerivazioniAnticipate::Spettro(Csisma& sisma, const ValoriDialogoSismico& valori)

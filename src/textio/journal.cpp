@@ -205,14 +205,16 @@ std::optional<Journal> ReadJournal(const fs::path& path)
     }
 }
 
+bool EndsAfter(std::string_view name, std::string_view end)
+{
+    return name.size() > end.size() && name.ends_with(end);
+}
+
 bool IsJournalName(std::string_view name)
 {
-    const auto endsWith = [name](std::string_view end) {
-        return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
-    };
-    if (endsWith(Done))
+    if (EndsAfter(name, Done))
         return IsJournalName(name.substr(0, name.size() - Done.size()));
-    return endsWith(JournalSuffix);
+    return EndsAfter(name, JournalSuffix);
 }
 
 void RetireJournal(const fs::path& path, const Journal& journal)

@@ -32,6 +32,9 @@ std::optional<Journal> ReadJournal(const std::filesystem::path& path);
 // True for the name of a journal, or of one whose commit is done.
 bool IsJournalName(std::string_view name);
 
+// True where `name` ends with `end` and holds more before it.
+bool EndsAfter(std::string_view name, std::string_view end);
+
 // Once every new file of the commit the journal at `path` tells of is in place: the journal is
 // marked done, then the old files set aside and the removals go, then the journal. When it
 // cannot be marked done, it stays with every old file for the next completion.

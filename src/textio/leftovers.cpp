@@ -33,17 +33,12 @@ fs::path Beside(const fs::path& target, std::string_view end)
     }
 }
 
-bool EndsWith(std::string_view name, std::string_view end)
-{
-    return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
-}
-
 // The leftover a name is, when it is one: "<target>.~<digits>" and one of the two ends.
 std::optional<Leftover> AsLeftover(const fs::path& path)
 {
     const std::string name = path.filename().string();
-    const bool aside = EndsWith(name, AsideEnd);
-    if (!aside && !EndsWith(name, TemporaryEnd))
+    const bool aside = EndsAfter(name, AsideEnd);
+    if (!aside && !EndsAfter(name, TemporaryEnd))
         return std::nullopt;
     const std::string_view stem = std::string_view(name).substr(0, name.size() - (aside ? AsideEnd : TemporaryEnd).size());
     const std::size_t mark = stem.rfind(".~");
@@ -95,14 +90,14 @@ bool AnyAside(const std::vector<Leftover>& leftovers)
 InterruptedCommit CommitWithoutJournal(const fs::path& journal)
 {
     const std::string name = journal.filename().string();
-    if (!EndsWith(name, JournalSuffix))
+    if (!EndsAfter(name, JournalSuffix))
         return {};
     // "casa." for "casa.giornale": its targets are "casa.<suffix>", the suffix without a point.
     const std::string prefix = name.substr(0, name.size() - JournalSuffix.size()) + ".";
     std::vector<Leftover> leftovers = UnjournaledLeftovers(journal.parent_path());
     std::erase_if(leftovers, [&prefix](const Leftover& leftover) {
         const std::string_view target = leftover.target;
-        return target.size() <= prefix.size() || target.substr(0, prefix.size()) != prefix
+        return target.size() <= prefix.size() || !target.starts_with(prefix)
                || target.find('.', prefix.size()) != std::string_view::npos || IsJournalName(target);
     });
     InterruptedCommit left;

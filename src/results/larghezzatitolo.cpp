@@ -1,0 +1,24 @@
+#include "results/larghezzatitolo.h"
+
+#include "results/tabella.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace risultati {
+
+int LarghezzaTitolo(const QWidget& finestra)
+{
+    QFont barra = finestra.font();
+    barra.setBold(true);
+    return QFontMetrics(barra).horizontalAdvance(finestra.windowTitle());
+}
+
+int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza)
+{
+    return std::max(larghezza, LarghezzaConTitolo(LarghezzaTitolo(finestra)));
+}
+
+}  // namespace risultati

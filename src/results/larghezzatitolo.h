@@ -1,0 +1,15 @@
+// The room a window's caption needs on a window manager's title bar.
+#pragma once
+
+class QWidget;
+
+namespace risultati {
+
+// Width in pixels of the caption of `finestra` in the bold font of a title bar.
+int LarghezzaTitolo(const QWidget& finestra);
+
+// The width `larghezza` (pixels), or more where the caption of `finestra` needs it to be shown
+// whole on a window manager's title bar.
+int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza);
+
+}  // namespace risultati
