@@ -9,7 +9,7 @@ packages=(
   qt6-svg-dev libqt6svg6
   libgl1-mesa-dev libglu1-mesa-dev freeglut3-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
-  xvfb xauth openbox x11-utils fonts-dejavu-core locales libxcb1-dev
+  xvfb xauth openbox x11-utils xdotool fonts-dejavu-core locales libxcb1-dev
   libreoffice-writer poppler-utils
   xdg-utils file mupdf
   python3-ezdxf
