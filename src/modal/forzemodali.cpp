@@ -10,7 +10,6 @@
 #include "seismic/passosismico.h"
 #include "textio/numbers.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Analisi {
@@ -42,15 +41,10 @@ AzioniDirezione::AzioniDirezione(const DatiModali& dati, int16_t direzione)
     for (int32_t s = 1; s <= n_; ++s) {
         const Cquota& quota = *quote.Item(s);
         const CSismaStatico& statico = RisultatoStatico(quota, s);
-        Piano piano{Valore(statico.Xg), Valore(statico.Yg), {}};
+        Piano piano{Valore(statico.Xg), Valore(statico.Yg), {}, SettiSuLinea(quota)};
         for (const auto& setto : *quota.Setto)
-            piano.setti.push_back({Valore(setto->ini), Valore(setto->fin), setto->alfa,
-                                   setto->hSetto, setto->Kx, setto->Ky});
-        std::vector<EstremiSetto> estremi;
-        for (const Setto& setto : piano.setti)
-            estremi.push_back({setto.ini, setto.fin, setto.alfa});
+            piano.setti.push_back({setto->hSetto, setto->Kx, setto->Ky});
         piani_.push_back(std::move(piano));
-        perNodo_.emplace_back(estremi);
     }
     // The modes of both directions of this building, as the modal analysis left them.
     const CAnalisiModali& modi = *dati.Modi;
@@ -162,23 +156,19 @@ std::vector<ModoPiano> AzioniDirezione::ModoLinea(const LineaSetti& linea, const
     return piani;
 }
 
-// For every wall of the line below the top, the walls of the line at the storey above that
-// continue it: each one with the same start or end node at the same angle. A continuing wall
-// that is not the line's adds nothing.
+// For every storey below the top, how the line's walls of the storey above stand on the line's
+// walls of this one.
 AzioniDirezione::Continuazione AzioniDirezione::Continuazioni(const LineaSetti& linea) const
 {
-    Continuazione continua(static_cast<std::size_t>(n_));
-    for (int32_t s = 1; s < n_; ++s) {
-        const std::vector<int16_t>& sopra = linea.piani[s].setti;
-        for (int16_t w : linea.piani[s - 1].setti) {
-            const Setto& setto = piani_[s - 1].setti[w - 1];
-            std::vector<std::size_t> posizioni;
-            for (const int32_t v : perNodo_[s].Corrispondenti(setto.ini, setto.fin, setto.alfa))
-                if (const auto j = std::find(sopra.begin(), sopra.end(), v); j != sopra.end())
-                    posizioni.push_back(static_cast<std::size_t>(j - sopra.begin()));
-            continua[s - 1].push_back(std::move(posizioni));
-        }
-    }
+    const auto suLinea = [&](int32_t s) {
+        std::vector<SettoSuLinea> setti;
+        for (const int16_t w : linea.piani[s - 1].setti)
+            setti.push_back(piani_[s - 1].suLinea[w - 1]);
+        return setti;
+    };
+    Continuazione continua;
+    for (int32_t s = 1; s < n_; ++s)
+        continua.push_back(AppoggiSetti(suLinea(s), suLinea(s + 1)));
     return continua;
 }
 
@@ -186,17 +176,16 @@ AzioniDirezione::Continuazione AzioniDirezione::Continuazioni(const LineaSetti& 
 void AzioniDirezione::Tagli(const LineaSetti& linea, const Continuazione& continua,
                             std::vector<ModoPiano>& piani) const
 {
+    const Appoggi nessuno;  // on the top storey no wall stands on another
     for (int32_t s = n_; s >= 1; --s) {
+        std::vector<ModoSetto>& piano = piani[s - 1].setti;
+        const std::vector<double> tagli = TagliPortati(s < n_ ? continua[s - 1] : nessuno, piano,
+                                                       s < n_ ? piani[s].setti : piano,
+                                                       &ModoSetto::forza, &ModoSetto::taglio);
         const std::vector<int16_t>& setti = linea.piani[s - 1].setti;
         for (std::size_t j = 0; j < setti.size(); ++j) {
-            ModoSetto& risultato = piani[s - 1].setti[j];
-            double V = risultato.forza;
-            if (s < n_)
-                for (const std::size_t sopra : continua[s - 1][j])
-                    V += piani[s].setti[sopra].taglio;
-            risultato.taglio = static_cast<float>(V);
             const int32_t h = piani_[s - 1].setti[setti[j] - 1].hSetto;
-            risultato.momento = static_cast<float>(V * h * 0.5);
+            piano[j].momento = static_cast<float>(tagli[j] * h * 0.5);
         }
     }
 }

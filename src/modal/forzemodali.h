@@ -5,7 +5,7 @@
 #include "modal/datimodali.h"
 #include "modal/lineesetti.h"
 #include "modal/tabella.h"
-#include "seismic/settipernodo.h"
+#include "seismic/appoggisetti.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,14 +45,13 @@ public:
 
 private:
     struct Setto {
-        double ini = 0, fin = 0;  // node keys as numbers
-        float alfa = 0;
         int32_t hSetto = 0;
         float Kx = 0, Ky = 0;
     };
     struct Piano {
         double Xg = 0, Yg = 0;  // centre of mass, cm
         std::vector<Setto> setti;
+        std::vector<SettoSuLinea> suLinea;  // the walls as their lines carry them
     };
     struct Spostamenti {
         TabellaS dX, dY;  // n x 1, cm; dY is used by inclined lines only
@@ -64,9 +63,9 @@ private:
     struct Braccio {
         double dx = 0, dy = 0;
     };
-    // For every wall of the line below the top, the positions among the line's walls of the
-    // storey above of every wall that continues it.
-    using Continuazione = std::vector<std::vector<std::vector<std::size_t>>>;
+    // For every storey below the top, how the line's walls of the storey above stand on the
+    // line's walls of this one.
+    using Continuazione = std::vector<Appoggi>;
 
     std::vector<Braccio> Bracci(const LineaSetti& linea) const;
     Spostamenti SpostamentiLinea(const LineaSetti& linea, const std::vector<Braccio>& bracci,
@@ -80,7 +79,6 @@ private:
     int16_t direzione_;
     int32_t n_;
     std::vector<Piano> piani_;
-    std::vector<SettiPerNodo> perNodo_;  // the walls of each storey by end node and angle
     std::vector<double> gamma_;  // participation factor of mode k of the direction at k - 1
     std::vector<float> Sd_;      // its ultimate-limit-state spectral displacement, cm
     const TabellaS& forme_;

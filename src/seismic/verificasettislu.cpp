@@ -10,8 +10,8 @@
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
+#include "seismic/appoggisetti.h"
 #include "seismic/passosismico.h"
-#include "seismic/settipernodo.h"
 #include "textio/fileset.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
@@ -19,7 +19,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,30 +77,6 @@ void Spostamenti(const Contesto& c, Controllo& v)
     v.Fyi = InSingola(static_cast<double>(c.setto.Ky) * v.Uyi);
 }
 
-// Own share plus the shears of every matching wall of the storey above, each one that shares
-// the start or the end node and lies at exactly the same angle (a window upstairs over a solid
-// wall: both piers stand on it). `sopra` indexes the storey above the first time one of its
-// walls is needed.
-void Tagli(const CQuote& quote, int32_t i, const CSetto& setto, const ControlliEdificio& controlli,
-           std::optional<SettiPerNodo>& sopra, Controllo& v)
-{
-    v.Vxi = v.Fxi;
-    v.Vyi = v.Fyi;
-    if (i == quote.Count())
-        return;
-    const int16_t nIni = textio::TextToInt16(setto.ini), nFin = textio::TextToInt16(setto.fin);
-    if (!sopra)
-        sopra.emplace(EstremiSetti(*quote.Item(i + 1)->Setto));
-    double Vx = v.Fxi, Vy = v.Fyi;
-    for (const int32_t jj : sopra->Corrispondenti(nIni, nFin, setto.alfa)) {
-        const Controllo& a = controlli[static_cast<std::size_t>(i)][static_cast<std::size_t>(jj - 1)];
-        Vx += a.Vxi;
-        Vy += a.Vyi;
-    }
-    v.Vxi = InSingola(Vx);
-    v.Vyi = InSingola(Vy);
-}
-
 // Shear resistance Vu = β · A · fvd of the partialised section.
 void Resistenza(const Contesto& c, Controllo& v)
 {
@@ -133,12 +109,9 @@ void Resistenza(const Contesto& c, Controllo& v)
     v.Vu = static_cast<float>(beta * A * fvd);
 }
 
-Controllo Controlla(const CQuote& quote, const Contesto& c, const ControlliEdificio& controlli,
-                    std::optional<SettiPerNodo>& sopra)
+// Moments from the shears, the resistances and the outcome.
+void Completa(const Contesto& c, Controllo& v)
 {
-    Controllo v;
-    Spostamenti(c, v);
-    Tagli(quote, c.i, c.setto, controlli, sopra, v);
     const double braccio = (c.setto.hSetto - static_cast<double>(c.quota.SpesSolaio)) * 0.5;
     v.Mxi = static_cast<float>(v.Vxi * braccio);
     v.Myi = static_cast<float>(v.Vyi * braccio);
@@ -147,7 +120,31 @@ Controllo Controlla(const CQuote& quote, const Contesto& c, const ControlliEdifi
     // A negative resistance (tension, crushing) fails.
     v.verificato = std::fabs(v.Mxi) <= v.Mu && std::fabs(v.Myi) <= v.Mu &&
                    std::fabs(v.Vxi) <= v.Vu && std::fabs(v.Vyi) <= v.Vu;
-    return v;
+}
+
+// The checks of every storey, the top one first, so that each storey's walls take the shears
+// of the walls above them.
+ControlliEdificio Controlli(const CQuote& quote)
+{
+    ControlliEdificio controlli(static_cast<std::size_t>(quote.Count()));
+    std::vector<SettoSuLinea> sopra;
+    for (int32_t i = quote.Count(); i >= 1; --i) {
+        const Cquota& quota = *quote.Item(i);
+        std::vector<Controllo>& piano = controlli[static_cast<std::size_t>(i - 1)];
+        for (const auto& setto : *quota.Setto)
+            Spostamenti({quota, i, *setto}, piano.emplace_back());
+        std::vector<SettoSuLinea> sotto = SettiSuLinea(quota);
+        // Own share plus the parts of the shears of the walls above that stand on the wall (on
+        // the top storey none, and no records above).
+        const Appoggi appoggi = AppoggiSetti(sotto, sopra);
+        const std::vector<Controllo>& superiori = i < quote.Count() ? controlli[static_cast<std::size_t>(i)] : piano;
+        TagliPortati(appoggi, piano, superiori, &Controllo::Fxi, &Controllo::Vxi);
+        TagliPortati(appoggi, piano, superiori, &Controllo::Fyi, &Controllo::Vyi);
+        for (int32_t j = 1; j <= quota.Setto->Count(); ++j)
+            Completa({quota, i, *quota.Setto->Item(j)}, piano[static_cast<std::size_t>(j - 1)]);
+        sopra = std::move(sotto);
+    }
+    return controlli;
 }
 
 void Righe(int32_t i, const Cquota& quota, int32_t j, const CSetto& s, const Controllo& v,
@@ -166,14 +163,7 @@ void Verifica()
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     const auto fileVerifica = FileRisultati(SuffissoVerificaSettiSLU);
     const auto fileSpostamenti = FileRisultati(SuffissoSpostamentiSetti);
-    ControlliEdificio controlli(static_cast<std::size_t>(quote.Count()));
-    for (int32_t i = quote.Count(); i >= 1; --i) {
-        const Cquota& quota = *quote.Item(i);
-        std::optional<SettiPerNodo> sopra;
-        for (const auto& setto : *quota.Setto)
-            controlli[static_cast<std::size_t>(i - 1)].push_back(
-                Controlla(quote, {quota, i, *setto}, controlli, sopra));
-    }
+    const ControlliEdificio controlli = Controlli(quote);
 
     for (const auto& quota : quote)
         quota->VerSetto->Clear();

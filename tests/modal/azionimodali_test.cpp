@@ -1,5 +1,6 @@
 // Modal actions on the walls, line by line and mode by mode, and their checks combined over
 // the modes: values against hand calculations, record layouts and order, refusals.
+#include "casiappoggi.h"
 #include "edificiomodale.h"
 
 #include "modal/azionimodali.h"
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,8 +213,7 @@ TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
 }
 
 // A two-storey box whose wall a-b (along X) or b-c (along Y) is cut upstairs by openings over
-// the solid wall below: in every mode the lower wall carries every upper wall of the line that
-// shares its start or its end node at its angle. Each line has stiffness 500 daN/cm at both
+// the solid wall below: in every mode the lower wall carries every upper wall of the line. Each line has stiffness 500 daN/cm at both
 // storeys, so an upper wall of stiffness K takes K / 500 of the line's storey force F(2), and
 // the lower wall, alone on its storey, F(1) plus the shears of the walls it carries.
 TEST_F(AzioniModali, WindowUpstairsOverASolidWallCarriesBothPiers)
@@ -235,8 +237,8 @@ TEST_F(AzioniModali, WindowUpstairsOverASolidWallCarriesBothPiers)
         {"a window along Y", 1, {{'b', 'p', 350}, {'q', 'c', 150}}, 1},
         // One wall on both nodes counts once: F(1) + F(2).
         {"a solid wall", 0, {{'a', 'b', 500}}, 1},
-        // Two windows: the middle pier m-n shares no end node: (250 + 100) / 500 = 0.7.
-        {"two windows", 0, {{'a', 'm', 250}, {'m', 'n', 150}, {'n', 'b', 100}}, 0.7},
+        // Two windows: the middle pier m-n stands on it too: (250 + 150 + 100) / 500 = 1.
+        {"two windows", 0, {{'a', 'm', 250}, {'m', 'n', 150}, {'n', 'b', 100}}, 1},
     };
     const Csisma sisma = *globals::ParametriSismici;
     for (const auto& c : casi) {
@@ -294,6 +296,66 @@ TEST_F(AzioniModali, WindowUpstairsOverASolidWallCarriesBothPiers)
         }
     }
 }
+
+// Each case's lines on two storeys, in every mode: a lower wall's shear is its own share plus
+// the case's parts of the upper walls' shears.
+class UpperWallsOnTheirLine : public AzioniModali, public ::testing::WithParamInterface<CasoAppoggi> {
+protected:
+    // The panels of storey `piano` with a pier each and the case's walls.
+    void PianoDelCaso(int32_t piano, const std::vector<PannelloAppoggi>& pannelli)
+    {
+        Piano(static_cast<int16_t>(300 * piano));
+        for (const PannelloAppoggi& p : pannelli) {
+            const std::string ini = nodi.Nodo(p.xIni), fin = nodi.Nodo(p.xFin);
+            const int16_t q = Pannello(piano, ini, fin);
+            Maschio(piano, q, ini, fin, 2);
+            for (const TrattoAppoggi& t : p.setti) {
+                DatiSetto d;
+                d.Kx = t.Kx;
+                d.ini = nodi.Estremo(p, t.da);
+                d.fin = nodi.Estremo(p, t.a);
+                Setto(piano, q, d);
+            }
+        }
+        Statico(piano, 1000, 1000, 500, 0);
+    }
+
+    NodiAppoggi nodi;
+};
+
+TEST_P(UpperWallsOnTheirLine, LowerWallsTakeTheirPartsOfTheUpperShears)
+{
+    const CasoAppoggi& c = GetParam();
+    PianoDelCaso(1, c.sotto);
+    PianoDelCaso(2, c.sopra);
+    ASSERT_TRUE(CatenaModale());
+    ASSERT_TRUE(AzioniModaliSettiX(dati));
+    for (int modo = 1; modo <= 2; ++modo) {
+        SCOPED_TRACE("mode " + std::to_string(modo));
+        // Share and shear by storey and wall; an upper wall on no line of storey 1 has none.
+        std::map<std::pair<std::string, std::size_t>, std::pair<double, double>> setti;
+        for (const Campi& r : Record(".ForzSetModx" + std::to_string(modo)))
+            setti[{r[1], std::stoul(r[3])}] = {Numero(r[6]), Numero(r[7])};
+        const auto taglio = [&](std::size_t jj) {
+            const auto sopra = setti.find({"2", jj + 1});
+            return sopra == setti.end() ? 0 : sopra->second.second;
+        };
+        double scala = 0;
+        for (const auto& [setto, valori] : setti)
+            scala = std::max(scala, std::fabs(valori.second));
+        ASSERT_GT(scala, 0);
+        for (std::size_t j = 0; j < c.parti.size(); ++j) {
+            const auto [F, V] = setti.at({"1", j + 1});
+            double atteso = F;
+            for (std::size_t jj = 0; jj < c.parti[j].size(); ++jj)
+                atteso += c.parti[j][jj] * taglio(jj);
+            EXPECT_NEAR(V, atteso, 1e-5 * scala) << "wall " << j + 1;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, UpperWallsOnTheirLine, ::testing::ValuesIn(CasiAppoggi()),
+                         [](const ::testing::TestParamInfo<CasoAppoggi>& info) { return info.param.nome; });
 
 TEST_F(AzioniModali, InclinedLineTakesItsDirectionThroughTheWallShare)
 {

@@ -2,6 +2,7 @@
 // and end to end on a box.
 #include "seismic/verificasettislu.h"
 
+#include "casiappoggi.h"
 #include "edificioprova.h"
 #include "model/globals.h"
 #include "model/quote.h"
@@ -25,13 +26,13 @@ protected:
         EdificioProva::SetUp();
         Materiale("Muratura", 1500, 500, 2.0f, 0.1f, 2.0f, 1.0f);
     }
-    // A wall, 600 x 30 cm, 300 cm high, of the given stress and flexural resistance; along X
-    // unless its angle and Ky say otherwise.
+    // A wall of panel `muro`, 600 x 30 cm, 300 cm high, of the given stress and flexural
+    // resistance; along X unless its angle and Ky say otherwise.
     void Setto(int32_t piano, const std::string& ini, const std::string& fin, float Kx,
                float sigma = 1, float Mu = 1e9f, float alfa = 0, const std::string& mat = "Muratura",
-               float Ky = 0)
+               float Ky = 0, int16_t muro = 1)
     {
-        globals::QuoteEdificio->Item(piano)->Setto->Add(ini, fin, 1, 30, 600, 18000, 300, mat,
+        globals::QuoteEdificio->Item(piano)->Setto->Add(ini, fin, muro, 30, 600, 18000, 300, mat,
                                                         1500, 500, 0, Kx, Kx, Ky, 0, sigma, Mu,
                                                         0, alfa, false, false);
     }
@@ -55,6 +56,14 @@ protected:
         const std::string a = Nodo(0, 0), b = Nodo(600, 0);
         Setto(1, a, b, 1000, sigma, Mu);
         Risultato(1, F, 1000);
+    }
+    // A zone-1 linear static run of the building up to the wall check.
+    bool Catena()
+    {
+        Csisma& s = *globals::ParametriSismici;
+        s.Verifica = AnalisiSismica::StaticaLineare, s.Zona = 1, s.Suolo = 1, s.Importanza = 2, s.FattStruttura = 2;
+        return Analisi::CreaSpettroRisposta() && Analisi::CreaSetti() &&
+               Analisi::AnalisiStaticaEquivalente() && Analisi::VerificaSettiSLU();
     }
     std::string Esito(std::size_t riga = 0)
     {
@@ -169,40 +178,8 @@ TEST_F(VerificaSettiSLU, RotationActsAboutTheCentreOfStiffness)
     EXPECT_FLOAT_EQ(Controllo(1, 1).Uxi, -1e-4f * 200);
 }
 
-TEST_F(VerificaSettiSLU, LowerWallTakesTheShearOfEveryMatchingWallAbove)
-{
-    Piano(300);
-    Piano(600);
-    const std::string a = Nodo(0, 0), b = Nodo(600, 0), m = Nodo(300, 0);
-    Setto(1, a, b, 1000);
-    Setto(2, m, b, 1000);           // same end node, same angle: matched
-    Setto(2, a, m, 1000, 1, 1e9f, std::nextafter(0.0f, 1.0f));  // shares ini, other angle
-    Setto(2, b, Nodo(600, 300), 1000);  // its ini is the lower wall's fin: not matched
-    Risultato(1, 3000, 1000);
-    Risultato(2, 1000, 1000);
-    ASSERT_TRUE(Analisi::VerificaSettiSLU());
-    EXPECT_FLOAT_EQ(Controllo(2, 1).Vxi, 1000);
-    EXPECT_FLOAT_EQ(Controllo(1, 1).Fxi, 3000);
-    EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, 4000);
-
-    // Two matching walls above: both stand on it.
-    globals::InizializzaModello();
-    Materiale();
-    Piano(300);
-    Piano(600);
-    const std::string p = Nodo(0, 0), q = Nodo(600, 0), r = Nodo(300, 0);
-    Setto(1, p, q, 1000);
-    Setto(2, p, r, 1000);
-    Setto(2, r, q, 500);
-    Risultato(1, 3000, 1000);
-    Risultato(2, 1000, 1000);
-    ASSERT_TRUE(Analisi::VerificaSettiSLU());
-    // Own share 1000 · 3000 / 1000 = 3000, the walls above 1000 · 1 and 500 · 1.
-    EXPECT_FLOAT_EQ(Controllo(1, 1).Vxi, 3000 + 1000 + 500);
-}
-
-// A two-storey box whose upper walls are cut by openings over the solid walls below: each
-// lower wall carries every upper wall that shares its start or its end node at its angle.
+// A two-storey corner whose upper walls are cut by openings over the solid walls below: each
+// lower wall carries every upper wall that stands on it.
 // Storey 1: force 3000 daN on stiffness 1000 daN/cm, so each lower wall of stiffness 1000
 // moves 3 cm and takes 3000 daN; storey 2: force 1000 on 1000, each upper wall takes its own
 // stiffness in daN.
@@ -227,8 +204,8 @@ TEST_F(VerificaSettiSLU, WindowUpstairsOverASolidWallCarriesBothPiers)
          4000, 4000},
         // One wall on both nodes counts once: 3000 + 1000.
         {"solid walls", {{'a', 'b', 1000}, {'b', 'c', 1000, true}}, 4000, 4000},
-        // Two windows: the middle pier m-n shares no end node and adds nothing, 3000 + 500 + 200.
-        {"two windows", {{'a', 'm', 500}, {'m', 'n', 300}, {'n', 'b', 200}}, 3700, 3000},
+        // Two windows: the middle pier m-n stands on it too, 3000 + 500 + 300 + 200.
+        {"two windows", {{'a', 'm', 500}, {'m', 'n', 300}, {'n', 'b', 200}}, 4000, 3000},
     };
     for (const auto& c : casi) {
         globals::InizializzaModello();
@@ -238,11 +215,15 @@ TEST_F(VerificaSettiSLU, WindowUpstairsOverASolidWallCarriesBothPiers)
         const std::map<char, std::string> nodi = {
             {'a', Nodo(0, 0)},   {'b', Nodo(600, 0)},   {'c', Nodo(600, 400)}, {'m', Nodo(250, 0)},
             {'n', Nodo(350, 0)}, {'p', Nodo(600, 150)}, {'q', Nodo(600, 250)}};
+        for (int32_t piano = 1; piano <= 2; ++piano) {
+            Pannello(piano, nodi.at('a'), nodi.at('b'));
+            Pannello(piano, nodi.at('b'), nodi.at('c'));
+        }
         Setto(1, nodi.at('a'), nodi.at('b'), 1000);
-        Setto(1, nodi.at('b'), nodi.at('c'), 0, 1, 1e9f, retto, "Muratura", 1000);
+        Setto(1, nodi.at('b'), nodi.at('c'), 0, 1, 1e9f, retto, "Muratura", 1000, 2);
         for (const Sopra& s : c.sopra)
             Setto(2, nodi.at(s.ini), nodi.at(s.fin), s.lungoY ? 0 : s.K, 1, 1e9f,
-                  s.lungoY ? retto : 0, "Muratura", s.lungoY ? s.K : 0);
+                  s.lungoY ? retto : 0, "Muratura", s.lungoY ? s.K : 0, s.lungoY ? 2 : 1);
         Risultato(1, 3000, 1000);
         Risultato(2, 1000, 1000);
         ASSERT_TRUE(Analisi::VerificaSettiSLU()) << c.nome;
@@ -252,18 +233,52 @@ TEST_F(VerificaSettiSLU, WindowUpstairsOverASolidWallCarriesBothPiers)
     }
 }
 
+// Each case's lines on two storeys: storey 1 moves 3 cm, storey 2 1 cm, so a wall takes 3 Kx
+// or Kx of the storey force, and the upper walls' shears go down as the case's parts say.
+class UpperWallsOnTheirLine : public VerificaSettiSLU, public ::testing::WithParamInterface<CasoAppoggi> {
+protected:
+    // The walls of the case's panels on storey `piano`.
+    void PianoDelCaso(int32_t piano, const std::vector<PannelloAppoggi>& pannelli)
+    {
+        VerificaSettiSLU::Piano(static_cast<int16_t>(300 * piano));
+        for (const PannelloAppoggi& p : pannelli) {
+            Pannello(piano, nodi.Nodo(p.xIni), nodi.Nodo(p.xFin));
+            const auto muro = static_cast<int16_t>(globals::QuoteEdificio->Item(piano)->Muro->Count());
+            for (const TrattoAppoggi& t : p.setti)
+                Setto(piano, nodi.Estremo(p, t.da), nodi.Estremo(p, t.a), t.Kx, 1, 1e9f, 0, "Muratura", 0, muro);
+        }
+    }
+
+    NodiAppoggi nodi;
+};
+
+TEST_P(UpperWallsOnTheirLine, LowerWallsTakeTheirPartsOfTheUpperShears)
+{
+    const CasoAppoggi& c = GetParam();
+    PianoDelCaso(1, c.sotto);
+    PianoDelCaso(2, c.sopra);
+    Risultato(1, 3000, 1000);
+    Risultato(2, 1000, 1000);
+    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    ASSERT_EQ(globals::QuoteEdificio->Item(1)->VerSetto->Count(), static_cast<int32_t>(c.Vx.size()));
+    for (std::size_t j = 0; j < c.Vx.size(); ++j) {
+        const CVerSetto& v = Controllo(1, static_cast<int32_t>(j + 1));
+        EXPECT_FLOAT_EQ(v.Vxi, c.Vx[j]) << "wall " << j + 1;
+        EXPECT_FLOAT_EQ(v.Mxi, c.Vx[j] * 150) << "wall " << j + 1;
+        EXPECT_EQ(v.Vyi, 0) << "wall " << j + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, UpperWallsOnTheirLine, ::testing::ValuesIn(CasiAppoggi()),
+                         [](const ::testing::TestParamInfo<CasoAppoggi>& info) { return info.param.nome; });
+
 TEST_F(VerificaSettiSLU, BoxEndToEndAndItsFiles)
 {
     Piano(300, 20);
     Piano(600, 20);
     Piano(900, 20);
     Scatola(0, 0, 600, 400);
-    Csisma& s = *globals::ParametriSismici;
-    s.Verifica = AnalisiSismica::StaticaLineare, s.Zona = 1, s.Suolo = 1, s.Importanza = 2, s.FattStruttura = 2;
-    ASSERT_TRUE(Analisi::CreaSpettroRisposta());
-    ASSERT_TRUE(Analisi::CreaSetti());
-    ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());
-    ASSERT_TRUE(Analisi::VerificaSettiSLU());
+    ASSERT_TRUE(Catena());
     ASSERT_TRUE(Analisi::VerificaSettiSLU());  // a second run leaves one check per wall
 
     const auto verifiche = Righe(Analisi::SuffissoVerificaSettiSLU);
@@ -298,6 +313,41 @@ TEST_F(VerificaSettiSLU, BoxEndToEndAndItsFiles)
             EXPECT_EQ(spostamenti[riga], testa + f(v.Uxi) + "," + f(v.Uyi));
         }
     }
+}
+
+// A two-storey box whose every side has its opening at one place below and at another above,
+// so that the middle wall upstairs ends at helper nodes on both sides: in X and in Y the lower
+// storey's walls carry the whole upper storey.
+TEST_F(VerificaSettiSLU, StoreyShearsAddUpOnLinesWithTwoOpenings)
+{
+    Piano(300, 20);
+    Piano(600, 20);
+    const std::string a = Nodo(0, 0), b = Nodo(1000, 0), c = Nodo(1000, 600), d = Nodo(0, 600);
+    const struct {
+        std::string ini, fin;
+        int16_t sotto, sopra;  // opening start below and above, 100 cm wide
+    } lati[] = {{a, b, 200, 600}, {b, c, 100, 400}, {c, d, 700, 150}, {d, a, 350, 50}};
+    for (const auto& l : lati) {
+        Pannello(1, l.ini, l.fin, l.sotto, 100);
+        Pannello(2, l.ini, l.fin, l.sopra, 100);
+    }
+    ASSERT_TRUE(Catena());
+    ASSERT_EQ(globals::QuoteEdificio->Item(2)->Setto->Count(), 12);
+    struct Somme {
+        double Fx = 0, Fy = 0, Vx = 0, Vy = 0;
+    };
+    const auto somme = [](int32_t piano) {
+        Somme t;
+        for (const auto& v : *globals::QuoteEdificio->Item(piano)->VerSetto) {
+            t.Fx += v->Fxi, t.Fy += v->Fyi, t.Vx += v->Vxi, t.Vy += v->Vyi;
+        }
+        return t;
+    };
+    const Somme sotto = somme(1), sopra = somme(2);
+    ASSERT_GT(sopra.Vx, 0);
+    ASSERT_GT(sopra.Vy, 0);
+    EXPECT_NEAR(sotto.Vx, sotto.Fx + sopra.Vx, 1e-5 * sotto.Vx);
+    EXPECT_NEAR(sotto.Vy, sotto.Fy + sopra.Vy, 1e-5 * sotto.Vy);
 }
 
 TEST_F(VerificaSettiSLU, StoreyWithoutItsResultIsRefused)
