@@ -11,6 +11,8 @@
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
+#include <optional>
+
 namespace projectfiles {
 namespace {
 
@@ -48,18 +50,34 @@ void LeggiPannello(textio::RecordReader& r, Cpannelli& muro, int32_t posizione)
     });
 }
 
-// One storey's group; false when its count line cannot be read, which ends the file.
-bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
+// The count on a group's first line; nullopt when the line holds none (a negative number is
+// none). The line holds the count alone: a field after it is the file's damage, reported, and
+// the count stands.
+std::optional<int16_t> LeggiConteggio(Righe& righe)
 {
     textio::RecordReader conta = righe.Prossima();
-    int16_t numero = 0;
+    int16_t numero = -1;
     try {
         numero = conta.ReadInt16();
     } catch (const textio::RecordError&) {
+    }
+    if (numero < 0)
+        return std::nullopt;
+    if (!conta.AtEnd())
+        RecordScartati(righe.File());
+    return numero;
+}
+
+// One storey's group; false when its count line cannot be read, which ends the file.
+bool LeggiGruppo(Righe& righe, Cpannelli& muro, int32_t posizione)
+{
+    const std::optional<int16_t> conteggio = LeggiConteggio(righe);
+    if (!conteggio) {
         RecordScartati(righe.File());
         PannelliPersi(posizione);
         return false;
     }
+    const int16_t numero = *conteggio;
     if (numero > 0)
         muro.ReserveKeyed(static_cast<std::size_t>(numero));
     int16_t i = 0;
@@ -85,17 +103,12 @@ int32_t GruppiSenzaQuota(Righe& righe)
 {
     int32_t gruppi = 0;
     while (!righe.Finite()) {
-        textio::RecordReader conta = righe.Prossima();
-        int16_t numero = -1;
-        try {
-            numero = conta.ReadInt16();
-        } catch (const textio::RecordError&) {
-        }
-        if (numero < 0 || !conta.AtEnd()) {
+        const std::optional<int16_t> numero = LeggiConteggio(righe);
+        if (!numero) {
             RecordScartati(righe.File());
             break;
         }
-        for (int16_t i = 0; i < numero && !righe.Finite(); ++i)
+        for (int16_t i = 0; i < *numero && !righe.Finite(); ++i)
             righe.Prossima();
         ++gruppi;
     }

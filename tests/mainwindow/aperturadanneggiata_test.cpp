@@ -1,6 +1,8 @@
 // The example project opened through File > Apri's reading with one file of its set absent,
-// empty or garbled, then File > Salva answered as Enter answers (No, the default):
-// - the boxes name the file that lost something, and no other file of the set;
+// empty or garbled, or two garbled at once, then File > Salva answered as Enter answers (No, the
+// default):
+// - the boxes name the files that lost something, and no other file of the set; the reading box
+//   says of a file the set needs whether it is absent or empty;
 // - the project counts as damaged exactly when the set lost records that a file read refers to
 //   (panels to nodes, storeys and materials, applied loads to base loads, base loads to load
 //   sets), or the main data files (.sis, .att) are absent or empty; a missing main file is no
@@ -34,10 +36,11 @@ const char* const Suffissi[] = {".mur", ".sis", ".quo", ".ma1", ".att", ".nod", 
 struct Caso {
     std::string nome;
     std::function<void(const std::string& base)> guasta;
-    std::string nominato;  // the suffix of the one file the boxes name; empty for none
+    std::set<std::string> nominati;  // the suffixes of the files the boxes name
     bool danneggiato = false;
     bool aperto = true;
     std::function<void()> verifica = [] {};
+    std::string parole;  // what the reading box says of the one file named; empty: not read
 };
 
 // The file with the line end after its `n`-th line (from 1) replaced by `resto`: that line and
@@ -100,11 +103,17 @@ std::vector<Caso> Casi()
                     fs::remove(base + suffisso);
             };
         };
-        casi.push_back({std::string(".mur") + come, guasta(".mur"), ".mur", false, false});
-        for (const auto& f : file)
-            casi.push_back({f.suffisso + come, guasta(f.suffisso), vuoto && !f.nominatoVuoto ? "" : f.suffisso,
-                            f.danneggiato});
-        casi.push_back({std::string(".trv") + come, guasta(".trv"), "", false});
+        casi.push_back({std::string(".mur") + come, guasta(".mur"), {".mur"}, false, false});
+        for (const auto& f : file) {
+            Caso caso{f.suffisso + come, guasta(f.suffisso), {f.suffisso}, f.danneggiato};
+            // A file the set needs is named in the reading box too, with what it is.
+            if (vuoto && !f.nominatoVuoto)
+                caso.nominati.clear();
+            else if (f.danneggiato)
+                caso.parole = vuoto ? "file vuoto" : "file mancante";
+            casi.push_back(caso);
+        }
+        casi.push_back({std::string(".trv") + come, guasta(".trv"), {}, false});
     }
     // A line break eaten, or turned into a comma: the record after it is lost, and a record
     // read refers to it.
@@ -118,9 +127,9 @@ std::vector<Caso> Casi()
         for (const std::string resto : {"", ","})
             casi.push_back({std::string(u.suffisso) + " senza " + u.perso + (resto.empty() ? ", a capo mangiato" : ", a capo in virgola"),
                             [u, resto](const std::string& b) { UnisciRighe(b + u.suffisso, u.riga, resto); },
-                            u.suffisso, true});
+                            {u.suffisso}, true});
     casi.push_back({".att con il materiale in byte senza senso",
-                    [](const std::string& b) { ScriviByte(b + ".att", "\x80\x9d\xe8\xff\x01,30,2.5,1,60\r\n"); }, ".att",
+                    [](const std::string& b) { ScriviByte(b + ".att", "\x80\x9d\xe8\xff\x01,30,2.5,1,60\r\n"); }, {".att"},
                     true, true, [] { EXPECT_EQ(globals::MaterialeAttivo, ""); }});
     // The older layout: base loads in .cc1 (8 fields, no load sets), applied loads in .muc (no
     // floor width).
@@ -131,7 +140,7 @@ std::vector<Caso> Casi()
                         for (const char* s : {".cc2008", ".SetCarico", ".muc2008"})
                             fs::remove(b + s);
                     },
-                    "", false, true, [] { EXPECT_GT(globals::CarichiBase->Count(), 0); }});
+                    {}, false, true, [] { EXPECT_GT(globals::CarichiBase->Count(), 0); }});
     // No base loads and none applied: a missing base-load file loses nothing, and its load sets
     // stay to be saved.
     casi.push_back({".cc2008 assente senza carichi applicati",
@@ -139,14 +148,25 @@ std::vector<Caso> Casi()
                         fs::remove(b + ".cc2008");
                         ScriviByte(b + ".muc2008", "");
                     },
-                    ".cc2008", false, true, [] { EXPECT_EQ(globals::ElencoSetCarico->Count(), 2); }});
+                    {".cc2008"}, false, true, [] { EXPECT_EQ(globals::ElencoSetCarico->Count(), 2); }});
     // A new project the program saves holds empty files: it is whole.
     casi.push_back({"progetto nuovo salvato",
                     [](const std::string& b) {
                         globals::InizializzaModello();
                         ASSERT_TRUE(projectfiles::SalvaProgetto(b + ".mur"));
                     },
-                    "", false});
+                    {}, false});
+    // Two files damaged at once: the storey file without its last storey, and a stray field after
+    // a count line of the panel file, the kept storey's or the lost one's.
+    for (const bool delPerso : {false, true})
+        casi.push_back({std::string(".quo senza l'ultimo piano e .muq con un campo in più dopo il conteggio del piano ") +
+                            (delPerso ? "perso" : "rimasto"),
+                        [delPerso](const std::string& b) {
+                            const std::string quo = LeggiByte(b + ".quo");
+                            ScriviByte(b + ".quo", quo.substr(0, quo.find("\r\n") + 2));
+                            UnisciRighe(b + ".muq", delPerso ? 9 : 1, ",5\r\n");  // 7 panels a storey
+                        },
+                        {".quo", ".muq"}, true});
     return casi;
 }
 
@@ -165,6 +185,19 @@ std::set<std::string> Nominati(const std::vector<platform::MessageBox>& finestre
             }
         }
     return nominati;
+}
+
+// What the reading box says of `percorso`: the rest of the line that starts with it and ": ";
+// empty when no box has such a line.
+std::string DettoNelRapporto(const std::vector<platform::MessageBox>& finestre, const std::string& percorso)
+{
+    const std::string inizioRiga = "\r\n" + percorso + ": ";
+    for (const auto& finestra : finestre)
+        if (const std::size_t p = finestra.text.find(inizioRiga); p != std::string::npos) {
+            const std::size_t inizio = p + inizioRiga.size();
+            return finestra.text.substr(inizio, finestra.text.find("\r\n", inizio) - inizio);
+        }
+    return {};
 }
 
 class AperturaDanneggiata : public Ambiente {
@@ -198,8 +231,9 @@ TEST_F(AperturaDanneggiata, OgniFileDelSetAssenteVuotoOGuasto)
         comandifile::ApriFile(finestra, percorso);
         const auto apertura = NuoveFinestre();
         EXPECT_EQ(globals::FileAperto, caso.aperto ? percorso : "");
-        EXPECT_EQ(Nominati(apertura, base),
-                  caso.nominato.empty() ? std::set<std::string>{} : std::set<std::string>{caso.nominato});
+        EXPECT_EQ(Nominati(apertura, base), caso.nominati);
+        if (!caso.parole.empty())
+            EXPECT_EQ(DettoNelRapporto(apertura, base + *caso.nominati.begin()), caso.parole);
         EXPECT_EQ(globals::StatoModello->Danneggiato, caso.danneggiato);
         caso.verifica();
 
