@@ -1,8 +1,10 @@
 // The desktop's opener as the program runs it: none on the PATH, one that cannot open the file,
-// one that does; the file by its path and a link as written.
+// one that does, one that cannot start; the file by its path and a link as written.
 #include "applicazione.h"
 
+#include "platform/apridocumento.h"
 #include "platform/qt/qtshell.h"
+#include "platform/scriptedplatform.h"
 
 #include <QTest>
 
@@ -75,6 +77,26 @@ TEST_F(ApritoreDesktop, AnOpenerThatGivesUpSaysSoLater)
         QTest::qWait(100);
         EXPECT_EQ(nonAperti, 1);
     }
+}
+
+// An opener on the PATH that cannot start, its interpreter missing: the box names the file.
+TEST_F(ApritoreDesktop, AnOpenerThatCannotStartBringsTheBoxNamingTheFile)
+{
+    const fs::path script = cartella / "xdg-open";
+    std::ofstream(script) << "#!" << (cartella / "interprete-mancante").string() << "\nexit 0\n";
+    fs::permissions(script, fs::perms::owner_all);
+    platform::ScriptedPlatform piattaforma;
+    platform::Services servizi = piattaforma.AsServices();
+    servizi.shell = &shell;
+    const platform::ServicesGuard conIlDesktop(servizi);
+    const fs::path file = "/tmp/casa due piani.Relazione.rtf";
+    platform::ApriDocumento(file);
+    const auto& finestre = piattaforma.messageBoxes.Shown();
+    EXPECT_TRUE(QTest::qWaitFor([&finestre] { return !finestre.empty(); }, 10000));
+    QTest::qWait(100);
+    ASSERT_EQ(finestre.size(), 1u);
+    EXPECT_EQ(finestre[0].text, platform::TestoNonAperto(file));
+    EXPECT_EQ(finestre[0].icon, platform::Icon::Critical);
 }
 
 TEST_F(ApritoreDesktop, AnOpenerThatOpensTakesTheFileByItsPathAndALinkAsWritten)

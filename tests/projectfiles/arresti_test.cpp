@@ -18,6 +18,7 @@
 #include <chrono>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -192,6 +193,24 @@ TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
     EXPECT_LT(vecchi, uccisi);
 }
 
+// The lines of a box's text that follow the line `titolo`, up to the next heading (a line ending
+// with ":") or the end.
+std::set<std::string> RigheSotto(const std::string& testo, const std::string& titolo)
+{
+    std::set<std::string> righe;
+    bool sotto = false;
+    for (std::size_t inizio = 0; inizio <= testo.size();) {
+        const std::size_t fine = std::min(testo.find("\r\n", inizio), testo.size());
+        const std::string riga = testo.substr(inizio, fine - inizio);
+        inizio = fine + 2;
+        if (riga.ends_with(':'))
+            sotto = riga == titolo;
+        else if (sotto)
+            righe.insert(riga);
+    }
+    return righe;
+}
+
 // How a journal is found after the crash: cut, a byte changed, emptied or deleted.
 struct GuastoGiornale {
     const char* nome;
@@ -234,8 +253,12 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
             const auto messaggi = NuoviMessaggi();
             ASSERT_FALSE(messaggi.empty());
             EXPECT_TRUE(messaggi[0].starts_with("Un salvataggio del progetto è stato interrotto")) << messaggi[0];
+            // Each copy under its heading: old files set aside, then new files not in place.
+            std::set<std::string> vecchie, nuove;
             for (const auto& [nome, byte] : copie)
-                EXPECT_THAT(messaggi[0], ::testing::HasSubstr((CartellaProgetto() / nome).string()));
+                (nome.ends_with(".vecchio") ? vecchie : nuove).insert((CartellaProgetto() / nome).string());
+            EXPECT_EQ(RigheSotto(messaggi[0], "Copie dei file di prima:"), vecchie) << messaggi[0];
+            EXPECT_EQ(RigheSotto(messaggi[0], "File nuovi non messi al loro posto:"), nuove) << messaggi[0];
             // A set without its main file does not open; any other opens damaged.
             EXPECT_EQ(aperto, fs::exists(Principale()));
             EXPECT_TRUE(!aperto || apertura.Danneggiato());
@@ -298,6 +321,32 @@ TEST_F(Arresti, UnSalvataggioCheLAperturaNonRiesceACompletareLoDiceETieneIVecchi
             EXPECT_TRUE(ApreUnoDeiDue(vecchio, nuovo, nuovoTrovato));
             EXPECT_TRUE(nuovoTrovato);
         }
+}
+
+// A save whose first removal of an old file fails once went through: its journal stays marked
+// done and keeps the old files accounted for, and the next opening retires them without a word,
+// the project whole.
+TEST_F(Arresti, UnaCopiaCheNonSiRimuoveRestaColGiornaleFattoELAperturaTace)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    const Insieme nuovo = SetSalvato(Nuovo);
+    Ripristina(vecchio);
+    Nuovo();
+    textio::FailFileOperation(textio::FileOperation::Remove, 1);
+    const bool salvato = Salva(Percorso());
+    textio::ResetFileFaults();
+    ASSERT_TRUE(salvato);
+    EXPECT_TRUE(fs::exists(Compagno(".giornale.fatto"))) << ::testing::PrintToString(ElencoCartella());
+    EXPECT_FALSE(Copie().empty());
+
+    NuoviMessaggi();
+    projectfiles::Capri apertura(finestra);
+    EXPECT_TRUE(apertura.Nome(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+    EXPECT_FALSE(apertura.Danneggiato());
+    EXPECT_EQ(FileDelSet(Principale()), nuovo);
+    EXPECT_THAT(Copie(), ::testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(Compagno(".giornale.fatto")));
 }
 
 }  // namespace

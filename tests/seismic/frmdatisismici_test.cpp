@@ -139,6 +139,53 @@ INSTANTIATE_TEST_SUITE_P(FinestraSismica, ChiusuraSenzaConferma,
                          ::testing::Values(Chiusura::Annulla, Chiusura::CloseBox, Chiusura::Escape),
                          NomeChiusura);
 
+// A control that derives at once, the change made to it, and the derived field of the record it
+// must write with the value the field then holds.
+struct DerivazioneImmediata {
+    const char* controllo;
+    const char* testo;  // a box's new text; nullptr for a list
+    int voce;           // a list's new choice
+    float Csisma::*campo;
+    float atteso;
+};
+
+class DerivaAllaModifica : public FinestraSismica, public ::testing::WithParamInterface<DerivazioneImmediata> {};
+
+TEST_P(DerivaAllaModifica, WritesItsFieldBeforeAnyConfirmation)
+{
+    const DerivazioneImmediata& riga = GetParam();
+    auto& s = Sisma();
+    s.Decreto = Normativa::NTC2008;  // the plan regularity counts
+    s.Suolo = 2;                     // C: Ss = 1.7 - 0.6 Fo ag / g, Cc = 1.05 T*c^-0.33
+    s.ag = s.agSLD = 0.981f, s.Fo = s.FoSLD = 2.5f, s.TcAsterisco = s.TcAsteriscoSLD = 0.3f;
+    s.ss = s.TC = s.TD = 0;  // stale: the opening derives the factor alone (2.8)
+    FrmDatiSismici finestra(cad::InvalidaCalcolo);
+    finestra.show();
+    ASSERT_NE(s.*riga.campo, riga.atteso);
+    if (riga.testo) {
+        auto* casella = finestra.findChild<QLineEdit*>(riga.controllo);
+        ASSERT_NE(casella, nullptr);
+        casella->setText(riga.testo);
+    } else {
+        auto* lista = finestra.findChild<QComboBox*>(riga.controllo);
+        ASSERT_NE(lista, nullptr);
+        lista->setCurrentIndex(riga.voce);
+    }
+    EXPECT_FLOAT_EQ(s.*riga.campo, riga.atteso);
+    EXPECT_TRUE(finestra.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinestraSismica, DerivaAllaModifica,
+    ::testing::Values(DerivazioneImmediata{"Txtag", "1.962", 0, &Csisma::TD, 2.4f},  // 4 ag / g + 1.6
+                      DerivazioneImmediata{"TxtFo", "5", 0, &Csisma::ss, 1.4f},
+                      DerivazioneImmediata{"TxtTcAsterisco", "1", 0, &Csisma::TC, 1.05f},
+                      DerivazioneImmediata{"CmbEdificio", nullptr, 1, &Csisma::FattStruttura, 3.0f},
+                      DerivazioneImmediata{"CmbRegolaritaPianta", nullptr, 1, &Csisma::FattStruttura, 2.4f},
+                      DerivazioneImmediata{"CmbRegolaritaAltezza", nullptr, 1, &Csisma::FattStruttura, 2.24f},
+                      DerivazioneImmediata{"CmbAlfa", nullptr, 1, &Csisma::FattStruttura, 3.6f}),
+    [](const ::testing::TestParamInfo<DerivazioneImmediata>& riga) { return std::string(riga.param.controllo); });
+
 // The factor derived at opening follows the code edition chosen since in "Dati Generali".
 TEST_F(FinestraSismica, OpenedAndClosedAfterAnEditionChangeItLeavesTheNewEditionsFactor)
 {

@@ -4,6 +4,7 @@
 #include "textio/filefaults.h"
 #include "textio/files.h"
 #include "textio/fileset.h"
+#include "textio/journal.h"
 #include "textio/recordwriter.h"
 
 #include <gtest/gtest.h>
@@ -275,13 +276,22 @@ TEST_F(FileSetTest, ATargetGoneBeforeTheCommitIsPlacedAnew)
               (std::map<std::string, std::string>{{"a.mur", "new a"}, {"c.quo", "new c"}}));
 }
 
+// The old file stays accounted for by the journal marked done, which the next completion
+// retires with it: the folder then holds the new set alone.
 TEST_F(FileSetTest, AnOldFileThatCannotBeRemovedLeavesTheNewSet)
 {
     textio::FailFileOperation(FileOperation::Remove, 1);
     Commit();
-    const auto content = Content(folder.Path());
+    auto content = Content(folder.Path());
     EXPECT_EQ(content.at("a.mur"), "new a");
     EXPECT_EQ(content.at("c.quo"), "new c");
+    EXPECT_EQ(content.count("a.mur.giornale.fatto"), 1u) << ::testing::PrintToString(content);
+    std::erase_if(content, [](const auto& file) { return !file.first.ends_with(".vecchio"); });
+    EXPECT_EQ(content.size(), 1u) << ::testing::PrintToString(content);
+
+    textio::CompleteJournal(folder / "a.mur.giornale");
+    EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{
+                                          {"a.mur", "new a"}, {"b.sis", "new b"}, {"c.quo", "new c"}}));
 }
 
 TEST_F(FileSetTest, RemovalPassesTheSeam)
