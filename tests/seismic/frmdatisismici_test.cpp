@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 
 #include <fstream>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -148,6 +150,8 @@ struct DerivazioneImmediata {
     float Csisma::*campo;
     float atteso;
 };
+
+std::ostream& operator<<(std::ostream& out, const DerivazioneImmediata& riga) { return out << riga.controllo; }
 
 class DerivaAllaModifica : public FinestraSismica, public ::testing::WithParamInterface<DerivazioneImmediata> {};
 
