@@ -1,14 +1,14 @@
 #include "dialogs/testiinteri.h"
 
+#include "dialogs/colonneinvista.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
-#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 
 #include <algorithm>
 #include <set>
@@ -19,6 +19,7 @@ namespace {
 constexpr double PuntiMinimi = 6.0;
 constexpr double Passo = 0.5;
 constexpr int PassateMassime = 12;
+constexpr const char* Seguito = "lapidaraElencoSeguito";
 
 // The layouts share the room again after a font changed.
 void Riassetta(QWidget* finestra)
@@ -52,22 +53,23 @@ QHeaderView* Testata(QWidget* controllo)
 {
     if (auto* testata = qobject_cast<QHeaderView*>(controllo))
         return testata;
-    if (auto* albero = qobject_cast<QTreeView*>(controllo))
-        return albero->header();
-    if (auto* tavola = qobject_cast<QTableView*>(controllo))
-        return tavola->horizontalHeader();
-    return nullptr;
+    auto* elenco = qobject_cast<QAbstractItemView*>(controllo);
+    return elenco ? TestataColonne(*elenco) : nullptr;
 }
 
-// A cut column takes the room the list has to spare, or any room when the list scrolls anyway.
+// A cut column takes the room the list has to spare, or any room when the list scrolls anyway; in
+// a window that widens for its lists, a last column that fills the list's room stops filling it.
 bool AllargaColonna(const TestoTagliato& tagliato)
 {
     QHeaderView* testata = Testata(tagliato.controllo);
     if (!testata || tagliato.colonna < 0 || testata->sectionResizeMode(tagliato.colonna) != QHeaderView::Interactive)
         return false;
     const bool ultima = testata->visualIndex(tagliato.colonna) == testata->count() - 1;
-    if (ultima && testata->stretchLastSection())
-        return false;
+    if (ultima && testata->stretchLastSection()) {
+        if (!SiAllargaPerLeColonne(*testata))
+            return false;
+        testata->setStretchLastSection(false);
+    }
     if (!ScorreComunque(*testata) && testata->viewport()->width() - testata->length() < tagliato.mancano)
         return false;
     testata->resizeSection(tagliato.colonna, testata->sectionSize(tagliato.colonna) + tagliato.mancano);
@@ -93,9 +95,11 @@ bool Rimpicciolisci(QWidget* controllo)
 }
 
 // A window is fitted once it shows, whenever a control of it asks for room again (a text set
-// while it shows, a raised pane) and whenever a list of it scrolls other rows into view, as only
-// the rows in view are measured; at most once per turn of the event loop. The room its own
-// fitting asks for is measured by that fitting: it asks for no other.
+// while it shows, a raised pane), whenever a list of it scrolls other rows into view, as only
+// the rows in view are measured, and whenever a list's rows are added or changed; at most once
+// per turn of the event loop. The room its own fitting asks for is measured by that fitting: it
+// asks for no other. A list scrolls sideways by whole columns; a list placed without a layout
+// follows its window's width.
 class FiltroMostra : public QObject {
 public:
     using QObject::QObject;
@@ -108,15 +112,29 @@ protected:
         auto* controllo = static_cast<QWidget*>(oggetto);
         if (evento->type() == QEvent::Show)
             if (auto* elenco = qobject_cast<QAbstractItemView*>(controllo))
-                connect(elenco->verticalScrollBar(), &QScrollBar::valueChanged, this, &FiltroMostra::Scorre,
-                        Qt::UniqueConnection);
+                Segui(*elenco);
+        if (evento->type() == QEvent::Resize && controllo->isWindow())
+            ListeAllaLarghezza(*controllo);
         if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest)
             Adatta(controllo->window());
         return false;
     }
 
 private:
-    void Scorre() { Adatta(static_cast<QWidget*>(sender())->window()); }
+    void Segui(QAbstractItemView& elenco)
+    {
+        if (elenco.property(Seguito).toBool())
+            return;
+        elenco.setProperty(Seguito, true);
+        MostraColonneIntere(elenco);
+        const auto adatta = [this, finestra = &elenco] { Adatta(finestra->window()); };
+        connect(elenco.verticalScrollBar(), &QScrollBar::valueChanged, &elenco, adatta);
+        if (QAbstractItemModel* modello = elenco.model()) {
+            connect(modello, &QAbstractItemModel::rowsInserted, &elenco, adatta);
+            connect(modello, &QAbstractItemModel::dataChanged, &elenco, adatta);
+            connect(modello, &QAbstractItemModel::modelReset, &elenco, adatta);
+        }
+    }
 
     static void Adatta(QWidget* finestra)
     {
@@ -161,6 +179,7 @@ void AdattaTesti(QWidget* finestra)
         }
         for (QWidget* controllo : stretti)
             cambiato |= Rimpicciolisci(controllo);
+        cambiato |= AllargaPerLeColonne(*finestra);
         if (!cambiato)
             break;
         adattata = true;

@@ -1,5 +1,7 @@
 #include "dialogs/testitagliati.h"
 
+#include "dialogs/colonneinvista.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,7 +275,7 @@ int LarghezzaTestata(const QHeaderView& testata, int colonna)
 bool ScorreComunque(const QHeaderView& testata)
 {
     const QWidget* elenco = testata.parentWidget();
-    if (elenco && elenco->property(ColonneScorrevoli).toBool())
+    if (elenco && (elenco->property(ColonneScorrevoli).toBool() || SiAllargaPerLeColonne(*elenco)))
         return true;
     const int oltre = testata.length() - testata.viewport()->width();
     return testata.count() > 0 && oltre >= testata.sectionSize(testata.logicalIndex(testata.count() - 1));

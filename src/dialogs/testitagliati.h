@@ -31,9 +31,9 @@ int LarghezzaTestata(const QHeaderView& testata, int colonna);
 // head: its last column lying behind the edge cuts nothing.
 inline constexpr const char* ColonneScorrevoli = "lapidaraColonneScorrevoli";
 
-// Columns wider than the list's room by more than the last of them, or a list marked with
-// ColonneScorrevoli: the list is meant to scroll, and its last column lying behind the edge cuts
-// nothing.
+// Columns wider than the list's room by more than the last of them, a list marked with
+// ColonneScorrevoli, or a list of a window that widens for its lists as far as the screen allows:
+// the list is meant to scroll, and its last column lying behind the edge cuts nothing.
 bool ScorreComunque(const QHeaderView& testata);
 
 }  // namespace dialogs

@@ -4,6 +4,7 @@
 #include "mainwindow/comandiaiuto.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
+#include "results/larghezzatitolo.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -115,6 +116,9 @@ FrmAggiornamento::FrmAggiornamento(QWidget* parent) : QDialog(parent)
     layout->addWidget(Collegamento(QStringLiteral("Verifica Versione Aggiornamento"), comandiaiuto::PaginaVersione,
                                    "Non è possibile accedere al sito di Orvanti Software.", this));
     layout->addWidget(Chiusura("Esci", this));
+    // As wide as a title bar needs to show the caption whole.
+    const QMargins margini = layout->contentsMargins();
+    layout->addStrut(risultati::LarghezzaPerIlTitolo(*this, 0) - margini.left() - margini.right());
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }
 

@@ -53,7 +53,6 @@ QTableWidget* Tavola(const Griglia& griglia, QWidget* parent)
     tavola->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tavola->setSelectionMode(QAbstractItemView::NoSelection);
     tavola->setFocusPolicy(Qt::NoFocus);
-    tavola->verticalHeader()->hide();
     tavola->verticalHeader()->setDefaultSectionSize(tavola->fontMetrics().height() + 4);
     for (std::size_t c = 0; c < griglia.Colonne(); ++c) {
         const int colonna = static_cast<int>(c);
@@ -129,7 +128,7 @@ QPushButton* Aiuto(const Tabella& tabella, QWidget* parent)
 FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromStdString(tabella.titolo));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     // Without places of their own, the controls stand in a column, top to bottom.
     QVBoxLayout* colonna = tabella.pulsanti ? nullptr : new QVBoxLayout(this);
     const auto metti = [colonna](QWidget* controllo, int fattore = 0) {
@@ -174,7 +173,9 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
         if (aiuto && tabella.pulsanti->aiuto)
             aiuto->setGeometry(Pixel(*tabella.pulsanti->aiuto));
     }
-    setFixedSize(LarghezzaPerIlTitolo(*this, dialogs::Pixel(tabella.larghezza)), dialogs::Pixel(tabella.altezza));
+    // Its smallest size; once shown it widens for its grids' columns (dialogs::AllargaPerLeColonne).
+    setMinimumSize(LarghezzaPerIlTitolo(*this, dialogs::Pixel(tabella.larghezza)), dialogs::Pixel(tabella.altezza));
+    resize(minimumSize());
     if (tabella.posizione)
         setGeometry(dialogs::Pixel(tabella.posizione->sinistra), dialogs::Pixel(tabella.posizione->alto), width(),
                     height());

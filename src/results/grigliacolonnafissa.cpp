@@ -16,15 +16,18 @@ GrigliaColonnaFissa::GrigliaColonnaFissa(int righe, int colonne, QWidget* parent
     fissa_->setFrameShape(QFrame::NoFrame);
     fissa_->verticalHeader()->hide();
     fissa_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fissa_->horizontalHeader()->setStretchLastSection(false);
     fissa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fissa_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int colonna = 1; colonna < colonne; ++colonna)
         fissa_->setColumnHidden(colonna, true);
     fissa_->setVisible(colonne > 0);
-    viewport()->stackUnder(fissa_);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int colonna, int, int larghezza) {
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setVisible(colonne > 0);
+    // Column 0 wider in the fixed view (a label fitted there): the room beside it follows.
+    connect(fissa_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int colonna, int, int larghezza) {
         if (colonna == 0) {
-            fissa_->setColumnWidth(0, larghezza);
+            verticalHeader()->setFixedWidth(larghezza);
             Colloca();
         }
     });
@@ -39,8 +42,12 @@ void GrigliaColonnaFissa::AllineaColonnaFissa()
     fissa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     for (int riga = 0; riga < rowCount(); ++riga)
         fissa_->setRowHeight(riga, rowHeight(riga));
-    if (columnCount() > 0)
-        fissa_->setColumnWidth(0, columnWidth(0));
+    if (columnCount() > 0) {
+        const int larghezza = columnWidth(0);
+        fissa_->setColumnWidth(0, larghezza);
+        verticalHeader()->setFixedWidth(larghezza);
+        setColumnHidden(0, true);
+    }
     Colloca();
 }
 
@@ -50,13 +57,12 @@ void GrigliaColonnaFissa::updateGeometries()
     Colloca();
 }
 
-// Over column 0 and its header, down to the horizontal scroll bar.
+// Over the row heads and the corner above them, down to the horizontal scroll bar.
 void GrigliaColonnaFissa::Colloca()
 {
     const int bordo = frameWidth();
     fissa_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
-    fissa_->setGeometry(verticalHeader()->width() + bordo, bordo, columnWidth(0),
-                        horizontalHeader()->height() + viewport()->height());
+    fissa_->setGeometry(bordo, bordo, verticalHeader()->width(), horizontalHeader()->height() + viewport()->height());
 }
 
 }  // namespace risultati

@@ -1,10 +1,15 @@
-// Every window of the program on the X server, in this machine's fonts, with the text
-// fitting the program does as a window opens: the main window with its panes, every window a
-// command of the menus opens (modal or not), every kind of result table after a linear static
-// and a modal run, the mode picker, the windows other windows open and the plan viewer. No caption may be cut by its control.
+// Every window of the program on the X server under a window manager, in the Italian locale and
+// this machine's fonts, with the text fitting the program does as a window opens: the main window
+// with its panes, every window a command of the menus opens (modal or not), every kind of result
+// table after a linear static and a modal run, the mode picker, the windows other windows open,
+// the plan viewer and the material list after "Inserisci Materiale". No caption may be cut by its
+// control; no list or table draws a column in part, at opening or at any step of its sideways
+// scrolling, and one that scrolls at opening fills the free screen's width.
 #include "applicazionegl.h"
 #include "cartellarisultati.h"
+#include "gesti.h"
 
+#include "dialogs/colonneinvista.h"
 #include "dialogs/testiinteri.h"
 #include "editing/formattributi.h"
 #include "editing/formselezione.h"
@@ -32,6 +37,8 @@
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "platform/qt/qtservices.h"
+#include "platform/separatoredecimale.h"
 #include "plans/frmvedidxf.h"
 #include "plans/generapianta.h"
 #include "results/frmnummodo.h"
@@ -45,10 +52,19 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -60,6 +76,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -121,6 +138,63 @@ std::vector<std::string> ColonneTagliate(QWidget& finestra)
     return tagliate;
 }
 
+// The lists and tables of a window other than the main one, with their column heads in view.
+std::vector<QAbstractItemView*> ElenchiConColonne(QWidget& finestra)
+{
+    std::vector<QAbstractItemView*> elenchi;
+    if (qobject_cast<QMainWindow*>(&finestra))
+        return elenchi;
+    for (QAbstractItemView* elenco : finestra.findChildren<QAbstractItemView*>())
+        if (!qobject_cast<QHeaderView*>(elenco) && elenco->isVisibleTo(&finestra) && elenco->window() == &finestra &&
+            dialogs::TestataColonne(*elenco) && !dialogs::TestataColonne(*elenco)->isHidden())
+            elenchi.push_back(elenco);
+    return elenchi;
+}
+
+// Whether every row of `parte` of the picture is of one colour: nothing drawn there.
+bool Vuota(const QImage& immagine, const QRect& parte)
+{
+    for (int y = parte.top(); y <= parte.bottom(); ++y)
+        for (int x = parte.left(); x <= parte.right(); ++x)
+            if (immagine.pixel(x, y) != immagine.pixel(parte.left(), y))
+                return false;
+    return true;
+}
+
+// The columns of `elenco` drawn in part, as it shows now: a column that passes the edge of its
+// view, or lies partly under a view laid over it (a fixed column), with anything drawn in the
+// part that shows of it, head or cells.
+std::vector<std::string> ColonneInParte(QAbstractItemView& elenco)
+{
+    std::vector<std::string> inParte;
+    QHeaderView& testata = *dialogs::TestataColonne(elenco);
+    const QImage immagine = elenco.grab().toImage();
+    const QRect vista = elenco.viewport()->geometry();
+    const int alto = testata.geometry().top();
+    const QRect area(vista.left(), alto, vista.width(), vista.bottom() + 1 - alto);
+    std::vector<QRect> sopra;
+    for (QAbstractItemView* figlio : elenco.findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QHeaderView*>(figlio) && figlio->isVisible())
+            sopra.push_back(figlio->geometry());
+    for (int c = 0; c < testata.count(); ++c) {
+        if (testata.isSectionHidden(c) || testata.sectionSize(c) == 0)
+            continue;
+        const QRect colonna(vista.left() + testata.sectionViewportPosition(c), alto, testata.sectionSize(c),
+                            area.height());
+        QRect mostrata = colonna & area;
+        for (const QRect& s : sopra)
+            if (mostrata.intersects(s))
+                mostrata.setLeft(std::max(mostrata.left(), s.right() + 1));
+        if (mostrata.isEmpty() || mostrata == colonna || Vuota(immagine, mostrata))
+            continue;
+        inParte.push_back(elenco.objectName().toStdString() + " column \"" +
+                          testata.model()->headerData(c, Qt::Horizontal).toString().toStdString() + "\" drawn in part (" +
+                          std::to_string(mostrata.width()) + " of " + std::to_string(colonna.width()) + " px) at step " +
+                          std::to_string(elenco.horizontalScrollBar()->value()));
+    }
+    return inParte;
+}
+
 // The welcome window and the windows that other windows open, not a command of the menus, on
 // the lists they edit.
 struct Elenchi {
@@ -171,6 +245,17 @@ std::vector<std::function<std::unique_ptr<QWidget>()>> FinestreInterne(Elenchi& 
     };
 }
 
+// Windows whose caption a title bar cut; the room a caption needs there: its width in bold, and
+// an icon and three 20-pixel buttons with a margin on either side.
+const std::set<std::string> TitoliInteri = {"Verifica aggiornamento software"};
+
+int SpazioTitolo(const QWidget& finestra)
+{
+    QFont barra = finestra.font();
+    barra.setBold(true);
+    return QFontMetrics(barra).horizontalAdvance(finestra.windowTitle()) + 2 * (3 * 20 + 10);
+}
+
 std::string Nome(const QWidget& finestra)
 {
     return std::string(finestra.metaObject()->className()) + " \"" + finestra.windowTitle().toStdString() + "\"";
@@ -180,8 +265,12 @@ class TestiInteri : public CartellaRisultati {
 protected:
     void SetUp() override
     {
+        // As the program starts in the Italian locale.
         static const bool adattamento = [] {
+            setenv("LANG", "it_IT.UTF-8", 1);
             provavista::ApplicazioneGL();
+            steelgenerale::VerificaSeparatoreDecimale();
+            platform::qt::LoadItalianTranslation(*qApp);
             dialogs::AdattaTestiAllaMostra(*qApp);
             return true;
         }();
@@ -192,8 +281,7 @@ protected:
     // The window once the program has fitted it: none of its texts cut.
     void Controlla(QWidget& finestra)
     {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        Assesta(finestra);
         ++controllate_[Nome(finestra)];
         for (const dialogs::TestoTagliato& t : dialogs::TestiTagliati(&finestra))
             ADD_FAILURE() << Nome(finestra) << ": " << t.controllo->metaObject()->className() << " \""
@@ -201,6 +289,67 @@ protected:
                               << t.controllo->font().pointSizeF() << " pt";
         for (const std::string& tagliata : ColonneTagliate(finestra))
             ADD_FAILURE() << Nome(finestra) << ": " << tagliata;
+        if (!ElenchiConColonne(finestra).empty() || TitoliInteri.count(finestra.windowTitle().toStdString()))
+            Schermata(finestra);
+        if (TitoliInteri.count(finestra.windowTitle().toStdString())) {
+            EXPECT_GE(finestra.width(), SpazioTitolo(finestra)) << Nome(finestra) << ": its caption cut on the title bar";
+        }
+        ColonneIntere(finestra);
+    }
+
+    // Once the window manager shows the window and the window's size has settled: the sizes it
+    // asks for at opening reach the manager and come back to it.
+    static void Assesta(QWidget& finestra)
+    {
+        (void)QTest::qWaitForWindowExposed(&finestra, 2000);
+        QSize prima;
+        for (int ferma = 0, volte = 0; ferma < 3 && volte < 100; ++volte) {
+            prima = finestra.frameGeometry().size();
+            QTest::qWait(15);
+            const bool attesa = finestra.property(dialogs::AdattamentoInAttesa).toBool();
+            ferma = !attesa && finestra.frameGeometry().size() == prima ? ferma + 1 : 0;
+        }
+    }
+
+    // The window as the screen shows it, its frame and title bar included, saved for review
+    // under the build's screenshots/finestre/.
+    void Schermata(QWidget& finestra)
+    {
+        const QString cartella = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/finestre");
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        QString nome = QStringLiteral("%1-%2-%3").arg(analisi_).arg(++schermate_, 3, 10, QLatin1Char('0')).arg(finestra.windowTitle());
+        nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        const QRect cornice = finestra.frameGeometry();
+        const QPixmap schermo =
+            finestra.screen()->grabWindow(0, cornice.x(), cornice.y(), cornice.width(), cornice.height());
+        EXPECT_TRUE(schermo.save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png")));
+    }
+
+    // Each list of the window shows its columns whole, at opening and at every step of its
+    // sideways scrolling; one that must scroll at opening has a window as wide as the free
+    // screen. A window with lists can be enlarged.
+    void ColonneIntere(QWidget& finestra)
+    {
+        if (!ElenchiConColonne(finestra).empty()) {
+            EXPECT_GT(finestra.maximumWidth(), finestra.width()) << Nome(finestra) << " cannot be widened";
+            EXPECT_GT(finestra.maximumHeight(), finestra.height()) << Nome(finestra) << " cannot be made taller";
+        }
+        for (QAbstractItemView* elenco : ElenchiConColonne(finestra)) {
+            QScrollBar& barra = *elenco->horizontalScrollBar();
+            const int cornice = finestra.frameGeometry().width() - finestra.width();
+            if (barra.maximum() > 0 && finestra.screen()) {
+                EXPECT_GE(finestra.width() + cornice, finestra.screen()->availableGeometry().width())
+                    << Nome(finestra) << ": " << elenco->objectName().toStdString() << " scrolls at opening";
+            }
+            const int prima = barra.value();
+            for (int passo = barra.minimum(); passo <= barra.maximum(); ++passo) {
+                barra.setValue(passo);
+                QApplication::processEvents();
+                for (const std::string& inParte : ColonneInParte(*elenco))
+                    ADD_FAILURE() << Nome(finestra) << ": " << inParte;
+            }
+            barra.setValue(prima);
+        }
     }
 
     // Runs the command; every window it opens is checked and closed, a modal one from inside its
@@ -288,18 +437,54 @@ protected:
         }
     }
 
+    // "Materiali": "Nuovo", the first material of the archive under a name longer than any of the
+    // list's, "Inserisci Materiale": the list with the new row, before anything else asks it to
+    // fit; then "Annulla".
+    void MaterialeInserito(mainwindow::PRINC& principale)
+    {
+        bool vista = false;
+        AllaProssimaModale([this, &vista](QWidget* lista) {
+            AllaProssimaModale(
+                [](QWidget* editor) {
+                    auto* nome = editor->findChild<QComboBox*>("CmbM6");
+                    ASSERT_TRUE(nome && nome->lineEdit());
+                    Tasto(nome, Qt::Key_Down);
+                    nome->lineEdit()->selectAll();
+                    QTest::keyClicks(nome->lineEdit(),
+                                     QStringLiteral("Mattoni pieni fbk 20 con malta di calce idraulica M10"));
+                    Premi(editor, "Inserisci Materiale");
+                },
+                lista);
+            Premi(lista, "Nuovo");
+            const auto* righe = lista->findChild<QTreeWidget*>("lstmateriali");
+            ASSERT_NE(righe, nullptr);
+            EXPECT_FALSE(righe->findItems(QStringLiteral("Mattoni pieni fbk 20 con malta di calce idraulica M10"),
+                                          Qt::MatchExactly)
+                             .isEmpty());
+            Controlla(*lista);
+            vista = true;
+            Premi(lista, "Annulla");
+        });
+        Scegli(principale, idcomandi::ID_DATI_MATERIALI);
+        EXPECT_TRUE(vista);
+    }
+
     std::map<std::string, int> controllate_;
+    int analisi_ = 0;
+    int schermate_ = 0;
 };
 
 TEST_F(TestiInteri, OgniFinestraMostraLeDidascalieIntere)
 {
     for (int16_t verifica : {int16_t{1}, int16_t{2}}) {
+        analisi_ = verifica;
         mainwindow::PRINC principale;
         principale.resize(1024, 768);
         principale.show();
         ApriEsempioCalcolato(verifica);
         PrincipaleEComandi(principale);
         TabelleEModi();
+        MaterialeInserito(principale);
         VisoreEFinestreInterne();
         NuoviMessaggi();
     }
@@ -312,7 +497,8 @@ TEST_F(TestiInteri, OgniFinestraMostraLeDidascalieIntere)
                                  "QDialog \"Risultati\"", "QDialog \"Parametri di regolarità\"",
                                  "QDialog \"Verifica Stato Limite di Danno\"",
                                  "QDialog \"Insesrisci il Modo di vibrazione\"", "QWidget \"Vedi Materiali\"",
-                                 "QDialog \"Gestione materiali del progetto\"", "FrmCaricoNuovo \"Inserimento Nuovo Carico\""})
+                                 "QDialog \"Gestione materiali del progetto\"", "FrmCaricoNuovo \"Inserimento Nuovo Carico\"",
+                                 "QDialog \"Verifica aggiornamento software\""})
         EXPECT_EQ(controllate_.count(finestra), 1u) << finestra << " not reached among\n" << elenco;
     EXPECT_NE(elenco.find("QDialog \"Visualizzatore DXF"), std::string::npos) << elenco;
 }

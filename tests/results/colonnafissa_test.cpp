@@ -53,8 +53,11 @@ TEST_F(ColonnaFissa, ScrolledRightTheTableKeepsItsFirstColumn)
     QScrollBar& orizzontale = *griglia->horizontalScrollBar();
     ASSERT_GT(orizzontale.maximum(), 0);  // wider than its window
 
+    // Column 0 is drawn by the fixed view alone.
+    auto* fissa = griglia->findChild<QTableView*>(QStringLiteral("ColonnaFissa"));
+    ASSERT_NE(fissa, nullptr);
     const int bordo = griglia->frameWidth();
-    const QRect colonna0(bordo, bordo, griglia->columnWidth(0), griglia->horizontalHeader()->height() + griglia->viewport()->height());
+    const QRect colonna0(bordo, bordo, fissa->columnWidth(0), griglia->horizontalHeader()->height() + griglia->viewport()->height());
     const QRect accanto(colonna0.right() + 1, colonna0.top(), griglia->columnWidth(1), colonna0.height());
     const QImage prima = griglia->grab().toImage();
     ASSERT_GT(PixelScuri(prima.copy(colonna0)), 20);
@@ -68,8 +71,6 @@ TEST_F(ColonnaFissa, ScrolledRightTheTableKeepsItsFirstColumn)
     ASSERT_GT(verticale.maximum(), 0);
     verticale.setValue(verticale.maximum());
     QApplication::processEvents();
-    auto* fissa = griglia->findChild<QTableView*>(QStringLiteral("ColonnaFissa"));
-    ASSERT_NE(fissa, nullptr);
     EXPECT_EQ(fissa->verticalScrollBar()->value(), verticale.maximum());
     EXPECT_NE(griglia->grab().toImage().copy(colonna0), dopo.copy(colonna0));
 }

@@ -1,7 +1,8 @@
 // The window buttons of the result windows whose frames have neither a minimise nor a maximise
 // button, under a window manager: the results chooser, a result table and the colour legend,
 // each reached from the main window on the calculated sample house. What the program asks of
-// the window manager says so; and the manager offers no maximise on any of them.
+// the window manager says so; and the manager offers no maximise on the chooser and the legend.
+// A result table can be enlarged, and a manager that resizes a window may maximise it too.
 #include "finestremodali.h"
 #include "gestorex.h"
 #include "risultatinelprogramma.h"
@@ -30,15 +31,20 @@ constexpr uint32_t DecorazioneTutte = 1, DecorazioneRiduci = 32, DecorazioneIngr
 
 class DecorazioniRisultati : public RisultatiNelProgramma {
 protected:
-    // What the window asks of the window manager, and what the manager offers on it.
-    static void SenzaRiduciNeIngrandisci(QWidget& finestra)
+    // What the window asks of the window manager, and what the manager offers on it: a window
+    // that can be enlarged is offered a resize, any other no maximise.
+    static void SenzaRiduciNeIngrandisci(QWidget& finestra, bool allargabile = false)
     {
         SCOPED_TRACE(finestra.windowTitle().toStdString());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
         const auto azioni = gestorex::AzioniOfferte(finestra);
         ASSERT_THAT(azioni, Contains("_NET_WM_ACTION_MOVE"));
-        EXPECT_THAT(azioni, Not(Contains("_NET_WM_ACTION_MAXIMIZE_HORZ")));
-        EXPECT_THAT(azioni, Not(Contains("_NET_WM_ACTION_MAXIMIZE_VERT")));
+        if (allargabile) {
+            EXPECT_THAT(azioni, Contains("_NET_WM_ACTION_RESIZE"));
+        } else {
+            EXPECT_THAT(azioni, Not(Contains("_NET_WM_ACTION_MAXIMIZE_HORZ")));
+            EXPECT_THAT(azioni, Not(Contains("_NET_WM_ACTION_MAXIMIZE_VERT")));
+        }
         const auto motif = gestorex::Proprieta(xcb_window_t(finestra.winId()), "_MOTIF_WM_HINTS", XCB_ATOM_ANY);
         ASSERT_GE(motif.size(), 3u);
         EXPECT_EQ(motif[0] & (ConFunzioni | ConDecorazioni), ConFunzioni | ConDecorazioni);
@@ -59,7 +65,7 @@ TEST_F(DecorazioniRisultati, ChooserAndTable)
         AllaProssimaModale(
             [&viste](QWidget* tabella) {
                 ASSERT_NE(dynamic_cast<risultati::FrmTabella*>(tabella), nullptr);
-                SenzaRiduciNeIngrandisci(*tabella);
+                SenzaRiduciNeIngrandisci(*tabella, true);
                 ++viste;
                 QTest::mouseClick(tabella->findChild<QPushButton*>(QStringLiteral("xpCmd1")), Qt::LeftButton);
             },

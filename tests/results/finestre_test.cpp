@@ -176,7 +176,7 @@ TEST_F(Finestre, ControlliAlPostoDelModulo)
 }
 
 // Every table as wide as its form or as its caption needs on a title bar: "Deformata (SLU)" on
-// its 210 pixels would read "Deform… (SLU)".
+// its 210 pixels would read "Deform… (SLU)". That size is its smallest, and it can be enlarged.
 TEST_F(Finestre, OgniTabellaMostraIlTitoloIntero)
 {
     Apri("modale");
@@ -187,6 +187,9 @@ TEST_F(Finestre, OgniTabellaMostraIlTitoloIntero)
         EXPECT_EQ(tabella.width(), std::max(dialogs::Pixel(contenuto.larghezza), SpazioTitolo(tabella)))
             << contenuto.titolo;
         EXPECT_EQ(tabella.height(), dialogs::Pixel(contenuto.altezza)) << contenuto.titolo;
+        EXPECT_EQ(tabella.minimumSize(), tabella.size()) << contenuto.titolo;
+        EXPECT_GT(tabella.maximumWidth(), tabella.width()) << contenuto.titolo;
+        EXPECT_GT(tabella.maximumHeight(), tabella.height()) << contenuto.titolo;
     }
 }
 
