@@ -33,6 +33,7 @@
 #include "mainwindow/benvenuto.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/pannelli.h"
@@ -45,6 +46,7 @@
 #include "results/frmsetti.h"
 #include "results/frmvedivibrazione.h"
 #include "results/frmtabella.h"
+#include "results/numeromodo.h"
 #include "results/tabelle.h"
 #include "seismic/frmparametrispettro.h"
 #include "seismic/frmsismacoeff.h"
@@ -408,17 +410,27 @@ protected:
     void TabelleEModi()
     {
         for (int f = static_cast<int>(risultati::FinestraTabella::DatiMuratura);
-             f <= static_cast<int>(risultati::FinestraTabella::VerSismaModale); ++f) {
-            risultati::FrmTabella tabella(risultati::CreaTabella(static_cast<risultati::FinestraTabella>(f)),
-                                          [](const std::string&) {});
-            tabella.show();
-            Controlla(tabella);
-        }
+             f <= static_cast<int>(risultati::FinestraTabella::VerSismaModale); ++f)
+            Tabella(static_cast<risultati::FinestraTabella>(f));
+        // After a modal run the displacements of the modes combined and of each mode.
+        if (globals::RisultatiModali && globals::RisultatiModali->Count() > 0)
+            for (int32_t modo = 0; modo <= globals::RisultatiModali->Count(); ++modo) {
+                ASSERT_TRUE(risultati::ScriviNumModo(modo));
+                Tabella(risultati::FinestraTabella::SpostSLU);
+                Tabella(risultati::FinestraTabella::SpostSettiSLU);
+            }
         for (auto marca : {risultati::MarcaModo::Piani, risultati::MarcaModo::Setti}) {
             risultati::FrmNumModo modo(marca, [](risultati::FinestraTabella) {});
             modo.show();
             Controlla(modo);
         }
+    }
+
+    void Tabella(risultati::FinestraTabella f)
+    {
+        risultati::FrmTabella tabella(risultati::CreaTabella(f), [](const std::string&) {});
+        tabella.show();
+        Controlla(tabella);
     }
 
     // The plan viewer on the first storey's plan, then the windows of FinestreInterne.
