@@ -321,6 +321,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(cartella));
         QString nome = QStringLiteral("%1-%2-%3").arg(analisi_).arg(++schermate_, 3, 10, QLatin1Char('0')).arg(finestra.windowTitle());
         nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        finestra.raise();
+        QTest::qWait(50);
         const QRect cornice = finestra.frameGeometry();
         const QPixmap schermo =
             finestra.screen()->grabWindow(0, cornice.x(), cornice.y(), cornice.width(), cornice.height());
@@ -438,9 +440,11 @@ protected:
     {
         const auto pianta = plans::GeneraPianta(1);
         ASSERT_TRUE(pianta);
-        plans::FrmVediDxf vedi(pianta->string());
-        vedi.show();
-        Controlla(vedi);
+        {
+            plans::FrmVediDxf vedi(pianta->string());
+            vedi.show();
+            Controlla(vedi);
+        }
         Elenchi elenchi;
         for (const auto& crea : FinestreInterne(elenchi)) {
             const std::unique_ptr<QWidget> finestra = crea();
