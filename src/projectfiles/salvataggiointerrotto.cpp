@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace projectfiles {
@@ -21,13 +22,19 @@ std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati
             testi.push_back(percorso.string());
         return testi;
     };
-    std::string testo = platform::TestoConElenco(
+    std::string testo =
         "Un salvataggio del progetto è stato interrotto e il suo giornale manca o non si può leggere: i file del "
         "progetto possono essere in parte quelli di prima e in parte quelli nuovi. Le copie lasciate dal "
-        "salvataggio restano accanto al progetto e nessun salvataggio le cancellerà.\r\nCopie dei file di prima:",
-        nomi(lasciati.oldFiles));
-    if (!lasciati.newFiles.empty())
-        testo = platform::TestoConElenco(testo + "\r\nFile nuovi non messi al loro posto:", nomi(lasciati.newFiles));
+        "salvataggio restano accanto al progetto e nessun salvataggio le cancellerà.";
+    const std::pair<const char*, const std::vector<std::filesystem::path>*> elenchi[] = {
+        {"Copie dei file di prima:", &lasciati.oldFiles},
+        {"File nuovi non messi al loro posto:", &lasciati.newFiles},
+        {"Copie lasciate da una versione precedente del programma, dei file di prima o di quelli nuovi:",
+         &lasciati.earlierFiles},
+    };
+    for (const auto& [titolo, file] : elenchi)
+        if (!file->empty())
+            testo = platform::TestoConElenco(testo + "\r\n" + titolo, nomi(*file));
     return testo;
 }
 
@@ -40,7 +47,7 @@ bool CompletaSalvataggio(const FileProgetto& file)
         return false;
     }
     const textio::InterruptedCommit lasciati = textio::CommitWithoutJournal(file.Giornale());
-    if (lasciati.oldFiles.empty())
+    if (lasciati.oldFiles.empty() && lasciati.earlierFiles.empty())
         return true;
     platform::ShowMessage(TestoSalvataggioInterrotto(lasciati), platform::ButtonSet::Ok, platform::Icon::Exclamation);
     return false;

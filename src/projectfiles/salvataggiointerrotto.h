@@ -13,7 +13,8 @@ namespace projectfiles {
 
 struct FileProgetto;
 
-// The box's text: the copies of the old files, then the new files not in place, one a line.
+// The box's text: the copies of the old files, the new files not in place, and the copies the
+// earlier build left, one a line under each title.
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati);
 
 // Completes the journal of the project's commits before the set is read. A file it cannot put

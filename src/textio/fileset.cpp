@@ -32,7 +32,8 @@ bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveF
 // Temporaries an earlier write of the same targets could not remove: gone before the targets
 // are written again, but for those a journal still needs. A folder where old files lie aside
 // that no journal accounts for keeps all: they are what is left of a commit whose journal was
-// lost, and its new files go with them. One pass over each folder.
+// lost, and its new files go with them. The earlier build's files are kept too, as they may be
+// old files, but for its journals' temporaries. One pass over each folder.
 void SweepLeftovers(const std::vector<fs::path>& targets)
 {
     std::map<fs::path, std::set<std::string>> names;  // folder: target names
@@ -43,7 +44,8 @@ void SweepLeftovers(const std::vector<fs::path>& targets)
         if (AnyAside(leftovers))
             continue;
         for (const Leftover& leftover : leftovers)
-            if (inFolder.count(leftover.target))
+            if (inFolder.count(leftover.target)
+                && (leftover.kind == Leftover::Kind::New || IsJournalName(leftover.target)))
                 TryRemoveFile(leftover.path);
     }
 }

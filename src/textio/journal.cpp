@@ -1,7 +1,7 @@
 // Journal format: a header line, one line per target ("T", then its name, its temporary's and
 // its old file's, each as <length>:<bytes>), one per removal ("R"), and "fine <lines> <sum>"
 // last, the sum over every byte before it; a journal without that last line, or whose sum
-// differs, is not whole.
+// differs, is not whole. The earlier format ("giornale 1") ends in "fine <lines>", no sum.
 #include "textio/journal.h"
 
 #include "textio/diskflush.h"
@@ -17,11 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Header = "giornale 2\n";
+constexpr std::string_view EarlierHeader = "giornale 1\n";
 constexpr std::string_view End = "fine ";
 // The journal's name once its new files are all in place.
 constexpr std::string_view Done = ".fatto";
+// The journal's name while its commit is undone, in the earlier format.
+constexpr std::string_view Undoing = ".annullo";
 
 fs::path DoneName(const fs::path& journal) { return fs::path(journal) += Done; }
+fs::path UndoingName(const fs::path& journal) { return fs::path(journal) += Undoing; }
 
 // FNV-1a: any byte changed or moved changes it.
 uint64_t Sum(std::string_view bytes)
@@ -84,9 +88,10 @@ private:
 std::optional<Journal> Parse(std::string_view bytes, const fs::path& folder)
 {
     Cursor cursor(bytes, folder);
-    if (!cursor.Take(Header))
-        return std::nullopt;
     Journal journal;
+    journal.earlier = cursor.Take(EarlierHeader);
+    if (!journal.earlier && !cursor.Take(Header))
+        return std::nullopt;
     for (;;) {
         if (cursor.Take("T")) {
             const auto target = cursor.Name(), temporary = cursor.Name(), aside = cursor.Name();
@@ -101,10 +106,12 @@ std::optional<Journal> Parse(std::string_view bytes, const fs::path& folder)
         } else {
             const std::string_view summed = bytes.substr(0, bytes.size() - cursor.Rest().size());
             const auto lines = cursor.Take(End) ? cursor.Number() : std::nullopt;
-            const auto sum = lines && cursor.Take(" ") ? cursor.Number<uint64_t>() : std::nullopt;
-            const bool whole = sum && *sum == Sum(summed) && *lines == journal.entries.size() + journal.removals.size()
-                               && cursor.Take("\n") && cursor.AtEnd();
-            return whole ? std::optional(journal) : std::nullopt;
+            bool whole = lines && *lines == journal.entries.size() + journal.removals.size();
+            if (whole && !journal.earlier) {
+                const auto sum = cursor.Take(" ") ? cursor.Number<uint64_t>() : std::nullopt;
+                whole = sum && *sum == Sum(summed);
+            }
+            return whole && cursor.Take("\n") && cursor.AtEnd() ? std::optional(journal) : std::nullopt;
         }
     }
 }
@@ -116,12 +123,14 @@ void Place(const fs::path& from, const fs::path& to)
 }
 
 // A new file is there under its temporary's name, or under its target's once the old file went
-// aside (or, for a target new to the folder, once it bears the name).
+// aside (or, for a target new to the folder, once it bears the name). The earlier format marks
+// no journal done and removes the old files once every new one is in place: there a target
+// whose old file is gone holds the new one.
 bool AllNew(const Journal& journal)
 {
-    return std::all_of(journal.entries.begin(), journal.entries.end(), [](const Journal::Entry& entry) {
+    return std::all_of(journal.entries.begin(), journal.entries.end(), [&journal](const Journal::Entry& entry) {
         return PathExists(entry.temporary)
-               || (PathExists(entry.target) && (entry.aside.empty() || PathExists(entry.aside)));
+               || (PathExists(entry.target) && (journal.earlier || entry.aside.empty() || PathExists(entry.aside)));
     });
 }
 
@@ -156,9 +165,10 @@ void Finish(const fs::path& path, const Journal& journal, const fs::path& folder
 }
 
 // A new file is missing, so no target was replaced yet for good: every old file takes its name
-// back, and a new file where there was none goes. Each step leaves the missing file missing, so
-// that a crash meanwhile has the next try undo the rest.
-void Undo(const Journal& journal, const fs::path& folder)
+// back, and a new file where there was none goes; then the new files not in place and the
+// journal at `path`. Each step leaves the missing file missing, so that a crash meanwhile has
+// the next try undo the rest.
+void Undo(const fs::path& path, const Journal& journal, const fs::path& folder)
 {
     for (auto entry = journal.entries.rbegin(); entry != journal.entries.rend(); ++entry) {
         if (!entry->aside.empty() && PathExists(entry->aside))
@@ -168,6 +178,9 @@ void Undo(const Journal& journal, const fs::path& folder)
     }
     if (!FlushFolder(folder))
         throw WriteError(journal.entries.front().target);
+    for (const Journal::Entry& entry : journal.entries)
+        RemoveFile(entry.temporary);
+    RemoveFile(path);
 }
 
 }  // namespace
@@ -212,8 +225,9 @@ bool EndsAfter(std::string_view name, std::string_view end)
 
 bool IsJournalName(std::string_view name)
 {
-    if (EndsAfter(name, Done))
-        return IsJournalName(name.substr(0, name.size() - Done.size()));
+    for (const std::string_view state : {Done, Undoing})
+        if (EndsAfter(name, state))
+            return IsJournalName(name.substr(0, name.size() - state.size()));
     return EndsAfter(name, JournalSuffix);
 }
 
@@ -233,6 +247,14 @@ void CompleteJournal(const fs::path& path)
         else
             RemoveFile(done);
     }
+    const fs::path folder = path.parent_path();
+    const fs::path undoing = UndoingName(path);
+    if (PathExists(undoing)) {
+        if (const std::optional<Journal> journal = ReadJournal(undoing); journal && !journal->entries.empty())
+            Undo(undoing, *journal, folder);
+        else
+            RemoveFile(undoing);
+    }
     if (!PathExists(path))
         return;
     // Named only once whole: one that cannot be read was damaged since, and tells nothing.
@@ -241,13 +263,17 @@ void CompleteJournal(const fs::path& path)
         RemoveFile(path);
         return;
     }
-    const fs::path folder = path.parent_path();
     if (AllNew(*journal)) {
         Finish(path, *journal, folder);
         return;
     }
-    Undo(*journal, folder);
-    RemoveFile(path);
+    // An old file put back would make an earlier journal take it for the new one.
+    if (journal->earlier) {
+        Place(path, undoing);
+        Undo(undoing, *journal, folder);
+    } else {
+        Undo(path, *journal, folder);
+    }
 }
 
 }  // namespace textio

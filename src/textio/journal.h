@@ -22,14 +22,19 @@ struct Journal {
     };
     std::vector<Entry> entries;
     std::vector<std::filesystem::path> removals;
+    // Written by the earlier build ("giornale 1"): its old files wait under temporaries' names,
+    // its commit marks no journal done, and its undo renames the journal with ".annullo" first.
+    bool earlier = false;
 };
 
-// The journal's bytes: each name relative to `folder`, where every file of the journal lies.
+// The journal's bytes, in today's format: each name relative to `folder`, where every file of
+// the journal lies.
 std::string JournalBytes(const Journal& journal, const std::filesystem::path& folder);
-// The journal at `path`, its names in its folder; nullopt when it is missing or not whole.
+// The journal at `path`, of either format, its names in its folder; nullopt when it is missing
+// or not whole.
 std::optional<Journal> ReadJournal(const std::filesystem::path& path);
 
-// True for the name of a journal, or of one whose commit is done.
+// True for the name of a journal, of one whose commit is done, or of one being undone.
 bool IsJournalName(std::string_view name);
 
 // True where `name` ends with `end` and holds more before it.
@@ -42,9 +47,10 @@ void RetireJournal(const std::filesystem::path& path, const Journal& journal);
 
 // Finishes the commit the journal at `path` tells of when every new file is there (under its
 // temporary's name, or under its target's once its old file went aside), or else puts every
-// old file back; then removes the journal. Nothing when there is none; a journal that cannot
-// be read only goes. Throws FileError (writing) naming a file it could not put in place; the
-// journal stays then, for the next try.
+// old file back and removes the new ones not in place; then removes the journal. A journal being
+// undone is undone first. Nothing when there is none; a journal that cannot be read only goes.
+// Throws FileError (writing) naming a file it could not put in place; the journal stays then,
+// for the next try.
 void CompleteJournal(const std::filesystem::path& path);
 
 }  // namespace textio

@@ -5,19 +5,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace textio {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view TemporaryEnd = ".tmp";
+constexpr std::string_view TemporaryEnd = ".nuovo";
 constexpr std::string_view AsideEnd = ".vecchio";
+constexpr std::string_view EarlierEnd = ".tmp";
 
 // "<target>.~<n><end>", a name no file bears: the leftovers of a crashed process may (its
 // counter went on from the same start when it was forked). The counter starts at random so that
@@ -33,21 +36,25 @@ fs::path Beside(const fs::path& target, std::string_view end)
     }
 }
 
-// The leftover a name is, when it is one: "<target>.~<digits>" and one of the two ends.
+// The leftover a name is, when it is one: "<target>.~<digits>" and one of the three ends.
 std::optional<Leftover> AsLeftover(const fs::path& path)
 {
     const std::string name = path.filename().string();
-    const bool aside = EndsAfter(name, AsideEnd);
-    if (!aside && !EndsAfter(name, TemporaryEnd))
+    using enum Leftover::Kind;
+    const std::pair<std::string_view, Leftover::Kind> ends[] = {
+        {TemporaryEnd, New}, {AsideEnd, Old}, {EarlierEnd, Earlier}};
+    const auto end =
+        std::find_if(std::begin(ends), std::end(ends), [&name](const auto& e) { return EndsAfter(name, e.first); });
+    if (end == std::end(ends))
         return std::nullopt;
-    const std::string_view stem = std::string_view(name).substr(0, name.size() - (aside ? AsideEnd : TemporaryEnd).size());
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - end->first.size());
     const std::size_t mark = stem.rfind(".~");
     if (mark == std::string_view::npos || mark == 0 || mark + 2 == stem.size())
         return std::nullopt;
     const std::string_view digits = stem.substr(mark + 2);
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return Leftover{path, std::string(stem.substr(0, mark)), aside};
+    return Leftover{path, std::string(stem.substr(0, mark)), end->second};
 }
 
 }  // namespace
@@ -84,7 +91,8 @@ std::vector<Leftover> UnjournaledLeftovers(const fs::path& folder)
 
 bool AnyAside(const std::vector<Leftover>& leftovers)
 {
-    return std::any_of(leftovers.begin(), leftovers.end(), [](const Leftover& leftover) { return leftover.aside; });
+    return std::any_of(leftovers.begin(), leftovers.end(),
+                       [](const Leftover& leftover) { return leftover.kind == Leftover::Kind::Old; });
 }
 
 InterruptedCommit CommitWithoutJournal(const fs::path& journal)
@@ -101,10 +109,13 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal)
                || target.find('.', prefix.size()) != std::string_view::npos || IsJournalName(target);
     });
     InterruptedCommit left;
-    if (!AnyAside(leftovers))
-        return left;
-    for (const Leftover& leftover : leftovers)
-        (leftover.aside ? left.oldFiles : left.newFiles).push_back(leftover.path);
+    const bool aside = AnyAside(leftovers);
+    for (const Leftover& leftover : leftovers) {
+        if (leftover.kind == Leftover::Kind::Earlier)
+            left.earlierFiles.push_back(leftover.path);
+        else if (aside)
+            (leftover.kind == Leftover::Kind::Old ? left.oldFiles : left.newFiles).push_back(leftover.path);
+    }
     return left;
 }
 

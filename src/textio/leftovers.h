@@ -9,15 +9,20 @@
 
 namespace textio {
 
-// A fresh name beside `target` for its new file while it is written: "casa.mur.~1234.tmp".
+// A fresh name beside `target` for its new file while it is written: "casa.mur.~1234.nuovo".
 std::filesystem::path TemporaryName(const std::filesystem::path& target);
 // A fresh name beside `target` for its old file while the set is placed: "casa.mur.~1234.vecchio".
 std::filesystem::path AsideName(const std::filesystem::path& target);
 
 struct Leftover {
+    enum class Kind {
+        New,      // a new file's temporary
+        Old,      // an old file set aside
+        Earlier,  // left by the earlier build ("casa.mur.~1234.tmp"), which named both so
+    };
     std::filesystem::path path;
     std::string target;  // the name of the file it stands beside
-    bool aside = false;  // an old file set aside, else a new file's temporary
+    Kind kind = Kind::New;
 };
 
 // The temporaries and old files of a folder that no whole journal there names, sorted by path.
@@ -28,11 +33,13 @@ std::vector<Leftover> UnjournaledLeftovers(const std::filesystem::path& folder);
 bool AnyAside(const std::vector<Leftover>& leftovers);
 
 // What such a commit of the journal at `journal` left beside its targets (named as the journal
-// less its suffix, a point and a suffix): old files set aside and new files not in place.
-// Both empty when no old file lies aside unaccounted for.
+// less its suffix, a point and a suffix): old files set aside and new files not in place, both
+// empty when no old file lies aside unaccounted for; and the files the earlier build left, old
+// or new, which no journal accounts for either.
 struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
     std::vector<std::filesystem::path> newFiles;
+    std::vector<std::filesystem::path> earlierFiles;
 };
 InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);
 

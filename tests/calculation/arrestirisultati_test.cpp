@@ -62,7 +62,7 @@ protected:
     {
         Cartella file;
         for (const auto& voce : fs::directory_iterator(progetto))
-            if (voce.path().extension() != ".tmp")
+            if (voce.path().extension() != ".nuovo")
                 file[voce.path().filename().string()] = textio::ReadFileBytes(voce.path());
         return file;
     }

@@ -4,7 +4,8 @@
 // - No (or Enter) leaves every file of the folder as it was, and the project still damaged;
 // - Yes writes the project, which then counts as whole;
 // - a copy under another name asks nothing;
-// - a save interrupted whose journal is lost is told on opening, and no save removes its copies.
+// - a save interrupted whose journal is lost is told on opening, and no save removes its copies;
+// - so is one of the earlier build, whose journal, when whole, finishes it instead.
 #include "ambiente.h"
 #include "ambienteprogetto.h"
 #include "applicazione.h"
@@ -12,8 +13,12 @@
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "model/carichi.h"
+#include "model/condizioni.h"
 #include "model/gestione.h"
+#include "model/setcarichi.h"
 #include "projectfiles/salvataggiodanneggiato.h"
+#include "salvataggioprecedente.h"
 
 #include <gmock/gmock.h>
 
@@ -169,7 +174,7 @@ TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedeP
         NuoveFinestre();
         const std::string percorso = ApriDanneggiato([&](const std::string& percorso) {
             vecchio = percorso + ".~7.vecchio";
-            nuovo = percorso.substr(0, percorso.size() - 4) + ".quo.~8.tmp";
+            nuovo = percorso.substr(0, percorso.size() - 4) + ".quo.~8.nuovo";
             ScriviByte(vecchio, LeggiByte(percorso));
             ScriviByte(nuovo, "300,12632256,\"SI\",\"20\",0,25\r\n");
         });
@@ -189,6 +194,70 @@ TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedeP
         if (risposta == Button::No) {
             EXPECT_EQ(dopo, prima);
         }
+    }
+}
+
+// ---- The earlier build's own example: the example saved with a new title, thickness and
+// descriptions, cut off after its main file and .sis were replaced. Its journal whole, the new
+// project opens without a word and Ctrl+S leaves no copy; its journal cut or lost, the box names
+// the 13 copies that build left, and Ctrl+S, answered Sì, keeps every one.
+struct GiornaleDellEsempio {
+    const char* nome;
+    void (*guasta)(const std::filesystem::path& giornale);  // nullptr: whole
+};
+
+const GiornaleDellEsempio GiornaliDellEsempio[] = {
+    {"intero", nullptr},
+    {"troncato", [](const std::filesystem::path& g) { ScriviByte(g, LeggiByte(g).substr(0, 100)); }},
+    {"mancante", [](const std::filesystem::path& g) { std::filesystem::remove(g); }},
+};
+
+TEST_F(SalvataggioDanneggiato, LEsempioDellaVersionePrecedenteInterrottoSiApreInteroOConLeCopieCheCtrlSTiene)
+{
+    for (const GiornaleDellEsempio& giornale : GiornaliDellEsempio) {
+        SCOPED_TRACE(giornale.nome);
+        std::optional<salvataggioprecedente::Salvataggio> salvataggio;
+        NuoveFinestre();
+        const std::string percorso = ApriDanneggiato([&](const std::string&) {
+            for (const auto& voce : std::filesystem::directory_iterator(Cartella()))
+                if (voce.is_regular_file())
+                    std::filesystem::remove(voce.path());
+            salvataggio.emplace(salvataggioprecedente::SalvataggioDellEsempio(Cartella(), Cartella() / "altrove"));
+            salvataggioprecedente::Esegui(salvataggio->Commit(), salvataggio->Collocato(2));
+            if (giornale.guasta)
+                giornale.guasta(salvataggio->Giornale());
+        });
+        const auto aperte = NuoveFinestre();
+        auto copie = FileDellaCartella(Cartella());
+        std::erase_if(copie, [](const auto& file) {
+            return !file.first.ends_with(".tmp") || file.first.starts_with("casa-due-piani.giornale");
+        });
+        if (!giornale.guasta) {
+            EXPECT_TRUE(aperte.empty());
+            EXPECT_FALSE(globals::StatoModello->Danneggiato);
+            EXPECT_EQ(globals::TitoloOpera, salvataggioprecedente::TitoloNuovo);
+            EXPECT_EQ(globals::SpessoreAttivo, salvataggioprecedente::SpessoreNuovo);
+            EXPECT_EQ(globals::CarichiBase->Item(1)->descr, salvataggioprecedente::DescrizioneNuova);
+            EXPECT_EQ(globals::ElencoSetCarico->Item(1)->descr, salvataggioprecedente::DescrizioneNuova);
+            EXPECT_EQ(globals::CondizioniCarico->Item(1)->descr, salvataggioprecedente::DescrizioneNuova);
+            EXPECT_TRUE(copie.empty());
+            Vie[1].salva(*principale, piattaforma, percorso, [] {});
+            EXPECT_TRUE(NuoveFinestre().empty());
+            EXPECT_EQ(FileDelSet(percorso), salvataggio->Nuovo());
+            continue;
+        }
+        ASSERT_EQ(copie.size(), 13u);
+        ASSERT_FALSE(aperte.empty());
+        EXPECT_TRUE(aperte.front().text.starts_with("Un salvataggio del progetto è stato interrotto"));
+        for (const auto& [nome, byte] : copie)
+            EXPECT_THAT(aperte.front().text, ::testing::HasSubstr((Cartella() / nome).string()));
+        ASSERT_TRUE(globals::StatoModello->Danneggiato);
+        Vie[1].salva(*principale, piattaforma, percorso, [&] { piattaforma.messageBoxes.Answer(Button::Yes); });
+        EXPECT_EQ(NuoveFinestre().back(), projectfiles::DomandaDanneggiato());
+        EXPECT_FALSE(globals::StatoModello->Danneggiato);
+        auto dopo = FileDellaCartella(Cartella());
+        std::erase_if(dopo, [&copie](const auto& file) { return !copie.count(file.first); });
+        EXPECT_EQ(dopo, copie);
     }
 }
 

@@ -290,7 +290,7 @@ TEST_F(Arresti, UnSalvataggioCheLAperturaNonRiesceACompletareLoDiceETieneIVecchi
             // Every new file in place, the completion renames nothing but the journal, marked
             // done: that one failing stops nothing.
             const bool rinominaFile = std::any_of(messiDaParte.begin(), messiDaParte.end(),
-                                                  [](const auto& file) { return file.first.ends_with(".tmp"); });
+                                                  [](const auto& file) { return file.first.ends_with(".nuovo"); });
             std::erase_if(messiDaParte, [](const auto& file) { return !file.first.ends_with(".vecchio"); });
             NuoviMessaggi();
             textio::FailFileOperation(guasto, 1);

@@ -347,13 +347,13 @@ TEST_F(FileSetTest, ATemporaryLeftBehindGoesWithTheNextRewrite)
     EXPECT_EQ(Content(folder.Path()).at("a.mur"), "old a");
 
     textio::ResetFileFaults();
-    std::ofstream(folder / "c.quo.~12.tmp", std::ios::binary) << "another file's";
-    std::ofstream(folder / "a.mur.~copia.tmp", std::ios::binary) << "the user's";
+    std::ofstream(folder / "c.quo.~12.nuovo", std::ios::binary) << "another file's";
+    std::ofstream(folder / "a.mur.~copia.nuovo", std::ios::binary) << "the user's";
     textio::WriteFileAtomic(target, "new");
     EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{{"a.mur", "new"},
-                                                                          {"a.mur.~copia.tmp", "the user's"},
+                                                                          {"a.mur.~copia.nuovo", "the user's"},
                                                                           {"c.quo", "old c"},
-                                                                          {"c.quo.~12.tmp", "another file's"}}));
+                                                                          {"c.quo.~12.nuovo", "another file's"}}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ inline Files InFolder(const std::filesystem::path& folder)
 inline Files SetFiles(const std::filesystem::path& folder)
 {
     Files set = InFolder(folder);
-    std::erase_if(set, [](const auto& file) { return file.first.ends_with(".tmp"); });
+    std::erase_if(set, [](const auto& file) { return file.first.ends_with(".nuovo"); });
     return set;
 }
 

@@ -1,0 +1,184 @@
+#include "salvataggioprecedente.h"
+
+#include "ambienteprogetto.h"
+#include "finestradoppia.h"
+#include "model/carichi.h"
+#include "model/condizioni.h"
+#include "model/globals.h"
+#include "model/setcarichi.h"
+#include "projectfiles/capri.h"
+#include "projectfiles/csalva.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace salvataggioprecedente {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// That build's counter, from where a run of it might have started.
+constexpr unsigned long long Primo = 8134;
+
+fs::path Accanto(const fs::path& file, unsigned long long n)
+{
+    return fs::path(file) += ".~" + std::to_string(n) + ".tmp";
+}
+
+void Nome(std::string& byte, const fs::path& file, const fs::path& cartella)
+{
+    const std::string testo = file.empty() ? std::string() : file.lexically_relative(cartella).string();
+    byte += ' ' + std::to_string(testo.size()) + ':' + testo;
+}
+
+}  // namespace
+
+void Esegui(const std::vector<Operazione>& operazioni, std::size_t quante)
+{
+    for (std::size_t o = 0; o < quante; ++o) {
+        const Operazione& op = operazioni.at(o);
+        switch (op.tipo) {
+        case Operazione::Tipo::Scrivi: std::ofstream(op.file, std::ios::binary) << op.byte; break;
+        case Operazione::Tipo::Rinomina: fs::rename(op.file, op.nuovoNome); break;
+        case Operazione::Tipo::Rimuovi: fs::remove(op.file); break;
+        }
+    }
+}
+
+Salvataggio::Salvataggio(fs::path cartella, std::string giornale, std::vector<File> file, Insieme rimossi)
+    : cartella_(std::move(cartella)), giornale_(std::move(giornale)), file_(std::move(file)), rimossi_(std::move(rimossi))
+{
+    using enum Operazione::Tipo;
+    for (std::size_t i = 0; i < file_.size(); ++i)
+        commit_.push_back({Scrivi, Temporaneo(i + 1), {}, file_[i].nuovo});
+    const fs::path temporaneoDelGiornale = Accanto(Giornale(), Primo + 2 * file_.size());
+    commit_.push_back({Scrivi, temporaneoDelGiornale, {}, ByteDelGiornale()});
+    commit_.push_back({Rinomina, temporaneoDelGiornale, Giornale(), {}});
+    for (std::size_t i = 0; i < file_.size(); ++i) {
+        if (file_[i].vecchio)
+            commit_.push_back({Rinomina, cartella_ / file_[i].nome, DaParte(i), {}});
+        commit_.push_back({Rinomina, Temporaneo(i + 1), cartella_ / file_[i].nome, {}});
+    }
+    for (std::size_t i = 0; i < file_.size(); ++i)
+        if (file_[i].vecchio)
+            commit_.push_back({Rimuovi, DaParte(i), {}, {}});
+    for (const auto& [nome, byte] : rimossi_)
+        commit_.push_back({Rimuovi, cartella_ / nome, {}, {}});
+    commit_.push_back({Rimuovi, Giornale(), {}, {}});
+}
+
+Insieme Salvataggio::Vecchio() const
+{
+    Insieme insieme = rimossi_;
+    for (const File& f : file_)
+        if (f.vecchio)
+            insieme[f.nome] = *f.vecchio;
+    return insieme;
+}
+
+Insieme Salvataggio::Nuovo() const
+{
+    Insieme insieme;
+    for (const File& f : file_)
+        insieme[f.nome] = f.nuovo;
+    return insieme;
+}
+
+std::size_t Salvataggio::GiornaleScritto() const { return file_.size() + 2; }
+
+std::size_t Salvataggio::MessoDaParte(std::size_t k) const
+{
+    std::size_t n = GiornaleScritto();
+    for (std::size_t i = 0; i < k; ++i)
+        n += file_.at(i).vecchio ? 2 : 1;
+    return n - 1;
+}
+
+std::size_t Salvataggio::Collocato(std::size_t k) const { return MessoDaParte(k) + 1; }
+
+std::size_t Salvataggio::VecchiRimossi(std::size_t j) const { return Collocato(file_.size()) + j; }
+
+std::vector<Operazione> Salvataggio::Annullamento() const
+{
+    using enum Operazione::Tipo;
+    const fs::path annullo = fs::path(Giornale()) += ".annullo";
+    std::vector<Operazione> annullamento{{Rinomina, Giornale(), annullo, {}}};
+    for (std::size_t i = file_.size(); i-- > 0;) {
+        if (file_[i].vecchio && fs::exists(DaParte(i)))
+            annullamento.push_back({Rinomina, DaParte(i), cartella_ / file_[i].nome, {}});
+        else if (!file_[i].vecchio && !fs::exists(Temporaneo(i + 1)) && fs::exists(cartella_ / file_[i].nome))
+            annullamento.push_back({Rimuovi, cartella_ / file_[i].nome, {}, {}});
+    }
+    annullamento.push_back({Rimuovi, annullo, {}, {}});
+    return annullamento;
+}
+
+std::string Salvataggio::ByteDelGiornale() const
+{
+    std::string byte = "giornale 1\n";
+    for (std::size_t i = 0; i < file_.size(); ++i) {
+        byte += 'T';
+        Nome(byte, cartella_ / file_[i].nome, cartella_);
+        Nome(byte, Temporaneo(i + 1), cartella_);
+        Nome(byte, DaParte(i), cartella_);
+        byte += '\n';
+    }
+    for (const auto& [nome, contenuto] : rimossi_) {
+        byte += 'R';
+        Nome(byte, cartella_ / nome, cartella_);
+        byte += '\n';
+    }
+    return byte + "fine " + std::to_string(file_.size() + rimossi_.size()) + "\n";
+}
+
+fs::path Salvataggio::Temporaneo(std::size_t k) const
+{
+    return Accanto(cartella_ / file_.at(k - 1).nome, Primo + k - 1);
+}
+
+fs::path Salvataggio::DaParte(std::size_t i) const
+{
+    return file_.at(i).vecchio ? Accanto(cartella_ / file_[i].nome, Primo + file_.size() + i) : fs::path();
+}
+
+Salvataggio SalvataggioDellEsempio(const fs::path& cartella, const fs::path& altrove)
+{
+    const std::string nome = "casa-due-piani";
+    for (const auto& voce : fs::directory_iterator(fs::path(LAPIDARA_SOURCE_DIR) / "examples"))
+        if (voce.path().stem() == nome)
+            fs::copy_file(voce.path(), cartella / voce.path().filename(), fs::copy_options::overwrite_existing);
+    const fs::path principale = cartella / (nome + ".mur");
+    FinestraDoppia finestra;
+    if (!projectfiles::Capri(finestra).Nome(principale.string()))
+        throw std::runtime_error("l'esempio non si apre");
+    globals::TitoloOpera = TitoloNuovo;
+    globals::SpessoreAttivo = SpessoreNuovo;
+    for (const auto& carico : *globals::CarichiBase)
+        carico->descr = DescrizioneNuova;
+    for (const auto& set : *globals::ElencoSetCarico)
+        set->descr = DescrizioneNuova;
+    for (const auto& condizione : *globals::CondizioniCarico)
+        condizione->descr = DescrizioneNuova;
+    fs::create_directories(altrove);
+    if (!projectfiles::Csalva().Nome((altrove / (nome + ".mur")).string()))
+        throw std::runtime_error("l'esempio nuovo non si salva");
+    if (!projectfiles::Capri(finestra).Nome(principale.string()))
+        throw std::runtime_error("l'esempio non si apre");
+    // The files in the order that build wrote them.
+    std::vector<File> file;
+    for (const char* suffisso : {".mur", ".sis", ".quo", ".ma1", ".att", ".nod", ".muq", ".cc2008", ".SetCarico",
+                                 ".muc2008", ".sez", ".cdc", ".trv", ".ParMasc", ".CdcMasc"}) {
+        const fs::path nuovo = altrove / (nome + suffisso);
+        if (!fs::exists(nuovo))
+            continue;
+        const fs::path vecchio = cartella / nuovo.filename();
+        std::optional<std::string> byteVecchi;
+        if (fs::exists(vecchio))
+            byteVecchi = LeggiByte(vecchio);
+        file.push_back({nuovo.filename().string(), byteVecchi, LeggiByte(nuovo)});
+    }
+    return Salvataggio(cartella, nome + ".giornale", std::move(file));
+}
+
+}  // namespace salvataggioprecedente

@@ -1,0 +1,140 @@
+// The journal of the earlier build ("giornale 1"), its commit or its undo stopped at any file
+// operation, laid out as that build left the folder: the completion ends in the old set or the
+// new one, as that build's would, with no copy left, even when it is stopped in turn; where no
+// journal tells of the copies, every one is told and no commit removes them.
+#include "arresto.h"
+#include "foldercontent.h"
+#include "salvataggioprecedente.h"
+#include "tempfolder.h"
+#include "textio/files.h"
+#include "textio/fileset.h"
+#include "textio/journal.h"
+#include "textio/leftovers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using foldercontent::Files;
+using foldercontent::InFolder;
+using foldercontent::OperationsOf;
+using foldercontent::Restore;
+using salvataggioprecedente::Esegui;
+using salvataggioprecedente::Operazione;
+
+class EarlierJournal : public ::testing::Test {
+protected:
+    void Complete() const { textio::CompleteJournal(journal); }
+
+    // The copies the earlier build left that the folder holds.
+    Files Copies() const
+    {
+        Files copies = InFolder(folder.Path());
+        std::erase_if(copies, [](const auto& file) { return !file.first.ends_with(".tmp"); });
+        return copies;
+    }
+
+    // The folder once `operations` went as far as `n` from `start`, then completed, also when the
+    // completion was stopped at any of its operations first: the old set or the new one, alone.
+    void EndsWhole(const Files& start, const std::vector<Operazione>& operations, std::size_t n,
+                   const std::vector<Files>& ends) const
+    {
+        Restore(folder.Path(), start);
+        Esegui(operations, n);
+        const Files stopped = InFolder(folder.Path());
+        const int32_t completion = OperationsOf([this] { Complete(); });
+        for (int32_t m = 1; m <= completion + 1; ++m) {
+            SCOPED_TRACE("completion stopped before operation " + std::to_string(m));
+            Restore(folder.Path(), stopped);
+            ArrestaAllOperazione(m, [this] { Complete(); });
+            Complete();
+            EXPECT_TRUE(std::find(ends.begin(), ends.end(), InFolder(folder.Path())) != ends.end())
+                << ::testing::PrintToString(InFolder(folder.Path()));
+        }
+    }
+
+    TempFolder folder;
+    const salvataggioprecedente::Salvataggio save{folder.Path(),
+                                                  "casa.giornale",
+                                                  {{"casa.mur", "old a", "new a"},
+                                                   {"casa.sis", std::nullopt, "new b"},
+                                                   {"casa.quo", "old c", "new, longer c"}},
+                                                  {{"casa.muc", "old x"}}};
+    const fs::path journal = save.Giornale();
+};
+
+TEST_F(EarlierJournal, ItsBytesAreReadAndAnyCutOfThemIsNoJournal)
+{
+    const std::string bytes = save.ByteDelGiornale();
+    textio::WriteFileAtomic(journal, bytes);
+    const auto read = textio::ReadJournal(journal);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->earlier);
+    ASSERT_EQ(read->entries.size(), 3u);
+    EXPECT_EQ(read->entries[2].target, folder / "casa.quo");
+    EXPECT_TRUE(read->entries[1].aside.empty());
+    EXPECT_TRUE(read->entries[2].aside.string().ends_with(".tmp"));
+    EXPECT_EQ(read->removals, std::vector{folder / "casa.muc"});
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        textio::WriteFileAtomic(journal, bytes.substr(0, cut));
+        EXPECT_FALSE(textio::ReadJournal(journal)) << cut;
+    }
+}
+
+// Named, the journal tells how to finish; before it is named and once it is gone, the copies
+// are told as the earlier build's, which no commit removes.
+TEST_F(EarlierJournal, ACommitStoppedAtAnyOperationEndsInTheOldSetOrTheNew)
+{
+    const std::vector<Operazione>& commit = save.Commit();
+    for (std::size_t n = 0; n <= commit.size(); ++n) {
+        SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1));
+        if (n >= save.GiornaleScritto() && n < commit.size()) {
+            EndsWhole(save.Vecchio(), commit, n, {save.Vecchio(), save.Nuovo()});
+            continue;
+        }
+        Restore(folder.Path(), save.Vecchio());
+        Esegui(commit, n);
+        Complete();
+        Files copies = Copies();
+        Files set = InFolder(folder.Path());
+        std::erase_if(set, [&copies](const auto& file) { return copies.count(file.first) > 0; });
+        EXPECT_EQ(set, n == commit.size() ? save.Nuovo() : save.Vecchio());
+        // The journal's own temporary holds no file of the set: the next commit sweeps it.
+        std::erase_if(copies, [](const auto& file) { return file.first.starts_with("casa.giornale"); });
+        std::vector<fs::path> told;
+        for (const auto& [name, bytes] : copies)
+            told.push_back(folder / name);
+        EXPECT_EQ(textio::CommitWithoutJournal(journal).earlierFiles, told);
+        textio::FileSet next(journal);
+        next.Add(folder / "casa.mur", "newer a");
+        next.Add(folder / "casa.quo", "newer c");
+        next.Commit();
+        EXPECT_EQ(Copies(), copies);
+    }
+}
+
+// A new file lost meanwhile (another hand removed it): that build renamed the journal before
+// it put back the old files, so that one put back was never taken for new.
+TEST_F(EarlierJournal, AnUndoStoppedAtAnyOperationEndsInTheOldSet)
+{
+    Restore(folder.Path(), save.Vecchio());
+    Esegui(save.Commit(), save.MessoDaParte(3));
+    for (const auto& [name, bytes] : Copies())
+        if (bytes == "new, longer c")
+            fs::remove(folder / name);
+    const Files lost = InFolder(folder.Path());
+    const std::vector<Operazione> undo = save.Annullamento();
+    ASSERT_EQ(undo.size(), 5u);  // the journal renamed, c put back, b removed, a put back, the journal removed
+    for (std::size_t n = 0; n <= undo.size(); ++n) {
+        SCOPED_TRACE("undo stopped before operation " + std::to_string(n + 1));
+        EndsWhole(lost, undo, n, {save.Vecchio()});
+    }
+}
+
+}  // namespace
