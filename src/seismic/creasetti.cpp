@@ -58,12 +58,14 @@ float Distanza(const Punto& a, const Punto& b) { return DistanzaPunti(a.X, b.X, 
 
 const std::string Passo = "Impossibile creare i setti: ";
 
+// The storey's own line load, daN/cm, with the seismic mass coefficients, as the load from
+// the storeys above.
 float CaricoProprio(const CMaschio& maschio, const PannelloInQuota& c)
 {
     const CdcMaschio& verifica = VerificaRichiesta(maschio, Passo, c);
     if (maschio.Lunghezza() <= 0)
         RifiutaPannello(Passo, "lunghezza del maschio nulla", c);
-    return static_cast<float>(-g * verifica.WVertSismaSLU.AsDouble() / maschio.Lunghezza());
+    return static_cast<float>(-g * verifica.WSismaSLU.AsDouble() / maschio.Lunghezza());
 }
 
 // A line of storey 1's panel while the storeys are visited from the top: the seismic weight

@@ -29,6 +29,11 @@ protected:
         Piano(300);
         Piano(600);
         Scatola(x0, y0, 600, 400, pesiLati);
+        Sisma2005();
+    }
+    // The 2005 code, zone 2, soil A, q = 2; the spectrum and the walls of the building made.
+    void Sisma2005()
+    {
         Csisma& s = *globals::ParametriSismici;
         s.Verifica = AnalisiSismica::StaticaLineare;
         s.Decreto = Normativa::NTC2005;
@@ -321,8 +326,19 @@ TEST_F(StaticaEquivalente, StoreyWithoutStiffnessIsRefused)
 
 TEST_F(StaticaEquivalente, StoreyWithoutWeightIsRefused)
 {
-    pesoSismico = 0;
-    Scatola2Piani();
+    // The ground storey weighs nothing; its walls stand under the weight of the storey above.
+    Materiale();
+    Piano(300);
+    Piano(600);
+    const std::string a = Nodo(0, 0), b = Nodo(600, 0), c = Nodo(600, 400), d = Nodo(0, 400);
+    for (int32_t piano : {1, 2}) {
+        pesoSismico = piano == 1 ? 0.0f : 20.0f;
+        Pannello(piano, a, b);
+        Pannello(piano, b, c);
+        Pannello(piano, d, c);
+        Pannello(piano, a, d);
+    }
+    Sisma2005();
     EXPECT_FALSE(Analisi::AnalisiStaticaEquivalente());
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,

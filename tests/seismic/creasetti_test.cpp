@@ -10,6 +10,7 @@
 #include "textio/numbers.h"
 
 #include <numbers>
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -65,8 +66,8 @@ TEST_F(CreaSetti, OneStoreyGivesOneWallPerPier)
     EXPECT_EQ(s.Area, 3000);
     EXPECT_EQ(s.hSetto, 300);
     EXPECT_EQ(s.Material, "Muratura");
-    // Own line load 25 daN/cm over 30 cm.
-    EXPECT_FLOAT_EQ(static_cast<float>(s.Sigmasetto()), 25.0f / 30);
+    // Own seismic line load 20 daN/cm over 30 cm.
+    EXPECT_FLOAT_EQ(static_cast<float>(s.Sigmasetto()), 20.0f / 30);
     const CSetto& lungoY = *Setti(1).Item(3);
     EXPECT_EQ(lungoY.Muro, 2);
     EXPECT_FLOAT_EQ(lungoY.alfa, static_cast<float>(std::numbers::pi / 2));
@@ -92,13 +93,55 @@ TEST_F(CreaSetti, GroundOpeningSplitsTheStoreysAbove)
     EXPECT_EQ(Setti(2).Item(1)->IDCHIAVE, "1");
     EXPECT_EQ(Setti(1).Item(2)->IDCHIAVE, "4");
 
-    // Storey 2 carries its own 25 daN/cm; storey 1's pier 1 (Lp 100) adds the upper weight
+    // Storey 2 carries its own 20 daN/cm; storey 1's pier 1 (Lp 100) adds the upper weight
     // 20 · 400 daN spread over the panel, its share (BucoB / 2 + Lp) / Lp = 1.5.
-    EXPECT_FLOAT_EQ(static_cast<float>(Setti(2).Item(1)->Sigmasetto()), 25.0f / 30);
+    EXPECT_FLOAT_EQ(static_cast<float>(Setti(2).Item(1)->Sigmasetto()), 20.0f / 30);
     EXPECT_FLOAT_EQ(static_cast<float>(Setti(1).Item(1)->Sigmasetto()),
-                    static_cast<float>((8000.0 / 400 * 1.5 + 25) / 30));
+                    static_cast<float>((8000.0 / 400 * 1.5 + 20) / 30));
     EXPECT_EQ(Setti(2).Item(1)->hSetto, 300);
 }
+
+// A wall's own storey enters its axial force with the seismic mass coefficients, as the
+// storeys above do: q = -9.81 WSismaSLU / L of its pier, not the full vertical load. Seismic
+// 16 daN/cm, vertical 40 daN/cm; L = 400 or 100 (a ground opening of 100 at 100), t = tp = 30,
+// fd = 2 N/mm²: Mu = L² (σ t / 2) (1 - σ / 17).
+//   one storey: σ = 16 / 30, Mu = 160000 · 8 · (1 - 0.5333333 / 17) = 1239843.1;
+//   top of two: σ = 16 / 30, Mu = 10000 · 8 · 0.9686275 = 77490.2;
+//   ground of two: qup = 16 · 400 / 400 · (50 + 100) / 100 = 24, σ = (24 + 16) / 30,
+//     Mu = 10000 · 20 · (1 - 1.3333333 / 17) = 184313.7.
+struct CaricoProprio {
+    const char* caso;
+    int16_t piani, piano;
+    double sigma, Mu;
+};
+
+void PrintTo(const CaricoProprio& c, std::ostream* os) { *os << c.caso; }
+
+class CaricoProprioSetto : public CreaSetti, public ::testing::WithParamInterface<CaricoProprio> {};
+
+TEST_P(CaricoProprioSetto, OwnStoreyLoadTakesTheSeismicMassCoefficients)
+{
+    const CaricoProprio& r = GetParam();
+    pesoSismico = 16;
+    caricoVerticale = 40;
+    Linea(r.piani);
+    if (r.piani == 1)
+        Pannello(1, A, B);
+    else {
+        Pannello(1, A, B, 100, 100);
+        Pannello(2, A, B);
+    }
+    ASSERT_TRUE(Analisi::CreaSetti());
+    const CSetto& s = *Setti(r.piano).Item(1);
+    EXPECT_NEAR(s.Sigmasetto(), r.sigma, 1e-6);
+    EXPECT_NEAR(s.Mu, r.Mu, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CaricoProprioSetto,
+                         ::testing::Values(CaricoProprio{"UnPiano", 1, 1, 16.0 / 30, 1239843.1},
+                                           CaricoProprio{"UltimoDiDue", 2, 2, 16.0 / 30, 77490.2},
+                                           CaricoProprio{"TerraDiDue", 2, 1, 40.0 / 30, 184313.7}),
+                         [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(CreaSetti, UpperOpeningSplitsOnlyItsStorey)
 {
@@ -257,7 +300,7 @@ TEST_F(CreaSetti, UndefinedWallRefusesTheModelAndChangesNothing)
     sopra.mat = "Pietra";
     EXPECT_FALSE(Analisi::CreaSetti());
     sopra.mat = "Muratura";
-    caricoVerticale = 0;
+    pesoSismico = 0;
     Pannello(1, A, Nodo(0, 300));
     EXPECT_FALSE(Analisi::CreaSetti());
 
