@@ -53,6 +53,16 @@ std::optional<Suolo2005> TabellaSuolo2005(int16_t suolo)
     return tabella[static_cast<std::size_t>(suolo)];
 }
 
+// The ordinate at T = 0 under the 2005 code: the ground acceleration times the importance
+// factor and the soil factor.
+std::optional<double> Ampiezza2005(const Csisma& s, float ag, float S)
+{
+    const auto gammaI = FattoreImportanza(s.Importanza);
+    if (!gammaI)
+        return std::nullopt;
+    return *gammaI * ag * S;
+}
+
 const std::string Rifiuto = "Impossibile eseguire l'analisi sismica: ";
 
 void Completa(Csisma& s)
@@ -87,7 +97,7 @@ void ControllaStatoLimite(const char* stato, std::initializer_list<float> valori
 
 void ControllaAzione(const Csisma& s)
 {
-    if (s.Importanza < 0 || s.Importanza > 2)
+    if (!FattoreImportanza(s.Importanza))
         throw PassoRifiutato(Rifiuto + "la categoria di importanza non è valida.");
     if (!(s.FattStruttura > 0))
         throw PassoRifiutato(Rifiuto + "il fattore di struttura è nullo.");
@@ -117,6 +127,14 @@ std::optional<float> FattoreSuolo2005(int16_t suolo)
     return riga->S;
 }
 
+std::optional<double> FattoreImportanza(int16_t importanza)
+{
+    constexpr std::array<double, 3> gammaI{1.4, 1.2, 1.0};
+    if (importanza < 0 || importanza >= static_cast<int16_t>(gammaI.size()))
+        return std::nullopt;
+    return gammaI[static_cast<std::size_t>(importanza)];
+}
+
 bool CreaSpettroRisposta()
 {
     return EseguiPasso([] {
@@ -131,21 +149,27 @@ bool CreaSpettroRisposta()
 std::optional<double> SpettroSLU(float ag, float S, float T, float q)
 {
     const Csisma& s = globals::Required(globals::ParametriSismici);
-    double F;
-    if (s.Decreto == Normativa::NTC2005)
-        F = 2.5 / q;
-    else if (s.Decreto == Normativa::NTC2008)
-        F = static_cast<double>(s.Fo) / q;
-    else
-        return std::nullopt;
-    return Ordinata({static_cast<double>(ag) * S, F, s.TB, s.TC, s.TD}, T);
+    if (s.Decreto == Normativa::NTC2005) {
+        const auto A = Ampiezza2005(s, ag, S);
+        if (!A)
+            return std::nullopt;
+        return Ordinata({*A, 2.5 / q, s.TB, s.TC, s.TD}, T);
+    }
+    if (s.Decreto == Normativa::NTC2008)
+        return Ordinata({static_cast<double>(ag) * S, static_cast<double>(s.Fo) / q, s.TB, s.TC,
+                         s.TD}, T);
+    return std::nullopt;
 }
 
 std::optional<double> SpettroSLD(float ag, float S, float T, float /*q*/)
 {
     const Csisma& s = globals::Required(globals::ParametriSismici);
-    if (s.Decreto == Normativa::NTC2005)
-        return Ordinata({static_cast<double>(ag) * S, 1.0, s.TB, s.TC, s.TD}, T);
+    if (s.Decreto == Normativa::NTC2005) {
+        const auto A = Ampiezza2005(s, ag, S);
+        if (!A)
+            return std::nullopt;
+        return Ordinata({*A, 1.0, s.TB, s.TC, s.TD}, T);
+    }
     if (s.Decreto == Normativa::NTC2008)
         return Ordinata({static_cast<double>(s.agSLD) * s.SSLD, s.FoSLD, s.TBSLD, s.TCSLD,
                          s.TDSLD}, T);

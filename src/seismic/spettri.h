@@ -16,13 +16,17 @@ bool CreaSpettroRisposta();
 
 // Ordinates in m/s² at the period T (s), with ag (m/s²), S and q as passed and every other
 // value read from globals::ParametriSismici. nullopt for a negative period, an unknown code
-// edition, or parameters that leave the ordinate undefined (a zero q or corner period).
-// The damage spectrum ignores q, and under the 2008 code also ag and S.
+// edition, or parameters that leave the ordinate undefined (a zero q or corner period, an
+// unknown importance under the 2005 code). Under the 2005 code both spectra start from
+// γI · ag · S, γI of the importance category; under the 2008 code the importance is in the
+// return period. The damage spectrum ignores q, and under the 2008 code also ag and S.
 std::optional<double> SpettroSLU(float ag, float S, float T, float q);
 std::optional<double> SpettroSLD(float ag, float S, float T, float q);
 
-// Tables of the 2005 code: ag (m/s²) of the zone 0..3 and S of the soil 0..4.
+// Tables of the 2005 code: ag (m/s²) of the zone 0..3, S of the soil 0..4 and the importance
+// factor γI of the category 0..2 (I, II, III: 1.4, 1.2, 1.0).
 std::optional<float> AccelerazioneZona(int16_t zona);
 std::optional<float> FattoreSuolo2005(int16_t suolo);
+std::optional<double> FattoreImportanza(int16_t importanza);
 
 }  // namespace Analisi

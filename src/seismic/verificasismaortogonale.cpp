@@ -49,9 +49,7 @@ Azione AzioneSismica(const CQuote& quote)
         a.ag = s.ag;
         a.S = s.S;
     }
-    constexpr double gammaI[] = {1.4, 1.2, 1.0};
-    if (s.Importanza >= 0 && s.Importanza <= 2)
-        a.gammaI = gammaI[s.Importanza];
+    a.gammaI = FattoreImportanza(s.Importanza).value_or(0);
     a.qa = s.Decreto == Normativa::NTC2008 ? 3.0 : 2.0;
     a.H = quote.Item(quote.Count())->Quota;
     return a;

@@ -13,6 +13,7 @@
 #include "textio/numbers.h"
 
 #include <cmath>
+#include <ostream>
 #include <span>
 
 namespace {
@@ -110,6 +111,39 @@ TEST_F(StaticaEquivalente, SymmetricBoxByHand)
         EXPECT_NEAR(V(r.MStaticoX), 0, 1e-5 * V(r.MStaticoXR));
     }
 }
+
+// Under the 2005 code the action of the zone-2 box is γI times that of category III:
+// Fh = γI · 0.25 · 1.25 · 80000 = γI · 25000, FhSLD = γI · 0.25 · 80000 = γI · 20000, the
+// damage shear of storey 1; the stored ag stays 0.25 g.
+struct CasoImportanza {
+    const char* caso;
+    int16_t importanza;
+    double Fh, FhSLD;
+};
+
+void PrintTo(const CasoImportanza& c, std::ostream* os) { *os << c.caso; }
+
+class ImportanzaScatola : public StaticaEquivalente, public ::testing::WithParamInterface<CasoImportanza> {};
+
+TEST_P(ImportanzaScatola, Code2005ActionTakesTheImportanceFactor)
+{
+    const CasoImportanza& r = GetParam();
+    Scatola2Piani();
+    globals::ParametriSismici->Importanza = r.importanza;
+    ASSERT_TRUE(Analisi::CreaSpettroRisposta());
+    ASSERT_TRUE(Analisi::AnalisiStaticaEquivalente());
+    EXPECT_FLOAT_EQ(globals::ParametriSismici->ag, 2.4525f);
+    EXPECT_NEAR(globals::ParametriSismici->Fh, r.Fh, 1e-6 * r.Fh);
+    const CSismaStatico& terra = Risultato(1);
+    EXPECT_NEAR(V(terra.Fi) + V(Risultato(2).Fi), r.Fh, 1e-5 * r.Fh);
+    EXPECT_NEAR(V(terra.UxRSLD) * Kx(1), r.FhSLD, 1e-5 * r.FhSLD);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportanzaScatola,
+                         ::testing::Values(CasoImportanza{"CategoriaI", 0, 35000, 28000},
+                                           CasoImportanza{"CategoriaII", 1, 30000, 24000},
+                                           CasoImportanza{"CategoriaIII", 2, 25000, 20000}),
+                         [](const auto& info) { return std::string(info.param.caso); });
 
 // The box is stiffer along X (600 cm walls) than along Y (400 cm walls): each direction's
 // translation divides the storey shear by its own stiffness.

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <ostream>
 
 namespace {
 
@@ -97,6 +98,44 @@ TEST_F(Spettri, Code2005OrdinatesOnEveryBranch)
     EXPECT_FALSE(Analisi::SpettroSLU(sisma().ag, sisma().S, -0.1f, 2));
     EXPECT_FALSE(Analisi::SpettroSLD(sisma().ag, sisma().S, -0.1f, 2));
 }
+
+// Under the 2005 code both spectra start from γI · ag · S, γI of the importance category;
+// the stored ag stays the zone's. Zone 2, soil D, q = 2, on the plateau at T = 0.5 s:
+// ag · S = 2.4525 · 1.35 = 3.310875, SLU = that · 2.5 / 2 = 4.1385938 times γI. Under the
+// 2008 code the category changes nothing: at T = 1 s SLU = 2 · 1.416 · (2.5 / 2.88) · 0.42
+// = 1.0325, SLD = 0.8 · 1.5 · 2.4 · 0.36 = 1.0368.
+struct Importanza {
+    const char* caso;
+    Normativa decreto;
+    int16_t importanza;
+    float T;
+    double SLU, SLD;
+};
+
+void PrintTo(const Importanza& c, std::ostream* os) { *os << c.caso; }
+
+class SpettriImportanza : public Spettri, public ::testing::WithParamInterface<Importanza> {};
+
+TEST_P(SpettriImportanza, Code2005ActionTakesTheImportanceFactor)
+{
+    const Importanza& r = GetParam();
+    r.decreto == Normativa::NTC2005 ? Progetto2005() : Progetto2008();
+    sisma().Importanza = r.importanza;
+    const float ag = r.decreto == Normativa::NTC2005 ? 2.4525f : sisma().ag;
+    ASSERT_TRUE(Analisi::CreaSpettroRisposta());
+    EXPECT_FLOAT_EQ(sisma().ag, ag);
+    EXPECT_NEAR(SLU(r.T), r.SLU, 1e-5);
+    EXPECT_NEAR(SLD(r.T), r.SLD, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, SpettriImportanza,
+    ::testing::Values(Importanza{"CategoriaI2005", Normativa::NTC2005, 0, 0.5f, 5.7940313, 4.635225},
+                      Importanza{"CategoriaII2005", Normativa::NTC2005, 1, 0.5f, 4.9663125, 3.97305},
+                      Importanza{"CategoriaIII2005", Normativa::NTC2005, 2, 0.5f, 4.1385938, 3.310875},
+                      Importanza{"CategoriaI2008", Normativa::NTC2008, 0, 1.0f, 1.0325, 1.0368},
+                      Importanza{"CategoriaIII2008", Normativa::NTC2008, 2, 1.0f, 1.0325, 1.0368}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(Spettri, CornerPeriodsTakeTheLaterRowAndMeetTheEarlier)
 {
