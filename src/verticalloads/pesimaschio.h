@@ -34,13 +34,14 @@ struct PesiSismici {
     float WVertSismaSLU = 0;  // sum of the case masses
 };
 
-// The self-weight mass of the pier times SluA: the storey's entry in the register that
-// WMaschio of the storey below reads.
+// The self-weight mass of the pier times SluA: the pier's entry in the register that
+// WMaschio of the piers below reads.
 float VoceRegistro(const PesiMaschio& pesi, const Csisma& sisma);
 
-// `registro` is this pier's own entry, `registroSopra` the entry left by the last pier
-// verified on the storey above (0 on the top storey); WMaschio takes the pier's own
-// self-weight mass once: WSismaSLU - registro + registro / 2 + registroSopra / 2.
+// `registro` is this pier's own entry, `registroSopra` its share of the entries of the piers
+// of the panels above that join the same two nodes (0 on the top storey and under no panel);
+// WMaschio takes the pier's own self-weight mass once:
+// WSismaSLU - registro + registro / 2 + registroSopra / 2.
 PesiSismici CalcolaPesiSismici(const SommeCasi& casi, const PesiMaschio& pesi, const Csisma& sisma,
                                float registro, float registroSopra);
 

@@ -19,6 +19,7 @@
 #include "verticalloads/sommecasi.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Analisi {
@@ -77,17 +78,44 @@ Appoggio AppoggioSopra(const Cpannello& pannello, const PannelliSopra& sopra)
     return appoggio;
 }
 
-// N1 + N2 of the foot records of condition c of every pier of the panels above, which the
-// top-down order has already verified.
+// The self-weight mass times SluA of every pier verified so far.
+using RegistroMaschi = std::unordered_map<const CMaschio*, float>;
+
+// A value summed over every pier of the panels above, which the top-down order has already
+// verified.
+template <class Valore>
+float SommaSopra(const Appoggio& appoggio, Valore valore)
+{
+    float somma = 0;
+    for (const Cpannello* sopra : appoggio.pannelli)
+        for (const auto& maschio : *sopra->MaschioPannello)
+            somma = static_cast<float>(double(somma) + valore(*maschio));
+    return somma;
+}
+
+// N1 + N2 of the foot records of condition c of the piers above.
 float CaricoDaSopra(const Appoggio& appoggio, int16_t c)
 {
-    float Nab = 0;
-    for (const Cpannello* sopra : appoggio.pannelli)
-        for (const auto& maschio : *sopra->MaschioPannello) {
-            const CdcMaschio& piede = *maschio->CdcMaschio->Item(3 * c);
-            Nab = static_cast<float>(double(Nab) + piede.N1.AsSingle() + piede.N2.AsSingle());
-        }
-    return Nab;
+    return SommaSopra(appoggio, [c](const CMaschio& maschio) {
+        const CdcMaschio& piede = *maschio.CdcMaschio->Item(3 * c);
+        return double(piede.N1.AsSingle()) + piede.N2.AsSingle();
+    });
+}
+
+// The pier's share of a load of the panels above: its length and half the opening, over the
+// panel's length.
+float QuotaDelMaschio(const DatiMaschio& d, float sopra)
+{
+    const double Lp = d.pannello->Lunghezza();
+    return static_cast<float>((double(d.pannello->BucoB) / 2 + d.L) * sopra / Lp);
+}
+
+// The pier's share of the register entries of the piers above; 0 under no panel.
+float RegistroSopra(const DatiMaschio& d, const RegistroMaschi& registro)
+{
+    return QuotaDelMaschio(d, SommaSopra(*d.appoggio, [&registro](const CMaschio& maschio) {
+                               return double(registro.at(&maschio));
+                           }));
 }
 
 AzioniMaschio Azioni(const DatiMaschio& d, int16_t c, const Ccdc& condizione)
@@ -101,11 +129,7 @@ AzioniMaschio Azioni(const DatiMaschio& d, int16_t c, const Ccdc& condizione)
     azioni.Pesi = d.pesi.Per(condizione.CoeffA);
     azioni.h0 = d.h0;
     if (!d.ultimoPiano) {
-        // The pier's share of the load above: its length and half the opening, over the
-        // panel's length.
-        const double Lp = d.pannello->Lunghezza();
-        azioni.N1Sopra = static_cast<float>((double(d.pannello->BucoB) / 2 + d.L)
-                                            * CaricoDaSopra(*d.appoggio, c) / Lp);
+        azioni.N1Sopra = QuotaDelMaschio(d, CaricoDaSopra(*d.appoggio, c));
         azioni.d1 = d.appoggio->d1;
     }
     return azioni;
@@ -134,9 +158,8 @@ ArrestoVerticale VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc&
     return ArrestoVerticale::Nessuno;
 }
 
-// Every condition for the pier; first sets the storey's register entry.
-ArrestoVerticale VerificaMaschio(DatiMaschio d, std::vector<float>& registro,
-                                 const TabellaFi& tabella)
+// Every condition for the pier; first sets its register entry.
+ArrestoVerticale VerificaMaschio(DatiMaschio d, RegistroMaschi& registro, const TabellaFi& tabella)
 {
     const Cmateriale* materiale = MaterialeDi(d.pannello->mat);
     if (!materiale) {
@@ -153,8 +176,9 @@ ArrestoVerticale VerificaMaschio(DatiMaschio d, std::vector<float>& registro,
     d.pesi = CalcolaPesiMaschio(d.i, d.j, d.k, *materiale);
     d.casi = CalcolaSommeCasi(*d.maschio, d.h0);
     const Csisma& sisma = globals::Required(globals::ParametriSismici);
-    registro[d.i] = VoceRegistro(d.pesi, sisma);
-    d.sismici = CalcolaPesiSismici(d.casi, d.pesi, sisma, registro[d.i], registro[d.i + 1]);
+    const float voce = registro[d.maschio] = VoceRegistro(d.pesi, sisma);
+    const float sopra = d.ultimoPiano ? 0.0f : RegistroSopra(d, registro);
+    d.sismici = CalcolaPesiSismici(d.casi, d.pesi, sisma, voce, sopra);
     const Ccdchi& condizioni = globals::Required(globals::CondizioniCarico);
     d.maschio->CdcMaschio->Reserve(3 * condizioni.Count());
     for (int16_t c = 1; c <= condizioni.Count(); ++c)
@@ -165,7 +189,7 @@ ArrestoVerticale VerificaMaschio(DatiMaschio d, std::vector<float>& registro,
 }
 
 ArrestoVerticale VerificaQuota(int16_t i, bool ultimoPiano, const PannelliSopra& sopra,
-                               std::vector<float>& registro, const TabellaFi& tabella)
+                               RegistroMaschi& registro, const TabellaFi& tabella)
 {
     const Cpannelli& muro = *globals::Required(globals::QuoteEdificio).Item(i)->Muro;
     for (int16_t j = 1; j <= muro.Count(); ++j) {
@@ -195,8 +219,7 @@ EsitoVerificaVerticale VerificaCaricoVerticale()
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     const int16_t n = textio::RoundToInt16(quote.Count());
-    // Self-weight masses by storey 1..n; entry n + 1 stays 0 for the top storey.
-    std::vector<float> registro(static_cast<std::size_t>(n) + 2, 0.0f);
+    RegistroMaschi registro;
     SvuotaVerifiche();
     if (n == 0 || globals::Required(globals::CondizioniCarico).Count() == 0)
         return {};

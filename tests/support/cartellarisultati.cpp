@@ -32,7 +32,7 @@ void Riscrivi(const fs::path& file, const std::string& testo)
 
 }  // namespace
 
-bool CalcolaEsempio(const fs::path& cartella, int16_t verifica)
+bool CalcolaEsempio(const fs::path& cartella, int16_t verifica, const std::function<void()>& modifica)
 {
     fs::remove_all(cartella);
     fs::create_directories(cartella);
@@ -47,6 +47,8 @@ bool CalcolaEsempio(const fs::path& cartella, int16_t verifica)
         return false;
     globals::FileAperto = progetto;
     globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(verifica);
+    if (modifica)
+        modifica();
     if (!projectfiles::Csalva().Nome(progetto))
         return false;
     Analisi::FinestraCalcolo calcolo;

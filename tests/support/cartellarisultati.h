@@ -9,14 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The sample house of examples/ copied into `cartella` as casa.mur, opened, given the analysis
-// kind, saved and calculated in full (every run in sequence) as the calculation window does;
-// false when a step fails. Needs the program folder's Files.
-bool CalcolaEsempio(const std::filesystem::path& cartella, int16_t verifica);
+// kind, changed by `modifica` when given, saved and calculated in full (every run in sequence)
+// as the calculation window does; false when a step fails. Needs the program folder's Files.
+bool CalcolaEsempio(const std::filesystem::path& cartella, int16_t verifica,
+                    const std::function<void()>& modifica = {});
 
 class CartellaRisultati : public ::testing::Test {
 protected:

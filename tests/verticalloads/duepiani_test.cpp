@@ -170,15 +170,15 @@ TEST_F(DuePiani, IlCordoloDelPianoSommaAlCaricoDaSopra)
     }
 }
 
-// WMaschio = WSismaSLU - R(i) + R(i) / 2 + R(i + 1) / 2: the pier's own self-weight mass
-// R(i) leaves once and half of it comes back; the lower pier takes half the entry R(2) of the
-// last pier above. SluA = 1, g = 9.81; self weights as in the test above (Wc = -750 below).
+// WMaschio = WSismaSLU - R + R / 2 + Rsopra / 2: the pier's own self-weight mass R leaves
+// once and half of it comes back; the lower pier takes half its share of the entries of both
+// piers above. SluA = 1, g = 9.81; self weights as in the test above (Wc = -750 below).
 //   upper pier 1: WSismaSLU = (-1600 - 2076) / 9.81, R = -2076 / 9.81:
 //     WMaschio = (-1600 - 2076 / 2) / 9.81 = -2638 / 9.81 = -268.9093;
 //   upper pier 2: (-3400 - 5067.6 / 2) / 9.81 = -5933.8 / 9.81 = -604.8726;
-//   lower pier: WSismaSLU = (-4000 - 7560 - 750) / 9.81, R(1) = -8310 / 9.81,
-//     R(2) = -5067.6 / 9.81: WMaschio = (-4000 - 8310 / 2 - 5067.6 / 2) / 9.81
-//     = -10688.8 / 9.81 = -1089.5821.
+//   lower pier: WSismaSLU = (-4000 - 7560 - 750) / 9.81, R = -8310 / 9.81, Rsopra = 500 ·
+//     (-2076 - 5067.6) / 500 / 9.81: WMaschio = (-4000 - 8310 / 2 - 7143.6 / 2) / 9.81
+//     = -11726.8 / 9.81 = -1195.3925.
 TEST_F(DuePiani, PesoSismicoDelMaschioConIlRegistroDelPianoSopra)
 {
     struct Riga {
@@ -188,12 +188,68 @@ TEST_F(DuePiani, PesoSismicoDelMaschioConIlRegistroDelPianoSopra)
     const Riga righe[] = {
         {2, 1, -3676 / 9.81, -268.9093},
         {2, 2, -8467.6 / 9.81, -604.8726},
-        {1, 1, -12310 / 9.81, -1089.5821},
+        {1, 1, -12310 / 9.81, -1195.3925},
     };
     for (const Riga& r : righe) {
         SCOPED_TRACE(testing::Message() << "quota " << r.quota << " maschio " << r.maschio);
         const CdcMaschio& testa = *Maschi(r.quota).Item(r.maschio)->CdcMaschio->Item(1);
         EXPECT_NEAR(Valore(testa.WSismaSLU.Text()), r.WSismaSLU, 1e-3);
+        EXPECT_NEAR(Valore(testa.WMaschio.Text()), r.WMaschio, 1e-3);
+    }
+}
+
+// WMaschio of a lower pier takes the register entries of the piers of the panels above that
+// join its panel's two nodes, in either order, whatever else the storey above lists after
+// them. Storeys at 300 and 600 cm, slab 20, ring beam 25 kN/m³ (-1.5 daN/cm on 30 cm),
+// masonry 18 kN/m³; nodes I (0, 0), J (500, 0), K (500, 400); no applied load, SluA = 1, so
+// WSismaSLU = R and WMaschio = (R + Rsopra) / 2, Rsopra = (BucoB / 2 + L) · Rab / Lp.
+//   storey 2, J-I (L 500): R = (-7560 - 750) / 9.81 = -8310 / 9.81;
+//   storey 2, J-K (L 400), listed last: R = (-6048 - 600) / 9.81 = -6648 / 9.81;
+//   storey 1, I-J, opening 100 wide at 100, 200 high (hs = 80, Ws = -216):
+//     pier 1, L 100: R = (-1512 - 216 - 1.5 · 150) / 9.81 = -1953 / 9.81,
+//       Rsopra = 150 · -8310 / 500 = -2493: WMaschio = -2223 / 9.81 = -226.6055;
+//     pier 2, L 300: R = (-4536 - 216 - 1.5 · 350) / 9.81 = -5277 / 9.81,
+//       Rsopra = 350 · -8310 / 500 = -5817: WMaschio = -5547 / 9.81 = -565.4434;
+//   storey 1, J-K: R = Rsopra = -6648 / 9.81: WMaschio = -677.6758.
+class RegistroPerMaschio : public ModelloProva {};
+
+TEST_F(RegistroPerMaschio, IlPianoSopraContaPerIPannelliCheViPoggiano)
+{
+    Quota(300);
+    Quota(600);
+    Materiale("Muratura", 18, 2);
+    const std::string I = Nodo(0, 0), J = Nodo(500, 0), K = Nodo(500, 400);
+    Cpannello& aperto = Pannello(1, I, J);
+    aperto.BucoL = 100;
+    aperto.BucoB = 100;
+    aperto.BucoH = 200;
+    Pannello(1, J, K);
+    Pannello(2, J, I);
+    Pannello(2, J, K);
+    Condizione({1, 1, 1, 1, 1, 1, 1, 1});
+    globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
+    globals::ParametriSismici->SluA = 1;
+    ASSERT_TRUE(Analisi::CreaMaschi());
+    ASSERT_TRUE(Analisi::AssegnaCarichiMaschi());
+    ASSERT_TRUE(Analisi::VerificaCaricoVerticale());
+
+    struct Riga {
+        int16_t quota, pannello, maschio;
+        double WMaschio;
+    };
+    const Riga righe[] = {
+        {2, 1, 1, -8310 / 9.81 / 2},
+        {2, 2, 1, -6648 / 9.81 / 2},
+        {1, 1, 1, -226.6055},
+        {1, 1, 2, -565.4434},
+        {1, 2, 1, -677.6758},
+    };
+    for (const Riga& r : righe) {
+        SCOPED_TRACE(testing::Message() << "quota " << r.quota << " pannello " << r.pannello
+                                        << " maschio " << r.maschio);
+        const CMaschi& maschi = *globals::QuoteEdificio->Item(r.quota)->Muro->Item(r.pannello)->MaschioPannello;
+        ASSERT_GE(maschi.Count(), r.maschio);
+        const CdcMaschio& testa = *maschi.Item(r.maschio)->CdcMaschio->Item(1);
         EXPECT_NEAR(Valore(testa.WMaschio.Text()), r.WMaschio, 1e-3);
     }
 }
