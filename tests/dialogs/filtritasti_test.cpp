@@ -1,4 +1,5 @@
 #include "dialogs/filtritasti.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ struct Caso {
     std::u32string passano;
     bool invioAvanza;
     bool beep;  // for the keys that are dropped
+    const char* nome = "";
 };
 
 class FiltriTasti : public testing::TestWithParam<Caso> {};
@@ -33,15 +35,16 @@ TEST_P(FiltriTasti, LetThroughOnlyTheirKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     IFiltri, FiltriTasti,
-    testing::Values(Caso{FiltroTasti::Intero, U"0123456789-.,\b", true, false},
-                    Caso{FiltroTasti::Decimale, U"0123456789-.,\b", true, false},
-                    Caso{FiltroTasti::InteroSenzaInvio, U"0123456789-.,\b", false, false},
-                    Caso{FiltroTasti::InteroSenzaSegno, U"0123456789-.,\b", true, false},
-                    Caso{FiltroTasti::DecimaleSenzaSegno, U"0123456789-.,\b", false, false},
-                    Caso{FiltroTasti::DecimaleSenzaSegnoConInvio, U"0123456789-.,\b", true, false},
-                    Caso{FiltroTasti::Conteggio, U"0123456789-.,\b", false, true},
-                    Caso{FiltroTasti::Libero, Tasti, false, false},
-                    Caso{FiltroTasti::LiberoIntero, Tasti, false, false}));
+    testing::Values(Caso{FiltroTasti::Intero, U"0123456789-.,\b", true, false, "Intero"},
+                    Caso{FiltroTasti::Decimale, U"0123456789-.,\b", true, false, "Decimale"},
+                    Caso{FiltroTasti::InteroSenzaInvio, U"0123456789-.,\b", false, false, "InteroSenzaInvio"},
+                    Caso{FiltroTasti::InteroSenzaSegno, U"0123456789-.,\b", true, false, "InteroSenzaSegno"},
+                    Caso{FiltroTasti::DecimaleSenzaSegno, U"0123456789-.,\b", false, false, "DecimaleSenzaSegno"},
+                    Caso{FiltroTasti::DecimaleSenzaSegnoConInvio, U"0123456789-.,\b", true, false, "DecimaleSenzaSegnoConInvio"},
+                    Caso{FiltroTasti::Conteggio, U"0123456789-.,\b", false, true, "Conteggio"},
+                    Caso{FiltroTasti::Libero, Tasti, false, false, "Libero"},
+                    Caso{FiltroTasti::LiberoIntero, Tasti, false, false, "LiberoIntero"}),
+    PerNome());
 
 TEST(FiltriTasti, ACommaIsADecimalPointWhereTheBoxTakesDecimals)
 {

@@ -3,6 +3,7 @@
 #include "model/setcarichi.h"
 #include "freshmodel.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 #include <vector>
 
@@ -49,6 +50,7 @@ struct CarichiKeyCase {
     std::vector<const char*> keys;
     const char* removed;  // nullptr: none
     int32_t next;
+    const char* nome = "";
 };
 
 class CarichiKeyRule : public CarichiTest, public ::testing::WithParamInterface<CarichiKeyCase> {};
@@ -63,10 +65,11 @@ TEST_P(CarichiKeyRule, NextKeyFollowsTheLargestKeyNotTheGaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CarichiKeyRule,
-                         ::testing::Values(CarichiKeyCase{{"3", "7", "5"}, nullptr, 8},
-                                           CarichiKeyCase{{"1", "5"}, nullptr, 6},
-                                           CarichiKeyCase{{"1", "5"}, "5", 2},
-                                           CarichiKeyCase{{"10", "9"}, nullptr, 11}));
+                         ::testing::Values(CarichiKeyCase{{"3", "7", "5"}, nullptr, 8, "LargestInTheMiddle"},
+                                           CarichiKeyCase{{"1", "5"}, nullptr, 6, "LargestLast"},
+                                           CarichiKeyCase{{"1", "5"}, "5", 2, "LargestRemoved"},
+                                           CarichiKeyCase{{"10", "9"}, nullptr, 11, "NumericNotTextOrder"}),
+                         PerNome());
 
 TEST_F(CarichiTest, AnEmptyListAnswersFromTheGlobalOne)
 {

@@ -2,6 +2,7 @@
 #include "model/caricoaste.h"
 #include "freshmodel.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST_F(CaricoAsteTest, EachNumberGoesToItsOwnField)
 struct TextCase {
     float value;
     const char* text;
+    const char* nome = "";
 };
 
 class CaricoAsteText : public CaricoAsteTest, public ::testing::WithParamInterface<TextCase> {};
@@ -53,8 +55,10 @@ TEST_P(CaricoAsteText, NumberHeldWithAtMostSevenDigitsAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CaricoAsteText,
-                         ::testing::Values(TextCase{0.5f, "0.5"}, TextCase{-1, "-1"},
-                                           TextCase{1234.5678f, "1234.568"},
-                                           TextCase{123456789.0f, "1.234568E+08"}));
+                         ::testing::Values(TextCase{0.5f, "0.5", "Fraction"},
+                                           TextCase{-1, "-1", "Negative"},
+                                           TextCase{1234.5678f, "1234.568", "RoundedToSevenDigits"},
+                                           TextCase{123456789.0f, "1.234568E+08", "ExponentBeyondSevenDigits"}),
+                         PerNome());
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "model/quote.h"
 
 #include "freshmodel.h"
+#include "nomicasi.h"
 
 namespace {
 
 struct Punto {
     float x, y, z;
     bool coincide;
+    const char* nome = "";
 };
 
 class NodoCoincidente : public FreshModel, public testing::WithParamInterface<Punto> {
@@ -31,10 +33,15 @@ TEST_P(NodoCoincidente, OpenCubeOfHalfWidthD)
 }
 
 INSTANTIATE_TEST_SUITE_P(DieciCentimetri, NodoCoincidente,
-                         testing::Values(Punto{9.9f, 0, 0, true}, Punto{-9.9f, 0, 0, true},
-                                         Punto{5, 9, -9, true}, Punto{10, 0, 0, false},
-                                         Punto{-10, 0, 0, false}, Punto{0, 0, 10, false},
-                                         Punto{9.9f, 9.9f, 9.9f, true}, Punto{0, 10, 0, false}));
+                         testing::Values(Punto{9.9f, 0, 0, true, "InsideAlongX"},
+                                         Punto{-9.9f, 0, 0, true, "InsideAlongMinusX"},
+                                         Punto{5, 9, -9, true, "InsideOffAxis"},
+                                         Punto{10, 0, 0, false, "OnTheFaceX"},
+                                         Punto{-10, 0, 0, false, "OnTheFaceMinusX"},
+                                         Punto{0, 0, 10, false, "OnTheFaceZ"},
+                                         Punto{9.9f, 9.9f, 9.9f, true, "InsideNearTheCorner"},
+                                         Punto{0, 10, 0, false, "OnTheFaceY"}),
+                         PerNome());
 
 TEST_F(FreshModel, WithDistanceZeroNoNodeEverCoincides)
 {

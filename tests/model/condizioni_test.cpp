@@ -1,6 +1,7 @@
 // Load conditions: fields in their slots, keyless storage, the Tag of a description.
 #include "model/condizioni.h"
 #include "freshmodel.h"
+#include "nomicasi.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST_F(CondizioniTest, EmptyList)
 struct TagCase {
     const char* descr;
     const char* tag;
+    const char* nome = "";
 };
 
 class CondizioniTag : public FreshModel, public ::testing::WithParamInterface<TagCase> {};
@@ -44,9 +46,12 @@ TEST_P(CondizioniTag, BlanksInsideBecomeUnderscoresOutsideAreDropped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, CondizioniTag,
-                         ::testing::Values(TagCase{"Comb 1", "Comb_1"},
-                                           TagCase{"  SLU  neve  ", "SLU__neve"},
-                                           TagCase{"Neve", "Neve"}, TagCase{"   ", ""},
-                                           TagCase{"", ""}, TagCase{"a b c", "a_b_c"}));
+                         ::testing::Values(TagCase{"Comb 1", "Comb_1", "OneBlankInside"},
+                                           TagCase{"  SLU  neve  ", "SLU__neve", "BlanksInsideAndOutside"},
+                                           TagCase{"Neve", "Neve", "NoBlanks"},
+                                           TagCase{"   ", "", "OnlyBlanks"},
+                                           TagCase{"", "", "Empty"},
+                                           TagCase{"a b c", "a_b_c", "SeveralWords"}),
+                         PerNome());
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "model/nodi.h"
 #include "freshmodel.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 #include <initializer_list>
 #include <vector>
@@ -49,6 +50,7 @@ TEST_F(NodiTest, GeneratedKeyIsWrittenBackAndReusingItFails)
 struct NodiKeyCase {
     std::vector<const char*> keys;
     int16_t next;
+    const char* nome = "";
 };
 
 class NodiKeyRule : public NodiTest, public ::testing::WithParamInterface<NodiKeyCase> {};
@@ -65,9 +67,11 @@ TEST_P(NodiKeyRule, NextKeyIsOneMoreThanTheNumericMaximum)
 
 // The maximum starts at the first node's key, so negative keys count.
 INSTANTIATE_TEST_SUITE_P(Keys, NodiKeyRule,
-                         ::testing::Values(NodiKeyCase{{}, 1}, NodiKeyCase{{"5", "2", "9"}, 10},
-                                           NodiKeyCase{{"3", "10", "7"}, 11},
-                                           NodiKeyCase{{"-3", "-8"}, -2}));
+                         ::testing::Values(NodiKeyCase{{}, 1, "NoNodesStartsAtOne"},
+                                           NodiKeyCase{{"5", "2", "9"}, 10, "AfterTheLargest"},
+                                           NodiKeyCase{{"3", "10", "7"}, 11, "NumericNotTextOrder"},
+                                           NodiKeyCase{{"-3", "-8"}, -2, "NegativeKeysCount"}),
+                         PerNome());
 
 TEST_F(NodiTest, RemovingTheLargestKeyMakesItFreeAgain)
 {

@@ -4,6 +4,7 @@
 #include "model/quote.h"
 #include "freshmodel.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ struct GeometryCase {
     float xi, yi, xj, yj;
     float lunghezza;
     float alfa;
+    const char* nome = "";
 };
 
 class PannelliGeometry : public PannelliTest, public ::testing::WithParamInterface<GeometryCase> {};
@@ -107,11 +109,12 @@ TEST_P(PannelliGeometry, LengthAndAngleFromTheEndNodesEitherWay)
 
 INSTANTIATE_TEST_SUITE_P(
     Walls, PannelliGeometry,
-    ::testing::Values(GeometryCase{0, 0, 300, 400, 500, 0.927295208f},    // atan(4/3)
-                      GeometryCase{0, 0, 300, -400, 500, -0.927295208f},
-                      GeometryCase{100, 0, 100, 500, 500, 1.57079637f},   // along Y
-                      GeometryCase{50, 50, 50, 50, 0, 1.57079637f},       // coincident
-                      GeometryCase{0, 0, 250, 0, 250, 0}));
+    ::testing::Values(GeometryCase{0, 0, 300, 400, 500, 0.927295208f, "Rising"},    // atan(4/3)
+                      GeometryCase{0, 0, 300, -400, 500, -0.927295208f, "Falling"},
+                      GeometryCase{100, 0, 100, 500, 500, 1.57079637f, "AlongY"},
+                      GeometryCase{50, 50, 50, 50, 0, 1.57079637f, "CoincidentNodes"},
+                      GeometryCase{0, 0, 250, 0, 250, 0, "AlongX"}),
+    PerNome());
 
 TEST_F(PannelliTest, MovingANodeChangesTheNextRead)
 {
@@ -135,6 +138,7 @@ TEST_F(PannelliTest, MissingEndNodeFails)
 struct MagroneCase {
     float given;
     int16_t stored;
+    const char* nome = "";
 };
 
 class PannelliMagrone : public PannelliTest, public ::testing::WithParamInterface<MagroneCase> {};
@@ -145,9 +149,12 @@ TEST_P(PannelliMagrone, RoundedHalfToEven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PannelliMagrone,
-                         ::testing::Values(MagroneCase{2.5f, 2}, MagroneCase{3.5f, 4},
-                                           MagroneCase{-2.5f, -2}, MagroneCase{2.6f, 3},
-                                           MagroneCase{32767, 32767}));
+                         ::testing::Values(MagroneCase{2.5f, 2, "HalfDownToEven"},
+                                           MagroneCase{3.5f, 4, "HalfUpToEven"},
+                                           MagroneCase{-2.5f, -2, "NegativeHalfToEven"},
+                                           MagroneCase{2.6f, 3, "AboveHalf"},
+                                           MagroneCase{32767, 32767, "SixteenBitMaximum"}),
+                         PerNome());
 
 TEST_F(PannelliTest, MagroneOutsideSixteenBitsStoresNothing)
 {

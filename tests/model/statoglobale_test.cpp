@@ -4,6 +4,8 @@
 #include "model/quote.h"
 #include "view3d/statoselezione.h"
 
+#include "nomicasi.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +32,7 @@ TEST_P(StatoGlobale, EachTestStartsAsAtStartUpWhateverTheOneBeforeChanged)
     cad::PrimoNodo = "3";
 }
 
-INSTANTIATE_TEST_SUITE_P(DueVolte, StatoGlobale, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(DueVolte, StatoGlobale, ::testing::Values(1, 2),
+                         NomeDa([](int volta) { return volta == 1 ? "Prima" : "Seconda"; }));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The scripted file, colour and input dialogs: requests recorded, answers from the queue,
 // cancel when nothing is queued.
 #include "platform/scripteddialogs.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ struct ExtensionCase {
     const char* typed;
     const char* defaultExtension;
     const char* chosen;
+    const char* nome = "";
     friend std::ostream& operator<<(std::ostream& out, const ExtensionCase& c)
     {
         return out << c.typed << " + " << c.defaultExtension;
@@ -62,11 +64,12 @@ TEST_P(TypedName, GetsTheDefaultExtensionOnlyWhenItHasNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TypedName,
-                         ::testing::Values(ExtensionCase{"/p/casa", "mur", "/p/casa.mur"},
-                                           ExtensionCase{"/p/casa.MUR", "mur", "/p/casa.MUR"},
-                                           ExtensionCase{"/p/casa.txt", "mur", "/p/casa.txt"},
-                                           ExtensionCase{"/p.d/casa", "bmp", "/p.d/casa.bmp"},
-                                           ExtensionCase{"/p/casa", "", "/p/casa"}));
+                         ::testing::Values(ExtensionCase{"/p/casa", "mur", "/p/casa.mur", "NoExtension"},
+                                           ExtensionCase{"/p/casa.MUR", "mur", "/p/casa.MUR", "TheDefaultInCapitals"},
+                                           ExtensionCase{"/p/casa.txt", "mur", "/p/casa.txt", "AnotherExtension"},
+                                           ExtensionCase{"/p.d/casa", "bmp", "/p.d/casa.bmp", "DotInTheFolderOnly"},
+                                           ExtensionCase{"/p/casa", "", "/p/casa", "NoDefault"}),
+                         PerNome());
 
 TEST(ScriptedColourDialog, RecordsThePreselectedColourAndAnswersOrCancels)
 {

@@ -2,6 +2,7 @@
 #include "platform/folders.h"
 #include "platform/platformerror.h"
 #include "platform/scriptedplatform.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ struct DataFolderCase {
     const char* xdgDataHome;
     const char* home;
     const char* expected;
+    const char* nome = "";
     friend std::ostream& operator<<(std::ostream& out, const DataFolderCase& c)
     {
         return out << "XDG_DATA_HOME=\"" << c.xdgDataHome << "\" HOME=\"" << c.home << "\"";
@@ -41,9 +43,11 @@ TEST_P(UserDataFolder, FollowsTheXdgRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, UserDataFolder,
-    ::testing::Values(DataFolderCase{"/data/anna", "/home/anna", "/data/anna/Lapidara"},
-                      DataFolderCase{"", "/home/anna", "/home/anna/.local/share/Lapidara"},
-                      DataFolderCase{"relativa/dati", "/home/anna", "/home/anna/.local/share/Lapidara"}));
+    ::testing::Values(DataFolderCase{"/data/anna", "/home/anna", "/data/anna/Lapidara", "XdgDataHomeSet"},
+                      DataFolderCase{"", "/home/anna", "/home/anna/.local/share/Lapidara", "XdgDataHomeEmpty"},
+                      DataFolderCase{"relativa/dati", "/home/anna", "/home/anna/.local/share/Lapidara",
+                                     "XdgDataHomeRelative"}),
+    PerNome());
 
 TEST(UserDataFolderFor, NoUsableFolderThrows)
 {

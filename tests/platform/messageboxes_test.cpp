@@ -2,6 +2,7 @@
 // installed services.
 #include "platform/platformerror.h"
 #include "platform/scriptedplatform.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ TEST(ScriptedMessageBoxes, RecordsEveryBoxAndAnswersInQueueOrder)
 struct DefaultCase {
     ButtonSet buttons;
     Button expected;
+    const char* nome = "";
     friend std::ostream& operator<<(std::ostream& out, const DefaultCase& c) { return out << c.buttons; }
 };
 
@@ -42,10 +44,11 @@ TEST_P(DefaultAnswer, IsTheFirstButtonOfTheSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonSets, DefaultAnswer,
-                         ::testing::Values(DefaultCase{ButtonSet::Ok, Button::Ok},
-                                           DefaultCase{ButtonSet::OkCancel, Button::Ok},
-                                           DefaultCase{ButtonSet::YesNo, Button::Yes},
-                                           DefaultCase{ButtonSet::YesNoCancel, Button::Yes}));
+                         ::testing::Values(DefaultCase{ButtonSet::Ok, Button::Ok, "Ok"},
+                                           DefaultCase{ButtonSet::OkCancel, Button::Ok, "OkCancel"},
+                                           DefaultCase{ButtonSet::YesNo, Button::Yes, "YesNo"},
+                                           DefaultCase{ButtonSet::YesNoCancel, Button::Yes, "YesNoCancel"}),
+                         PerNome());
 
 TEST(ScriptedMessageBoxes, ABoxWithADefaultButtonOfItsOwnGetsItWhenNoAnswerIsQueued)
 {
@@ -62,6 +65,7 @@ struct OfferCase {
     ButtonSet buttons;
     Button answer;
     bool offered;
+    const char* nome = "";
     friend std::ostream& operator<<(std::ostream& out, const OfferCase& c)
     {
         return out << c.buttons << " answered " << c.answer;
@@ -85,12 +89,17 @@ TEST_P(QueuedAnswer, MustBeOneOfTheButtonsShown)
 
 INSTANTIATE_TEST_SUITE_P(
     ButtonSets, QueuedAnswer,
-    ::testing::Values(OfferCase{ButtonSet::Ok, Button::Ok, true}, OfferCase{ButtonSet::Ok, Button::Cancel, false},
-                      OfferCase{ButtonSet::Ok, Button::Yes, false}, OfferCase{ButtonSet::OkCancel, Button::Cancel, true},
-                      OfferCase{ButtonSet::OkCancel, Button::No, false}, OfferCase{ButtonSet::YesNo, Button::No, true},
-                      OfferCase{ButtonSet::YesNo, Button::Cancel, false}, OfferCase{ButtonSet::YesNo, Button::Ok, false},
-                      OfferCase{ButtonSet::YesNoCancel, Button::Cancel, true},
-                      OfferCase{ButtonSet::YesNoCancel, Button::Ok, false}));
+    ::testing::Values(OfferCase{ButtonSet::Ok, Button::Ok, true, "Ok_Ok"},
+                      OfferCase{ButtonSet::Ok, Button::Cancel, false, "Ok_Cancel"},
+                      OfferCase{ButtonSet::Ok, Button::Yes, false, "Ok_Yes"},
+                      OfferCase{ButtonSet::OkCancel, Button::Cancel, true, "OkCancel_Cancel"},
+                      OfferCase{ButtonSet::OkCancel, Button::No, false, "OkCancel_No"},
+                      OfferCase{ButtonSet::YesNo, Button::No, true, "YesNo_No"},
+                      OfferCase{ButtonSet::YesNo, Button::Cancel, false, "YesNo_Cancel"},
+                      OfferCase{ButtonSet::YesNo, Button::Ok, false, "YesNo_Ok"},
+                      OfferCase{ButtonSet::YesNoCancel, Button::Cancel, true, "YesNoCancel_Cancel"},
+                      OfferCase{ButtonSet::YesNoCancel, Button::Ok, false, "YesNoCancel_Ok"}),
+    PerNome());
 
 TEST(ShowMessage, GoesToTheInstalledBoxesWithTheApplicationTitleByDefault)
 {

@@ -1,5 +1,6 @@
 // Format masks: the rule of the "0" and "#" places, rounding, signs and empty cells.
 #include "textio/formatmask.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ struct Caso {
     double valore;
     const char* maschera;
     const char* atteso;
+    const char* nome = "";
 };
 
 class Maschere : public ::testing::TestWithParam<Caso> {};
@@ -26,16 +28,33 @@ TEST_P(Maschere, ScriveIlValoreComeLaMaschera)
 
 INSTANTIATE_TEST_SUITE_P(
     Regola, Maschere,
-    ::testing::Values(Caso{0.5, "###0.00", "0.50"}, Caso{-12.345, "###0.00", "-12.35"},
-                      Caso{2.5, "###0.0#", "2.5"}, Caso{2.57, "###0.0#", "2.57"}, Caso{3, "###0.0#", "3.0"},
-                      Caso{2.574, "###0.0#", "2.57"}, Caso{12.4, "######0", "12"}, Caso{-12.5, "######0", "-13"},
-                      Caso{2.5, "#0.#0", "2.50"}, Caso{0.3, "##0.##0", "0.300"}, Caso{0.006, "#0.###00", "0.00600"},
-                      Caso{-0.006, "#0.###00", "-0.00600"}, Caso{0.5, "##.##0", ".500"}, Caso{0.4, "###", ""},
-                      Caso{0, "########", ""}, Caso{-0.4, "######", ""}, Caso{1234567.8, "#######", "1234568"},
-                      Caso{350, "#######0.0", "350.0"}, Caso{0.5, "##0.0", "0.5"}, Caso{0.125, "###0.00", "0.13"},
-                      Caso{-0.001, "###0.00", "0.00"}, Caso{999.996, "###0.00", "1000.00"},
-                      Caso{0.00001, "##0.##0", "0.000"}, Caso{1e12, "######0", "1000000000000"},
-                      Caso{9.5, "######0.#0", "9.50"}, Caso{300, "#######0.0", "300.0"}));
+    ::testing::Values(Caso{0.5, "###0.00", "0.50", "DueDecimaliFissi"},
+                      Caso{-12.345, "###0.00", "-12.35", "NegativoArrotondato"},
+                      Caso{2.5, "###0.0#", "2.5", "CifraFacoltativaTaciuta"},
+                      Caso{2.57, "###0.0#", "2.57", "CifraFacoltativaScritta"},
+                      Caso{3, "###0.0#", "3.0", "InteroConDecimaleFisso"},
+                      Caso{2.574, "###0.0#", "2.57", "CifraFacoltativaArrotondata"},
+                      Caso{12.4, "######0", "12", "InteroArrotondatoGiu"},
+                      Caso{-12.5, "######0", "-13", "NegativoMezzoLontanoDaZero"},
+                      Caso{2.5, "#0.#0", "2.50", "ZeroDopoCancelletto"},
+                      Caso{0.3, "##0.##0", "0.300", "ZeroFinaleObbligaLeCifre"},
+                      Caso{0.006, "#0.###00", "0.00600", "CifrePiccole"},
+                      Caso{-0.006, "#0.###00", "-0.00600", "CifrePiccoleNegative"},
+                      Caso{0.5, "##.##0", ".500", "SenzaZeroIntero"},
+                      Caso{0.4, "###", "", "SoloCancellettiSottoUno"},
+                      Caso{0, "########", "", "SoloCancellettiZero"},
+                      Caso{-0.4, "######", "", "SoloCancellettiNegativo"},
+                      Caso{1234567.8, "#######", "1234568", "SoloCancellettiGrande"},
+                      Caso{350, "#######0.0", "350.0", "InteroConDecimale"},
+                      Caso{0.5, "##0.0", "0.5", "UnDecimale"},
+                      Caso{0.125, "###0.00", "0.13", "MezzoArrotondatoSu"},
+                      Caso{-0.001, "###0.00", "0.00", "NegativoCheSiAnnulla"},
+                      Caso{999.996, "###0.00", "1000.00", "RiportoSulleMigliaia"},
+                      Caso{0.00001, "##0.##0", "0.000", "TroppoPiccolo"},
+                      Caso{1e12, "######0", "1000000000000", "OltreLaMaschera"},
+                      Caso{9.5, "######0.#0", "9.50", "MezzoConZeroDopoCancelletto"},
+                      Caso{300, "#######0.0", "300.0", "ZeriInteriConservati"}),
+    PerNome());
 
 TEST(MaschereSingle, ArrotondaDalleCifreDelValoreSingolo)
 {

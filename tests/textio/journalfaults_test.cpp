@@ -10,6 +10,7 @@
 #include "textio/files.h"
 #include "textio/fileset.h"
 #include "textio/journal.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
             Ends::OldSet},
         Row{"RollBackStoppedWithTheNewFileGone", 3, {}, State{C, Holds::Nothing}, C, {}, State{B, Holds::Nothing},
             Ends::OldSet}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+    NomeDa([](const Row& row) { return row.name; }));
 
 }  // namespace
