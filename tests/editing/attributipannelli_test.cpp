@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 
 #include <optional>
 
@@ -14,6 +15,7 @@ using Attributi = AmbienteEditing;
 struct CasoBucatura {
     float lunghezza;
     bool accettata;
+    const char* nome = "";
 };
 
 class Bucatura : public AmbienteEditing, public ::testing::WithParamInterface<CasoBucatura> {};
@@ -31,7 +33,9 @@ TEST_P(Bucatura, TheDefaultOpeningMustStay30cmClearOfEndJ)
     EXPECT_EQ(CalcoloValido(), !GetParam().accettata);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Bucatura, ::testing::Values(CasoBucatura{220, true}, CasoBucatura{219, false}));
+INSTANTIATE_TEST_SUITE_P(, Bucatura,
+                         ::testing::Values(CasoBucatura{220, true, "JustLongEnough"}, CasoBucatura{219, false, "OneCmShort"}),
+                         PerNome());
 
 TEST_F(Attributi, TheIJChangeOnlyChecksThatBothNodesExist)
 {
@@ -72,6 +76,7 @@ TEST_F(Attributi, OneOpeningThatDoesNotFitChangesNoPanel)
 struct CasoDisassamento {
     float x1, y1, x2, y2;
     int16_t dXi, dYi;
+    const char* nome = "";
 };
 
 class Disassamento : public AmbienteEditing, public ::testing::WithParamInterface<CasoDisassamento> {};
@@ -94,8 +99,10 @@ TEST_P(Disassamento, BothEndsTakeThePlanOffset)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Disassamento,
-                         ::testing::Values(CasoDisassamento{0, 0, 300, 0, 0, -20}, CasoDisassamento{300, 0, 0, 0, 0, -20},
-                                           CasoDisassamento{0, 0, 0, 300, -20, 0}));
+                         ::testing::Values(CasoDisassamento{0, 0, 300, 0, 0, -20, "AlongX"},
+                                           CasoDisassamento{300, 0, 0, 0, 0, -20, "AlongMinusX"},
+                                           CasoDisassamento{0, 0, 0, 300, -20, 0, "AlongY"}),
+                         PerNome());
 
 TEST_F(Attributi, AWrongOffsetChangesNothing)
 {

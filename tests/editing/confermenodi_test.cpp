@@ -3,6 +3,7 @@
 #include "editing/confermetrasformazioni.h"
 #include "model/gestione.h"
 #include "model/globals.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,7 @@ struct Punto {
     const char* x;
     const char* y;
     bool accettato;
+    const char* nome = "";
 };
 
 class InserimentoVicino : public AmbienteEditing, public testing::WithParamInterface<Punto> {};
@@ -46,8 +48,9 @@ TEST_P(InserimentoVicino, ANodeWithinTheDistanceIsRefusedAndTheResultsInvalidate
 }
 
 INSTANTIATE_TEST_SUITE_P(DistanzaDieci, InserimentoVicino,
-                         testing::Values(Punto{"5", "-5", false}, Punto{"10", "0", true}, Punto{"0", "-10", true},
-                                         Punto{"0", "0", false}));
+                         testing::Values(Punto{"5", "-5", false, "WithinOnBothAxes"}, Punto{"10", "0", true, "AtTheDistanceOnX"},
+                                         Punto{"0", "-10", true, "AtTheDistanceOnY"}, Punto{"0", "0", false, "OnTheNode"}),
+                         PerNome());
 
 TEST_F(Inserimento, AHelperNodeIsRemovedFirstAndBlocksNothing)
 {
@@ -71,6 +74,7 @@ struct Coordinate {
     const char* x;
     const char* y;
     std::optional<int> errata;
+    const char* nome = "";
 };
 
 class CoordinateAlLimite : public AmbienteEditing, public testing::WithParamInterface<Coordinate> {};
@@ -90,9 +94,11 @@ TEST_P(CoordinateAlLimite, ACoordinateBeyondTheLimitIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(UnMiliardo, CoordinateAlLimite,
-                         testing::Values(Coordinate{"1e9", "-1e9", std::nullopt}, Coordinate{"-1e9", "5", std::nullopt},
-                                         Coordinate{"1.0001e9", "0", 0}, Coordinate{"0", "-2e9", 1},
-                                         Coordinate{"3e38", "0", 0}));
+                         testing::Values(Coordinate{"1e9", "-1e9", std::nullopt, "BothAtTheLimit"},
+                                         Coordinate{"-1e9", "5", std::nullopt, "NegativeXAtTheLimit"},
+                                         Coordinate{"1.0001e9", "0", 0, "XBeyond"}, Coordinate{"0", "-2e9", 1, "YBeyond"},
+                                         Coordinate{"3e38", "0", 0, "XNearTheFloatMaximum"}),
+                         PerNome());
 
 using Modifica = AmbienteEditing;
 

@@ -3,6 +3,7 @@
 #include "editing/pannellonumerico.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 
 namespace editing {
 namespace {
@@ -75,6 +76,7 @@ TEST_F(Copie, OpeningsAndBlindingFollowTheSourceOnStoreyOne)
 struct CasoLetturaCopia {
     std::string copie, dX, dY;
     std::optional<int> errata;
+    const char* nome = "";
 };
 
 class LetturaCopia : public ::testing::TestWithParam<CasoLetturaCopia> {};
@@ -86,10 +88,13 @@ TEST_P(LetturaCopia, TheBoxesAreReadInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LetturaCopia,
-                         ::testing::Values(CasoLetturaCopia{"1", "0", "0", std::nullopt},
-                                           CasoLetturaCopia{"0", "0", "0", 0}, CasoLetturaCopia{"", "0", "0", 0},
-                                           CasoLetturaCopia{"99999", "0", "0", 0},
-                                           CasoLetturaCopia{"2", "", "0", 1}, CasoLetturaCopia{"2", "5", "x", 2}));
+                         ::testing::Values(CasoLetturaCopia{"1", "0", "0", std::nullopt, "AllValid"},
+                                           CasoLetturaCopia{"0", "0", "0", 0, "NoCopies"},
+                                           CasoLetturaCopia{"", "0", "0", 0, "CopiesEmpty"},
+                                           CasoLetturaCopia{"99999", "0", "0", 0, "TooManyCopies"},
+                                           CasoLetturaCopia{"2", "", "0", 1, "DxEmpty"},
+                                           CasoLetturaCopia{"2", "5", "x", 2, "DyNotANumber"}),
+                         PerNome());
 
 TEST_F(Copie, StoreyCopyOntoAnEmptyFirstStoreyTakesTheThicknessAsBlinding)
 {

@@ -11,6 +11,7 @@
 #include "model/vista.h"
 #include "schermofinto.h"
 #include "view3d/statoselezione.h"
+#include "nomicasi.h"
 
 #include <functional>
 #include <optional>
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FineOperazione{"ruotaNodi", [] { ConfermaRotazione(false, "", "90", "0", "0"); }},
                     FineOperazione{"disassamenti", [] { ApplicaDisassamenti("20"); }},
                     FineOperazione{"copiaPannelli", [] { EseguiCopiaPannelli({1, 0, 1000, false}); }}),
-    [](const testing::TestParamInfo<FineOperazione>& info) { return std::string(info.param.nome); });
+    PerNome());
 
 }  // namespace
 }  // namespace editing

@@ -3,6 +3,7 @@
 #include "editing/quotanuova.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 
 namespace editing {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(Quote, AnActiveStoreyBeyondTheStoreysIsTakenAsNone)
 struct CasoLivelli {
     std::vector<std::string> livelli;
     std::string primaRiga;  // of the refusal; empty when Chiudi passes
+    const char* nome = "";
 };
 
 class LivelliChiudi : public Quote, public ::testing::WithParamInterface<CasoLivelli> {};
@@ -97,12 +99,14 @@ TEST_P(LivelliChiudi, LevelsMustRiseStrictlyOverAllStoreysOnceRounded)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LivelliChiudi,
-                         ::testing::Values(CasoLivelli{{"300", "600"}, ""},
-                                           CasoLivelli{{"300", "300.4"}, "Quota coincidente. "},
-                                           CasoLivelli{{"300", "600", "300"}, "Quota coincidente. "},
+                         ::testing::Values(CasoLivelli{{"300", "600"}, "", "Rising"},
+                                           CasoLivelli{{"300", "300.4"}, "Quota coincidente. ", "SameOnceRounded"},
+                                           CasoLivelli{{"300", "600", "300"}, "Quota coincidente. ", "SameAsALowerOne"},
                                            CasoLivelli{{"300", "900", "600", "1000"},
-                                                       "Impossibile inserire delle Quote intermedie. "},
-                                           CasoLivelli{{"300", "200"}, "Impossibile inserire delle Quote intermedie. "}));
+                                                       "Impossibile inserire delle Quote intermedie. ", "Intermediate"},
+                                           CasoLivelli{{"300", "200"}, "Impossibile inserire delle Quote intermedie. ",
+                                                       "BelowTheFirst"}),
+                         PerNome());
 
 TEST_F(Quote, ClosingBringsTheRowsInNumberedWithTheLevelBelow)
 {
@@ -233,6 +237,7 @@ struct CasoConferma {
     CampiQuota campi;
     std::optional<CasellaQuota> errata;
     std::string messaggio;  // start of the box shown, empty for none
+    const char* nome = "";
 };
 
 class ConfermaLivello : public Quote, public ::testing::WithParamInterface<CasoConferma> {};
@@ -261,25 +266,28 @@ CampiQuota Campi(const std::string& quota, const std::string& solaio = "20", con
 // modificata -1: no storey confirmed yet; 0: a new storey over 300 and 600.
 INSTANTIATE_TEST_SUITE_P(
     , ConfermaLivello,
-    ::testing::Values(CasoConferma{-1, Campi("0", "0"), std::nullopt, ""},
-                      CasoConferma{0, Campi("900"), std::nullopt, ""},
-                      CasoConferma{0, Campi("600"), CasellaQuota::Quota, "Quota coincidente. "},
-                      CasoConferma{0, Campi("600.4"), CasellaQuota::Quota, "Quota coincidente. "},
-                      CasoConferma{0, Campi("100"), CasellaQuota::Quota, "Impossibile inserire delle Quote intermedie. "},
-                      CasoConferma{0, Campi("."), CasellaQuota::Quota, ""},
-                      CasoConferma{0, Campi(""), CasellaQuota::Quota, ""},
-                      CasoConferma{0, Campi("99999"), CasellaQuota::Quota, ""},
+    ::testing::Values(CasoConferma{-1, Campi("0", "0"), std::nullopt, "", "FirstStoreyAtZero"},
+                      CasoConferma{0, Campi("900"), std::nullopt, "", "NewStoreyOnTop"},
+                      CasoConferma{0, Campi("600"), CasellaQuota::Quota, "Quota coincidente. ", "SameLevel"},
+                      CasoConferma{0, Campi("600.4"), CasellaQuota::Quota, "Quota coincidente. ", "SameOnceRounded"},
+                      CasoConferma{0, Campi("100"), CasellaQuota::Quota, "Impossibile inserire delle Quote intermedie. ",
+                                   "Intermediate"},
+                      CasoConferma{0, Campi("."), CasellaQuota::Quota, "", "LevelNotANumber"},
+                      CasoConferma{0, Campi(""), CasellaQuota::Quota, "", "LevelEmpty"},
+                      CasoConferma{0, Campi("99999"), CasellaQuota::Quota, "", "LevelTooHigh"},
                       CasoConferma{1, Campi("600"), CasellaQuota::Quota,
-                                   "La Quota 1 ha un'altezza superiore o uguale alla Quota 2. "},
+                                   "La Quota 1 ha un'altezza superiore o uguale alla Quota 2. ", "FirstUpToTheSecond"},
                       CasoConferma{2, Campi("300"), CasellaQuota::Quota,
-                                   "La Quota 2 ha un'altezza inferiore o uguale alla Quota 1. "},
-                      CasoConferma{3, Campi("650"), std::nullopt, ""},
-                      CasoConferma{0, Campi("900", ""), CasellaQuota::Solaio, "Inserire lo spessore del solaio."},
+                                   "La Quota 2 ha un'altezza inferiore o uguale alla Quota 1. ", "SecondDownToTheFirst"},
+                      CasoConferma{3, Campi("650"), std::nullopt, "", "TopStoreyRaised"},
+                      CasoConferma{0, Campi("900", ""), CasellaQuota::Solaio, "Inserire lo spessore del solaio.",
+                                   "FloorEmpty"},
                       CasoConferma{0, Campi("900", "901"), CasellaQuota::Solaio,
-                                   "Il cordolo è maggiore della quota assegnata."},
-                      CasoConferma{0, Campi("900", "."), std::nullopt, ""},
+                                   "Il cordolo è maggiore della quota assegnata.", "FloorAboveTheLevel"},
+                      CasoConferma{0, Campi("900", "."), std::nullopt, "", "FloorOnlyADot"},
                       CasoConferma{0, Campi("900", "20", ""), CasellaQuota::Cordolo,
-                                   "Inserire il peso specifico del cordolo."}));
+                                   "Inserire il peso specifico del cordolo.", "CurbWeightEmpty"}),
+    PerNome());
 
 TEST_F(Quote, TheRowWrittenByOkHoldsTheRoundedLevel)
 {

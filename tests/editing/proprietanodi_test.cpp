@@ -4,6 +4,7 @@
 #include "editing/proprietanodi.h"
 #include "model/gestione.h"
 #include "model/globals.h"
+#include "nomicasi.h"
 
 #include <array>
 
@@ -53,6 +54,7 @@ TEST_F(ProprietaNodi, RowsAreMadeInTheirOrderWithTheTemperatureList)
 struct CasoRiempimento {
     int selezionati;
     bool vuote;
+    const char* nome = "";
 };
 
 class RiempimentoNodi : public ProprietaNodi, public ::testing::WithParamInterface<CasoRiempimento> {};
@@ -73,8 +75,10 @@ TEST_P(RiempimentoNodi, OnlyOneSelectedNodeIsShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RiempimentoNodi,
-                         ::testing::Values(CasoRiempimento{0, true}, CasoRiempimento{1, false},
-                                           CasoRiempimento{2, true}));
+                         ::testing::Values(CasoRiempimento{0, true, "NoneSelected"},
+                                           CasoRiempimento{1, false, "OneSelected"},
+                                           CasoRiempimento{2, true, "TwoSelected"}),
+                         PerNome());
 
 TEST_F(ProprietaNodi, TickingAndClearingARestraintChangesEverySelectedNodeAfterOk)
 {
@@ -111,6 +115,7 @@ struct CasoNulla {
     ValoreProprieta valore;
     bool selezionato;
     bool risposta;  // true: OK
+    const char* nome = "";
 };
 
 class EntrataSenzaEffetto : public ProprietaNodi, public ::testing::WithParamInterface<CasoNulla> {};
@@ -128,10 +133,11 @@ TEST_P(EntrataSenzaEffetto, LeavesNodesAndResultsAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EntrataSenzaEffetto,
-                         ::testing::Values(CasoNulla{20000008, true, true, false},  // Cancel, the default
-                                           CasoNulla{20000011, int32_t{-15}, true, false},
-                                           CasoNulla{20000008, true, false, true},  // nothing selected
-                                           CasoNulla{IdNodo, std::string("7"), true, false}));
+                         ::testing::Values(CasoNulla{20000008, true, true, false, "RestraintCancelled"},
+                                           CasoNulla{20000011, int32_t{-15}, true, false, "TemperatureCancelled"},
+                                           CasoNulla{20000008, true, false, true, "NothingSelected"},
+                                           CasoNulla{IdNodo, std::string("7"), true, false, "KeyRowReadOnly"}),
+                         PerNome());
 
 TEST_F(ProprietaNodi, AChosenTemperatureGoesToEverySelectedNode)
 {

@@ -6,6 +6,7 @@
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 
 #include <algorithm>
 
@@ -125,7 +126,8 @@ TEST_P(RiempimentoVuoto, NoneOrSeveralSelectedGiveBlankRows)
             << v.didascalia;
 }
 
-INSTANTIATE_TEST_SUITE_P(, RiempimentoVuoto, ::testing::Values(0, 2, 3));
+INSTANTIATE_TEST_SUITE_P(, RiempimentoVuoto, ::testing::Values(0, 2, 3),
+                         NomeDa([](int selezionati) { return "Selected" + std::to_string(selezionati); }));
 
 TEST_F(ProprietaPannelli, AThicknessGoesToEverySelectedPanelAndInvalidatesTheResults)
 {
@@ -195,11 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"BlindingZero", IdMagrone, std::string("0"), true, 0, ""},
         CasoRifiuto{"ReadOnlyRow", 10000001, std::string("7"), false, 0, ""},
         CasoRifiuto{"MaterialCancelled", IdMateriale, int32_t{1}, false, 1, "Questa operazione ti consente di sostiture il MATERIALE"}),
-    [](const ::testing::TestParamInfo<CasoRifiuto>& info) { return std::string(info.param.nome); });
+    PerNome());
 
 struct CasoForo {
     float lunghezza;
     bool accettata;
+    const char* nome = "";
 };
 
 class ForoPredefinito : public ProprietaPannelli, public ::testing::WithParamInterface<CasoForo> {};
@@ -230,7 +233,9 @@ TEST_P(ForoPredefinito, FollowsTheOpeningsDialogsFitRule)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ForoPredefinito, ::testing::Values(CasoForo{230, true}, CasoForo{229, false}));
+INSTANTIATE_TEST_SUITE_P(, ForoPredefinito,
+                         ::testing::Values(CasoForo{230, true, "JustLongEnough"}, CasoForo{229, false, "OneCmShort"}),
+                         PerNome());
 
 TEST_F(ProprietaPannelli, ClearingTheOpeningZeroesItsSizes)
 {
@@ -254,6 +259,7 @@ struct CasoDimensione {
     const char* valore;
     bool accettata;
     int16_t L, B, H, Hv;
+    const char* nome = "";
 };
 
 class DimensioneForo : public ProprietaPannelli, public ::testing::WithParamInterface<CasoDimensione> {};
@@ -277,12 +283,14 @@ TEST_P(DimensioneForo, OneSizeOnEverySelectedPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(, DimensioneForo,
-                         ::testing::Values(CasoDimensione{IdDistanzaForo, "170", true, 170, 100, 100, 100},
-                                           CasoDimensione{IdDistanzaForo, "171", false, 100, 100, 100, 100},
-                                           CasoDimensione{IdBaseForo, "171", false, 100, 100, 100, 100},
-                                           CasoDimensione{IdBaseForo, "150", true, 100, 150, 100, 100},
-                                           CasoDimensione{IdAltezzaForo, "210", true, 100, 100, 210, 100},
-                                           CasoDimensione{IdQuotaForo, "20", true, 100, 100, 100, 20}));
+                         ::testing::Values(CasoDimensione{IdDistanzaForo, "170", true, 170, 100, 100, 100, "DistanceAtTheLimit"},
+                                           CasoDimensione{IdDistanzaForo, "171", false, 100, 100, 100, 100,
+                                                          "DistanceBeyondTheLimit"},
+                                           CasoDimensione{IdBaseForo, "171", false, 100, 100, 100, 100, "WidthBeyondTheLimit"},
+                                           CasoDimensione{IdBaseForo, "150", true, 100, 150, 100, 100, "WidthWithinTheLimit"},
+                                           CasoDimensione{IdAltezzaForo, "210", true, 100, 100, 210, 100, "Height"},
+                                           CasoDimensione{IdQuotaForo, "20", true, 100, 100, 100, 20, "Level"}),
+                         PerNome());
 
 TEST_F(ProprietaPannelli, AMaterialIsGivenByItsPosition)
 {

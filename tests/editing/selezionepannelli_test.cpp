@@ -2,6 +2,7 @@
 #include "editing/selezionepannelli.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 
 namespace editing {
 namespace {
@@ -33,6 +34,7 @@ struct CasoSelezione {
     std::vector<std::string> voci;
     std::string scelta;
     std::vector<std::string> selezionati;
+    const char* nome = "";
 };
 
 class PerCriterio : public Selezione, public ::testing::WithParamInterface<CasoSelezione> {};
@@ -50,8 +52,9 @@ TEST_P(PerCriterio, TheChosenEntriesSelectTheirPanelsAndDeselectThemAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     , PerCriterio,
-    ::testing::Values(CasoSelezione{CriterioSelezione::Quota, {"300", "600"}, "300", {"1", "2"}},
-                      CasoSelezione{CriterioSelezione::Spessore, {"40", "30"}, "30", {"2", "3"}}));
+    ::testing::Values(CasoSelezione{CriterioSelezione::Quota, {"300", "600"}, "300", {"1", "2"}, "ByLevel"},
+                      CasoSelezione{CriterioSelezione::Spessore, {"40", "30"}, "30", {"2", "3"}, "ByThickness"}),
+    PerNome());
 
 TEST_F(Selezione, ByKeyTheTextMustMatchExactly)
 {

@@ -3,6 +3,7 @@
 #include "editing/operazioninodi.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 
 namespace editing {
 namespace {
@@ -46,6 +47,7 @@ struct Passo {
     const char* dx;
     const char* dy;
     bool rifiutato;
+    const char* nome = "";
 };
 
 class PassoCopia : public AmbienteEditing, public testing::WithParamInterface<Passo> {};
@@ -64,8 +66,10 @@ TEST_P(PassoCopia, AStepShorterThanTheDistanceOnBothAxesIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(DistanzaDieci, PassoCopia,
-                         testing::Values(Passo{"5", "5", true}, Passo{"9", "-9", true}, Passo{"10", "0", false},
-                                         Passo{"0", "-10", false}, Passo{"-10", "3", false}));
+                         testing::Values(Passo{"5", "5", true, "ShortOnBothAxes"}, Passo{"9", "-9", true, "JustShortOnBothAxes"},
+                                         Passo{"10", "0", false, "AtTheDistanceOnX"}, Passo{"0", "-10", false, "AtTheDistanceOnY"},
+                                         Passo{"-10", "3", false, "AtTheDistanceBackwardsOnX"}),
+                         PerNome());
 
 TEST_F(Trasformazioni, TheNumberOfCopiesMustBeAWholeCountFromOne)
 {
