@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/tipisisma.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Typed γR,d stay: 5 / (2.5 x 2.5) = 0.80, 5 / (2.5 x 1.5) = 1.33, as stored already.
         Caso{"gia_derivato", NTC2005, {CatII, Esec1, 5, 2.5f, 2.5f, 1.5f, 0.8f, 1.33f},
              {CatII, Esec1, 5, 2.5f, 2.5f, 1.5f, 0.8f, 1.33f}, false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    PerNome());
 
 TEST(CambioNormativaMateriali, MuraturaEsistenteNonDipendeDallEdizione)
 {

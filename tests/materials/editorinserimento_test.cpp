@@ -1,6 +1,7 @@
 // The editor's reset, data check and the row it writes into the project material list.
 #include "ambientemateriali.h"
 #include "model/globals.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,7 @@ struct CasoRifiuto {
     const char* testo;
     const char* messaggio;
     std::optional<materials::Controllo> fuoco;
+    const char* caso = "";
 };
 
 class Rifiuti : public Inserimento, public ::testing::WithParamInterface<CasoRifiuto> {};
@@ -138,16 +140,19 @@ TEST_P(Rifiuti, LaCasellaDiventaRossaEIlMaterialeNonEntra)
 INSTANTIATE_TEST_SUITE_P(
     Casi, Rifiuti,
     ::testing::Values(
-        CasoRifiuto{"   ", Casella::TxtM2, "10", "Inserire la descrizione del materiale.", Elenco::CmbM6},
+        CasoRifiuto{"   ", Casella::TxtM2, "10", "Inserire la descrizione del materiale.", Elenco::CmbM6,
+                    "DescrizioneVuota"},
         CasoRifiuto{"Muro \"A\"", Casella::TxtM2, "10",
-                    "La descrizione del materiale non può contenere le virgolette (\").", Elenco::CmbM6},
-        CasoRifiuto{"Muro", Casella::TxtM2, "", nullptr, Casella::TxtM2},
-        CasoRifiuto{"Muro", Casella::TxtM3, ".", nullptr, Casella::TxtM3},
+                    "La descrizione del materiale non può contenere le virgolette (\").", Elenco::CmbM6,
+                    "DescrizioneConVirgolette"},
+        CasoRifiuto{"Muro", Casella::TxtM2, "", nullptr, Casella::TxtM2, "M2Vuota"},
+        CasoRifiuto{"Muro", Casella::TxtM3, ".", nullptr, Casella::TxtM3, "M3SoloPunto"},
         CasoRifiuto{"Muro", Casella::TxtM5, "45", "La resistenza caratteristica fbk deve essere compresa tra 2 e 40 N/mm2.",
-                    Casella::TxtM5},
+                    Casella::TxtM5, "FbkOltre40"},
         CasoRifiuto{"Muro", Casella::TxtGammaTens, "0",
                     "Il coefficiente di sicurezza delle tensioni ammissibili deve essere un numero maggiore di zero.",
-                    Casella::TxtGammaTens}));
+                    Casella::TxtGammaTens, "GammaTensioniZero"}),
+    NomeDa([](const CasoRifiuto& c) { return c.caso; }));
 
 TEST_F(Inserimento, SenzaResistenzeDiProgettoUnMessaggio)
 {

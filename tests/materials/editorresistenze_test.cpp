@@ -1,6 +1,7 @@
 // The editor's cascade without a window: strengths from the tables, E and G, the partial
 // factors and the design strengths, as each action of the user sets them.
 #include "ambientemateriali.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ struct CasoTabella {
     const char* fvk0;
     const char* E;
     const char* G;
+    const char* nome = "";
 };
 
 class DaTabella : public Resistenze, public ::testing::WithParamInterface<CasoTabella> {};
@@ -46,15 +48,16 @@ TEST_P(DaTabella, FbkDigitato)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, DaTabella,
-    ::testing::Values(CasoTabella{NTC2008, 0, 2, "10", "5.30", "0.20", "5300", "2120"},
-                      CasoTabella{NTC2008, 0, 2, "12.5", "6.00", "0.20", "6000", "2400"},
-                      CasoTabella{NTC2008, 1, 2, "10", "5.06", "0.20", "5060", "2024"},  // prescribed M8
-                      CasoTabella{NTC2008, 1, 3, "10", "5.66", "0.20", "5660", "2264"},  // prescribed M12
-                      CasoTabella{NTC2008, 0, 1, "3.27", "2.35", "0.10", "2350", "940"},
-                      CasoTabella{NTC2005, 0, 2, "10", "5.30", "0.10", "5300", "2120"},
-                      CasoTabella{NTC2008, 0, 0, "35", "", "", "", ""},  // M2,5 above 30
-                      CasoTabella{NTC2008, 0, 1, "1", "", "", "", ""},   // below the table
-                      CasoTabella{NTC2008, 0, 1, "41", "", "", "", ""}));
+    ::testing::Values(CasoTabella{NTC2008, 0, 2, "10", "5.30", "0.20", "5300", "2120", "RigaDellaTabella"},
+                      CasoTabella{NTC2008, 0, 2, "12.5", "6.00", "0.20", "6000", "2400", "TraDueRighe"},
+                      CasoTabella{NTC2008, 1, 2, "10", "5.06", "0.20", "5060", "2024", "PrescrittaM8"},
+                      CasoTabella{NTC2008, 1, 3, "10", "5.66", "0.20", "5660", "2264", "PrescrittaM12"},
+                      CasoTabella{NTC2008, 0, 1, "3.27", "2.35", "0.10", "2350", "940", "FbkBassoInterpolato"},
+                      CasoTabella{NTC2005, 0, 2, "10", "5.30", "0.10", "5300", "2120", "Edizione2005"},
+                      CasoTabella{NTC2008, 0, 0, "35", "", "", "", "", "M25Oltre30"},
+                      CasoTabella{NTC2008, 0, 1, "1", "", "", "", "", "SottoLaTabella"},
+                      CasoTabella{NTC2008, 0, 1, "41", "", "", "", "", "SopraLaTabella"}),
+    PerNome());
 
 struct CasoProgetto {
     Normativa decreto;
@@ -66,6 +69,7 @@ struct CasoProgetto {
     const char* gammaTensioni;
     const char* fdTensioni;
     const char* fdSlu;
+    const char* nome = "";
 };
 
 class DiProgetto : public Resistenze, public ::testing::WithParamInterface<CasoProgetto> {};
@@ -87,14 +91,15 @@ TEST_P(DiProgetto, FkDigitato)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, DiProgetto,
-                         ::testing::Values(CasoProgetto{NTC2008, 0, 0, 0, "4.00", "2", "4.2", "0.95", "2.00"},
-                                           CasoProgetto{NTC2008, 0, 0, 1, "4.00", "2.5", "4.2", "0.95", "1.60"},
-                                           CasoProgetto{NTC2008, 0, 1, 0, "4.40", "2.2", "4.2", "1.05", "2.00"},
-                                           CasoProgetto{NTC2008, 0, 1, 1, "5.40", "2.7", "4.2", "1.29", "2.00"},
-                                           CasoProgetto{NTC2008, 1, 1, 1, "4.00", "3", "4.2", "0.95", "1.33"},
-                                           CasoProgetto{NTC2008, 1, 0, 0, "2.346", "2.5", "4.2", "0.56", "0.94"},
-                                           CasoProgetto{NTC2005, 1, 0, 0, "5.00", "2.5", "2.5", "1.00", "1.67"},
-                                           CasoProgetto{NTC2005, 0, 0, 0, "4.00", "2", "2", "1.00", "1.67"}));
+                         ::testing::Values(CasoProgetto{NTC2008, 0, 0, 0, "4.00", "2", "4.2", "0.95", "2.00", "CatI_Garantita_Esec1"},
+                                           CasoProgetto{NTC2008, 0, 0, 1, "4.00", "2.5", "4.2", "0.95", "1.60", "CatI_Garantita_Esec2"},
+                                           CasoProgetto{NTC2008, 0, 1, 0, "4.40", "2.2", "4.2", "1.05", "2.00", "CatI_Prescritta_Esec1"},
+                                           CasoProgetto{NTC2008, 0, 1, 1, "5.40", "2.7", "4.2", "1.29", "2.00", "CatI_Prescritta_Esec2"},
+                                           CasoProgetto{NTC2008, 1, 1, 1, "4.00", "3", "4.2", "0.95", "1.33", "CatII_Prescritta_Esec2"},
+                                           CasoProgetto{NTC2008, 1, 0, 0, "2.346", "2.5", "4.2", "0.56", "0.94", "CatII_Garantita_Esec1"},
+                                           CasoProgetto{NTC2005, 1, 0, 0, "5.00", "2.5", "2.5", "1.00", "1.67", "Edizione2005_CatII"},
+                                           CasoProgetto{NTC2005, 0, 0, 0, "4.00", "2", "2", "1.00", "1.67", "Edizione2005_CatI"}),
+                         PerNome());
 
 // A main file may hold a number that is neither edition: fk comes from the table, but
 // fvk0, the partial factors and the design strengths have no rule to come from.

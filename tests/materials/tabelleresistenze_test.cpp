@@ -1,6 +1,7 @@
 // The shipped strength tables read as the editor reads them.
 #include "materials/tabelleresistenze.h"
 #include "textio/files.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ struct CasoFk {
     int posizione;
     float fbk;
     std::optional<float> fk;
+    const char* nome = "";
 };
 
 class Fk : public ::testing::TestWithParam<CasoFk> {};
@@ -45,22 +47,23 @@ constexpr auto L = TipoElemento::Laterizio;
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Fk,
-    ::testing::Values(CasoFk{L, G, M10, 10, 5.3f},                  // a row's own value
-                      CasoFk{L, G, M10, 12.5f, 6.0f},               // halfway between two rows
-                      CasoFk{L, G, M15, 40, 14.3f},                 // the last row
-                      CasoFk{L, G, M25, 2, 1.2f},                   // the first row
-                      CasoFk{L, G, M25, 30, 7.2f},                  // M2,5 up to 30
-                      CasoFk{L, G, M25, 35, std::nullopt},          // M2,5 above 30: no value
-                      CasoFk{L, G, M5, 1.9f, std::nullopt},         // below the table
-                      CasoFk{L, G, M5, 40.5f, std::nullopt},        // above the table
-                      CasoFk{TipoElemento::PietraNaturale, G, M5, 2, 1.0f},
-                      CasoFk{TipoElemento::Calcestruzzo, G, M5, 20, 7.0f},
-                      CasoFk{L, P, M8, 10, 5.06f},                  // 0.6 M10 + 0.4 M5
-                      CasoFk{L, P, M12, 10, 5.66f},                 // 0.4 M15 + 0.6 M10
-                      CasoFk{L, P, M5, 3, 2.2f},                    // K = 0 in the band 3-5
-                      CasoFk{L, P, M5, 40, 10.4f},                  // K = 1 in the band 30-40
-                      CasoFk{L, P, M25, 40, std::nullopt},          // the dash of M2,5 at 40
-                      CasoFk{L, P, 4, 10, std::nullopt}));          // no such mortar
+    ::testing::Values(CasoFk{L, G, M10, 10, 5.3f, "RigaDellaTabella"},          // a row's own value
+                      CasoFk{L, G, M10, 12.5f, 6.0f, "TraDueRighe"},            // halfway between two rows
+                      CasoFk{L, G, M15, 40, 14.3f, "UltimaRiga"},               // the last row
+                      CasoFk{L, G, M25, 2, 1.2f, "PrimaRiga"},                  // the first row
+                      CasoFk{L, G, M25, 30, 7.2f, "M25FinoA30"},                // M2,5 up to 30
+                      CasoFk{L, G, M25, 35, std::nullopt, "M25Oltre30"},        // M2,5 above 30: no value
+                      CasoFk{L, G, M5, 1.9f, std::nullopt, "SottoLaTabella"},   // below the table
+                      CasoFk{L, G, M5, 40.5f, std::nullopt, "SopraLaTabella"},  // above the table
+                      CasoFk{TipoElemento::PietraNaturale, G, M5, 2, 1.0f, "PietraNaturale"},
+                      CasoFk{TipoElemento::Calcestruzzo, G, M5, 20, 7.0f, "Calcestruzzo"},
+                      CasoFk{L, P, M8, 10, 5.06f, "PrescrittaM8"},              // 0.6 M10 + 0.4 M5
+                      CasoFk{L, P, M12, 10, 5.66f, "PrescrittaM12"},            // 0.4 M15 + 0.6 M10
+                      CasoFk{L, P, M5, 3, 2.2f, "PrescrittaKZero"},             // K = 0 in the band 3-5
+                      CasoFk{L, P, M5, 40, 10.4f, "PrescrittaKUno"},            // K = 1 in the band 30-40
+                      CasoFk{L, P, M25, 40, std::nullopt, "PrescrittaM25A40"},  // the dash of M2,5 at 40
+                      CasoFk{L, P, 4, 10, std::nullopt, "MaltaInesistente"}),   // no such mortar
+    PerNome());
 
 struct CasoFvk0 {
     Normativa decreto;
@@ -69,6 +72,7 @@ struct CasoFvk0 {
     int posizione;
     float fbk;
     std::optional<float> fvk0;
+    const char* nome = "";
 };
 
 class Fvk0 : public ::testing::TestWithParam<CasoFvk0> {};
@@ -85,20 +89,21 @@ TEST_P(Fvk0, DallaTabella)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Fvk0,
-    ::testing::Values(CasoFvk0{NTC2008, L, G, M5, 7.5f, 0.10f},   // fbk 7.5 reads row 1
-                      CasoFvk0{NTC2008, L, G, M5, 15, 0.20f},     // fbk 15 row 2
-                      CasoFvk0{NTC2008, L, G, M10, 15.5f, 0.30f}, // above 15 row 3
-                      CasoFvk0{NTC2008, L, G, M15, 20, 0.30f},
-                      CasoFvk0{NTC2008, L, G, M25, 20, 0.10f},
-                      CasoFvk0{NTC2008, L, P, M8, 20, 0.20f},     // M8 reads the M5 column
-                      CasoFvk0{NTC2008, L, P, M12, 20, 0.30f},    // M12 the M15 one
-                      CasoFvk0{NTC2008, TipoElemento::Calcestruzzo, G, M10, 20, 0.20f},
-                      CasoFvk0{NTC2008, TipoElemento::PietraNaturale, G, M5, 10, 0.15f},
-                      CasoFvk0{NTC2005, L, G, M25, 5, 0.10f},     // 2005: one row for every fbk
-                      CasoFvk0{NTC2005, L, G, M15, 30, 0.10f},
-                      CasoFvk0{NTC2005, TipoElemento::Calcestruzzo, G, M5, 10, 0.09f},
-                      CasoFvk0{NTC2008, L, G, M5, 45, std::nullopt},
-                      CasoFvk0{Normativa{2}, L, G, M5, 10, std::nullopt}));  // no such edition
+    ::testing::Values(CasoFvk0{NTC2008, L, G, M5, 7.5f, 0.10f, "PrimaRiga"},                       // fbk 7.5 reads row 1
+                      CasoFvk0{NTC2008, L, G, M5, 15, 0.20f, "SecondaRiga"},                       // fbk 15 row 2
+                      CasoFvk0{NTC2008, L, G, M10, 15.5f, 0.30f, "OltreFbk15TerzaRiga"},           // above 15 row 3
+                      CasoFvk0{NTC2008, L, G, M15, 20, 0.30f, "M15"},
+                      CasoFvk0{NTC2008, L, G, M25, 20, 0.10f, "M25"},
+                      CasoFvk0{NTC2008, L, P, M8, 20, 0.20f, "PrescrittaM8"},                      // M8 reads the M5 column
+                      CasoFvk0{NTC2008, L, P, M12, 20, 0.30f, "PrescrittaM12"},                    // M12 the M15 one
+                      CasoFvk0{NTC2008, TipoElemento::Calcestruzzo, G, M10, 20, 0.20f, "Calcestruzzo"},
+                      CasoFvk0{NTC2008, TipoElemento::PietraNaturale, G, M5, 10, 0.15f, "PietraNaturale"},
+                      CasoFvk0{NTC2005, L, G, M25, 5, 0.10f, "Edizione2005M25"},                   // 2005: one row for every fbk
+                      CasoFvk0{NTC2005, L, G, M15, 30, 0.10f, "Edizione2005M15"},
+                      CasoFvk0{NTC2005, TipoElemento::Calcestruzzo, G, M5, 10, 0.09f, "Edizione2005Calcestruzzo"},
+                      CasoFvk0{NTC2008, L, G, M5, 45, std::nullopt, "SopraLaTabella"},
+                      CasoFvk0{Normativa{2}, L, G, M5, 10, std::nullopt, "EdizioneInesistente"}),  // no such edition
+    PerNome());
 
 TEST(MuraturaEsistente, LeRigheNellOrdineDellElenco)
 {

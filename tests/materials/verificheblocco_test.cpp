@@ -1,6 +1,7 @@
 // The code checks of the block: the lines of the list window and the boxes that stop them.
 #include "ambientemateriali.h"
 #include "materials/verificheblocco.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Resistenza caratteristica parallela inferiore al valore minimo - deve essere maggiore di 1.5 N/mmq"})},
         CasoRegola{"sopra il minimo", [](DatiBlocco& d) { d.fbk.testo = "5"; d.f1bk.testo = "1.51"; },
                    Con({"Percentuale di foratura soddisfatta", "Area foro ammissibile"})}),
-    [](const auto& info) {
-        std::string nome = info.param.nome;
-        for (char& c : nome)
-            if (c == ' ')
-                c = '_';
-        return nome;
-    });
+    PerNome());
 
 TEST_F(Verifiche, UnaCasellaVuotaAbilitataFerma)
 {

@@ -2,6 +2,7 @@
 #include "verticalloads/coefficientefi.h"
 #include "resultfiles/passorifiutato.h"
 #include "textio/files.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ struct Interpolazione {
     float lambda;
     float m;
     double Phi;
+    const char* nome = "";
 };
 
 class Interpolazioni : public TabellaSpedita,
@@ -50,18 +52,19 @@ TEST_P(Interpolazioni, Bilineare)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Interpolazioni,
-    ::testing::Values(Interpolazione{0, 0, 1.00},                            // first cell
-                      Interpolazione{5, 0.5f, 0.71},                         // a node of the table
-                      Interpolazione{7.5f, 0.25f, (0.97 + 0.71 + 0.86 + 0.61) / 4},
-                      Interpolazione{17.5f, 0, (0.69 + 0.53) / 2},           // halfway between rows
-                      Interpolazione{20, 0.5f, 0.36},                        // the last row
-                      Interpolazione{0, 1.98f, 0.44 - 0.96 * (0.44 - 0.33)}, // s = 0.96
-                      Interpolazione{10, 1, 0.45},                           // band edges
-                      Interpolazione{15, 1.5f, 0.17},
-                      Interpolazione{12.5f, 0.75f, (0.61 + 0.45 + 0.48 + 0.32) / 4},
+    ::testing::Values(Interpolazione{0, 0, 1.00, "PrimaCella"},
+                      Interpolazione{5, 0.5f, 0.71, "NodoDellaTabella"},
+                      Interpolazione{7.5f, 0.25f, (0.97 + 0.71 + 0.86 + 0.61) / 4, "CentroDiUnaCella"},
+                      Interpolazione{17.5f, 0, (0.69 + 0.53) / 2, "TraDueRighe"},
+                      Interpolazione{20, 0.5f, 0.36, "UltimaRiga"},
+                      Interpolazione{0, 1.98f, 0.44 - 0.96 * (0.44 - 0.33), "TraDueColonne"},  // s = 0.96
+                      Interpolazione{10, 1, 0.45, "BordiDiBandaLambda10"},
+                      Interpolazione{15, 1.5f, 0.17, "BordiDiBandaLambda15"},
+                      Interpolazione{12.5f, 0.75f, (0.61 + 0.45 + 0.48 + 0.32) / 4, "CentroDiUnaCellaInterna"},
                       // Cells read as 0 pull Phi towards 0 beside them.
-                      Interpolazione{17.5f, 1.75f, (0.17 / 2) / 2},
-                      Interpolazione{20, 2, 0}));
+                      Interpolazione{17.5f, 1.75f, (0.17 / 2) / 2, "AccantoACelleAZero"},
+                      Interpolazione{20, 2, 0, "UltimaCella"}),
+    PerNome());
 
 TEST_F(TabellaSpedita, FuoriDallaTabellaUnErrore)
 {

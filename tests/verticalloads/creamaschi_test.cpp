@@ -7,6 +7,7 @@
 #include "modelloprova.h"
 #include "verticalloads/geometriamaschi.h"
 #include "verticalloads/materialepannello.h"
+#include "nomicasi.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                     []() { globals::QuoteEdificio->Item(1)->SpesSolaio = 300; },
                     "Altezza netta di interpiano nulla o negativa: lo spessore del solaio non è "
                     "minore dell'altezza di interpiano.\r\nQuota 1"}),
-    [](const ::testing::TestParamInfo<CasoAnomalo>& info) { return std::string(info.param.nome); });
+    PerNome());
 
 // A failed check leaves the piers and helper nodes of the previous derivation in place.
 TEST_F(CreaMaschiTest, UnaFermataLasciaLaDerivazionePrecedente)

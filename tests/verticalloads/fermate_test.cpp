@@ -9,6 +9,7 @@
 #include "verticalloads/risultatistatici.h"
 #include "verticalloads/sezionimaschio.h"
 #include "verticalloads/verificacarico.h"
+#include "nomicasi.h"
 
 #include <cmath>
 #include <filesystem>
@@ -120,6 +121,7 @@ struct CasoLimite {
     float e2;
     float lambda;
     const char* titolo;  // nullptr: passes
+    const char* nome = "";
 };
 
 class Limiti : public ::testing::TestWithParam<CasoLimite> {};
@@ -140,11 +142,12 @@ const float oltre = std::nextafter(elim, 100.f);
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Limiti,
-    ::testing::Values(CasoLimite{elim, elim, 20, nullptr},
-                      CasoLimite{oltre, 0, 10, "Attenzione eccentricità e1 > 0.33t"},
-                      CasoLimite{1, oltre, 10, "Eccentricità e1>0.33t"},
-                      CasoLimite{1, 1, std::nextafter(20.f, 21.f), "Snellezza maggiore di 20"},
-                      CasoLimite{oltre, oltre, 25, "Attenzione eccentricità e1 > 0.33t"},
-                      CasoLimite{1, oltre, 25, "Eccentricità e1>0.33t"}));
+    ::testing::Values(CasoLimite{elim, elim, 20, nullptr, "TuttoAlLimite"},
+                      CasoLimite{oltre, 0, 10, "Attenzione eccentricità e1 > 0.33t", "E1Oltre"},
+                      CasoLimite{1, oltre, 10, "Eccentricità e1>0.33t", "E2Oltre"},
+                      CasoLimite{1, 1, std::nextafter(20.f, 21.f), "Snellezza maggiore di 20", "SnellezzaOltre"},
+                      CasoLimite{oltre, oltre, 25, "Attenzione eccentricità e1 > 0.33t", "E1PrimaDiTutto"},
+                      CasoLimite{1, oltre, 25, "Eccentricità e1>0.33t", "E2PrimaDellaSnellezza"}),
+    PerNome());
 
 }  // namespace

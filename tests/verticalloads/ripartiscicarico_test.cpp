@@ -8,6 +8,7 @@
 #include "verticalloads/carichicombinati.h"
 #include "verticalloads/creamaschi.h"
 #include "verticalloads/ripartiscicarico.h"
+#include "nomicasi.h"
 
 namespace {
 
@@ -250,9 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Valore non numerico in un carico applicato al pannello."},
         VoceDifettosa{"EccNonNumerica", "1", "1", "",
                       "Valore non numerico in un carico applicato al pannello."}),
-    [](const ::testing::TestParamInfo<VoceDifettosa>& info) {
-        return std::string(info.param.nome);
-    });
+    PerNome());
 
 // Case A: 10 daN/cm (IncidenzaSolaio 1); case B: a floor of 200 daN/m² over 250 cm. With
 // CoeffA 1.3 and CoeffB 1.5: 1.3 x 10 + 1.5 x (200 / 10000 x 250) = 13 + 7.5 = 20.5 daN/cm.

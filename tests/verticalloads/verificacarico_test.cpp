@@ -8,6 +8,7 @@
 #include "verticalloads/creamaschi.h"
 #include "verticalloads/sommecasi.h"
 #include "verticalloads/verificacarico.h"
+#include "nomicasi.h"
 
 #include <ostream>
 #include <vector>
@@ -354,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
         RigaMomento{"verticale e momento", {{-10, 3, 0}, {0, 0, 50}}, "-4000", -2, -1.739130,
                     -1.049318, -1085.423},
         RigaMomento{"due momenti", {{0, 0, 50}, {-10, 3, 0}, {0, 0, -10}}, "-4000", -1,
-                    -0.8695652, -0.5246590, -1085.423}));
+                    -0.8695652, -0.5246590, -1085.423}),
+    PerNome());
 
 // The last case, H, is taken down to the piers and summed like case A: the same load under
 // H on one panel and under A on its twin gives the same sums, in their own case.
