@@ -10,6 +10,7 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "textio/files.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -58,10 +59,10 @@ struct CasoCompleto {
     float decreto;
 };
 
-std::string Nome(const ::testing::TestParamInfo<CasoCompleto>& info)
+std::string Nome(const CasoCompleto& c)
 {
-    const CasoCompleto& c = info.param;
-    return std::string(c.esempio ? "Esempio" : "Edificio") + "_tipo" + std::to_string(c.verifica) +
+    constexpr const char* analisi[] = {"SoloStatica", "StaticaLineare", "Modale"};
+    return std::string(c.esempio ? "Esempio" : "Edificio") + "_" + analisi[c.verifica] +
            (c.decreto == 1 ? "_2008" : "_2005");
 }
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Tipi, CalcoloCompleto,
                                            CasoCompleto{true, 1, 0}, CasoCompleto{true, 2, 0}, CasoCompleto{false, 0, 1},
                                            CasoCompleto{false, 1, 1}, CasoCompleto{false, 2, 1}, CasoCompleto{false, 0, 0},
                                            CasoCompleto{false, 1, 0}, CasoCompleto{false, 2, 0}),
-                         Nome);
+                         NomeDa(Nome));
 
 TEST_F(AmbienteCalcolo, IMarcatoriSonoUnaRigaDiTreInteriEUnFileVuoto)
 {

@@ -11,6 +11,7 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,6 @@ std::vector<CasoLinea> LineeDellaCasa()
 }
 
 INSTANTIATE_TEST_SUITE_P(Casa, LineaInvertita, ::testing::ValuesIn(LineeDellaCasa()),
-                         [](const ::testing::TestParamInfo<CasoLinea>& info) { return info.param.nome; });
+                         PerNome());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "casiriferimento.h"
 
 #include "textio/files.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +66,6 @@ TEST_P(RisultatiIdentici, OgniFileComeQuelloConservato)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, RisultatiIdentici, ::testing::ValuesIn(CasiRiferimento()),
-                         [](const ::testing::TestParamInfo<CasoRiferimento>& info) {
-                             std::string nome = info.param.nome;
-                             std::replace(nome.begin(), nome.end(), '-', '_');
-                             return nome;
-                         });
+                         PerNome());
 
 }  // namespace

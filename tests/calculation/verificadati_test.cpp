@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -102,8 +103,7 @@ TEST_P(VerificaDati, EsitiEMessaggi)
     EXPECT_EQ(NuoveFinestre(), caso.messaggi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, VerificaDati, ::testing::ValuesIn(Casi),
-                         [](const auto& info) { return "caso" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Casi, VerificaDati, ::testing::ValuesIn(Casi), PerNome());
 
 TEST_F(AmbienteCalcolo, LaVerificaNonCambiaIlModello)
 {
@@ -119,6 +119,7 @@ struct Sito {
     float decreto;
     float ag, Fo, Tc;
     bool valido;
+    const char* nome = "";
 };
 
 class VerificaSito : public AmbienteCalcolo, public ::testing::WithParamInterface<Sito> {};
@@ -136,10 +137,15 @@ TEST_P(VerificaSito, SoloIValoriSLVDelDecreto2008)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, VerificaSito,
-                         ::testing::Values(Sito{1, 1, 2.158f, 2.2f, 0.3f, true}, Sito{1, 1, 2.158f, 2.19f, 0.3f, false},
-                                           Sito{2, 1, 0, 2.4f, 0.3f, false}, Sito{2, 1, 2.158f, 2.4f, 0, false},
-                                           Sito{1, 1, 2.158f, 0, 0.3f, false}, Sito{0, 1, 0, 0, 0, true},
-                                           Sito{1, 0, 0, 0, 0, true}, Sito{2, 0, 0, 0, 0, true}));
+                         ::testing::Values(Sito{1, 1, 2.158f, 2.2f, 0.3f, true, "ValoriValidi"},
+                                           Sito{1, 1, 2.158f, 2.19f, 0.3f, false, "FoSottoIlMinimo"},
+                                           Sito{2, 1, 0, 2.4f, 0.3f, false, "AgNullo"},
+                                           Sito{2, 1, 2.158f, 2.4f, 0, false, "TcNullo"},
+                                           Sito{1, 1, 2.158f, 0, 0.3f, false, "FoNullo"},
+                                           Sito{0, 1, 0, 0, 0, true, "SoloStatica"},
+                                           Sito{1, 0, 0, 0, 0, true, "Decreto2005Lineare"},
+                                           Sito{2, 0, 0, 0, 0, true, "Decreto2005Modale"}),
+                         PerNome());
 
 TEST_F(AmbienteCalcolo, AvvisoDelSito)
 {

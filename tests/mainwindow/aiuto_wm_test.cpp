@@ -4,6 +4,7 @@
 #include "programmawm.h"
 
 #include "platform/qt/qthelpviewer.h"
+#include "nomicasi.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -80,6 +81,6 @@ const DialogoConAiuto DialoghiConAiuto[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(DialoghiModali, AiutoDiDialoghi, ::testing::ValuesIn(DialoghiConAiuto),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         PerNome());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "editing/formdistanze.h"
 #include "editing/formtrasformazioni.h"
+#include "nomicasi.h"
 
 #include <functional>
 #include <ostream>
@@ -88,6 +89,6 @@ TEST_F(FineDestroWm, ThePictureAfterTheRightButtonIsAFreshRedraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(TreDialoghi, DialoghiNodiWm, ::testing::ValuesIn(Dialoghi),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         PerNome());
 
 }  // namespace

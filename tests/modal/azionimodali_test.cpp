@@ -11,6 +11,7 @@
 #include "model/sisma.h"
 #include "resultfiles/filemodali.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -355,7 +356,7 @@ TEST_P(UpperWallsOnTheirLine, LowerWallsTakeTheirPartsOfTheUpperShears)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, UpperWallsOnTheirLine, ::testing::ValuesIn(CasiAppoggi()),
-                         [](const ::testing::TestParamInfo<CasoAppoggi>& info) { return info.param.nome; });
+                         PerNome());
 
 TEST_F(AzioniModali, InclinedLineTakesItsDirectionThroughTheWallShare)
 {

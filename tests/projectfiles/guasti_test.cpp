@@ -11,6 +11,7 @@
 #include "model/setcarichi.h"
 #include "model/sisma.h"
 #include "progettogenerato.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -272,6 +273,6 @@ TEST_F(PannelliTroncati, UnFileFinitoTraDuePianiENominatoLuiSolo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Compagni, Guasti, ::testing::ValuesIn(Compagni()),
-                         [](const auto& info) { return info.param.suffisso.substr(1); });
+                         NomeDa([](const FileCompagno& c) { return c.suffisso; }));
 
 }  // namespace

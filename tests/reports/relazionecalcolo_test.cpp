@@ -10,6 +10,7 @@
 #include "reports/segnaposto.h"
 #include "textio/filefaults.h"
 #include "textio/files.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -103,6 +104,7 @@ struct CasoSegnaposto {
     const char* testo;
     const char* segnaposto;
     const char* atteso;
+    const char* nome = "";
 };
 
 class Segnaposto : public ::testing::TestWithParam<CasoSegnaposto> {};
@@ -115,11 +117,12 @@ TEST_P(Segnaposto, ParolaInteraSenzaMaiuscole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regola, Segnaposto,
-                         ::testing::Values(CasoSegnaposto{"a Comun b", "Comun", "a X b"},
-                                           CasoSegnaposto{"Comune Comun", "Comun", "Comune X"},
-                                           CasoSegnaposto{"xComun COMUN", "Comun", "xComun X"},
-                                           CasoSegnaposto{"#2##2#", "#2#", "X#2#"},
-                                           CasoSegnaposto{"\\b Quo\\par", "Quo", "\\b X\\par"},
-                                           CasoSegnaposto{"nessuno", "#3#", "nessuno"}));
+                         ::testing::Values(CasoSegnaposto{"a Comun b", "Comun", "a X b", "ParolaIntera"},
+                                           CasoSegnaposto{"Comune Comun", "Comun", "Comune X", "NonInizioDiParola"},
+                                           CasoSegnaposto{"xComun COMUN", "Comun", "xComun X", "NonFineDiParolaEMaiuscole"},
+                                           CasoSegnaposto{"#2##2#", "#2#", "X#2#", "CancellettiAttaccati"},
+                                           CasoSegnaposto{"\\b Quo\\par", "Quo", "\\b X\\par", "FraComandiRtf"},
+                                           CasoSegnaposto{"nessuno", "#3#", "nessuno", "Assente"}),
+                         PerNome());
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/nodi.h"
 #include "model/sisma.h"
 #include "results/regolarita.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,7 @@ struct CasoRegolarita {
     std::vector<std::pair<float, float>> nodi;
     int16_t regolare;
     std::vector<std::string> atteso;
+    const char* nome = "";
 };
 
 class Regolarita : public ::testing::TestWithParam<CasoRegolarita> {};
@@ -38,11 +40,12 @@ TEST_P(Regolarita, RigaDeiParametri)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Regolarita,
-    ::testing::Values(CasoRegolarita{{}, 0, {"2", "Si", "0", "0", ""}},
-                      CasoRegolarita{{{200, 100}, {700, 300}}, 1, {"2", "No", "500", "200", "Si"}},
-                      CasoRegolarita{{{-300, 0}, {700, 62.5}}, 0, {"2", "Si", "1000", "62.5", "No"}},
-                      CasoRegolarita{{{0, 0}, {4000, 1000}}, 0, {"2", "Si", "4000", "1000", "No"}},
-                      CasoRegolarita{{{0, 0}, {1000, 4000}}, 0, {"2", "Si", "1000", "4000", "No"}},
-                      CasoRegolarita{{{0, 0}, {3990, 1000}}, 2, {"2", "", "3990", "1000", "Si"}}));
+    ::testing::Values(CasoRegolarita{{}, 0, {"2", "Si", "0", "0", ""}, "NessunNodo"},
+                      CasoRegolarita{{{200, 100}, {700, 300}}, 1, {"2", "No", "500", "200", "Si"}, "IrregolareInAltezza"},
+                      CasoRegolarita{{{-300, 0}, {700, 62.5}}, 0, {"2", "Si", "1000", "62.5", "No"}, "EstensioneDaNodiNegativi"},
+                      CasoRegolarita{{{0, 0}, {4000, 1000}}, 0, {"2", "Si", "4000", "1000", "No"}, "RapportoQuattroInX"},
+                      CasoRegolarita{{{0, 0}, {1000, 4000}}, 0, {"2", "Si", "1000", "4000", "No"}, "RapportoQuattroInY"},
+                      CasoRegolarita{{{0, 0}, {3990, 1000}}, 2, {"2", "", "3990", "1000", "Si"}, "RapportoSottoQuattro"}),
+    PerNome());
 
 }  // namespace

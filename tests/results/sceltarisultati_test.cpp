@@ -7,6 +7,7 @@
 #include "resultfiles/suffissi.h"
 #include "results/numeromodo.h"
 #include "results/sceltarisultati.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +63,7 @@ struct CasoScelta {
     const char* tipocal;  // nullptr: no file
     std::vector<bool> schede;
     bool avviso;
+    const char* nome = "";
 };
 
 class Disponibili : public SceltaRisultati, public ::testing::WithParamInterface<CasoScelta> {};
@@ -87,14 +89,15 @@ TEST_P(Disponibili, SchedePerTipoEMarcatori)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Disponibili,
-    ::testing::Values(CasoScelta{"lineare", 0, nullptr, {true, true, false, false}, false},
-                      CasoScelta{"lineare", 1, "1,1,1\r\n", {true, true, true, false}, false},
-                      CasoScelta{"lineare", 1, "1,1,0\r\n", {true, true, false, false}, true},
-                      CasoScelta{"lineare", 1, nullptr, {true, true, false, false}, true},
-                      CasoScelta{"modale", 2, "1,0,0\r\n", {true, true, false, false}, true},
-                      CasoScelta{"modale", 2, "1,1,1\r\n", {true, true, false, true}, false},
-                      CasoScelta{"modale", 2, "1,1\r\n", {true, true, false, false}, true},
-                      CasoScelta{"modale", 3, nullptr, {true, true, true, true}, false}));
+    ::testing::Values(CasoScelta{"lineare", 0, nullptr, {true, true, false, false}, false, "LineareSenzaSisma"},
+                      CasoScelta{"lineare", 1, "1,1,1\r\n", {true, true, true, false}, false, "LineareSismaCompleto"},
+                      CasoScelta{"lineare", 1, "1,1,0\r\n", {true, true, false, false}, true, "LineareSismaIncompleto"},
+                      CasoScelta{"lineare", 1, nullptr, {true, true, false, false}, true, "LineareSenzaFileTipo"},
+                      CasoScelta{"modale", 2, "1,0,0\r\n", {true, true, false, false}, true, "ModaleSismaIncompleto"},
+                      CasoScelta{"modale", 2, "1,1,1\r\n", {true, true, false, true}, false, "ModaleCompleto"},
+                      CasoScelta{"modale", 2, "1,1\r\n", {true, true, false, false}, true, "ModaleMarcatoriCorti"},
+                      CasoScelta{"modale", 3, nullptr, {true, true, true, true}, false, "ModaleTipo3SenzaFile"}),
+    PerNome());
 
 TEST_F(SceltaRisultati, CombinatiScrivonoZeroPrimaDiAprire)
 {

@@ -12,6 +12,7 @@
 #include "seismic/frmdatisismici.h"
 #include "seismic/frmparametrispettro.h"
 #include "seismic/frmsismacoeff.h"
+#include "nomicasi.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -90,10 +91,10 @@ TEST_F(FinestraSismica, OkWithoutChangeKeepsTheResults)
 // The ways of closing the window without a confirmation.
 enum class Chiusura { Annulla, CloseBox, Escape };
 
-std::string NomeChiusura(const ::testing::TestParamInfo<Chiusura>& modo)
+const char* NomeChiusura(Chiusura modo)
 {
     constexpr const char* nomi[] = {"Annulla", "CloseBox", "Escape"};
-    return nomi[static_cast<int>(modo.param)];
+    return nomi[static_cast<int>(modo)];
 }
 
 class ChiusuraSenzaConferma : public FinestraSismica, public ::testing::WithParamInterface<Chiusura> {
@@ -139,7 +140,7 @@ TEST_P(ChiusuraSenzaConferma, KeepsOnlyTheBehaviourFactorDerivedAtOpening)
 
 INSTANTIATE_TEST_SUITE_P(FinestraSismica, ChiusuraSenzaConferma,
                          ::testing::Values(Chiusura::Annulla, Chiusura::CloseBox, Chiusura::Escape),
-                         NomeChiusura);
+                         NomeDa(NomeChiusura));
 
 // A control that derives at once, the change made to it, and the derived field of the record it
 // must write with the value the field then holds.

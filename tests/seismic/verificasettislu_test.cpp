@@ -12,6 +12,7 @@
 #include "seismic/creasetti.h"
 #include "seismic/spettri.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 #include <cmath>
 #include <map>
@@ -270,7 +271,7 @@ TEST_P(UpperWallsOnTheirLine, LowerWallsTakeTheirPartsOfTheUpperShears)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, UpperWallsOnTheirLine, ::testing::ValuesIn(CasiAppoggi()),
-                         [](const ::testing::TestParamInfo<CasoAppoggi>& info) { return info.param.nome; });
+                         PerNome());
 
 TEST_F(VerificaSettiSLU, BoxEndToEndAndItsFiles)
 {
