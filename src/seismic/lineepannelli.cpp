@@ -32,8 +32,13 @@ int32_t LineePannelli::Numero(const std::string& chiave)
 
 std::span<const PannelloLinea> LineePannelli::Linea(const Cpannello& P) const
 {
-    const auto ini = numeri_.find(P.ini);
-    const auto fin = numeri_.find(P.fin);
+    return Linea(P.ini, P.fin);
+}
+
+std::span<const PannelloLinea> LineePannelli::Linea(const std::string& chiaveIni, const std::string& chiaveFin) const
+{
+    const auto ini = numeri_.find(chiaveIni);
+    const auto fin = numeri_.find(chiaveFin);
     if (ini == numeri_.end() || fin == numeri_.end())
         return {};
     const auto linea = linee_.find(Coppia(ini->second, fin->second));

@@ -29,6 +29,8 @@ public:
 
     // The panels that run from P.ini to P.fin, in every storey.
     std::span<const PannelloLinea> Linea(const Cpannello& P) const;
+    // Those that run from node `ini` to node `fin`.
+    std::span<const PannelloLinea> Linea(const std::string& ini, const std::string& fin) const;
     // Those of storey `piano` only.
     static std::span<const PannelloLinea> DelPiano(std::span<const PannelloLinea> linea, int32_t piano);
 

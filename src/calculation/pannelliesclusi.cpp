@@ -1,0 +1,65 @@
+#include "calculation/pannelliesclusi.h"
+
+#include "model/globals.h"
+#include "model/quote.h"
+#include "platform/messageboxes.h"
+#include "seismic/lineepannelli.h"
+#include "textio/numbers.h"
+
+#include <algorithm>
+
+namespace Analisi {
+namespace {
+
+bool SuLineaDelPrimoPiano(std::span<const PannelloLinea> linea)
+{
+    return std::ranges::any_of(linea, [](const PannelloLinea& p) { return p.piano == 1; });
+}
+
+std::string Voce(const PannelloEscluso& pannello)
+{
+    std::string voce = "Quota n. " + textio::IntegerToText(pannello.piano) + " (" +
+                       textio::IntegerToText(pannello.quota) + " cm): pannello " + pannello.chiave;
+    if (pannello.alContrario)
+        voce += ", disegnato al contrario rispetto al pannello della quota n. 1 fra gli stessi nodi";
+    return voce;
+}
+
+}  // namespace
+
+std::vector<PannelloEscluso> PannelliEsclusi(const CQuote& quote)
+{
+    const LineePannelli linee(quote);
+    std::vector<PannelloEscluso> esclusi;
+    for (int32_t s = 2; s <= quote.Count(); ++s) {
+        const Cquota& quota = *quote.Item(s);
+        for (const auto& pannello : *quota.Muro)
+            if (!SuLineaDelPrimoPiano(linee.Linea(*pannello)))
+                esclusi.push_back({s, quota.Quota, pannello->IDCHIAVE,
+                                   SuLineaDelPrimoPiano(linee.Linea(pannello->fin, pannello->ini))});
+    }
+    return esclusi;
+}
+
+std::string TestoPannelliEsclusi(const std::vector<PannelloEscluso>& esclusi)
+{
+    std::vector<std::string> voci;
+    for (const PannelloEscluso& pannello : esclusi)
+        voci.push_back(Voce(pannello));
+    return platform::TestoConElenco(
+               "I pannelli seguenti non stanno su alcuna linea di setti: non fanno parte dell'analisi sismica, "
+               "né con la loro rigidezza né con la loro resistenza.",
+               voci) +
+           "\r\n\r\nUn pannello delle quote superiori fa parte dell'analisi sismica solo se unisce, nello "
+           "stesso verso, gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.";
+}
+
+void AvvisoPannelliEsclusi()
+{
+    const auto esclusi = PannelliEsclusi(globals::Required(globals::QuoteEdificio));
+    if (!esclusi.empty())
+        platform::ShowMessage(TestoPannelliEsclusi(esclusi), platform::ButtonSet::Ok,
+                              platform::Icon::Exclamation, TitoloPannelliEsclusi);
+}
+
+}  // namespace Analisi

@@ -1,0 +1,31 @@
+// The panels of the upper storeys that lie on no wall line, which the seismic walls leave out,
+// and the box that names them before a seismic run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CQuote;
+
+namespace Analisi {
+
+struct PannelloEscluso {
+    int32_t piano;       // storey position, 2 and up
+    int16_t quota;       // the storey's level, cm
+    std::string chiave;  // the panel's key
+    bool alContrario;    // a panel of storey 1 joins the same two nodes the other way round
+};
+
+// Storey by storey from the second, each in list order: the panels whose start and end nodes
+// are those of no panel of storey 1 in the same order.
+std::vector<PannelloEscluso> PannelliEsclusi(const CQuote& quote);
+
+inline constexpr const char* TitoloPannelliEsclusi = "Pannelli esclusi dall'analisi sismica";
+
+std::string TestoPannelliEsclusi(const std::vector<PannelloEscluso>& esclusi);
+
+// One box naming the panels of the building left out, when there are any; the run goes on.
+void AvvisoPannelliEsclusi();
+
+}  // namespace Analisi

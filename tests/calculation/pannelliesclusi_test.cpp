@@ -1,0 +1,141 @@
+// The panels of the upper storeys that the seismic walls leave out, on the sample house: which
+// ones the check finds, and the one box a seismic run shows for them before it goes on.
+// Panel keys run over both storeys of the house: storey 2 holds 8 (1-2), 9 (2-3), 10 (3-4),
+// 11 (4-5), 12 (5-6), 13 (6-1) and 14 (2-5), over 1 to 7 of storey 1 between the same nodes.
+#include "ambientecalcolo.h"
+
+#include "calculation/finestracalcolo.h"
+#include "calculation/pannelliesclusi.h"
+#include "model/globals.h"
+#include "model/quote.h"
+#include "model/sisma.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Analisi::Esecuzione;
+using Analisi::PannelloEscluso;
+
+Cpannello& Pannello(int32_t piano, int32_t posizione)
+{
+    return *globals::QuoteEdificio->Item(piano)->Muro->Item(posizione);
+}
+
+void Nodi(Cpannello& pannello, const char* ini, const char* fin)
+{
+    pannello.ini = ini;
+    pannello.fin = fin;
+}
+
+void Inverti(Cpannello& pannello) { std::swap(pannello.ini, pannello.fin); }
+
+struct Escluso {
+    std::string chiave;
+    bool alContrario;
+    bool operator==(const Escluso&) const = default;
+};
+
+struct CasoEsclusi {
+    const char* nome;
+    std::function<void()> modifica;
+    std::vector<Escluso> attesi;  // all on storey 2, at 600 cm
+};
+
+const CasoEsclusi CasiEsclusi[] = {
+    {"EsempioComeSpedito", [] {}, {}},
+    {"PannelloSuperioreAlContrario", [] { Inverti(Pannello(2, 3)); }, {{"10", true}}},
+    {"PannelloFraNodiCheNessunPannelloATerraUnisce", [] { Nodi(Pannello(2, 3), "1", "4"); }, {{"10", false}}},
+    {"PannelloATerraAlContrarioLasciaFuoriQuelloSopra", [] { Inverti(Pannello(1, 3)); }, {{"10", true}}},
+    {"PiuPannelliNellOrdineDellaQuota",
+     [] {
+         Inverti(Pannello(2, 7));
+         Nodi(Pannello(2, 1), "1", "3");
+     },
+     {{"8", false}, {"14", true}}},
+};
+
+void PrintTo(const CasoEsclusi& caso, std::ostream* os) { *os << caso.nome; }
+
+class PannelliEsclusi : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoEsclusi> {};
+
+TEST_P(PannelliEsclusi, SonoQuelliSuNessunaLineaDiSetti)
+{
+    ApriEsempio();
+    GetParam().modifica();
+    std::vector<Escluso> trovati;
+    for (const PannelloEscluso& p : Analisi::PannelliEsclusi(*globals::QuoteEdificio)) {
+        EXPECT_EQ(p.piano, 2);
+        EXPECT_EQ(p.quota, 600);
+        trovati.push_back({p.chiave, p.alContrario});
+    }
+    EXPECT_EQ(trovati, GetParam().attesi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, PannelliEsclusi, ::testing::ValuesIn(CasiEsclusi),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TestoPannelliEsclusi, NominaQuotaChiaveEVerso)
+{
+    EXPECT_EQ(Analisi::TestoPannelliEsclusi({{2, 600, "10", true}, {3, 900, "21", false}}),
+              "I pannelli seguenti non stanno su alcuna linea di setti: non fanno parte dell'analisi sismica, "
+              "né con la loro rigidezza né con la loro resistenza.\r\n"
+              "Quota n. 2 (600 cm): pannello 10, disegnato al contrario rispetto al pannello della quota n. 1 "
+              "fra gli stessi nodi\r\n"
+              "Quota n. 3 (900 cm): pannello 21\r\n\r\n"
+              "Un pannello delle quote superiori fa parte dell'analisi sismica solo se unisce, nello stesso verso, "
+              "gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.");
+}
+
+// Every run of the window in the order a user makes them, and how many boxes each shows.
+struct CasoRun {
+    const char* nome;
+    int16_t verifica;
+    bool alContrario;  // storey 2's panel 10 drawn from node 4 to node 3
+};
+
+void PrintTo(const CasoRun& caso, std::ostream* os) { *os << caso.nome; }
+
+class AvvisoPrimaDelCalcolo : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoRun> {};
+
+TEST_P(AvvisoPrimaDelCalcolo, UnaFinestraPerOgniEsecuzioneSismicaPoiIlCalcoloProsegue)
+{
+    const CasoRun& caso = GetParam();
+    ApriEsempio();
+    globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(caso.verifica);
+    if (caso.alContrario)
+        Inverti(Pannello(2, 3));
+    const std::vector<platform::MessageBox> avviso = {
+        {Analisi::TestoPannelliEsclusi({{2, 600, "10", true}}), platform::ButtonSet::Ok,
+         platform::Icon::Exclamation, "Pannelli esclusi dall'analisi sismica"}};
+    const std::vector<platform::MessageBox> nessuno;
+    const auto& seAlContrario = caso.alContrario ? avviso : nessuno;
+
+    Analisi::FinestraCalcolo finestra;
+    finestra.Apertura();
+    EXPECT_EQ(NuoveFinestre(), nessuno);
+    ASSERT_TRUE(finestra.Esegui(Esecuzione::Statica));
+    EXPECT_EQ(NuoveFinestre(), nessuno);
+    ASSERT_TRUE(finestra.Esegui(Esecuzione::SLU));
+    EXPECT_EQ(NuoveFinestre(), seAlContrario);
+    ASSERT_TRUE(finestra.Esegui(Esecuzione::SLD));
+    EXPECT_EQ(NuoveFinestre(), nessuno);
+    ASSERT_TRUE(finestra.Esegui(Esecuzione::Sequenza));
+    EXPECT_EQ(NuoveFinestre(), seAlContrario);
+    EXPECT_EQ(TipoCalcolo(), (Analisi::AnalisiEseguite{1, 1, 1}));
+    EXPECT_GT(globals::QuoteEdificio->Item(2)->Setto->Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempio, AvvisoPrimaDelCalcolo,
+                         ::testing::Values(CasoRun{"ComeSpeditoLineare", 1, false},
+                                           CasoRun{"ComeSpeditoModale", 2, false},
+                                           CasoRun{"AlContrarioLineare", 1, true},
+                                           CasoRun{"AlContrarioModale", 2, true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
