@@ -1,6 +1,7 @@
 #include "dialogs/letturacaselle.h"
 
 #include "textio/numbers.h"
+#include "textio/trim.h"
 
 #include <cmath>
 #include <limits>
@@ -53,16 +54,9 @@ double LeggiTollerante(std::string_view testo)
 
 std::optional<float> LeggiTolleranteSingolo(std::string_view testo)
 {
-    if (testo.find(',') != std::string_view::npos)
-        return std::nullopt;
-    try {
-        const double valore = textio::LeadingNumber(SenzaSpazi(testo));
-        if (!EntroSingolo(valore))
-            return std::nullopt;
-        return static_cast<float>(valore);
-    } catch (const textio::OverflowError&) {
-        return std::nullopt;
-    }
+    if (textio::TrimBlanks(testo).empty())
+        return 0.0f;
+    return LeggiSingolo(testo);
 }
 
 std::optional<int16_t> Arrotonda16(double valore)

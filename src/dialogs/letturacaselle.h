@@ -1,9 +1,8 @@
 // Reading the text boxes of a dialog. Strict: the box is valid when its text is not empty and
-// the whole text (blanks around it allowed) reads as a finite number, with a point as decimal
-// separator whatever the regional settings. Lenient: the number at the start of the text, blanks
-// ignored, 0 when the text does not start with a number. Either way a confirmation refuses a
-// value its field cannot hold (a Single, 16 bits) and, in a lenient box, a comma: only a
-// whole-number box keeps one, and "12,5" there is no 12.
+// the whole text (blanks around it allowed) reads as one finite number, with a point as decimal
+// separator whatever the regional settings. Lenient: the same, but an empty box (blanks only)
+// reads 0. A text that is not one whole number ("2.5.3", "2-5", "2.5x", a comma) is wrong
+// either way, and so is a value its field cannot hold (a Single, 16 bits).
 #pragma once
 
 #include <cstdint>
@@ -17,10 +16,11 @@ namespace dialogs {
 std::optional<double> LeggiNumero(std::string_view testo);
 // A number beyond the range of a Single is no coordinate: nullopt.
 std::optional<float> LeggiSingolo(std::string_view testo);
-// Never wrong: 0 also beyond the double range. For what is shown, not for what is stored.
+// The number at the start of the text, blanks ignored, 0 when there is none and also beyond the
+// double range: never wrong. For what is shown, never for what is stored.
 double LeggiTollerante(std::string_view testo);
-// The lenient reading of a box whose value is stored: nullopt for a text with a comma and for
-// a value beyond the range of a Single.
+// The lenient reading of a box whose value is stored: 0 for an empty box, otherwise as
+// LeggiSingolo.
 std::optional<float> LeggiTolleranteSingolo(std::string_view testo);
 
 // Nearest whole number, a half to the even one (30.5 -> 30, 31.5 -> 32); nullopt outside

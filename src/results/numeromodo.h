@@ -22,8 +22,8 @@ enum class MarcaModo { Piani = 1, Setti = 2 };
 // The modes whose files the table of `marca` reads are there: 1 to the count returned.
 int32_t ModiConFile(MarcaModo marca);
 
-// The whole number the text begins with (blanks skipped) when it lies in 1 to `modi`; none for
-// a text with a comma.
+// The text read as one whole number (blanks around it skipped) when it is an integer in 1 to
+// `modi`; none for any other text.
 std::optional<int16_t> ModoAccettato(std::string_view testo, int32_t modi);
 
 // "Visualizza" of the mode picker with the text typed: a mode outside 1 to `modi` is refused

@@ -24,8 +24,8 @@ std::filesystem::path FileDeformataModo(int32_t modo);
 // nothing. True when the nodes were moved.
 bool MostraModo(int32_t modo, float scala);
 
-// The scale as typed: the number it begins with, 0 when none; nullopt, refused, for a comma and
-// for a number beyond the range of a Single.
+// The scale as typed, 0 for an empty box; nullopt, refused, for a text that is not one whole
+// number (a comma included) and for a number beyond the range of a Single.
 std::optional<float> Scala(std::string_view testo);
 // "+" and "-": the scale times 1.25 and times 0.75, as text; nullopt when the scale typed is
 // refused or the product is beyond the range of a Single.

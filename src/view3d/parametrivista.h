@@ -10,8 +10,8 @@ namespace FrmVisualizza {
 
 // A box of the grid or of the minimum node distance: a number above 0 up to the limit is
 // taken, rounded half to even; a negative number, a number above the limit or beyond any field,
-// and a comma (the boxes take whole numbers) are refused (the box turns red); any other text,
-// 0 and an empty box included, leaves the value as it is.
+// and a text that is not one whole number (a comma included: the boxes take whole numbers) are
+// refused (the box turns red); 0 and an empty box leave the value as it is.
 struct Lettura {
     enum class Esito { Valore, Rifiutato, Nessuno };
     Esito esito = Esito::Nessuno;

@@ -1,9 +1,10 @@
 // Every window with numeric boxes, each box found by walking the window's children and taking
 // those with a key filter: a decimal box takes "12,5" as 12.5 and a whole-number box keeps a
 // typed point; a negative value where the box refuses a sign, a pasted 1e50, 1e9 in a 16-bit
-// field, a comma in a whole-number box and an empty strictly read box are refused at
-// confirmation (as they are typed, in a window that takes each change at once), the box red as
-// drawn, and nothing the window writes changes.
+// field, a comma in a whole-number box, an empty strictly read box and, in every box, a text that
+// is not one whole number ("2,5,3", "2.5.3", "2-5", "2.5x") are refused at confirmation (as they
+// are typed, in a window that takes each change at once), the box red as drawn with the focus,
+// and nothing the window writes changes.
 #include "../materials/ambientemateriali.h"
 #include "applicazione.h"
 #include "casaduepiani.h"
@@ -145,12 +146,38 @@ std::string Descrivi(const QLineEdit* casella, int indice)
     return testo.str();
 }
 
+// Box `i` of a freshly opened window, given `rifiuto` and confirmed: red as drawn, with the
+// focus, and nothing the window writes changed.
+void VerificaRifiuto(const Finestra& f, std::size_t i, const Rifiuto& rifiuto)
+{
+    Aperta aperta = f.apri();
+    QLineEdit* box = CaselleNumeriche(aperta)[i];
+    SCOPED_TRACE(Descrivi(box, static_cast<int>(i)) + ", " + rifiuto.descrizione);
+    const std::string prima = ScriviRifiuto(aperta, box, rifiuto);
+    try {
+        aperta.conferma();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "exception: " << e.what();
+    }
+    EXPECT_TRUE(dialogs::Errata(box)) << box->text().toStdString();
+    EXPECT_EQ(box->window()->focusWidget(), box) << box->text().toStdString();
+    if (box->isVisible()) {
+        EXPECT_EQ(ColoreDisegnato(box), QColor(Qt::red));
+    }
+    EXPECT_EQ(aperta.scritto(), prima);
+}
+
+std::size_t NumeroCaselle(const Finestra& f)
+{
+    const std::size_t numero = CaselleNumeriche(f.apri()).size();
+    EXPECT_GT(numero, 0u);
+    return numero;
+}
+
 void VerificaFinestra(const Finestra& f)
 {
     SCOPED_TRACE(f.nome);
-    const std::size_t numero = CaselleNumeriche(f.apri()).size();
-    ASSERT_GT(numero, 0u);
-    for (std::size_t i = 0; i < numero; ++i) {
+    for (std::size_t i = 0, numero = NumeroCaselle(f); i < numero; ++i) {
         Aperta prova = f.apri();
         QLineEdit* casella = CaselleNumeriche(prova)[i];
         const dialogs::FiltroTasti filtro = *dialogs::FiltroDi(casella);
@@ -165,22 +192,8 @@ void VerificaFinestra(const Finestra& f)
             Digita(casella, QStringLiteral("3.2"));
             EXPECT_EQ(casella->text(), QStringLiteral("3.2"));
         }
-        for (const Rifiuto& rifiuto : Rifiuti(filtro, prova.tolleranti.contains(casella), prova.interi16.contains(casella))) {
-            SCOPED_TRACE(rifiuto.descrizione);
-            Aperta aperta = f.apri();
-            QLineEdit* box = CaselleNumeriche(aperta)[i];
-            const std::string prima = ScriviRifiuto(aperta, box, rifiuto);
-            try {
-                aperta.conferma();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "exception: " << e.what();
-            }
-            EXPECT_TRUE(dialogs::Errata(box)) << box->text().toStdString();
-            if (box->isVisible()) {
-                EXPECT_EQ(ColoreDisegnato(box), QColor(Qt::red));
-            }
-            EXPECT_EQ(aperta.scritto(), prima);
-        }
+        for (const Rifiuto& rifiuto : Rifiuti(filtro, prova.tolleranti.contains(casella), prova.interi16.contains(casella)))
+            VerificaRifiuto(f, i, rifiuto);
     }
 }
 
@@ -312,6 +325,8 @@ Aperta CaselleFinestre::ParametriSismici()
         if (dialogs::FiltroDi(casella) == dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio)
             aperta.tolleranti.insert(casella);
     aperta.scritto = [this] { return Progetto(); };
+    // ag, Fo and T*c derive the spectrum into the record as they are typed.
+    aperta.alVolo = true;
     dialogo->show();
     aperta.finestra = std::move(dialogo);
     return aperta;
@@ -447,8 +462,8 @@ Aperta CaselleFinestre::Materiale()
     return aperta;
 }
 
-// The pane takes each change as it is typed: no confirmation. An empty box, like any text
-// that is no number, leaves the settings as they were without red.
+// The pane takes each change as it is typed: no confirmation. An empty box leaves the settings
+// as they were without red.
 Aperta CaselleFinestre::ParametriVista()
 {
     Aperta aperta;
@@ -519,5 +534,38 @@ TEST_F(CaselleFinestre, EveryNumericBoxTakesACommaAsAPointAndRefusesInRedWhatIts
     for (const Finestra& finestra : Finestre())
         VerificaFinestra(finestra);
 }
+
+// Texts that are not one whole number, refused by every numeric box of every window, lenient
+// ones included: a comma typed goes in as a point where the box takes decimals, so "2,5,3"
+// reaches a decimal box as "2.5.3" and a whole-number box as it is typed.
+struct NonUnNumero {
+    const char* nome;
+    Rifiuto rifiuto;
+};
+
+const NonUnNumero NonNumeri[] = {
+    {"SecondaVirgola", {"2,5,3 typed", QStringLiteral("2,5,3"), false}},
+    {"SecondoPunto", {"2.5.3 typed", QStringLiteral("2.5.3"), false}},
+    {"SegnoInterno", {"2-5 typed", QStringLiteral("2-5"), false}},
+    {"SegnoDopoIlNumero", {"2.5- typed", QStringLiteral("2.5-"), false}},
+    {"LettereDopoIlNumero", {"2.5x pasted", QStringLiteral("2.5x"), true}},
+    {"SoloUnSegno", {"- typed", QStringLiteral("-"), false}},
+};
+
+void PrintTo(const NonUnNumero& caso, std::ostream* os) { *os << caso.nome; }
+
+class TestiNonNumerici : public CaselleFinestre, public ::testing::WithParamInterface<NonUnNumero> {};
+
+TEST_P(TestiNonNumerici, EveryNumericBoxRefusesThemInRedWithTheFocusAndStoresNothing)
+{
+    for (const Finestra& finestra : Finestre()) {
+        SCOPED_TRACE(finestra.nome);
+        for (std::size_t i = 0, numero = NumeroCaselle(finestra); i < numero; ++i)
+            VerificaRifiuto(finestra, i, GetParam().rifiuto);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Testi, TestiNonNumerici, ::testing::ValuesIn(NonNumeri),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

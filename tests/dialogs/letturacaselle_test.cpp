@@ -35,12 +35,16 @@ TEST(LetturaTollerante, TakesTheNumberAtTheStartBlanksIgnored)
     EXPECT_EQ(LeggiTollerante("1e999"), 0.0);
 }
 
-TEST(LetturaTollerante, AStoredValueRefusesACommaAndWhatASingleCannotHold)
+TEST(LetturaTollerante, AStoredValueIsOneWholeNumberOrAnEmptyBox)
 {
-    EXPECT_EQ(LeggiTolleranteSingolo("12.5 cm"), 12.5f);
     EXPECT_EQ(LeggiTolleranteSingolo(""), 0.0f);
-    EXPECT_EQ(LeggiTolleranteSingolo("abc"), 0.0f);
+    EXPECT_EQ(LeggiTolleranteSingolo("  "), 0.0f);
+    EXPECT_EQ(LeggiTolleranteSingolo(" 12.5 "), 12.5f);
     EXPECT_EQ(LeggiTolleranteSingolo("-3"), -3.0f);
+    EXPECT_EQ(LeggiTolleranteSingolo("+3"), 3.0f);
+    EXPECT_EQ(LeggiTolleranteSingolo("1e3"), 1000.0f);
+    EXPECT_FALSE(LeggiTolleranteSingolo("12.5 cm"));
+    EXPECT_FALSE(LeggiTolleranteSingolo("abc"));
     EXPECT_FALSE(LeggiTolleranteSingolo("12,5"));
     EXPECT_FALSE(LeggiTolleranteSingolo("1e50"));
     EXPECT_FALSE(LeggiTolleranteSingolo("-1e39"));
@@ -97,9 +101,12 @@ TEST(LetturaCaselle, EachFieldRefusesWhatItCannotHold)
 {
     const CasoCampo casi[] = {
         {"12.5", true, true, true, true, true},     {"", false, false, false, true, true},
-        {"1e50", false, false, false, false, false}, {"inf", false, false, false, true, true},
-        {"nan", false, false, false, true, true},    {"1e9", true, true, false, true, false},
+        {"1e50", false, false, false, false, false}, {"inf", false, false, false, false, false},
+        {"nan", false, false, false, false, false},  {"1e9", true, true, false, true, false},
         {"-40000", true, true, false, true, false},  {"12,5", false, false, false, false, false},
+        {"2,5,3", false, false, false, false, false}, {"2.5.3", false, false, false, false, false},
+        {"2-5", false, false, false, false, false},  {"2.5-", false, false, false, false, false},
+        {"2.5x", false, false, false, false, false}, {"-", false, false, false, false, false},
     };
     for (const CasoCampo& c : casi) {
         EXPECT_EQ(LetturaCaselle().Numero(0, c.testo).has_value(), c.numero) << c.testo;
@@ -108,7 +115,6 @@ TEST(LetturaCaselle, EachFieldRefusesWhatItCannotHold)
         EXPECT_EQ(LetturaCaselle().Tollerante(0, c.testo).has_value(), c.tollerante) << c.testo;
         EXPECT_EQ(LetturaCaselle().Tollerante16(0, c.testo).has_value(), c.tollerante16) << c.testo;
     }
-    EXPECT_EQ(LetturaCaselle().Tollerante(0, "inf"), 0.0f);  // no leading number: 0, as the box reads
     for (const char* negativo : {"-5", "-0.1"}) {
         EXPECT_FALSE(LetturaCaselle().Numero(0, negativo, NonNegativo)) << negativo;
         EXPECT_FALSE(LetturaCaselle().Singolo(0, negativo, NonNegativo)) << negativo;

@@ -284,7 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    "FloorEmpty"},
                       CasoConferma{0, Campi("900", "901"), CasellaQuota::Solaio,
                                    "Il cordolo è maggiore della quota assegnata.", "FloorAboveTheLevel"},
-                      CasoConferma{0, Campi("900", "."), std::nullopt, "", "FloorOnlyADot"},
+                      CasoConferma{0, Campi("900", "."), CasellaQuota::Solaio, "", "FloorOnlyADot"},
+                      CasoConferma{0, Campi("900", "2.5.3"), CasellaQuota::Solaio, "", "FloorTwoPoints"},
+                      CasoConferma{0, Campi("900", "20", "2.5.3"), CasellaQuota::Cordolo, "", "CurbWeightTwoPoints"},
                       CasoConferma{0, Campi("900", "20", ""), CasellaQuota::Cordolo,
                                    "Inserire il peso specifico del cordolo.", "CurbWeightEmpty"}),
     PerNome());

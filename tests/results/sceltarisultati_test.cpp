@@ -157,7 +157,7 @@ TEST_F(SceltaRisultati, ModiConIFile)
 
 TEST(ModoAccettato, InteriDaUnoAlNumeroDeiModi)
 {
-    for (const char* rifiutato : {"0", "-1", "3", "abc", "", "1.5", "1e400", "1,5", "1e50"})
+    for (const char* rifiutato : {"0", "-1", "3", "abc", "", "1.5", "1e400", "1,5", "1e50", "2x", "2.0.0", "1-2"})
         EXPECT_EQ(ModoAccettato(rifiutato, 2), std::nullopt) << rifiutato;
     EXPECT_EQ(ModoAccettato("2", 2), 2);
     EXPECT_EQ(ModoAccettato(" 2", 2), 2);

@@ -76,9 +76,12 @@ TEST_F(Vibrazione, ScalaEModi)
 {
     EXPECT_EQ(ScalaIngrandita("20"), "25");
     EXPECT_EQ(ScalaRidotta("20"), "15");
-    EXPECT_EQ(Scala("abc"), 0);
+    EXPECT_EQ(Scala(""), 0);
     EXPECT_EQ(Scala("-2.5"), -2.5f);
-    // Refused: what a Single cannot hold, a comma, and a product beyond a Single.
+    // Refused: a text that is not one whole number, what a Single cannot hold, a comma, and a
+    // product beyond a Single.
+    EXPECT_EQ(Scala("abc"), std::nullopt);
+    EXPECT_EQ(Scala("2.5.3"), std::nullopt);
     EXPECT_EQ(Scala("1e50"), std::nullopt);
     EXPECT_EQ(Scala("2,5"), std::nullopt);
     EXPECT_EQ(ScalaIngrandita("3e38"), std::nullopt);

@@ -19,8 +19,10 @@ TEST(ParametriVista, GridBoxesTakeValuesUpToTheirLimitRoundedHalfToEvenAndRefuse
     const Caso casi[] = {
         {"60", 500, {Esito::Valore, 60}},    {"2.5", 500, {Esito::Valore, 2}},   {"3.5", 500, {Esito::Valore, 4}},
         {"500", 500, {Esito::Valore, 500}},  {"600", 500, {Esito::Rifiutato, 0}}, {"0", 500, {}},
-        {"-5", 500, {Esito::Rifiutato, 0}},  {"abc", 500, {}},                    {"", 500, {}},
-        {"-", 500, {}},                      {"12,5", 500, {Esito::Rifiutato, 0}}, {"1e50", 500, {Esito::Rifiutato, 0}},
+        {"-5", 500, {Esito::Rifiutato, 0}},  {"abc", 500, {Esito::Rifiutato, 0}}, {"", 500, {}},
+        {"-", 500, {Esito::Rifiutato, 0}},   {"2.5.3", 500, {Esito::Rifiutato, 0}}, {"2-5", 500, {Esito::Rifiutato, 0}},
+        {"2.5x", 500, {Esito::Rifiutato, 0}}, {"  ", 500, {}},                    {"12,5", 500, {Esito::Rifiutato, 0}},
+        {"1e50", 500, {Esito::Rifiutato, 0}},
         {"1e400", 500, {Esito::Rifiutato, 0}}, {"-0.2", 500, {Esito::Rifiutato, 0}}, {"0.2", 500, {Esito::Valore, 0}},
         {"10000", 10000, {Esito::Valore, 10000}}, {"10001", 10000, {Esito::Rifiutato, 0}},
         {"40000", 32767, {Esito::Rifiutato, 0}},  {"25", 32767, {Esito::Valore, 25}},
