@@ -1,14 +1,35 @@
 #include "dialogs/cornicedialogo.h"
 
+#include "platform/qt/suggerimentimotif.h"
 #include "platform/services.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 
 namespace dialogs {
+
+namespace {
+
+// Before every showing, once the window exists and before the manager maps it: a frame without
+// any window button.
+class SenzaPulsanti : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            platform::qt::SoloBarraDelTitolo(static_cast<QWidget*>(oggetto));
+        return false;
+    }
+};
+
+}  // namespace
 
 void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsanti)
 {
@@ -17,6 +38,8 @@ void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsan
     if (pulsanti != Pulsanti::Nessuno)
         flags |= Qt::WindowCloseButtonHint;
     dialogo->setWindowFlags(flags);
+    if (pulsanti == Pulsanti::Nessuno)
+        dialogo->installEventFilter(new SenzaPulsanti(dialogo));
     if (QLayout* layout = dialogo->layout(); layout && !strumento)
         layout->setSizeConstraint(QLayout::SetFixedSize);
     dialogo->adjustSize();

@@ -23,7 +23,7 @@ inline constexpr int32_t AiutoCarichi = 22;
 
 enum class Pulsanti {
     Chiusura,   // only the close button: no minimise, no maximise, no resizing
-    Nessuno,    // not even the close button
+    Nessuno,    // not even the close button, also in what the window manager is told
     Strumento,  // a sizable tool window with its close button, not in the task bar
 };
 

@@ -105,6 +105,41 @@ inline std::set<std::string> AzioniOfferte(const QWidget& finestra)
     return azioni;
 }
 
+// The window buttons a window leaves to the window manager by its Motif hints: each function
+// the hints do not take away, or whose decoration they do not take away, counts as asked for.
+struct Pulsanti {
+    bool riduci = true, ingrandisci = true, chiudi = true;
+};
+
+inline Pulsanti PulsantiChiesti(xcb_window_t finestra)
+{
+    // Flags, functions and decorations; in the last two the first bit means "all but those set".
+    constexpr uint32_t ConFunzioni = 1, ConDecorazioni = 2, Tutte = 1;
+    constexpr uint32_t FunzioneRiduci = 8, FunzioneIngrandisci = 16, FunzioneChiudi = 32;
+    constexpr uint32_t DecorazioneRiduci = 32, DecorazioneIngrandisci = 64;
+    const auto motif = Proprieta(finestra, "_MOTIF_WM_HINTS", XCB_ATOM_ANY);
+    if (motif.size() < 3)
+        return {};
+    const auto lasciata = [&motif](uint32_t flag, std::size_t campo, uint32_t bit) {
+        if (!(motif[0] & flag))
+            return true;
+        return (motif[campo] & Tutte) ? !(motif[campo] & bit) : (motif[campo] & bit) != 0;
+    };
+    return {lasciata(ConFunzioni, 1, FunzioneRiduci) || lasciata(ConDecorazioni, 2, DecorazioneRiduci),
+            lasciata(ConFunzioni, 1, FunzioneIngrandisci) || lasciata(ConDecorazioni, 2, DecorazioneIngrandisci),
+            lasciata(ConFunzioni, 1, FunzioneChiudi)};
+}
+
+// Whether the size hints of the window (WM_NORMAL_HINTS) let it take another size.
+inline bool Ridimensionabile(xcb_window_t finestra)
+{
+    constexpr uint32_t ConMinima = 16, ConMassima = 32;
+    const auto misure = Proprieta(finestra, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS);
+    if (misure.size() < 9 || (misure[0] & (ConMinima | ConMassima)) != (ConMinima | ConMassima))
+        return true;
+    return misure[5] != misure[7] || misure[6] != misure[8];
+}
+
 // Asks the window manager to close the window, as its close box does (_NET_CLOSE_WINDOW); the
 // manager then sends the window its WM_DELETE_WINDOW.
 inline void ChiediChiusura(const QWidget& finestra)
