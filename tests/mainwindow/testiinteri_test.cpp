@@ -414,13 +414,18 @@ protected:
         for (int f = static_cast<int>(risultati::FinestraTabella::DatiMuratura);
              f <= static_cast<int>(risultati::FinestraTabella::VerSismaModale); ++f)
             Tabella(static_cast<risultati::FinestraTabella>(f));
-        // After a modal run the displacements of the modes combined and of each mode.
-        if (globals::RisultatiModali && globals::RisultatiModali->Count() > 0)
-            for (int32_t modo = 0; modo <= globals::RisultatiModali->Count(); ++modo) {
+        // After a modal run the displacements of the modes combined and of each mode: mode k is
+        // the k-th of each direction, so the modes run to half the X and Y modes listed, each
+        // with its files.
+        if (globals::RisultatiModali && globals::RisultatiModali->Count() > 0) {
+            NuoviMessaggi();
+            for (int32_t modo = 0; modo <= globals::RisultatiModali->Count() / 2; ++modo) {
                 ASSERT_TRUE(risultati::ScriviNumModo(modo));
                 Tabella(risultati::FinestraTabella::SpostSLU);
                 Tabella(risultati::FinestraTabella::SpostSettiSLU);
             }
+            EXPECT_EQ(NuoviMessaggi(), std::vector<std::string>{});
+        }
         for (auto marca : {risultati::MarcaModo::Piani, risultati::MarcaModo::Setti}) {
             risultati::FrmNumModo modo(marca, [](risultati::FinestraTabella) {});
             modo.show();
