@@ -40,14 +40,19 @@ protected:
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/dati\"\nexit " << esito << "\n";
         fs::permissions(script, fs::perms::owner_all);
     }
-    // What the opener was given, once it has been given something.
+    // What the opener was given, once it has written a whole line: the file is there before
+    // its line is.
     std::string Dati() const
     {
-        const fs::path dati = cartella / "dati";
-        if (!QTest::qWaitFor([&] { return fs::exists(dati); }, 10000))
-            return {};
-        std::ifstream in(dati);
-        return {std::istreambuf_iterator<char>(in), {}};
+        std::string testo;
+        QTest::qWaitFor(
+            [&] {
+                std::ifstream in(cartella / "dati");
+                testo.assign(std::istreambuf_iterator<char>(in), {});
+                return !testo.empty() && testo.back() == '\n';
+            },
+            10000);
+        return testo;
     }
 
     const fs::path cartella = fs::temp_directory_path() / ("lapidara-apritore-" + std::to_string(::getpid()));
