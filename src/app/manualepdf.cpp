@@ -1,33 +1,163 @@
-// Build tool: writes the HTML manual as a PDF with Qt's PDF writer.
-//   manualepdf MANUALE.html USCITA.pdf
+// Build tool: writes the HTML manual as a PDF with Qt's PDF writer, A4 with its pages numbered
+// and an outline of its chapters (h1) and their sections (h2). Its pictures are looked up
+// beside the HTML and then in the folders given (those the build draws); a picture wider than
+// the text is narrowed to it.
+//   manualepdf MANUALE.html USCITA.pdf [CARTELLA...]
+#include "app/segnalibripdf.h"
+#include "platform/qt/figuretesto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QPageSize>
+#include <QImage>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Risoluzione = 300;
+constexpr qreal UnitaDocumento = 96;  // the layout's units per inch
+constexpr qreal MargineMm = 20;
+constexpr qreal PiedeMm = 8;
+constexpr qreal CorpoPunti = 10.5;  // the text's size  // the strip of the page number, inside the bottom margin's line
+
+qreal DaMm(qreal mm, qreal perPollice) { return mm / 25.4 * perPollice; }
+
+// The manual, its relative pictures read from the first folder that has them.
+class Manuale : public QTextDocument {
+public:
+    explicit Manuale(QStringList cartelle) : cartelle_(std::move(cartelle)) {}
+
+protected:
+    QVariant loadResource(int tipo, const QUrl& nome) override
+    {
+        if (tipo == QTextDocument::ImageResource && nome.isRelative())
+            for (const QString& cartella : cartelle_)
+                if (const QImage immagine = Leggi(QDir(cartella).filePath(nome.path())); !immagine.isNull())
+                    return immagine;
+        return QTextDocument::loadResource(tipo, nome);
+    }
+
+private:
+    // A drawing (SVG) drawn at the page's resolution, at its own size on the page.
+    static QImage Leggi(const QString& file)
+    {
+        QImageReader lettore(file);
+        if (!file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            return lettore.read();
+        constexpr qreal Fattore = Risoluzione / UnitaDocumento;
+        lettore.setScaledSize(lettore.size() * Fattore);
+        QImage immagine = lettore.read();
+        immagine.setDevicePixelRatio(Fattore);
+        return immagine;
+    }
+
+    QStringList cartelle_;
+};
+
+// The chapters and sections with the page and the height where each heading begins.
+std::vector<manuale::Segnalibro> Titoli(const QTextDocument& documento, const QPageLayout& impaginazione)
+{
+    const qreal altezza = documento.pageSize().height();
+    const qreal cimaPunti = impaginazione.fullRectPoints().height() - impaginazione.margins(QPageLayout::Point).top();
+    std::vector<manuale::Segnalibro> voci;
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
+        const int livello = blocco.blockFormat().headingLevel();
+        if (livello < 1 || livello > 2)
+            continue;
+        const qreal alto = documento.documentLayout()->blockBoundingRect(blocco).top();
+        const int pagina = static_cast<int>(alto / altezza);
+        voci.push_back({livello, blocco.text().simplified().toStdU16String(), pagina,
+                        cimaPunti - (alto - pagina * altezza) * 72 / UnitaDocumento});
+    }
+    return voci;
+}
+
+// The document drawn page by page onto the writer, each page numbered at its foot.
+void Disegna(QTextDocument& documento, QPdfWriter& pdf)
+{
+    const qreal scala = Risoluzione / UnitaDocumento;
+    const QRectF corpo = pdf.pageLayout().paintRectPixels(Risoluzione);
+    const qreal piede = DaMm(PiedeMm, Risoluzione);
+    documento.setPageSize(QSizeF(corpo.width() / scala, (corpo.height() - piede) / scala));
+    platform::qt::AdattaFigure(documento, documento.pageSize().width() - 2 * documento.documentMargin());
+    const QSizeF pagina = documento.pageSize();
+    QPainter pittore(&pdf);
+    for (int i = 0; i < documento.pageCount(); ++i) {
+        if (i > 0)
+            pdf.newPage();
+        pittore.save();
+        pittore.scale(scala, scala);
+        const QRectF vista(QPointF(0, i * pagina.height()), pagina);
+        pittore.translate(0, -vista.top());
+        pittore.setClipRect(vista);
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.clip = vista;
+        documento.documentLayout()->draw(&pittore, contesto);
+        pittore.restore();
+        pittore.drawText(QRectF(0, corpo.height() - piede, corpo.width(), piede), Qt::AlignHCenter | Qt::AlignBottom,
+                         QString::number(i + 1));
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication applicazione(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: manualepdf MANUALE.html USCITA.pdf\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "uso: manualepdf MANUALE.html USCITA.pdf [CARTELLA...]\n");
         return 2;
     }
-    QFile manuale(QString::fromLocal8Bit(argv[1]));
-    if (!manuale.open(QIODevice::ReadOnly)) {
+    QFile html(QString::fromLocal8Bit(argv[1]));
+    if (!html.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "manualepdf: impossibile leggere %s\n", argv[1]);
         return 1;
     }
-    QTextDocument documento;
-    documento.setHtml(QString::fromUtf8(manuale.readAll()));
-    QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
-    pdf.setTitle(documento.metaInformation(QTextDocument::DocumentTitle));
-    pdf.setCreator(QStringLiteral("Lapidara"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(300);
-    documento.print(&pdf);
+    QStringList cartelle{QFileInfo(html).absolutePath()};
+    for (int i = 3; i < argc; ++i)
+        cartelle << QString::fromLocal8Bit(argv[i]);
+    Manuale documento(cartelle);
+    QFont carattere = documento.defaultFont();
+    carattere.setPointSizeF(CorpoPunti);
+    documento.setDefaultFont(carattere);
+    documento.setHtml(QString::fromUtf8(html.readAll()));
+
+    QBuffer scritto;
+    scritto.open(QIODevice::WriteOnly);
+    std::vector<manuale::Segnalibro> voci;
+    {
+        QPdfWriter pdf(&scritto);
+        pdf.setTitle(documento.metaInformation(QTextDocument::DocumentTitle));
+        pdf.setCreator(QStringLiteral("Lapidara"));
+        pdf.setResolution(Risoluzione);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(MargineMm, MargineMm, MargineMm, MargineMm), QPageLayout::Millimeter));
+        Disegna(documento, pdf);
+        voci = Titoli(documento, pdf.pageLayout());
+    }
+    std::string byte = scritto.data().toStdString();
+    if (!manuale::AggiungiSegnalibri(byte, voci)) {
+        std::fprintf(stderr, "manualepdf: indice del PDF non scritto\n");
+        return 1;
+    }
+    QFile uscita(QString::fromLocal8Bit(argv[2]));
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        uscita.write(byte.data(), static_cast<qint64>(byte.size())) != static_cast<qint64>(byte.size())) {
+        std::fprintf(stderr, "manualepdf: impossibile scrivere %s\n", argv[2]);
+        return 1;
+    }
     return 0;
 }

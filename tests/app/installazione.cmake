@@ -1,5 +1,6 @@
 # Installs the build into PREFIX and checks what a desktop needs to show the program: the
-# program beside its data, the desktop entry naming the icon, the icon at every size.
+# program beside its data and its manual with the window pictures, the desktop entry naming the
+# icon, the icon at every size.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE esito OUTPUT_QUIET)
 if(NOT esito EQUAL 0)
@@ -13,6 +14,10 @@ endif()
 get_filename_component(cartella ${programma} DIRECTORY)
 if(NOT EXISTS ${cartella}/Files/Materiale)
   message(FATAL_ERROR "shipped data not beside the program")
+endif()
+if(NOT EXISTS ${cartella}/Files/Manuale/Lapidara.html OR NOT EXISTS ${cartella}/Files/Manuale/figure/finestra-principale.png
+   OR NOT EXISTS ${cartella}/Lapidara.pdf)
+  message(FATAL_ERROR "manual, its window pictures or its PDF not beside the program")
 endif()
 
 file(READ ${PREFIX}/share/applications/lapidara.desktop voce)

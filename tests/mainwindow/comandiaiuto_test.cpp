@@ -1,6 +1,8 @@
 // The commands of the "?" menu: the manual beside the program, the tutorial note, the desktop's
 // settings, the support mail with its encoded link, the version texts, and a section of the
-// manual for every help context.
+// manual for every help context the code uses.
+#include "contestiaiuto.h"
+
 #include "dialogs/cornicedialogo.h"
 #include "mainwindow/comandiaiuto.h"
 #include "mainwindow/datigenerali.h"
@@ -10,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -101,19 +105,26 @@ TEST(ComandiAiuto, VersionTexts)
     EXPECT_EQ(comandiaiuto::VersioneInformazioni().rfind("Versione:  1.12 - ", 0), 0u);
 }
 
-TEST(Manuale, HasASectionForEveryHelpContext)
+TEST(Manuale, EveryHelpContextTheCodeUsesHasItsSection)
 {
     std::ifstream file(std::filesystem::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html");
     ASSERT_TRUE(file);
     std::stringstream testo;
     testo << file.rdbuf();
-    std::vector<int> contesti = {0, datigenerali::AiutoDatiGenerali, dialogs::AiutoQuote, dialogs::AiutoMateriali,
-                                 18, dialogs::AiutoNodi, dialogs::AiutoPannelli, dialogs::AiutoFondazione,
-                                 dialogs::AiutoCarichi};
-    contesti.insert(contesti.end(), Analisi::ContestiPagine.begin(), Analisi::ContestiPagine.end());
-    for (const int contesto : contesti)
-        EXPECT_NE(testo.str().find("<a name=\"" + platform::AncoraContesto(contesto) + "\">"), std::string::npos)
-            << contesto;
+    const std::set<int> usati = ContestiAiutoDelCodice();
+    // The reading of the sources finds at least the contexts the code names here.
+    std::set<int> noti = {0, datigenerali::AiutoDatiGenerali, dialogs::AiutoQuote, dialogs::AiutoMateriali, 18,
+                          dialogs::AiutoNodi, dialogs::AiutoPannelli, dialogs::AiutoFondazione, dialogs::AiutoCarichi};
+    noti.insert(Analisi::ContestiPagine.begin(), Analisi::ContestiPagine.end());
+    EXPECT_TRUE(std::includes(usati.begin(), usati.end(), noti.begin(), noti.end()));
+    // Context 0 is the beginning, above the first chapter; every other one is at its heading.
+    const auto inizio = testo.str().find("<a name=\"" + platform::AncoraContesto(0) + "\"");
+    EXPECT_LT(inizio, testo.str().find("<h1"));
+    const std::set<int> aiTitoli = ContestiAiSuoiTitoli(testo.str());
+    for (const int contesto : usati)
+        EXPECT_TRUE(contesto == 0 || aiTitoli.count(contesto))
+            << "Lapidara.html: nessun <a name=\"" << platform::AncoraContesto(contesto)
+            << "\"></a> subito prima di un titolo <h1> o <h2>";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "platform/dentroschermo.h"
 #include "platform/manuale.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/figuretesto.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
@@ -45,6 +47,10 @@ void QtHelpViewer::ShowContext(int32_t context)
         finestra_->setAttribute(Qt::WA_DeleteOnClose);
         finestra_->setWindowTitle(QStringLiteral("Guida di Lapidara"));
         finestra_->setSource(QUrl::fromLocalFile(QString::fromStdString(manuale.string())));
+        // The pictures as wide as the text beside the vertical scroll bar, at most.
+        AdattaFigure(*finestra_->document(), Dimensioni.width() - 2 * finestra_->frameWidth() -
+                                                 finestra_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                                                 2 * finestra_->document()->documentMargin());
     } else if (finestra_->parentWidget() != richiedente) {
         finestra_->setParent(richiedente, Qt::Window);
     }

@@ -1,0 +1,20 @@
+#include "platform/qt/prossimamodale.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace platform::qt {
+
+void AllaProssimaModale(std::function<void(QWidget*)> azione, QWidget* aperta)
+{
+    QTimer::singleShot(10, [azione = std::move(azione), aperta]() mutable {
+        QWidget* finestra = QApplication::activeModalWidget();
+        if (!finestra || finestra == aperta || !finestra->isVisible())
+            AllaProssimaModale(std::move(azione), aperta);
+        else
+            azione(finestra);
+    });
+}
+
+}  // namespace platform::qt

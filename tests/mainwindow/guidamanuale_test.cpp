@@ -1,0 +1,209 @@
+// The manual beside the built program, as the help window shows it: every help context the code
+// uses opens it at the heading of its section, every picture it shows loads, and every window
+// picture the build draws for it is there and shows a window.
+#include "applicazione.h"
+#include "contestiaiuto.h"
+
+#include "platform/manuale.h"
+#include "platform/qt/qthelpviewer.h"
+#include "platform/scriptedplatform.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QScrollBar>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path ProgrammaCostruito = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app";
+
+class GuidaManuale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ApplicazioneDiProva();
+        piattaforma.folders.programFolder = ProgrammaCostruito;
+        platform::Services servizi = platform::CurrentServices();
+        servizi.help = &guida;
+        guardia = std::make_unique<platform::ServicesGuard>(servizi);
+    }
+
+    // The help window shown now.
+    static QTextBrowser* Finestra()
+    {
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    platform::ScriptedPlatform piattaforma;
+    platform::qt::QtHelpViewer guida;
+    std::unique_ptr<platform::ServicesGuard> guardia;
+};
+
+// The block that carries the anchor `nome`, at its start or on its text.
+QTextBlock BloccoDellAncora(const QTextDocument& documento, const QString& nome)
+{
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
+        if (blocco.charFormat().anchorNames().contains(nome))
+            return blocco;
+        for (auto i = blocco.begin(); !i.atEnd(); ++i)
+            if (i.fragment().charFormat().anchorNames().contains(nome))
+                return blocco;
+    }
+    return {};
+}
+
+TEST_F(GuidaManuale, EachHelpContextOpensAtTheHeadingOfItsSection)
+{
+    for (const int contesto : ContestiAiutoDelCodice()) {
+        guida.ShowContext(contesto);
+        QTextBrowser* finestra = Finestra();
+        ASSERT_NE(finestra, nullptr);
+        const QString ancora = QString::fromStdString(platform::AncoraContesto(contesto));
+        const QTextBlock titolo = BloccoDellAncora(*finestra->document(), ancora);
+        ASSERT_TRUE(titolo.isValid()) << ancora.toStdString();
+        // Context 0 is the beginning of the manual, above its first chapter.
+        if (contesto != 0)
+            EXPECT_GE(titolo.blockFormat().headingLevel(), 1) << ancora.toStdString() << " non è a un titolo";
+        const int alto = qRound(finestra->document()->documentLayout()->blockBoundingRect(titolo).top());
+        const QScrollBar* barra = finestra->verticalScrollBar();
+        EXPECT_NEAR(barra->value(), std::min(alto, barra->maximum()), 1)
+            << ancora.toStdString() << ": \"" << titolo.text().toStdString() << "\" non è in cima";
+    }
+    Finestra()->close();
+}
+
+TEST_F(GuidaManuale, EveryPictureOfTheManualLoads)
+{
+    guida.ShowContext(0);
+    QTextBrowser* finestra = Finestra();
+    ASSERT_NE(finestra, nullptr);
+    QSet<QString> figure;
+    for (QTextBlock blocco = finestra->document()->begin(); blocco.isValid(); blocco = blocco.next())
+        for (auto i = blocco.begin(); !i.atEnd(); ++i)
+            if (const auto formato = i.fragment().charFormat(); formato.isImageFormat())
+                figure.insert(formato.toImageFormat().name());
+    for (const QString& figura : figure) {
+        const QVariant dati = finestra->loadResource(QTextDocument::ImageResource, QUrl(figura));
+        QImage immagine = dati.value<QImage>();
+        if (immagine.isNull())
+            immagine.loadFromData(dati.toByteArray());
+        EXPECT_FALSE(immagine.isNull()) << figura.toStdString();
+    }
+    finestra->close();
+}
+
+// A manual of its own beside a program folder of its own: one PNG picture drawn by the build and
+// one SVG picture of Files/Manuale/figure, both relative to the HTML.
+class FigureRelative : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ApplicazioneDiProva();
+        cartella = fs::temp_directory_path() /
+                   ("lapidara-figure-" + std::to_string(QCoreApplication::applicationPid()));
+        manuale = cartella / "Files" / "Manuale";
+        fs::create_directories(manuale / "figure");
+        QImage disegno(120, 80, QImage::Format_RGB32);
+        disegno.fill(Qt::blue);
+        ASSERT_TRUE(disegno.save(QString::fromStdString((manuale / "figure" / "finestra.png").string())));
+        fs::copy_file(fs::path(LAPIDARA_SOURCE_DIR) / "src" / "platform" / "qt" / "immagini" / "lapidara.svg",
+                      manuale / "figure" / "schema.svg");
+        std::ofstream(manuale / "Lapidara.html")
+            << "<html><body><h1>Figure</h1><p><img src=\"figure/finestra.png\"></p>"
+               "<p><img src=\"figure/schema.svg\"></p></body></html>";
+    }
+    void TearDown() override { fs::remove_all(cartella); }
+
+    fs::path cartella, manuale;
+};
+
+TEST_F(FigureRelative, ShowInTheHelpWindow)
+{
+    platform::ScriptedPlatform piattaforma;
+    piattaforma.folders.programFolder = cartella;
+    platform::qt::QtHelpViewer guida;
+    platform::Services servizi = platform::CurrentServices();
+    servizi.help = &guida;
+    const platform::ServicesGuard guardia(servizi);
+    guida.ShowContext(0);
+    QTextBrowser* finestra = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+            finestra = b;
+    ASSERT_NE(finestra, nullptr);
+    for (const char* figura : {"figure/finestra.png", "figure/schema.svg"}) {
+        QImage immagine;
+        immagine.loadFromData(finestra->loadResource(QTextDocument::ImageResource, QUrl(figura)).toByteArray());
+        EXPECT_FALSE(immagine.isNull()) << figura;
+    }
+    finestra->close();
+}
+
+TEST_F(FigureRelative, ShowInThePdf)
+{
+    const fs::path pdf = cartella / "prova.pdf";
+    const fs::path strumento = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "manualepdf";
+    ASSERT_EQ(std::system(("'" + strumento.string() + "' '" + (manuale / "Lapidara.html").string() + "' '" +
+                           pdf.string() + "'").c_str()),
+              0);
+    // pdfimages -list: two heading lines, then one line per image drawn (an SVG drawn as a
+    // picture may add its soft mask).
+    std::unique_ptr<FILE, int (*)(FILE*)> elenco(popen(("pdfimages -list '" + pdf.string() + "'").c_str(), "r"),
+                                                 pclose);
+    ASSERT_TRUE(elenco);
+    std::vector<std::string> righe;
+    for (char riga[512]; std::fgets(riga, sizeof riga, elenco.get());)
+        righe.emplace_back(riga);
+    int immagini = 0;
+    for (std::size_t i = 2; i < righe.size(); ++i) {
+        std::istringstream campi(righe[i]);
+        std::string pagina, numero, tipo;
+        campi >> pagina >> numero >> tipo;
+        immagini += tipo == "image";
+    }
+    EXPECT_EQ(immagini, 2) << righe.size();
+}
+
+// The distinct colours of every tenth pixel of every tenth row.
+int Colori(const QImage& immagine)
+{
+    QSet<QRgb> colori;
+    for (int y = 0; y < immagine.height(); y += 10)
+        for (int x = 0; x < immagine.width(); x += 10)
+            colori.insert(immagine.pixel(x, y));
+    return static_cast<int>(colori.size());
+}
+
+TEST(FigureManuale, EveryWindowPictureIsDrawnByTheBuild)
+{
+    const QStringList nomi = QStringLiteral(LAPIDARA_FIGURE_MANUALE).split(QLatin1Char(','));
+    for (const QString& nome : nomi) {
+        const fs::path file = ProgrammaCostruito / "Files" / "Manuale" / "figure" / (nome.toStdString() + ".png");
+        const QImage immagine(QString::fromStdString(file.string()));
+        ASSERT_FALSE(immagine.isNull()) << file;
+        EXPECT_GE(immagine.width(), 100) << file;
+        EXPECT_GE(immagine.height(), 60) << file;
+        EXPECT_GE(Colori(immagine), 3) << file << ": un'immagine vuota";
+    }
+}
+
+}  // namespace
