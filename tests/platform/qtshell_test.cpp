@@ -41,17 +41,18 @@ protected:
         fs::permissions(script, fs::perms::owner_all);
     }
     // What the opener was given, once it has written a whole line: the file is there before
-    // its line is.
+    // its line is. A failure when no whole line comes.
     std::string Dati() const
     {
         std::string testo;
-        QTest::qWaitFor(
+        const bool scritta = QTest::qWaitFor(
             [&] {
                 std::ifstream in(cartella / "dati");
                 testo.assign(std::istreambuf_iterator<char>(in), {});
                 return !testo.empty() && testo.back() == '\n';
             },
             10000);
+        EXPECT_TRUE(scritta) << "the opener wrote no whole line, only \"" << testo << '"';
         return testo;
     }
 
