@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "nomicasi.h"
 
 #include <gmock/gmock.h>
 
@@ -78,7 +79,7 @@ TEST_P(PannelliEsclusi, SonoQuelliSuNessunaLineaDiSetti)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, PannelliEsclusi, ::testing::ValuesIn(CasiEsclusi),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         PerNome());
 
 TEST(TestoPannelliEsclusi, NominaQuotaChiaveEVerso)
 {
@@ -136,6 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Esempio, AvvisoPrimaDelCalcolo,
                                            CasoRun{"ComeSpeditoModale", 2, false},
                                            CasoRun{"AlContrarioLineare", 1, true},
                                            CasoRun{"AlContrarioModale", 2, true}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         PerNome());
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "results/frmvedivibrazione.h"
 #include "seismic/frmdatisismici.h"
 #include "view3d/frmvisualizza.h"
+#include "nomicasi.h"
 
 #include <QDialog>
 #include <QImage>
@@ -566,6 +567,6 @@ TEST_P(TestiNonNumerici, EveryNumericBoxRefusesThemInRedWithTheFocusAndStoresNot
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, TestiNonNumerici, ::testing::ValuesIn(NonNumeri),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         PerNome());
 
 }  // namespace

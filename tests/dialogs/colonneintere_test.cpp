@@ -1,5 +1,6 @@
 // The columns a list draws whole, and the width a window opens at for its lists' columns.
 #include "dialogs/colonneintere.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColonne{"NascosteSenzaLarghezza", {{0, 50}, {50, 0}, {50, 60}}, 200, {0, 110}},
         CasoColonne{"PiuLargaDellaVista", {{0, 300}}, 200, {0, 0}},
         CasoColonne{"Nessuna", {}, 200, {0, 0}}),
-    [](const ::testing::TestParamInfo<CasoColonne>& info) { return info.param.nome; });
+    PerNome());
 
 struct CasoLarghezza {
     std::string nome;
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLarghezza{"FinoAlloSchermo", 400, 2000, 1600, 1600},
                       CasoLarghezza{"GiaPiuLargaDelloSchermo", 1700, 100, 1600, 1700},
                       CasoLarghezza{"MancanzaNegativa", 400, -30, 1600, 400}),
-    [](const ::testing::TestParamInfo<CasoLarghezza>& info) { return info.param.nome; });
+    PerNome());
 
 TEST(SinistraNelloSchermo, LaCorniceRientraNelloSchermo)
 {

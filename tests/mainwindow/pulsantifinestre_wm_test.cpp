@@ -2,6 +2,7 @@
 // each opened from the main window under a window manager: what the dialog asks of the manager,
 // its Motif hints (functions and decorations) and its size hints, as the X server holds them.
 #include "gestorex.h"
+#include "nomicasi.h"
 #include "programmawm.h"
 
 #include "mainwindow/idcomandi.h"
@@ -50,6 +51,6 @@ const DialogoSenzaRiduci DialoghiSenzaRiduci[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialoghi, PulsantiFinestre, ::testing::ValuesIn(DialoghiSenzaRiduci),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         PerNome());
 
 }  // namespace

@@ -5,6 +5,7 @@
 // - its journal cut or absent, the opening names every copy that build left beside the set and
 //   marks the project damaged; no file of either set is lost, and a save keeps every copy.
 #include "ambienteprogetto.h"
+#include "nomicasi.h"
 #include "salvataggioprecedente.h"
 
 #include "projectfiles/capri.h"
@@ -184,6 +185,6 @@ std::vector<ArrestoPrecedente> ArrestiPrecedenti()
 }
 
 INSTANTIATE_TEST_SUITE_P(Crash, SalvataggioPrecedente, ::testing::ValuesIn(ArrestiPrecedenti()),
-                         [](const ::testing::TestParamInfo<ArrestoPrecedente>& info) { return std::string(info.param.nome); });
+                         PerNome());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "seismic/spettri.h"
 #include "seismic/verificasettislu.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 #include <cmath>
 #include <ostream>
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, ImportanzaScatola,
                          ::testing::Values(CasoImportanza{"CategoriaI", 0, 35000, 28000},
                                            CasoImportanza{"CategoriaII", 1, 30000, 24000},
                                            CasoImportanza{"CategoriaIII", 2, 25000, 20000}),
-                         [](const auto& info) { return std::string(info.param.caso); });
+                         NomeDa([](const CasoImportanza& c) { return c.caso; }));
 
 // The box is stiffer along X (600 cm walls) than along Y (400 cm walls): each direction's
 // translation divides the storey shear by its own stiffness.

@@ -8,6 +8,7 @@
 #include "model/quote.h"
 #include "resultfiles/suffissi.h"
 #include "textio/numbers.h"
+#include "nomicasi.h"
 
 #include <numbers>
 #include <ostream>
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, CaricoProprioSetto,
                          ::testing::Values(CaricoProprio{"UnPiano", 1, 1, 16.0 / 30, 1239843.1},
                                            CaricoProprio{"UltimoDiDue", 2, 2, 16.0 / 30, 77490.2},
                                            CaricoProprio{"TerraDiDue", 2, 1, 40.0 / 30, 184313.7}),
-                         [](const auto& info) { return std::string(info.param.caso); });
+                         NomeDa([](const CaricoProprio& c) { return c.caso; }));
 
 TEST_F(CreaSetti, UpperOpeningSplitsOnlyItsStorey)
 {

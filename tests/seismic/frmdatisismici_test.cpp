@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DerivazioneImmediata{"CmbRegolaritaPianta", nullptr, 1, &Csisma::FattStruttura, 2.4f},
                       DerivazioneImmediata{"CmbRegolaritaAltezza", nullptr, 1, &Csisma::FattStruttura, 2.24f},
                       DerivazioneImmediata{"CmbAlfa", nullptr, 1, &Csisma::FattStruttura, 3.6f}),
-    [](const ::testing::TestParamInfo<DerivazioneImmediata>& riga) { return std::string(riga.param.controllo); });
+    NomeDa([](const DerivazioneImmediata& riga) { return riga.controllo; }));
 
 // The factor derived at opening follows the code edition chosen since in "Dati Generali".
 TEST_F(FinestraSismica, OpenedAndClosedAfterAnEditionChangeItLeavesTheNewEditionsFactor)

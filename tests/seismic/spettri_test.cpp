@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/sisma.h"
 #include "platform/scriptedplatform.h"
+#include "nomicasi.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Importanza{"CategoriaIII2005", Normativa::NTC2005, 2, 0.5f, 4.1385938, 3.310875},
                       Importanza{"CategoriaI2008", Normativa::NTC2008, 0, 1.0f, 1.0325, 1.0368},
                       Importanza{"CategoriaIII2008", Normativa::NTC2008, 2, 1.0f, 1.0325, 1.0368}),
-    [](const auto& info) { return std::string(info.param.caso); });
+    NomeDa([](const Importanza& c) { return c.caso; }));
 
 TEST_F(Spettri, CornerPeriodsTakeTheLaterRowAndMeetTheEarlier)
 {
