@@ -116,10 +116,13 @@ void MostraColonneIntere(QAbstractItemView& elenco)
     testata->viewport()->installEventFilter(filtro);
     elenco.setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     // At the end of its range a view would show its last column at its right edge, the first
-    // one in view cut: the first column in view starts at the left edge at every step.
+    // one in view cut: the first column in view starts at the left edge at every step. The view
+    // and its heads are drawn again whole: shifted on the screen, a column that was cut at the
+    // edge, and so left undrawn, would keep that gap where it now lies whole.
     QObject::connect(elenco.horizontalScrollBar(), &QScrollBar::valueChanged, filtro, [&elenco, testata](int passo) {
         testata->setOffsetToSectionPosition(passo);
         elenco.viewport()->update();
+        testata->viewport()->update();
     });
 }
 

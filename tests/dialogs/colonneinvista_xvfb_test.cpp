@@ -1,0 +1,67 @@
+// A list that scrolls sideways by whole columns, on an X server: at every step what the screen
+// shows of its heads and cells is what they draw afresh, so no head keeps the pixels of the
+// column that stood there before.
+#include "dialogs/colonneinvista.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& ApplicazioneX()
+{
+    static int argc = 1;
+    static char nome[] = "lapidara_dialogs_xvfb";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// What the screen shows of `controllo`.
+QImage SulloSchermo(QWidget& controllo)
+{
+    const QPoint origine = controllo.mapToGlobal(QPoint(0, 0));
+    return controllo.screen()
+        ->grabWindow(0, origine.x(), origine.y(), controllo.width(), controllo.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DisegnatoOra(QWidget& controllo) { return controllo.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TEST(ColonneInVista, EveryStepShowsTheHeadsAndCellsAsTheyDrawNow)
+{
+    ApplicazioneX();
+    QTableWidget tavola(3, 12);
+    for (int c = 0; c < tavola.columnCount(); ++c) {
+        tavola.setHorizontalHeaderItem(c, new QTableWidgetItem(QStringLiteral("Colonna %1 (N/mm2)").arg(c + 1)));
+        tavola.setColumnWidth(c, 90 + 13 * (c % 4));
+        for (int r = 0; r < tavola.rowCount(); ++r)
+            tavola.setItem(r, c, new QTableWidgetItem(QString::number((c + 1) * 1000 + r)));
+    }
+    tavola.resize(430, 160);
+    dialogs::MostraColonneIntere(tavola);
+    tavola.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tavola));
+    QScrollBar& barra = *tavola.horizontalScrollBar();
+    ASSERT_GT(barra.maximum(), 2);
+    for (int passo = 1; passo <= barra.maximum(); ++passo) {
+        barra.setValue(passo);
+        QTest::qWait(60);
+        EXPECT_TRUE(SulloSchermo(*tavola.horizontalHeader()) == DisegnatoOra(*tavola.horizontalHeader()))
+            << "heads at step " << passo;
+        EXPECT_TRUE(SulloSchermo(*tavola.viewport()) == DisegnatoOra(*tavola.viewport())) << "cells at step " << passo;
+    }
+}
+
+}  // namespace
