@@ -27,6 +27,11 @@ int LarghezzaPerLeColonne(int larghezza, int mancano, int massima)
     return std::max(larghezza, std::min(larghezza + std::max(mancano, 0), massima));
 }
 
+int MancanzaDaColmare(int mancano, std::optional<int> cresciute)
+{
+    return cresciute ? std::min(mancano, *cresciute) : mancano;
+}
+
 int SinistraNelloSchermo(int sinistra, int larghezza, int schermoSinistra, int schermoLarghezza)
 {
     const int oltre = sinistra + larghezza - (schermoSinistra + schermoLarghezza);

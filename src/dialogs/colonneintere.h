@@ -2,6 +2,7 @@
 // widths measured by the form.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace dialogs {
@@ -29,6 +30,11 @@ Tratto ColonneIntere(const std::vector<ColonnaInVista>& colonne, int larghezzaVi
 // whole: widened by what they lack, but not beyond `massima` (the free screen less the window's
 // frame), nor narrower than it is.
 int LarghezzaPerLeColonne(int larghezza, int mancano, int massima);
+
+// What a window's lists lack, `mancano` pixels, that it widens for: all of it the first time
+// (`cresciute` empty); afterwards no more than its columns have grown since it was last fitted,
+// so that a width the user gives it holds while its columns stay as they are.
+int MancanzaDaColmare(int mancano, std::optional<int> cresciute);
 
 // The left edge of a window frame `larghezza` wide that was at `sinistra`, moved left as far as
 // it needs to lie inside the free screen from `schermoSinistra`, `schermoLarghezza` wide.

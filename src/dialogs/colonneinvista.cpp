@@ -21,6 +21,7 @@ namespace {
 constexpr const char* Progetto = "lapidaraMisuraDiProgetto";
 constexpr const char* MargineDestro = "lapidaraMargineDestro";
 constexpr const char* ColonneIntereInVista = "lapidaraColonneIntere";
+constexpr const char* ColonneMisurate = "lapidaraColonneMisurate";
 
 // The span of the view where whole columns lie, as the heads place them.
 Tratto TrattoIntero(const QHeaderView& testata)
@@ -137,10 +138,15 @@ bool AllargaPerLeColonne(QWidget& finestra)
         return false;
     RendiAllargabile(finestra, elenchi);
     int mancano = 0;
+    int colonne = 0;
     for (QAbstractItemView* elenco : elenchi) {
         const QHeaderView& testata = *TestataColonne(*elenco);
         mancano = std::max(mancano, testata.length() - elenco->viewport()->width());
+        colonne += testata.length();
     }
+    const QVariant misurate = finestra.property(ColonneMisurate);
+    finestra.setProperty(ColonneMisurate, colonne);
+    mancano = MancanzaDaColmare(mancano, misurate.isValid() ? std::optional(colonne - misurate.toInt()) : std::nullopt);
     const QScreen* schermo = finestra.screen();
     if (!schermo || mancano <= 0)
         return false;

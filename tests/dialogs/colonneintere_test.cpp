@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLarghezza{"MancanzaNegativa", 400, -30, 1600, 400}),
     PerNome());
 
+TEST(MancanzaDaColmare, TuttaLaPrimaVoltaPoiQuantoSonoCresciuteLeColonne)
+{
+    EXPECT_EQ(dialogs::MancanzaDaColmare(250, std::nullopt), 250);
+    EXPECT_EQ(dialogs::MancanzaDaColmare(250, 0), 0);
+    EXPECT_EQ(dialogs::MancanzaDaColmare(250, 40), 40);
+    EXPECT_EQ(dialogs::MancanzaDaColmare(250, 400), 250);
+    EXPECT_LE(dialogs::MancanzaDaColmare(250, -30), 0);
+}
+
 TEST(SinistraNelloSchermo, LaCorniceRientraNelloSchermo)
 {
     EXPECT_EQ(dialogs::SinistraNelloSchermo(100, 500, 0, 1600), 100);

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -180,6 +181,37 @@ TEST(TestiInVista, UnaFinestraSiAdattaUnaVoltaAllaMostraEDiNuovoQuandoUnTestoChi
     Gira();
     EXPECT_EQ(conta.volte, 2);
     EXPECT_TRUE(dialogs::TestiTagliati(&finestra).empty());
+}
+
+// A window widens for its list's columns as it shows and when a column grows; a width the user
+// gives it afterwards holds while the columns stay as they are, down to its first size, and the
+// list then scrolls. A column that grows later widens it by as much as it grew.
+TEST(TestiInVista, UnaFinestraRistrettaDallUtenteRestaComeLHaLasciataFinCheLeColonneNonCrescono)
+{
+    AdattamentoDelProgramma();
+    QWidget finestra;
+    auto* colonna = new QVBoxLayout(&finestra);
+    auto* tavola = new QTableWidget(2, 6, &finestra);
+    colonna->addWidget(tavola);
+    tavola->horizontalHeader()->setStretchLastSection(false);
+    for (int c = 0; c < tavola->columnCount(); ++c)
+        tavola->setColumnWidth(c, 100);
+    finestra.resize(300, 200);
+    finestra.show();
+    Gira();
+    ASSERT_GT(finestra.width(), 600);
+    EXPECT_EQ(finestra.minimumWidth(), 300);
+
+    finestra.resize(400, 200);
+    Gira();
+    EXPECT_EQ(finestra.width(), 400);
+    EXPECT_GT(tavola->horizontalScrollBar()->maximum(), 0);
+
+    tavola->setItem(0, 2, new QTableWidgetItem(Lungo));
+    Gira();
+    const int crescita = tavola->columnWidth(2) - 100;
+    ASSERT_GT(crescita, 0);
+    EXPECT_EQ(finestra.width(), 400 + crescita);
 }
 
 }  // namespace
