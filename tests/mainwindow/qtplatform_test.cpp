@@ -7,6 +7,7 @@
 #include "platform/qt/qtshell.h"
 #include "platform/qt/qtstatusbar.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QStatusBar>
 
@@ -36,6 +37,20 @@ TEST(PiattaformaQt, FileDialogProposesTheInitialNameInItsFolder)
     EXPECT_EQ(dialogo->directory().absolutePath(), QStringLiteral("/tmp"));
     EXPECT_EQ(dialogo->defaultSuffix(), QStringLiteral("mur"));
     EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
+}
+
+TEST(PiattaformaQt, FileDialogListsTheFileTypesAsTheProgramNamesThem)
+{
+    ApplicazioneDiProva();
+    platform::FileDialogRequest richiesta;
+    richiesta.filter = "Struttura(*.mur)|*.mur|Tutti i file(*.*)|*.*";
+    auto dialogo = CreateFileDialog(richiesta, FileDialogKind::Open);
+    const auto* tipi = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(tipi, nullptr);
+    QStringList voci;
+    for (int i = 0; i < tipi->count(); ++i)
+        voci << tipi->itemText(i);
+    EXPECT_EQ(voci, (QStringList{"Struttura(*.mur)", "Tutti i file(*.*)"}));
 }
 
 TEST(PiattaformaQt, ColourNumbersHoldRedInTheLowByte)

@@ -39,6 +39,8 @@ std::unique_ptr<QFileDialog> CreateFileDialog(const FileDialogRequest& request, 
 {
     auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), ToQString(request.title));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The list of file types shows each one as the program names it, its patterns already in it.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilters(NameFilters(request.filter));
