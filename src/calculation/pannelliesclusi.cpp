@@ -6,14 +6,14 @@
 #include "seismic/lineepannelli.h"
 #include "textio/numbers.h"
 
-#include <algorithm>
+#include <span>
 
 namespace Analisi {
 namespace {
 
 bool SuLineaDelPrimoPiano(std::span<const PannelloLinea> linea)
 {
-    return std::ranges::any_of(linea, [](const PannelloLinea& p) { return p.piano == 1; });
+    return !LineePannelli::DelPiano(linea, 1).empty();
 }
 
 std::string Voce(const PannelloEscluso& pannello)
