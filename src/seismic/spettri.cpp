@@ -53,14 +53,14 @@ std::optional<Suolo2005> TabellaSuolo2005(int16_t suolo)
     return tabella[static_cast<std::size_t>(suolo)];
 }
 
-// The ordinate at T = 0 under the 2005 code: the ground acceleration times the importance
-// factor and the soil factor.
-std::optional<double> Ampiezza2005(const Csisma& s, float ag, float S)
+// An ordinate under the 2005 code, whose spectra start from the ground acceleration times the
+// importance factor and the soil factor; F is the plateau's factor.
+std::optional<double> Ordinata2005(const Csisma& s, float ag, float S, double F, float T)
 {
     const auto gammaI = FattoreImportanza(s.Importanza);
     if (!gammaI)
         return std::nullopt;
-    return *gammaI * ag * S;
+    return Ordinata({*gammaI * ag * S, F, s.TB, s.TC, s.TD}, T);
 }
 
 const std::string Rifiuto = "Impossibile eseguire l'analisi sismica: ";
@@ -149,12 +149,8 @@ bool CreaSpettroRisposta()
 std::optional<double> SpettroSLU(float ag, float S, float T, float q)
 {
     const Csisma& s = globals::Required(globals::ParametriSismici);
-    if (s.Decreto == Normativa::NTC2005) {
-        const auto A = Ampiezza2005(s, ag, S);
-        if (!A)
-            return std::nullopt;
-        return Ordinata({*A, 2.5 / q, s.TB, s.TC, s.TD}, T);
-    }
+    if (s.Decreto == Normativa::NTC2005)
+        return Ordinata2005(s, ag, S, 2.5 / q, T);
     if (s.Decreto == Normativa::NTC2008)
         return Ordinata({static_cast<double>(ag) * S, static_cast<double>(s.Fo) / q, s.TB, s.TC,
                          s.TD}, T);
@@ -164,12 +160,8 @@ std::optional<double> SpettroSLU(float ag, float S, float T, float q)
 std::optional<double> SpettroSLD(float ag, float S, float T, float /*q*/)
 {
     const Csisma& s = globals::Required(globals::ParametriSismici);
-    if (s.Decreto == Normativa::NTC2005) {
-        const auto A = Ampiezza2005(s, ag, S);
-        if (!A)
-            return std::nullopt;
-        return Ordinata({*A, 1.0, s.TB, s.TC, s.TD}, T);
-    }
+    if (s.Decreto == Normativa::NTC2005)
+        return Ordinata2005(s, ag, S, 1.0, T);
     if (s.Decreto == Normativa::NTC2008)
         return Ordinata({static_cast<double>(s.agSLD) * s.SSLD, s.FoSLD, s.TBSLD, s.TCSLD,
                          s.TDSLD}, T);
