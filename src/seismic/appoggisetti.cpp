@@ -15,20 +15,34 @@ namespace {
 
 using Linea = std::pair<double, double>;
 
-double Scalare(const Punto& da, const Punto& a, double ux, double uy)
-{
-    return (static_cast<double>(a.X) - da.X) * ux + (static_cast<double>(a.Y) - da.Y) * uy;
-}
+// Positions along the direction from one point towards another, cm from the first; all 0 when
+// the two points coincide.
+class Asse {
+public:
+    Asse(const Punto& da, const Punto& verso) : O_(da)
+    {
+        const double dx = static_cast<double>(verso.X) - da.X, dy = static_cast<double>(verso.Y) - da.Y;
+        L_ = std::hypot(dx, dy);
+        if (L_ != 0)
+            ux_ = dx / L_, uy_ = dy / L_;
+    }
+    double Lunghezza() const { return L_; }
+    double Posizione(const Punto& p) const
+    {
+        return L_ == 0 ? 0 : (static_cast<double>(p.X) - O_.X) * ux_ + (static_cast<double>(p.Y) - O_.Y) * uy_;
+    }
 
-// Length over which the upper wall A-B stands on the lower wall P-Q, measured along P-Q.
-double Sovrapposizione(const SettoSuLinea& j, const SettoSuLinea& jj)
+private:
+    Punto O_;
+    double L_ = 0, ux_ = 0, uy_ = 0;
+};
+
+// Length over which the upper wall stands on the lower one, measured along the lower wall.
+double Sovrapposizione(const SettoSuLinea& sotto, const SettoSuLinea& sopra)
 {
-    const double dx = static_cast<double>(j.Q.X) - j.P.X, dy = static_cast<double>(j.Q.Y) - j.P.Y;
-    const double L = std::hypot(dx, dy);
-    if (L == 0)
-        return 0;
-    const double a = Scalare(j.P, jj.P, dx / L, dy / L), b = Scalare(j.P, jj.Q, dx / L, dy / L);
-    return std::max(0.0, std::min(L, std::max(a, b)) - std::max(0.0, std::min(a, b)));
+    const Asse asse(sotto.P, sotto.Q);
+    const double a = asse.Posizione(sopra.P), b = asse.Posizione(sopra.Q);
+    return std::max(0.0, std::min(asse.Lunghezza(), std::max(a, b)) - std::max(0.0, std::min(a, b)));
 }
 
 // A wall as a stretch of the line: positions of its ends from the panel's start node.
@@ -37,14 +51,9 @@ struct Tratto {
     double Centro() const { return (da + a) / 2; }
 };
 
-Tratto SuLinea(const SettoSuLinea& setto, const SettoSuLinea& linea)
+Tratto SuLinea(const SettoSuLinea& setto, const Asse& linea)
 {
-    const Punto& O = linea.inizioLinea;
-    const double dx = static_cast<double>(linea.fineLinea.X) - O.X;
-    const double dy = static_cast<double>(linea.fineLinea.Y) - O.Y;
-    const double L = std::hypot(dx, dy);
-    const double p = L == 0 ? 0 : Scalare(O, setto.P, dx / L, dy / L);
-    const double q = L == 0 ? 0 : Scalare(O, setto.Q, dx / L, dy / L);
+    const double p = linea.Posizione(setto.P), q = linea.Posizione(setto.Q);
     return {std::min(p, q), std::max(p, q)};
 }
 
@@ -53,11 +62,12 @@ Tratto SuLinea(const SettoSuLinea& setto, const SettoSuLinea& linea)
 std::vector<Appoggio> AiLati(std::span<const SettoSuLinea> sotto, const std::vector<std::size_t>& linea,
                              const SettoSuLinea& jj)
 {
-    const Tratto sopra = SuLinea(jj, jj);
+    const Asse asse(jj.inizioLinea, jj.fineLinea);
+    const Tratto sopra = SuLinea(jj, asse);
     std::optional<std::size_t> prima, dopo;
     double distanzaPrima = std::numeric_limits<double>::infinity(), distanzaDopo = distanzaPrima;
     for (const std::size_t j : linea) {
-        const Tratto t = SuLinea(sotto[j], jj);
+        const Tratto t = SuLinea(sotto[j], asse);
         if (t.Centro() < sopra.Centro()) {
             if (!prima || sopra.da - t.a < distanzaPrima)
                 prima = j, distanzaPrima = sopra.da - t.a;
