@@ -67,12 +67,12 @@ RisultatiLinea AzioniDirezione::Calcola(const LineaSetti& linea) const
         ky.push_back(p.KLineaY);
     }
     const Rigidezze K{MatricePiano(kx), MatricePiano(ky)};
-    const auto continua = Continuazioni(linea);
+    const auto appoggi = AppoggiDellaLinea(linea);
     const std::vector<Braccio> bracci = Bracci(linea);
     RisultatiLinea risultati;
     for (int32_t k = 1; k <= NumeroModi(); ++k) {
         risultati.push_back(ModoLinea(linea, K, bracci, k));
-        Tagli(linea, continua, risultati.back());
+        Tagli(linea, appoggi, risultati.back());
     }
     return risultati;
 }
@@ -158,7 +158,7 @@ std::vector<ModoPiano> AzioniDirezione::ModoLinea(const LineaSetti& linea, const
 
 // For every storey below the top, how the line's walls of the storey above stand on the line's
 // walls of this one.
-AzioniDirezione::Continuazione AzioniDirezione::Continuazioni(const LineaSetti& linea) const
+AzioniDirezione::AppoggiLinea AzioniDirezione::AppoggiDellaLinea(const LineaSetti& linea) const
 {
     const auto suLinea = [&](int32_t s) {
         std::vector<SettoSuLinea> setti;
@@ -166,20 +166,20 @@ AzioniDirezione::Continuazione AzioniDirezione::Continuazioni(const LineaSetti& 
             setti.push_back(piani_[s - 1].suLinea[w - 1]);
         return setti;
     };
-    Continuazione continua;
+    AppoggiLinea appoggi;
     for (int32_t s = 1; s < n_; ++s)
-        continua.push_back(AppoggiSetti(suLinea(s), suLinea(s + 1)));
-    return continua;
+        appoggi.push_back(AppoggiSetti(suLinea(s), suLinea(s + 1)));
+    return appoggi;
 }
 
 // Shears from the top storey down, and the moments they give at mid-height.
-void AzioniDirezione::Tagli(const LineaSetti& linea, const Continuazione& continua,
+void AzioniDirezione::Tagli(const LineaSetti& linea, const AppoggiLinea& appoggi,
                             std::vector<ModoPiano>& piani) const
 {
     const Appoggi nessuno;  // on the top storey no wall stands on another
     for (int32_t s = n_; s >= 1; --s) {
         std::vector<ModoSetto>& piano = piani[s - 1].setti;
-        const std::vector<double> tagli = TagliPortati(s < n_ ? continua[s - 1] : nessuno, piano,
+        const std::vector<double> tagli = TagliPortati(s < n_ ? appoggi[s - 1] : nessuno, piano,
                                                        s < n_ ? piani[s].setti : piano,
                                                        &ModoSetto::forza, &ModoSetto::taglio);
         const std::vector<int16_t>& setti = linea.piani[s - 1].setti;

@@ -7,7 +7,6 @@
 #include "modal/tabella.h"
 #include "seismic/appoggisetti.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace Analisi {
 // Signed values of one wall in one mode: daN, daN, daN·cm.
 struct ModoSetto {
     float forza = 0;    // share of the line's storey force
-    float taglio = 0;   // share plus the shears of the walls that continue it above
+    float taglio = 0;   // share plus its parts of the shears of the walls above it
     float momento = 0;  // shear x hSetto x 0.5
 };
 
@@ -65,15 +64,15 @@ private:
     };
     // For every storey below the top, how the line's walls of the storey above stand on the
     // line's walls of this one.
-    using Continuazione = std::vector<Appoggi>;
+    using AppoggiLinea = std::vector<Appoggi>;
 
     std::vector<Braccio> Bracci(const LineaSetti& linea) const;
     Spostamenti SpostamentiLinea(const LineaSetti& linea, const std::vector<Braccio>& bracci,
                                  int32_t modo) const;
     std::vector<ModoPiano> ModoLinea(const LineaSetti& linea, const Rigidezze& K,
                                      const std::vector<Braccio>& bracci, int32_t modo) const;
-    Continuazione Continuazioni(const LineaSetti& linea) const;
-    void Tagli(const LineaSetti& linea, const Continuazione& continua,
+    AppoggiLinea AppoggiDellaLinea(const LineaSetti& linea) const;
+    void Tagli(const LineaSetti& linea, const AppoggiLinea& appoggi,
                std::vector<ModoPiano>& piani) const;
 
     int16_t direzione_;
