@@ -19,9 +19,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <utility>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Analisi {

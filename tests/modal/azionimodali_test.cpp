@@ -214,9 +214,10 @@ TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
 }
 
 // A two-storey box whose wall a-b (along X) or b-c (along Y) is cut upstairs by openings over
-// the solid wall below: in every mode the lower wall carries every upper wall of the line. Each line has stiffness 500 daN/cm at both
-// storeys, so an upper wall of stiffness K takes K / 500 of the line's storey force F(2), and
-// the lower wall, alone on its storey, F(1) plus the shears of the walls it carries.
+// the solid wall below: in every mode the lower wall carries every upper wall of the line.
+// Each line has stiffness 500 daN/cm at both storeys, so an upper wall of stiffness K takes
+// K / 500 of the line's storey force F(2), and the lower wall, alone on its storey, F(1) plus
+// the shears of the walls it carries.
 TEST_F(AzioniModali, WindowUpstairsOverASolidWallCarriesBothPiers)
 {
     struct Sopra {
