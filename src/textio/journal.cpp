@@ -267,9 +267,12 @@ void CompleteJournal(const fs::path& path)
         Finish(path, *journal, folder);
         return;
     }
-    // An old file put back would make an earlier journal take it for the new one.
+    // An old file put back would make an earlier journal take it for the new one: the journal
+    // takes its new name on the disk first.
     if (journal->earlier) {
         Place(path, undoing);
+        if (!FlushFolder(folder))
+            throw WriteError(undoing);
         Undo(undoing, *journal, folder);
     } else {
         Undo(path, *journal, folder);

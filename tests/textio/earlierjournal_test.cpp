@@ -6,6 +6,7 @@
 #include "foldercontent.h"
 #include "salvataggioprecedente.h"
 #include "tempfolder.h"
+#include "textio/filefaults.h"
 #include "textio/files.h"
 #include "textio/fileset.h"
 #include "textio/journal.h"
@@ -57,6 +58,17 @@ protected:
             EXPECT_TRUE(std::find(ends.begin(), ends.end(), InFolder(folder.Path())) != ends.end())
                 << ::testing::PrintToString(InFolder(folder.Path()));
         }
+    }
+
+    // The commit stopped once the old c went aside, then the new c lost (another hand removed
+    // it): the folder that build undid.
+    void LoseTheNewC() const
+    {
+        Restore(folder.Path(), save.Vecchio());
+        Esegui(save.Commit(), save.MessoDaParte(3));
+        for (const auto& [name, bytes] : Copies())
+            if (bytes == "new, longer c")
+                fs::remove(folder / name);
     }
 
     TempFolder folder;
@@ -123,11 +135,7 @@ TEST_F(EarlierJournal, ACommitStoppedAtAnyOperationEndsInTheOldSetOrTheNew)
 // it put back the old files, so that one put back was never taken for new.
 TEST_F(EarlierJournal, AnUndoStoppedAtAnyOperationEndsInTheOldSet)
 {
-    Restore(folder.Path(), save.Vecchio());
-    Esegui(save.Commit(), save.MessoDaParte(3));
-    for (const auto& [name, bytes] : Copies())
-        if (bytes == "new, longer c")
-            fs::remove(folder / name);
+    LoseTheNewC();
     const Files lost = InFolder(folder.Path());
     const std::vector<Operazione> undo = save.Annullamento();
     ASSERT_EQ(undo.size(), 5u);  // the journal renamed, c put back, b removed, a put back, the journal removed
@@ -135,6 +143,22 @@ TEST_F(EarlierJournal, AnUndoStoppedAtAnyOperationEndsInTheOldSet)
         SCOPED_TRACE("undo stopped before operation " + std::to_string(n + 1));
         EndsWhole(lost, undo, n, {save.Vecchio()});
     }
+}
+
+// The journal's new name is on the disk before any old file takes its name back: a power cut
+// meanwhile cannot leave the journal under its own name beside an old file it would take for new.
+TEST_F(EarlierJournal, AnUndoFlushesTheRenamedJournalBeforeAnOldFileGoesBack)
+{
+    LoseTheNewC();
+    std::vector<textio::FileOperation> operations;
+    textio::WatchFileOperations([&operations](textio::FileOperation operation) { operations.push_back(operation); });
+    Complete();
+    textio::WatchFileOperations({});
+    using enum textio::FileOperation;
+    const std::vector start{Rename, Flush, Rename};
+    ASSERT_GE(operations.size(), start.size());
+    EXPECT_EQ(std::vector(operations.begin(), operations.begin() + start.size()), start);
+    EXPECT_EQ(InFolder(folder.Path()), save.Vecchio());
 }
 
 }  // namespace
