@@ -124,14 +124,21 @@ void Place(const fs::path& from, const fs::path& to)
 
 // A new file is there under its temporary's name, or under its target's once the old file went
 // aside (or, for a target new to the folder, once it bears the name). The earlier format marks
-// no journal done and removes the old files once every new one is in place: there a target
-// whose old file is gone holds the new one.
+// no journal done and, once every new file is in place, removes the old files in their order:
+// with no temporary left, a target whose old file is gone holds the new one, unless an old file
+// before it is still there.
 bool AllNew(const Journal& journal)
 {
-    return std::all_of(journal.entries.begin(), journal.entries.end(), [&journal](const Journal::Entry& entry) {
-        return PathExists(entry.temporary)
-               || (PathExists(entry.target) && (journal.earlier || entry.aside.empty() || PathExists(entry.aside)));
-    });
+    const auto temporaryThere = [](const Journal::Entry& entry) { return PathExists(entry.temporary); };
+    bool removing = journal.earlier && std::none_of(journal.entries.begin(), journal.entries.end(), temporaryThere);
+    for (const Journal::Entry& entry : journal.entries) {
+        const bool asideThere = !entry.aside.empty() && PathExists(entry.aside);
+        if (!temporaryThere(entry)
+            && !(PathExists(entry.target) && (removing || entry.aside.empty() || asideThere)))
+            return false;
+        removing = removing && !asideThere;
+    }
+    return true;
 }
 
 // The old files and the removals of a journal marked done go, then the journal, unless an old

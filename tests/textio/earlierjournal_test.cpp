@@ -145,6 +145,19 @@ TEST_F(EarlierJournal, AnUndoStoppedAtAnyOperationEndsInTheOldSet)
     }
 }
 
+// A new file lost before its old one went aside, the last one too: no old file was removed yet,
+// as that build removed them in their order once every new file was in place.
+TEST_F(EarlierJournal, ANewFileLostBeforeItsOldOneWentAsideBringsBackTheOldSet)
+{
+    for (std::size_t k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("new file " + std::to_string(k) + " lost");
+        Restore(folder.Path(), save.Vecchio());
+        Esegui(save.Commit(), save.MessoDaParte(k) - 1);
+        fs::remove(save.Temporaneo(k));
+        EndsWhole(InFolder(folder.Path()), {}, 0, {save.Vecchio()});
+    }
+}
+
 // The journal's new name is on the disk before any old file takes its name back: a power cut
 // meanwhile cannot leave the journal under its own name beside an old file it would take for new.
 TEST_F(EarlierJournal, AnUndoFlushesTheRenamedJournalBeforeAnOldFileGoesBack)
