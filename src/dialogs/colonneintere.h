@@ -26,9 +26,9 @@ struct Tratto {
 // column that passes its right edge, nor any column after that.
 Tratto ColonneIntere(const std::vector<ColonnaInVista>& colonne, int larghezzaVista);
 
-// The width of a window `larghezza` wide whose lists lack `mancano` pixels to show every column
-// whole: widened by what they lack, but not beyond `massima` (the free screen less the window's
-// frame), nor narrower than it is.
+// The width of a window (or of a list) `larghezza` wide whose lists lack `mancano` pixels to show
+// every column whole: widened by what they lack, but not beyond `massima` (the free screen less
+// the window's frame, or the room its window gives the list), nor narrower than it is.
 int LarghezzaPerLeColonne(int larghezza, int mancano, int massima);
 
 // What a window's lists lack, `mancano` pixels, that it widens for: all of it the first time

@@ -66,12 +66,12 @@ private:
     bool inoltro_ = false;
 };
 
+// The tables and trees `finestra` shows, none of a window of their own.
 std::vector<QAbstractItemView*> Elenchi(QWidget& finestra)
 {
     std::vector<QAbstractItemView*> elenchi;
     for (QAbstractItemView* elenco : finestra.findChildren<QAbstractItemView*>())
-        if (!qobject_cast<QHeaderView*>(elenco) && elenco->isVisibleTo(&finestra) && elenco->window() == &finestra &&
-            TestataColonne(*elenco))
+        if (TestataColonne(*elenco) && elenco->isVisibleTo(&finestra) && elenco->window() == &finestra)
             elenchi.push_back(elenco);
     return elenchi;
 }
@@ -171,10 +171,10 @@ void ListeAllaLarghezza(QWidget& finestra)
         QHeaderView* testata = TestataColonne(*elenco);
         if (!margine.isValid() || !testata)
             continue;
+        const int prima = elenco->property(Progetto).toInt();
         const int colonne = elenco->width() - elenco->viewport()->width() + testata->length();
-        const int larghezza = std::max(elenco->property(Progetto).toInt(),
-                                       std::min(colonne, elenco->parentWidget()->width() - elenco->x() - margine.toInt()));
-        elenco->resize(larghezza, elenco->height());
+        const int spazio = elenco->parentWidget()->width() - elenco->x() - margine.toInt();
+        elenco->resize(LarghezzaPerLeColonne(prima, colonne - prima, spazio), elenco->height());
     }
 }
 
