@@ -275,7 +275,7 @@ int LarghezzaTestata(const QHeaderView& testata, int colonna)
 bool ScorreComunque(const QHeaderView& testata)
 {
     const QWidget* elenco = testata.parentWidget();
-    if (elenco && (elenco->property(ColonneScorrevoli).toBool() || SiAllargaPerLeColonne(*elenco)))
+    if (elenco && SiAllargaPerLeColonne(*elenco))
         return true;
     const int oltre = testata.length() - testata.viewport()->width();
     return testata.count() > 0 && oltre >= testata.sectionSize(testata.logicalIndex(testata.count() - 1));

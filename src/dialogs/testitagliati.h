@@ -27,13 +27,9 @@ std::vector<TestoTagliato> TestiTagliati(QWidget* finestra);
 // model's or the head's own), its picture and their margins.
 int LarghezzaTestata(const QHeaderView& testata, int colonna);
 
-// The property that marks a list whose columns are meant to scroll sideways, each as wide as its
-// head: its last column lying behind the edge cuts nothing.
-inline constexpr const char* ColonneScorrevoli = "lapidaraColonneScorrevoli";
-
-// Columns wider than the list's room by more than the last of them, a list marked with
-// ColonneScorrevoli, or a list of a window that widens for its lists as far as the screen allows:
-// the list is meant to scroll, and its last column lying behind the edge cuts nothing.
+// Columns wider than the list's room by more than the last of them, or a list of a window that
+// widens for its lists as far as the screen allows: the list is meant to scroll, and its last
+// column lying behind the edge cuts nothing.
 bool ScorreComunque(const QHeaderView& testata);
 
 }  // namespace dialogs

@@ -1,6 +1,5 @@
 #include "results/frmtabella.h"
 
-#include "dialogs/testitagliati.h"
 #include "dialogs/twip.h"
 #include "platform/qt/immagini.h"
 #include "results/grigliacolonnafissa.h"
@@ -66,7 +65,6 @@ QTableWidget* Tavola(const Griglia& griglia, QWidget* parent)
     }
     // Each column as wide as its head and its cells in the grid's own font, the grid scrolling
     // sideways where they pass its edge.
-    tavola->setProperty(dialogs::ColonneScorrevoli, true);
     tavola->resizeColumnsToContents();
     tavola->AllineaColonnaFissa();
     return tavola;
