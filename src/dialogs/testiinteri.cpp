@@ -127,7 +127,7 @@ private:
             return;
         elenco.setProperty(Seguito, true);
         MostraColonneIntere(elenco);
-        const auto adatta = [this, finestra = &elenco] { Adatta(finestra->window()); };
+        const auto adatta = [&elenco] { Adatta(elenco.window()); };
         connect(elenco.verticalScrollBar(), &QScrollBar::valueChanged, &elenco, adatta);
         if (QAbstractItemModel* modello = elenco.model()) {
             connect(modello, &QAbstractItemModel::rowsInserted, &elenco, adatta);
