@@ -10,8 +10,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -29,8 +29,9 @@ namespace {
 constexpr int Risoluzione = 300;
 constexpr qreal UnitaDocumento = 96;  // the layout's units per inch
 constexpr qreal MargineMm = 20;
-constexpr qreal PiedeMm = 8;
-constexpr qreal CorpoPunti = 10.5;  // the text's size  // the strip of the page number, inside the bottom margin's line
+constexpr qreal PiedeMm = 8;        // the strip of the page number, inside the bottom margin's line
+constexpr qreal CorpoPunti = 10.5;  // the text's size
+constexpr qreal Scala = Risoluzione / UnitaDocumento;  // the page's pixels per layout unit
 
 qreal DaMm(qreal mm, qreal perPollice) { return mm / 25.4 * perPollice; }
 
@@ -56,10 +57,9 @@ private:
         QImageReader lettore(file);
         if (!file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
             return lettore.read();
-        constexpr qreal Fattore = Risoluzione / UnitaDocumento;
-        lettore.setScaledSize(lettore.size() * Fattore);
+        lettore.setScaledSize(lettore.size() * Scala);
         QImage immagine = lettore.read();
-        immagine.setDevicePixelRatio(Fattore);
+        immagine.setDevicePixelRatio(Scala);
         return immagine;
     }
 
@@ -87,10 +87,9 @@ std::vector<manuale::Segnalibro> Titoli(const QTextDocument& documento, const QP
 // The document drawn page by page onto the writer, each page numbered at its foot.
 void Disegna(QTextDocument& documento, QPdfWriter& pdf)
 {
-    const qreal scala = Risoluzione / UnitaDocumento;
     const QRectF corpo = pdf.pageLayout().paintRectPixels(Risoluzione);
     const qreal piede = DaMm(PiedeMm, Risoluzione);
-    documento.setPageSize(QSizeF(corpo.width() / scala, (corpo.height() - piede) / scala));
+    documento.setPageSize(QSizeF(corpo.width() / Scala, (corpo.height() - piede) / Scala));
     platform::qt::AdattaFigure(documento, documento.pageSize().width() - 2 * documento.documentMargin());
     const QSizeF pagina = documento.pageSize();
     QPainter pittore(&pdf);
@@ -98,7 +97,7 @@ void Disegna(QTextDocument& documento, QPdfWriter& pdf)
         if (i > 0)
             pdf.newPage();
         pittore.save();
-        pittore.scale(scala, scala);
+        pittore.scale(Scala, Scala);
         const QRectF vista(QPointF(0, i * pagina.height()), pagina);
         pittore.translate(0, -vista.top());
         pittore.setClipRect(vista);
