@@ -53,6 +53,24 @@ void Chiudi(QWidget* finestra)
         finestra->close();
 }
 
+void RichiediTitolo(const QWidget& finestra, const char* titolo)
+{
+    Richiedi(finestra.windowTitle().contains(QString::fromUtf8(titolo)),
+             QStringLiteral("aperta \"%1\"").arg(finestra.windowTitle()));
+}
+
+// A modal window caught as it opened: its title checked, `azione` done to it, saved as
+// <nome>.png (no name: not saved) and closed.
+void Tratta(QWidget* finestra, const char* nome, const char* titolo, const std::function<void(QWidget*)>& azione)
+{
+    RichiediTitolo(*finestra, titolo);
+    if (azione)
+        azione(finestra);
+    if (*nome)
+        Salva(finestra, nome, titolo);
+    Chiudi(finestra);
+}
+
 }  // namespace
 
 void Inizia(const QString& cartella)
@@ -79,8 +97,7 @@ void Salva(QWidget* finestra, const char* nome, const char* titolo)
 {
     Passo(QString::fromLatin1(nome));
     Richiedi(finestra != nullptr, QStringLiteral("nessuna finestra"));
-    Richiedi(finestra->windowTitle().contains(QString::fromUtf8(titolo)),
-             QStringLiteral("aperta \"%1\"").arg(finestra->windowTitle()));
+    RichiediTitolo(*finestra, titolo);
     Mostrata(finestra);
     const QString file = cartella_ + QLatin1Char('/') + QString::fromLatin1(nome) + QStringLiteral(".png");
     Richiedi(finestra->grab().save(file), QStringLiteral("impossibile scrivere ") + file);
@@ -102,13 +119,7 @@ void Premi(QWidget* finestra, const char* nome)
 
 void AllaProssima(const char* nome, const char* titolo, QWidget* aperta, const std::function<void(QWidget*)>& azione)
 {
-    AllaProssimaModale(
-        [nome, titolo, azione](QWidget* finestra) {
-            if (azione)
-                azione(finestra);
-            SalvaESChiudi(finestra, nome, titolo);
-        },
-        aperta);
+    AllaProssimaModale([nome, titolo, azione](QWidget* finestra) { Tratta(finestra, nome, titolo, azione); }, aperta);
 }
 
 void Cattura(mainwindow::PRINC& principale, int32_t id, const char* nome, const char* titolo,
@@ -116,18 +127,10 @@ void Cattura(mainwindow::PRINC& principale, int32_t id, const char* nome, const 
 {
     Passo(QStringLiteral("comando %1").arg(id));
     bool vista = false;
-    AllaProssimaModale(
-        [&](QWidget* finestra) {
-            vista = true;
-            Richiedi(finestra->windowTitle().contains(QString::fromUtf8(titolo)),
-                     QStringLiteral("aperta \"%1\"").arg(finestra->windowTitle()));
-            if (azione)
-                azione(finestra);
-            if (*nome)
-                Salva(finestra, nome, titolo);
-            Chiudi(finestra);
-        },
-        nullptr);
+    AllaProssimaModale([&](QWidget* finestra) {
+        vista = true;
+        Tratta(finestra, nome, titolo, azione);
+    });
     principale.Esegui(id);
     Richiedi(vista, QStringLiteral("il comando non ha aperto \"%1\"").arg(QString::fromUtf8(titolo)));
 }
