@@ -32,6 +32,16 @@ namespace fs = std::filesystem;
 
 const fs::path ProgrammaCostruito = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app";
 
+// The help window shown now.
+QTextBrowser* Finestra()
+{
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+            return b;
+    return nullptr;
+}
+
 class GuidaManuale : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,16 +51,6 @@ protected:
         platform::Services servizi = platform::CurrentServices();
         servizi.help = &guida;
         guardia = std::make_unique<platform::ServicesGuard>(servizi);
-    }
-
-    // The help window shown now.
-    static QTextBrowser* Finestra()
-    {
-        QApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
-                return b;
-        return nullptr;
     }
 
     platform::ScriptedPlatform piattaforma;
@@ -81,8 +81,9 @@ TEST_F(GuidaManuale, EachHelpContextOpensAtTheHeadingOfItsSection)
         const QTextBlock titolo = BloccoDellAncora(*finestra->document(), ancora);
         ASSERT_TRUE(titolo.isValid()) << ancora.toStdString();
         // Context 0 is the beginning of the manual, above its first chapter.
-        if (contesto != 0)
+        if (contesto != 0) {
             EXPECT_GE(titolo.blockFormat().headingLevel(), 1) << ancora.toStdString() << " non è a un titolo";
+        }
         const int alto = qRound(finestra->document()->documentLayout()->blockBoundingRect(titolo).top());
         const QScrollBar* barra = finestra->verticalScrollBar();
         EXPECT_NEAR(barra->value(), std::min(alto, barra->maximum()), 1)
@@ -145,10 +146,7 @@ TEST_F(FigureRelative, ShowInTheHelpWindow)
     servizi.help = &guida;
     const platform::ServicesGuard guardia(servizi);
     guida.ShowContext(0);
-    QTextBrowser* finestra = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
-            finestra = b;
+    QTextBrowser* finestra = Finestra();
     ASSERT_NE(finestra, nullptr);
     for (const char* figura : {"figure/finestra.png", "figure/schema.svg"}) {
         QImage immagine;

@@ -8,6 +8,7 @@
 #include "applicazionegl.h"
 #include "cartellarisultati.h"
 #include "gesti.h"
+#include "spaziotitolo.h"
 
 #include "dialogs/colonneinvista.h"
 #include "dialogs/testiinteri.h"
@@ -247,16 +248,8 @@ std::vector<std::function<std::unique_ptr<QWidget>()>> FinestreInterne(Elenchi& 
     };
 }
 
-// Windows whose caption a title bar cut; the room a caption needs there: its width in bold, and
-// an icon and three 20-pixel buttons with a margin on either side.
+// Windows whose caption a title bar cut.
 const std::set<std::string> TitoliInteri = {"Verifica aggiornamento software"};
-
-int SpazioTitolo(const QWidget& finestra)
-{
-    QFont barra = finestra.font();
-    barra.setBold(true);
-    return QFontMetrics(barra).horizontalAdvance(finestra.windowTitle()) + 2 * (3 * 20 + 10);
-}
 
 std::string Nome(const QWidget& finestra)
 {

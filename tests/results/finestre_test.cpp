@@ -2,6 +2,7 @@
 // red box on a refused entry, the list of walls, and the mode-shape viewer's scale buttons.
 #include "applicazione.h"
 #include "cartellarisultati.h"
+#include "spaziotitolo.h"
 
 #include "model/globals.h"
 #include "model/quote.h"
@@ -32,15 +33,6 @@
 namespace {
 
 using namespace risultati;
-
-// The room a caption needs on a title bar: its width in bold, and an icon and three 20-pixel
-// buttons with a margin on either side.
-int SpazioTitolo(const QWidget& finestra)
-{
-    QFont barra = finestra.font();
-    barra.setBold(true);
-    return QFontMetrics(barra).horizontalAdvance(finestra.windowTitle()) + 2 * (3 * 20 + 10);
-}
 
 class Finestre : public CartellaRisultati {
 protected:
