@@ -40,7 +40,7 @@ struct Caso {
     bool danneggiato = false;
     bool aperto = true;
     std::function<void()> verifica = [] {};
-    std::string parole;  // what the reading box says of the one file named; empty: not read
+    std::string parole{};  // what the reading box says of the one file named; empty: not read
 };
 
 // The file with the line end after its `n`-th line (from 1) replaced by `resto`: that line and
@@ -232,8 +232,9 @@ TEST_F(AperturaDanneggiata, OgniFileDelSetAssenteVuotoOGuasto)
         const auto apertura = NuoveFinestre();
         EXPECT_EQ(globals::FileAperto, caso.aperto ? percorso : "");
         EXPECT_EQ(Nominati(apertura, base), caso.nominati);
-        if (!caso.parole.empty())
+        if (!caso.parole.empty()) {
             EXPECT_EQ(DettoNelRapporto(apertura, base + *caso.nominati.begin()), caso.parole);
+        }
         EXPECT_EQ(globals::StatoModello->Danneggiato, caso.danneggiato);
         caso.verifica();
 

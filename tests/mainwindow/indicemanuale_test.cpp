@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 struct VoceIndice {
     std::string titolo;
     int pagina = 0;
-    std::vector<VoceIndice> sezioni;
+    std::vector<VoceIndice> sezioni{};
 };
 
 // Tags dropped, entities the manual uses read, blanks collapsed.
