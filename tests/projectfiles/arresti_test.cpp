@@ -63,13 +63,7 @@ protected:
     }
 
     // The folder holding `insieme` alone, as after a save that went through.
-    void Ripristina(const Insieme& insieme) const
-    {
-        for (const auto& voce : fs::directory_iterator(CartellaProgetto()))
-            fs::remove(voce.path());
-        for (const auto& [nome, byte] : insieme)
-            ScriviByte(CartellaProgetto() / nome, byte);
-    }
+    void Ripristina(const Insieme& insieme) const { RiempiCartella(CartellaProgetto(), insieme); }
 
     // Opens the folder as the main window does: true when it opened without a box, its set
     // then being `vecchio` or `nuovo` (`nuovoTrovato` tells which).

@@ -66,10 +66,7 @@ protected:
     // The folder holding the old set alone, then the first `n` operations of that build's commit.
     void FermaDopo(std::size_t n) const
     {
-        for (const auto& voce : fs::directory_iterator(Progetto()))
-            fs::remove(voce.path());
-        for (const auto& [nome, byte] : salvataggio->Vecchio())
-            ScriviByte(Progetto() / nome, byte);
+        RiempiCartella(Progetto(), salvataggio->Vecchio());
         Esegui(salvataggio->Commit(), n);
     }
 
