@@ -228,10 +228,7 @@ TEST_F(SalvataggioDanneggiato, LEsempioDellaVersionePrecedenteInterrottoSiApreIn
                 giornale.guasta(salvataggio->Giornale());
         });
         const auto aperte = NuoveFinestre();
-        auto copie = FileDellaCartella(Cartella());
-        std::erase_if(copie, [](const auto& file) {
-            return !file.first.ends_with(".tmp") || file.first.starts_with("casa-due-piani.giornale");
-        });
+        const auto copie = salvataggio->Copie();
         if (!giornale.guasta) {
             EXPECT_TRUE(aperte.empty());
             EXPECT_FALSE(globals::StatoModello->Danneggiato);

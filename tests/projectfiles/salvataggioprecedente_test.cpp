@@ -54,15 +54,6 @@ protected:
         return file;
     }
 
-    // The copies that build left beside the set: its new files not in place and its old files
-    // set aside.
-    salvataggioprecedente::Insieme Copie() const
-    {
-        salvataggioprecedente::Insieme copie = FileDellaCartella(Progetto());
-        std::erase_if(copie, [](const auto& file) { return !file.first.ends_with(".tmp"); });
-        return SenzaGiornale(copie);
-    }
-
     // The folder holding the old set alone, then the first `n` operations of that build's commit.
     void FermaDopo(std::size_t n) const
     {
@@ -75,7 +66,7 @@ protected:
     // a save and a second opening that keep every copy.
     void SiApre(const std::optional<salvataggioprecedente::Insieme>& atteso)
     {
-        const salvataggioprecedente::Insieme disposta = FileDellaCartella(Progetto()), copie = Copie();
+        const salvataggioprecedente::Insieme disposta = FileDellaCartella(Progetto()), copie = salvataggio->Copie();
         NuoviMessaggi();
         projectfiles::Capri apertura(finestra);
         const bool aperto = apertura.Nome(Principale());
@@ -98,7 +89,7 @@ protected:
         EXPECT_EQ(SenzaGiornale(FileDellaCartella(Progetto())), SenzaGiornale(disposta));
         EXPECT_TRUE(NessunFilePerso(salvataggio->Vecchio(), disposta) || NessunFilePerso(salvataggio->Nuovo(), disposta));
         ASSERT_TRUE(Salva(Principale()));
-        EXPECT_EQ(Copie(), copie);
+        EXPECT_EQ(salvataggio->Copie(), copie);
         ASSERT_TRUE(Apri(Principale()));
         EXPECT_THAT(NuoviMessaggi(), ::testing::Contains(::testing::StartsWith("Un salvataggio del progetto")));
     }

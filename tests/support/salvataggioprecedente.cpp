@@ -114,6 +114,15 @@ std::vector<Operazione> Salvataggio::Annullamento() const
     return annullamento;
 }
 
+Insieme Salvataggio::Copie() const
+{
+    Insieme copie = FileDellaCartella(cartella_);
+    std::erase_if(copie, [this](const auto& file) {
+        return !file.first.ends_with(".tmp") || file.first.starts_with(giornale_);
+    });
+    return copie;
+}
+
 std::string Salvataggio::ByteDelGiornale() const
 {
     std::string byte = "giornale 1\n";

@@ -62,6 +62,9 @@ public:
     std::vector<Operazione> Annullamento() const;
 
     std::filesystem::path Giornale() const { return cartella_ / giornale_; }
+    // What the folder holds of the copies that build left beside the set, its journal's own
+    // temporary aside: its new files not in place and its old files set aside.
+    Insieme Copie() const;
     // The name the k-th new file (1-based) bears until it takes its own.
     std::filesystem::path Temporaneo(std::size_t k) const;
     // The journal's bytes, in that build's format.
