@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMainWindow>
@@ -127,7 +128,11 @@ void MostraColonneIntere(QAbstractItemView& elenco)
     });
 }
 
-bool SiAllargaPerLeColonne(const QWidget& finestra) { return !qobject_cast<const QMainWindow*>(finestra.window()); }
+bool SiAllargaPerLeColonne(const QWidget& finestra)
+{
+    const QWidget* propria = finestra.window();
+    return !qobject_cast<const QMainWindow*>(propria) && !qobject_cast<const QDockWidget*>(propria);
+}
 
 bool AllargaPerLeColonne(QWidget& finestra)
 {

@@ -15,7 +15,8 @@ QHeaderView* TestataColonne(QAbstractItemView& elenco);
 // view's left edge, and draw only the columns, with their heads, that lie whole in its view.
 void MostraColonneIntere(QAbstractItemView& elenco);
 
-// Whether `finestra` widens for its lists: any window but the main one.
+// Whether `finestra` widens for its lists: any window but the main one and its panes, floating
+// ones included.
 bool SiAllargaPerLeColonne(const QWidget& finestra);
 
 // Widens `finestra` so that each of its lists shows every column whole, up to the free screen,

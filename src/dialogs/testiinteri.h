@@ -12,8 +12,8 @@ namespace dialogs {
 // Fits every cut text of `finestra`: a list column takes the room its list has to spare (any
 // room, in a list that scrolls anyway); any other control, and a column without room, gets a
 // smaller font, half a point at a time down to six points, columns that overrun their list
-// shrinking with it; a window other than the main one widens for its lists' columns
-// (AllargaPerLeColonne); the layouts then share the room again, until every text fits.
+// shrinking with it; a window other than the main one and its panes widens for its lists'
+// columns (AllargaPerLeColonne); the layouts then share the room again, until every text fits.
 void AdattaTesti(QWidget* finestra);
 
 // The property that marks a window while its fitting waits for the event loop and runs.

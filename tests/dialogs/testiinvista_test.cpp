@@ -7,9 +7,11 @@
 
 #include "dialogs/testiinteri.h"
 
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -212,6 +214,34 @@ TEST(TestiInVista, UnaFinestraRistrettaDallUtenteRestaComeLHaLasciataFinCheLeCol
     const int crescita = tavola->columnWidth(2) - 100;
     ASSERT_GT(crescita, 0);
     EXPECT_EQ(finestra.width(), 400 + crescita);
+}
+
+// A pane of the main window, floated and docked again, is part of the main window: floating, it
+// does not widen for its list's columns, and docked again it keeps no smallest size of its own.
+TEST(TestiInVista, UnPannelloStaccatoDallaFinestraPrincipaleNonSiAllargaPerLeColonne)
+{
+    AdattamentoDelProgramma();
+    QMainWindow principale;
+    auto* pannello = new QDockWidget(QStringLiteral("Pannello"), &principale);
+    auto* albero = new QTreeWidget(pannello);
+    albero->setColumnCount(4);
+    albero->header()->setStretchLastSection(false);
+    for (int c = 0; c < albero->columnCount(); ++c)
+        albero->setColumnWidth(c, 150);
+    pannello->setWidget(albero);
+    principale.addDockWidget(Qt::RightDockWidgetArea, pannello);
+    principale.resize(700, 400);
+    principale.show();
+    Gira();
+    const QSize minima = pannello->minimumSize();
+
+    pannello->setFloating(true);
+    pannello->resize(250, 300);
+    Gira();
+    EXPECT_EQ(pannello->width(), 250);
+    pannello->setFloating(false);
+    Gira();
+    EXPECT_EQ(pannello->minimumSize(), minima);
 }
 
 }  // namespace
