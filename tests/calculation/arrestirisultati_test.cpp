@@ -4,6 +4,7 @@
 #include "ambientecalcolo.h"
 #include "arresto.h"
 #include "edificiogenerato.h"
+#include "foldercontent.h"
 
 #include "calculation/finestracalcolo.h"
 #include "calculation/sequenzacalcolo.h"
@@ -67,13 +68,7 @@ protected:
         return file;
     }
 
-    void Ripristina(const Cartella& file) const
-    {
-        for (const auto& voce : fs::directory_iterator(progetto))
-            fs::remove(voce.path());
-        for (const auto& [nome, byte] : file)
-            textio::WriteFileAtomic(progetto / nome, byte);
-    }
+    void Ripristina(const Cartella& file) const { foldercontent::Restore(progetto, file); }
 
     // The folder as `base` with the step's files as `passo` has them.
     Cartella Con(const Cartella& base, const Cartella& passo) const

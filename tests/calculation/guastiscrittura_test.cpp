@@ -5,6 +5,7 @@
 // the old files with them until the next commit or opening.
 #include "ambientecalcolo.h"
 #include "ambienteprogetto.h"
+#include "foldercontent.h"
 #include "edificiogenerato.h"
 
 #include "calculation/finestracalcolo.h"
@@ -53,13 +54,7 @@ protected:
     }
 
     // The folder as `file` alone.
-    void Ripristina(const std::map<std::string, std::string>& file) const
-    {
-        for (const auto& voce : fs::directory_iterator(progetto))
-            fs::remove(voce.path());
-        for (const auto& [nome, byte] : file)
-            textio::WriteFileAtomic(progetto / nome, byte);
-    }
+    void Ripristina(const std::map<std::string, std::string>& file) const { foldercontent::Restore(progetto, file); }
 
     // How many operations of each kind `azione` makes when nothing fails.
     template <class Azione>

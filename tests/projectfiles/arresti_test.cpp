@@ -1,6 +1,7 @@
 // A save stopped at any point, as a crash stops it: the folder opens on the set saved before
 // or on the new one, whole, never on a mix of the two.
 #include "ambienteprogetto.h"
+#include "foldercontent.h"
 #include "arresto.h"
 #include "progettogenerato.h"
 #include "model/carichi.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     // The folder holding `insieme` alone, as after a save that went through.
-    void Ripristina(const Insieme& insieme) const { RiempiCartella(CartellaProgetto(), insieme); }
+    void Ripristina(const Insieme& insieme) const { foldercontent::Restore(CartellaProgetto(), insieme); }
 
     // Opens the folder as the main window does: true when it opened without a box, its set
     // then being `vecchio` or `nuovo` (`nuovoTrovato` tells which).

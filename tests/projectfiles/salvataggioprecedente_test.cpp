@@ -5,6 +5,7 @@
 // - its journal cut or absent, the opening names every copy that build left beside the set and
 //   marks the project damaged; no file of either set is lost, and a save keeps every copy.
 #include "ambienteprogetto.h"
+#include "foldercontent.h"
 #include "nomicasi.h"
 #include "salvataggioprecedente.h"
 
@@ -57,7 +58,7 @@ protected:
     // The folder holding the old set alone, then the first `n` operations of that build's commit.
     void FermaDopo(std::size_t n) const
     {
-        RiempiCartella(Progetto(), salvataggio->Vecchio());
+        foldercontent::Restore(Progetto(), salvataggio->Vecchio());
         Esegui(salvataggio->Commit(), n);
     }
 

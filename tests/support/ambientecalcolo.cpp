@@ -1,4 +1,5 @@
 #include "ambientecalcolo.h"
+#include "casaduepiani.h"
 
 #include "model/globals.h"
 #include "projectfiles/capri.h"
@@ -40,16 +41,9 @@ void AmbienteCalcolo::TearDown()
     fs::remove_all(cartella, ignorato);
 }
 
-std::string AmbienteCalcolo::CopiaEsempio(const std::string& nome) const
-{
-    const fs::path esempi = fs::path(LAPIDARA_SOURCE_DIR) / "examples";
-    for (const auto& voce : fs::directory_iterator(esempi))
-        if (voce.path().stem() == nome)
-            fs::copy_file(voce.path(), progetto / voce.path().filename());
-    return (progetto / (nome + ".mur")).string();
-}
+std::string AmbienteCalcolo::CopiaEsempio() const { return CopiaCasaDuePiani(progetto).string(); }
 
-void AmbienteCalcolo::ApriEsempio(const std::string& nome) { ASSERT_TRUE(Riapri(CopiaEsempio(nome))); }
+void AmbienteCalcolo::ApriEsempio() { ASSERT_TRUE(Riapri(CopiaEsempio())); }
 
 void AmbienteCalcolo::SalvaProgetto(const std::string& nome)
 {

@@ -20,9 +20,9 @@ protected:
     void TearDown() override;
 
     // Copies the example's file set into the project folder; the copy's .mur path.
-    std::string CopiaEsempio(const std::string& nome = "casa-due-piani") const;
+    std::string CopiaEsempio() const;
     // Copies the example and opens the copy as the main window does.
-    void ApriEsempio(const std::string& nome = "casa-due-piani");
+    void ApriEsempio();
     // Saves the model in memory as <folder>/<nome>.mur and makes it the open project.
     void SalvaProgetto(const std::string& nome = "prova");
     // Opens a project of the folder through Capri into a fresh model.

@@ -85,14 +85,6 @@ void ScriviByte(const fs::path& file, std::string_view byte)
     std::ofstream(file, std::ios::binary) << byte;
 }
 
-void RiempiCartella(const fs::path& cartella, const std::map<std::string, std::string>& insieme)
-{
-    for (const auto& voce : fs::directory_iterator(cartella))
-        fs::remove(voce.path());
-    for (const auto& [nome, byte] : insieme)
-        ScriviByte(cartella / nome, byte);
-}
-
 std::map<std::string, std::string> FileDelSet(const fs::path& principale)
 {
     const std::string base = principale.stem().string();

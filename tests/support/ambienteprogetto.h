@@ -48,8 +48,6 @@ private:
 std::string LeggiByte(const std::filesystem::path& file);
 void ScriviByte(const std::filesystem::path& file, std::string_view byte);
 
-// The folder holding `insieme` alone, bytes by file name.
-void RiempiCartella(const std::filesystem::path& cartella, const std::map<std::string, std::string>& insieme);
 // The files of the set whose main file is `principale`, bytes by file name.
 std::map<std::string, std::string> FileDelSet(const std::filesystem::path& principale);
 // Every file of the folder, bytes by file name: a write that failed leaves it equal.

@@ -1,5 +1,6 @@
 #include "cartellarisultati.h"
 #include "cartellaprogramma.h"
+#include "casaduepiani.h"
 
 #include "calculation/finestracalcolo.h"
 #include "model/globals.h"
@@ -36,11 +37,7 @@ bool CalcolaEsempio(const fs::path& cartella, int16_t verifica, const std::funct
 {
     fs::remove_all(cartella);
     fs::create_directories(cartella);
-    const fs::path esempi = fs::path(LAPIDARA_SOURCE_DIR) / "examples";
-    for (const auto& voce : fs::directory_iterator(esempi))
-        if (voce.path().stem() == "casa-due-piani")
-            fs::copy_file(voce.path(), cartella / ("casa" + voce.path().extension().string()));
-    const std::string progetto = (cartella / "casa.mur").string();
+    const std::string progetto = CopiaCasaDuePiani(cartella, "casa").string();
     globals::InizializzaModello();
     FinestraDoppia finestra;
     if (!projectfiles::Capri(finestra).Nome(progetto))

@@ -177,3 +177,13 @@ void CostruisciCasaDuePiani()
     Condizione("SLE frequente", 1, 0.5f, 0.2f);
     Condizione("SLE quasi permanente", 1, 0.3f, 0);
 }
+
+std::filesystem::path CopiaCasaDuePiani(const std::filesystem::path& cartella, const std::string& nome)
+{
+    namespace fs = std::filesystem;
+    for (const auto& voce : fs::directory_iterator(fs::path(LAPIDARA_SOURCE_DIR) / "examples"))
+        if (voce.path().stem() == "casa-due-piani")
+            fs::copy_file(voce.path(), cartella / (nome + voce.path().extension().string()),
+                          fs::copy_options::overwrite_existing);
+    return cartella / (nome + ".mur");
+}

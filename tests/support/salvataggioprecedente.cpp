@@ -1,6 +1,7 @@
 #include "salvataggioprecedente.h"
 
 #include "ambienteprogetto.h"
+#include "casaduepiani.h"
 #include "finestradoppia.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
@@ -154,10 +155,7 @@ fs::path Salvataggio::DaParte(std::size_t i) const
 Salvataggio SalvataggioDellEsempio(const fs::path& cartella, const fs::path& altrove)
 {
     const std::string nome = "casa-due-piani";
-    for (const auto& voce : fs::directory_iterator(fs::path(LAPIDARA_SOURCE_DIR) / "examples"))
-        if (voce.path().stem() == nome)
-            fs::copy_file(voce.path(), cartella / voce.path().filename(), fs::copy_options::overwrite_existing);
-    const fs::path principale = cartella / (nome + ".mur");
+    const fs::path principale = CopiaCasaDuePiani(cartella, nome);
     FinestraDoppia finestra;
     if (!projectfiles::Capri(finestra).Nome(principale.string()))
         throw std::runtime_error("l'esempio non si apre");
