@@ -54,6 +54,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <array>
 #include <utility>
 
 using platform::qt::ToQString;
@@ -130,13 +131,11 @@ PRINC::~PRINC() { OpenGL::ImpostaFineProgramma({}); }
 void PRINC::CreaBarraStato()
 {
     // Widths from twips at 15 twips a pixel.
-    barraStato_ = std::make_unique<platform::qt::QtStatusBar>(
-        *statusBar(), std::vector<platform::qt::StatusPanel>{{"Nessun Layer attivo", 265},
-                                                             {"Nessun materiale attivo", 265},
-                                                             {"Nessuna Sezione attiva", 512},
-                                                             {"Rotazione attiva = 0°", 212},
-                                                             {"Svincoli estremità aste", 212},
-                                                             {"Calcolo FEM non eseguito", 228}});
+    constexpr std::array<int, 6> larghezze{265, 265, 512, 212, 212, 228};
+    std::vector<platform::qt::StatusPanel> pannelli;
+    for (std::size_t i = 0; i < larghezze.size(); ++i)
+        pannelli.push_back({steelgenerale::TestiIniziali[i], larghezze[i]});
+    barraStato_ = std::make_unique<platform::qt::QtStatusBar>(*statusBar(), pannelli);
     platform::Services servizi = platform::CurrentServices();
     servizi.statusBar = barraStato_.get();
     servizi_ = std::make_unique<platform::ServicesGuard>(servizi);
