@@ -28,6 +28,21 @@ std::vector<CasoAppoggi> CasiAppoggi()
          {{0, 1000, {{0, 300, 300}, {500, 1000, 200}}}},
          {{1, 1}},
          {1700}},
+        // The wall 450-550 over the opening 400-600 with two walls below on each side: half of
+        // 100 to the nearer of each side, 300-400 and 600-700, none to 0-200 or 800-1000.
+        // 600, 300 + 50, 300 + 50, 600.
+        {"OverAnOpeningBetweenTwoWallsOnEachSide",
+         {{0, 1000, {{0, 200, 200}, {300, 400, 100}, {600, 700, 100}, {800, 1000, 200}}}},
+         {{0, 1000, {{450, 550, 100}}}},
+         {{0}, {0.5}, {0.5}, {0}},
+         {600, 350, 350, 600}},
+        // Both walls below lie before the upper wall 500-1000: all of it to the nearer, 300-400.
+        // 600, 300 + 200.
+        {"OverAnOpeningWithTwoWallsOnOneSideOnly",
+         {{0, 1000, {{0, 200, 200}, {300, 400, 100}}}},
+         {{0, 1000, {{500, 1000, 200}}}},
+         {{0}, {1}},
+         {600, 500}},
         // Two lines from the node at 500, one to 1000 and one to 0, at one angle: each lower
         // wall carries only the wall of its own line. 900 + 200, 300 + 300.
         {"CollinearWallsStartingAtOneNode",
