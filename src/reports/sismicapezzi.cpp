@@ -5,6 +5,7 @@
 #include "model/sisma.h"
 #include "platform/folders.h"
 #include "platform/services.h"
+#include "reports/ampiezzaspettro.h"
 #include "reports/relazione.h"
 #include "reports/rtf.h"
 #include "reports/segnaposto.h"
@@ -90,6 +91,8 @@ std::vector<Riga> ForzeSismiche(Valori& testa)
         testa = {{"Base3", Maschera(r.T, "#0.#0")}, {"Quo", Maschera(r.Wtot, "#######")},
                  {"CarA", Maschera(r.Sd, "##0.#0")}, {"Base1", Maschera(r.Fh, "#######")}};
     }
+    const auto ampiezza = RigaAmpiezzaSpettro();
+    testa.emplace_back("AmpiezzaSpettro", ampiezza ? textio::Utf8ToCp1252(CaratteriRtf(*ampiezza)) + "\\par " : "");
     std::vector<Riga> righe;
     const auto F = [](float v) { return Maschera(v, "#######"); };
     for (const auto& r : record)

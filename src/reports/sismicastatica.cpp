@@ -1,4 +1,5 @@
 // The ultimate-limit-state report of the equivalent static analysis.
+#include "reports/ampiezzaspettro.h"
 #include "reports/relazionirisultati.h"
 #include "reports/sismicaslu.h"
 #include "reports/tabellerisultati.h"
@@ -24,6 +25,8 @@ void AzioneSismica(Rtf& rtf)
     const Analisi::RecordForzeSismiche& r = record.front();
     rtf.Riga(Par + Maschera(r.T, "#0.#0") + " \\tab " + Maschera(r.Wtot, "#######") + "\\tab " + Maschera(r.Sd, "##0.#0") +
              " \\tab " + Maschera(r.Fh, "#######"));
+    if (const auto ampiezza = RigaAmpiezzaSpettro())
+        rtf.Riga(Par + *ampiezza);
 }
 
 void ForzeDiPiano(Rtf& rtf)

@@ -57,10 +57,10 @@ std::optional<Suolo2005> TabellaSuolo2005(int16_t suolo)
 // importance factor and the soil factor; F is the plateau's factor.
 std::optional<double> Ordinata2005(const Csisma& s, float ag, float S, double F, float T)
 {
-    const auto gammaI = FattoreImportanza(s.Importanza);
-    if (!gammaI)
+    const auto ampiezza = AmpiezzaSpettro2005(s.Importanza, ag, S);
+    if (!ampiezza)
         return std::nullopt;
-    return Ordinata({*gammaI * ag * S, F, s.TB, s.TC, s.TD}, T);
+    return Ordinata({ampiezza->Valore(), F, s.TB, s.TC, s.TD}, T);
 }
 
 const std::string Rifiuto = "Impossibile eseguire l'analisi sismica: ";
@@ -133,6 +133,14 @@ std::optional<double> FattoreImportanza(int16_t importanza)
     if (importanza < 0 || importanza >= static_cast<int16_t>(gammaI.size()))
         return std::nullopt;
     return gammaI[static_cast<std::size_t>(importanza)];
+}
+
+std::optional<Ampiezza2005> AmpiezzaSpettro2005(int16_t importanza, float ag, float S)
+{
+    const auto gammaI = FattoreImportanza(importanza);
+    if (!gammaI)
+        return std::nullopt;
+    return Ampiezza2005{*gammaI, ag, S};
 }
 
 bool CreaSpettroRisposta()

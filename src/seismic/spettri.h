@@ -29,4 +29,13 @@ std::optional<float> AccelerazioneZona(int16_t zona);
 std::optional<float> FattoreSuolo2005(int16_t suolo);
 std::optional<double> FattoreImportanza(int16_t importanza);
 
+// The amplitude both spectra of the 2005 code start from, γI · ag · S, with its factors: γI of
+// the importance category, ag (m/s²) and S as passed; nullopt for an unknown category.
+struct Ampiezza2005 {
+    double gammaI;
+    float ag, S;
+    double Valore() const { return gammaI * ag * S; }
+};
+std::optional<Ampiezza2005> AmpiezzaSpettro2005(int16_t importanza, float ag, float S);
+
 }  // namespace Analisi

@@ -150,6 +150,10 @@ TEST_F(LibreOffice, OgniRelazioneSiApreEMostraTitoliEdEsponenti)
             EXPECT_EQ(contenuto.find(senzaEsponente), std::string::npos) << file.filename() << ": " << senzaEsponente;
         if (tipo == ".VerSismicaSLU" && file.string().find("lineare") != std::string::npos) {
             EXPECT_NE(contenuto.find("(m/s²)"), std::string::npos) << file.filename();
+            // The amplitude of the 2005 action under the row of Sd and Fh, its γ and dots as such.
+            const bool dm2005 = file.filename().string().find("2005") != std::string::npos;
+            EXPECT_EQ(contenuto.find("· ag · S = ") != std::string::npos, dm2005) << file.filename();
+            EXPECT_EQ(contenuto.find("γ") != std::string::npos, dm2005) << file.filename();
         }
         if (tipo == ".VerSismicaSLU" && file.string().find("modale") != std::string::npos) {
             EXPECT_NE(contenuto.find("ω"), std::string::npos) << file.filename();

@@ -4,6 +4,8 @@
 #include "ambientestampa.h"
 #include "edificiogenerato.h"
 
+#include "model/globals.h"
+#include "model/sisma.h"
 #include "reports/relazionirisultati.h"
 #include "textio/files.h"
 
@@ -140,6 +142,42 @@ TEST_F(RelazioniRisultati, SismicaStaticaRigaPerRiga)
                                          "Spostamenti Relativi", "Spostamento Setti", "Verifica Sismica agli SLU",
                                          "Pressione in Fondazione"));
     EXPECT_THAT(piattaforma.shell.Pauses(), ElementsAre(200, 200, 200, 200));
+}
+
+// Under the 2005 code the row of Sd and Fh is followed by the amplitude the spectrum starts
+// from, γI · ag · S and its factors; under the 2008 code the banner of the storey forces follows
+// the row at once, as before.
+TEST_F(RelazioniRisultati, SismicaStaticaAmpiezzaSottoSdEFhSoloNel2005)
+{
+    struct Caso {
+        const char* nome;
+        Normativa decreto;
+        int16_t importanza;
+        float ag, S;
+        std::string dopoLaRiga;
+    };
+    const Caso casi[] = {
+        // 1.2 · 2.4525 · 1.35 = 3.97305
+        {"2005, category II, zone 2, soil D", Normativa::NTC2005, 1, 2.4525f, 1.35f,
+         "\\par \\u947?{\\sub I} · ag · S = 1.2 · 2.4525 · 1.35 = 3.97305 m/s²\\par \\trowd"},
+        // 1.4 · 3.4335 · 1.25 = 6.008625
+        {"2005, category I, zone 1, soil B", Normativa::NTC2005, 0, 3.4335f, 1.25f,
+         "\\par \\u947?{\\sub I} · ag · S = 1.4 · 3.4335 · 1.25 = 6.008625 m/s²\\par \\trowd"},
+        {"2008", Normativa::NTC2008, 1, 2.4525f, 1.35f, "\\par \\trowd"},
+    };
+    FileSismiciStatici();
+    for (const Caso& c : casi) {
+        Csisma& s = *globals::ParametriSismici;
+        s.Decreto = c.decreto;
+        s.Importanza = c.importanza;
+        s.ag = c.ag;
+        s.S = c.S;
+        const auto file = reports::StampaSismicaStaticaSLU();
+        ASSERT_TRUE(file.has_value()) << c.nome;
+        const std::string testo = Continuo(*file);
+        EXPECT_THAT(testo, HasSubstr("\\par 0.26 \\tab 123456\\tab 2.35 \\tab 34568" + c.dopoLaRiga)) << c.nome;
+        EXPECT_EQ(testo.find("ag · S") != std::string::npos, c.decreto == Normativa::NTC2005) << c.nome;
+    }
 }
 
 TEST_F(RelazioniRisultati, ForzeSismicheVuoteFermanoLaRelazione)

@@ -10,6 +10,7 @@
 #include "reports/sismicapezzi.h"
 #include "resultfiles/recordsismici.h"
 #include "resultfiles/suffissi.h"
+#include "textio/cp1252.h"
 #include "textio/filefaults.h"
 #include "textio/files.h"
 
@@ -27,7 +28,8 @@ using ::testing::HasSubstr;
 const std::vector<std::string> Documenti = {"Setti.rtf", "ForzeSismiche.rtf", "Baricentri.rtf", "SismaOrtogonale.rtf",
                                             "SpostRelSisSta.rtf", "SpostSetti.rtf", "VerifSismaSta.rtf", "SismaSLD.rtf"};
 const std::vector<std::string> Segnaposti = {"Committ", "Comun", "#3#", "Base1", "Base2", "Base3", "Base4", "Base5", "Quo",
-                                             "CarA", "CarC", "Ca", "Descr1", "qaN", "qbN", "A1", "Pa", "5G", "6H"};
+                                             "CarA", "CarC", "Ca", "Descr1", "qaN", "qbN", "A1", "Pa", "5G", "6H",
+                                             "AmpiezzaSpettro"};
 
 class SismicaPezzi : public CartellaRisultati {
 protected:
@@ -90,6 +92,33 @@ TEST_F(SismicaPezzi, OgniSegnapostoRiempitoUnaRigaPerRecord)
               Linee(Programma() / "Setti.txt.rtf") - 1 + Righe(Analisi::SuffissoSetti));
     EXPECT_EQ(Linee(Programma() / "VerifSismaSta.rtf"),
               Linee(Programma() / "VerifSismaSta.txt.rtf") - 1 + Righe(Analisi::SuffissoVerificaSettiSLU));
+}
+
+// The storey forces' document: under the 2005 code the line after T, Wtot, Sd and Fh states the
+// amplitude the spectrum starts from, γI · ag · S and its factors; under the 2008 code it stays
+// the piece's empty paragraph.
+TEST_F(SismicaPezzi, AmpiezzaSottoSdEFhSoloNel2005)
+{
+    struct Caso {
+        const char* nome;
+        Normativa decreto;
+        std::string dopoLaRiga;
+    };
+    const Caso casi[] = {
+        // 1.2 · 2.4525 · 1.35 = 3.97305
+        {"2005", Normativa::NTC2005, "\\u947?{\\sub I} · ag · S = 1.2 · 2.4525 · 1.35 = 3.97305 m/s²\\par \\par\n"},
+        {"2008", Normativa::NTC2008, "\\par\n"},
+    };
+    for (const Caso& c : casi) {
+        Csisma& s = *globals::ParametriSismici;
+        s.Decreto = c.decreto;
+        s.Importanza = 1;
+        s.ag = 2.4525f;
+        s.S = 1.35f;
+        ASSERT_EQ(reports::StampaAnalisiSismica(), In(Programma())) << c.nome;
+        const std::string testo = textio::Cp1252ToUtf8(textio::ReadFileBytes(Programma() / "ForzeSismiche.rtf"));
+        EXPECT_THAT(testo, HasSubstr(" daN\\par\n" + c.dopoLaRiga + "\\pard\\tx1200")) << c.nome;
+    }
 }
 
 TEST_F(SismicaPezzi, NellaCartellaDellUtenteSeQuellaDelProgrammaNonSiScrive)
