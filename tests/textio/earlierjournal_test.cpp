@@ -4,6 +4,7 @@
 // journal tells of the copies, every one is told and no commit removes them.
 #include "arresto.h"
 #include "foldercontent.h"
+#include "nomicasi.h"
 #include "salvataggioprecedente.h"
 #include "tempfolder.h"
 #include "textio/filefaults.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -173,5 +175,71 @@ TEST_F(EarlierJournal, AnUndoFlushesTheRenamedJournalBeforeAnOldFileGoesBack)
     EXPECT_EQ(std::vector(operations.begin(), operations.begin() + start.size()), start);
     EXPECT_EQ(InFolder(folder.Path()), save.Vecchio());
 }
+
+// Its lines counted: a line lost or told twice makes it no journal, so that no completion finishes
+// or undoes the commit with a file left out; the copies stay, told.
+struct LineFault {
+    const char* name;
+    void (*apply)(std::vector<std::string>& lines);  // header first, "fine" last
+};
+
+std::ostream& operator<<(std::ostream& out, const LineFault& fault) { return out << fault.name; }
+
+class EarlierJournalLines : public EarlierJournal, public ::testing::WithParamInterface<LineFault> {};
+
+TEST_P(EarlierJournalLines, ALineLostOrToldTwiceMakesItNoJournal)
+{
+    Restore(folder.Path(), save.Vecchio());
+    Esegui(save.Commit(), save.Collocato(2));
+    std::vector<std::string> lines;
+    const std::string bytes = save.ByteDelGiornale();
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find('\n', start) + 1;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    ASSERT_EQ(lines.size(), 6u);
+    GetParam().apply(lines);
+    std::string damaged;
+    for (const std::string& line : lines)
+        damaged += line;
+    textio::WriteFileAtomic(journal, damaged);
+    EXPECT_FALSE(textio::ReadJournal(journal));
+    Files stopped = InFolder(folder.Path());
+    Complete();
+    stopped.erase(journal.filename().string());
+    EXPECT_EQ(InFolder(folder.Path()), stopped);
+    EXPECT_FALSE(textio::CommitWithoutJournal(journal).earlierFiles.empty());
+}
+
+const LineFault LineFaults[] = {
+    {"FirstFileLost", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 1); }},
+    {"MiddleFileLost", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 2); }},
+    {"RemovalLost", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 4); }},
+    {"LastFileToldTwice",
+     [](std::vector<std::string>& lines) {
+         const std::string twice = lines[3];
+         lines.insert(lines.begin() + 3, twice);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damaged, EarlierJournalLines, ::testing::ValuesIn(LineFaults),
+                         NomeDa([](const LineFault& fault) { return fault.name; }));
+
+// The journal counts for its copies whatever its state: named, marked done or being undone.
+class EarlierJournalStates : public EarlierJournal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EarlierJournalStates, ItsCopiesAreNoLeftovers)
+{
+    Restore(folder.Path(), save.Vecchio());
+    Esegui(save.Commit(), save.MessoDaParte(3));
+    ASSERT_FALSE(Copies().empty());
+    fs::rename(journal, folder / (std::string("casa") + GetParam()));
+    EXPECT_TRUE(textio::UnjournaledLeftovers(folder.Path()).empty());
+    EXPECT_TRUE(textio::CommitWithoutJournal(journal).earlierFiles.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, EarlierJournalStates, ::testing::Values(".giornale", ".giornale.fatto", ".giornale.annullo"),
+                         NomeDa([](const char* name) { return name; }));
 
 }  // namespace

@@ -2,6 +2,8 @@
 // completion of its journal, ends in the old set or the new one once the journal is completed.
 #include "arresto.h"
 #include "foldercontent.h"
+#include "nomicasi.h"
+#include "salvataggioprecedente.h"
 #include "tempfolder.h"
 #include "textio/filefaults.h"
 #include "textio/files.h"
@@ -12,6 +14,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,16 @@ protected:
         textio::FileSet set(journal);
         set.Add(folder / "a.mur", "new a");
         set.Add(folder / "b.sis", "new b");
+        set.Add(folder / "c.quo", "new, longer c");
+        set.RemoveOnCommit(folder / "x.muc");
+        set.Commit();
+    }
+
+    // Two files replaced, one removed: no file new to the folder.
+    void CommitReplacing() const
+    {
+        textio::FileSet set(journal);
+        set.Add(folder / "a.mur", "new a");
         set.Add(folder / "c.quo", "new, longer c");
         set.RemoveOnCommit(folder / "x.muc");
         set.Commit();
@@ -99,18 +113,32 @@ TEST_F(JournalTest, ACrashAtAnyOperationEndsInTheOldSetOrTheNew)
 }
 
 // A journal whose new file is lost (another hand removed it) puts the old files back; a crash
-// while it does so ends in the old set all the same.
-TEST_F(JournalTest, ALostNewFileBringsBackTheOldSetThroughAnyCrash)
+// while it does so ends in the old set all the same, x.muc kept: an undo stopped before it
+// removes the journal, every old file back and every temporary gone, is undone again, never
+// taken for a commit whose old files went.
+struct LostFile {
+    const char* name;
+    bool replacing;     // the commit of two files replaced, else of three
+    std::size_t entry;  // in its journal
+};
+
+std::ostream& operator<<(std::ostream& out, const LostFile& lost) { return out << lost.name; }
+
+class JournalLostFile : public JournalTest, public ::testing::WithParamInterface<LostFile> {};
+
+TEST_P(JournalLostFile, BringsBackTheOldSetThroughAnyCrash)
 {
-    const int32_t operations = OperationsOf([this] { Commit(); });
+    const std::size_t lost = GetParam().entry;
+    const auto commit = [this] { GetParam().replacing ? CommitReplacing() : Commit(); };
+    const int32_t operations = OperationsOf(commit);
     int32_t undone = 0;
     for (int32_t n = 1; n <= operations; ++n) {
         Restore(folder.Path(), before);
-        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+        ASSERT_TRUE(ArrestaAllOperazione(n, commit));
         const auto read = textio::ReadJournal(journal);
-        if (!read || !textio::PathExists(read->entries[1].temporary))
+        if (!read || !textio::PathExists(read->entries[lost].temporary))
             continue;
-        fs::remove(read->entries[1].temporary);  // b.sis, which had no old file
+        fs::remove(read->entries[lost].temporary);
         const Files crashed = InFolder(folder.Path());
         const int32_t completion = OperationsOf([this] { textio::CompleteJournal(journal); });
         for (int32_t m = 1; m <= completion + 1; ++m) {
@@ -124,6 +152,12 @@ TEST_F(JournalTest, ALostNewFileBringsBackTheOldSetThroughAnyCrash)
     }
     EXPECT_GT(undone, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lost, JournalLostFile,
+                         ::testing::Values(LostFile{"b.sis, which had no old file", false, 1},
+                                           LostFile{"a.mur, in a set that replaces every file", true, 0},
+                                           LostFile{"c.quo, in a set that replaces every file", true, 1}),
+                         NomeDa([](const LostFile& lost) { return lost.name; }));
 
 TEST_F(JournalTest, ACommitFirstCompletesTheJournalItFinds)
 {
@@ -183,5 +217,41 @@ TEST(Journal, ItsBytesGiveItBackAndAnyCutOfThemIsNoJournal)
     EXPECT_FALSE(textio::PathExists(path));
     EXPECT_EQ(textio::ReadFileBytes(folder / "casa.muc"), "old");
 }
+
+// Nothing may follow the last line, in either format.
+struct Trailing {
+    const char* name;
+    bool earlier;
+    const char* bytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const Trailing& trailing) { return out << trailing.name; }
+
+class JournalTrailing : public ::testing::TestWithParam<Trailing> {};
+
+TEST_P(JournalTrailing, BytesAfterTheLastLineMakeItNoJournal)
+{
+    TempFolder folder;
+    const salvataggioprecedente::Salvataggio save{
+        folder.Path(), "casa.giornale", {{"casa.mur", "old a", "new a"}, {"casa.sis", std::nullopt, "new b"}}};
+    textio::Journal today;
+    today.entries.push_back({folder / "casa.mur", folder / "casa.mur.~1.nuovo", folder / "casa.mur.~2.vecchio"});
+    today.entries.push_back({folder / "casa.sis", folder / "casa.sis.~3.nuovo", {}});
+    const std::string whole = GetParam().earlier ? save.ByteDelGiornale() : textio::JournalBytes(today, folder.Path());
+    const fs::path path = folder / "casa.giornale";
+    textio::WriteFileAtomic(path, whole);
+    ASSERT_TRUE(textio::ReadJournal(path));
+    textio::WriteFileAtomic(path, whole + GetParam().bytes);
+    EXPECT_FALSE(textio::ReadJournal(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, JournalTrailing,
+                         ::testing::Values(Trailing{"today's, a byte", false, "x"},
+                                           Trailing{"today's, an empty line", false, "\n"},
+                                           Trailing{"today's, a second end line", false, "fine 2 0\n"},
+                                           Trailing{"the earlier build's, a byte", true, "x"},
+                                           Trailing{"the earlier build's, an empty line", true, "\n"},
+                                           Trailing{"the earlier build's, a removal", true, "R 8:casa.muc\n"}),
+                         NomeDa([](const Trailing& trailing) { return trailing.name; }));
 
 }  // namespace
