@@ -15,6 +15,7 @@
 #include "projectfiles/filequote.h"
 #include "projectfiles/filesisma.h"
 #include "projectfiles/filevuoti.h"
+#include "projectfiles/salvataggiointerrotto.h"
 #include "textio/files.h"
 #include "textio/fileset.h"
 
@@ -37,6 +38,8 @@ bool Csalva::Nome(const std::string& percorso)
         ScriviNodi,            ScriviPannelli, ScriviCarichi,      ScriviCarichiPannelli,
         ScriviSezioni,         ScriviCombinazioni, ScriviTravi,    ScriviParMaschi, ScriviCdcMaschi,
     };
+    // Found before the set replaces the targets the copies are compared with.
+    const CopieDiUnSalvataggio copie(*file, globals::StatoModello && globals::StatoModello->Danneggiato);
     textio::FileSet insieme(file->Giornale());
     try {
         // Writers of long files write their temporaries as they go and may fail too.
@@ -47,6 +50,7 @@ bool Csalva::Nome(const std::string& percorso)
         SegnalaFile(MessaggioScrittura, errore.Path());
         return false;
     }
+    copie.Riordina();
     globals::VersioneFile = VersioneProgramma();
     return true;
 }

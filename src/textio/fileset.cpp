@@ -29,10 +29,10 @@ namespace fs = std::filesystem;
 // fails leaves the file for the next write of its target (SweepLeftovers).
 bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveFile(path); }
 
-// Temporaries an earlier write of the same targets could not remove: gone before the targets
-// are written again, but for those a journal still needs. A folder where old files lie aside
-// that no journal accounts for keeps all: they are what is left of a commit whose journal was
-// lost, and its new files go with them. The earlier build's files are kept too, as they may be
+// Temporaries an earlier write of the same targets could not remove, or a crash left: gone
+// before the targets are written (or removed) again, but for those a journal still needs. A
+// folder where old files lie aside that no journal accounts for keeps all: they are what is
+// left of a commit whose journal was lost, and its new files go with them. The earlier build's files are kept too, as they may be
 // old files, but for its journals' temporaries. One pass over each folder.
 void SweepLeftovers(const std::vector<fs::path>& targets)
 {
@@ -284,8 +284,9 @@ void FileSet::Place()
 
 void FileSet::Commit()
 {
-    // Files written at once have swept theirs already.
-    std::vector<fs::path> targets;
+    // Files written at once have swept theirs already. A file the set removes may have a
+    // temporary an earlier commit that wrote it left.
+    std::vector<fs::path> targets = removals_;
     for (const File& file : files_)
         targets.push_back(file.target);
     if (!steps_.empty() || !files_.empty()) {

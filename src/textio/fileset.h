@@ -63,8 +63,8 @@ public:
     // When any step fails, every target holds its old content (or is absent as before), the
     // temporaries are removed, and FileError names the file that failed ("Impossibile scrivere
     // il File "); should putting an old file back fail too, the journal stays for the next try.
-    // A temporary that resists its removal twice stays until the next commit of its target,
-    // which removes it first; files a journal names are never removed so.
+    // A temporary that resists its removal twice stays until the next commit of its target, or
+    // of a set that removes it, which removes it first; files a journal names are never removed so.
     void Commit();
 
 private:

@@ -238,6 +238,11 @@ bool IsJournalName(std::string_view name)
     return EndsAfter(name, JournalSuffix);
 }
 
+bool JournalInAnyState(const fs::path& path)
+{
+    return PathExists(path) || PathExists(DoneName(path)) || PathExists(UndoingName(path));
+}
+
 void RetireJournal(const fs::path& path, const Journal& journal)
 {
     const fs::path done = DoneName(path);

@@ -36,6 +36,8 @@ std::optional<Journal> ReadJournal(const std::filesystem::path& path);
 
 // True for the name of a journal, of one whose commit is done, or of one being undone.
 bool IsJournalName(std::string_view name);
+// True when the journal at `path` is there under its name, marked done or being undone.
+bool JournalInAnyState(const std::filesystem::path& path);
 
 // True where `name` ends with `end` and holds more before it.
 bool EndsAfter(std::string_view name, std::string_view end);

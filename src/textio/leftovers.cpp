@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -55,6 +56,27 @@ std::optional<Leftover> AsLeftover(const fs::path& path)
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return Leftover{path, std::string(stem.substr(0, mark)), end->second};
+}
+
+// Each of the earlier build's files is strictly newer than its target (an old file set aside is
+// older than the file put in its place), or the one such file of a target that is absent.
+bool EarlierFilesNew(const std::vector<Leftover>& leftovers, const fs::path& folder)
+{
+    std::map<std::string, int> beside;
+    for (const Leftover& leftover : leftovers)
+        if (leftover.kind == Leftover::Kind::Earlier)
+            ++beside[leftover.target];
+    return std::all_of(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
+        if (leftover.kind != Leftover::Kind::Earlier)
+            return true;
+        const fs::path target = folder / leftover.target;
+        std::error_code ec;
+        const fs::file_time_type targetTime = fs::last_write_time(target, ec);
+        if (ec)
+            return !PathExists(target) && beside[leftover.target] == 1;
+        const fs::file_time_type time = fs::last_write_time(leftover.path, ec);
+        return !ec && time > targetTime;
+    });
 }
 
 }  // namespace
@@ -110,6 +132,7 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal)
     });
     InterruptedCommit left;
     const bool aside = AnyAside(leftovers);
+    left.earlierFilesNew = !aside && EarlierFilesNew(leftovers, journal.parent_path());
     for (const Leftover& leftover : leftovers) {
         if (leftover.kind == Leftover::Kind::Earlier)
             left.earlierFiles.push_back(leftover.path);
@@ -117,6 +140,19 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal)
             (leftover.kind == Leftover::Kind::Old ? left.oldFiles : left.newFiles).push_back(leftover.path);
     }
     return left;
+}
+
+std::vector<fs::path> InterruptedCommit::AllFiles() const
+{
+    std::vector<fs::path> all = oldFiles;
+    all.insert(all.end(), newFiles.begin(), newFiles.end());
+    all.insert(all.end(), earlierFiles.begin(), earlierFiles.end());
+    return all;
+}
+
+bool MayBeMixed(const InterruptedCommit& left, bool journalFound)
+{
+    return !left.oldFiles.empty() || (!left.earlierFiles.empty() && (journalFound || !left.earlierFilesNew));
 }
 
 }  // namespace textio

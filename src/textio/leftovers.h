@@ -40,7 +40,20 @@ struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
     std::vector<std::filesystem::path> newFiles;
     std::vector<std::filesystem::path> earlierFiles;
+    // No old file lies aside, and each of the earlier build's files is newer than its target
+    // (equal times count as older) or the one such file of a target that is absent: they are
+    // new files that never took their names.
+    bool earlierFilesNew = false;
+
+    // Every file above.
+    std::vector<std::filesystem::path> AllFiles() const;
 };
 InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);
+
+// True when the files in place may mix the old set with the new one: an old file lies aside,
+// or the earlier build left files that are not all new ones, or a journal was found (in any
+// state) beside them. Else the commit stopped before its journal was named: the old set is
+// whole, and the earlier build's files may go.
+bool MayBeMixed(const InterruptedCommit& left, bool journalFound);
 
 }  // namespace textio

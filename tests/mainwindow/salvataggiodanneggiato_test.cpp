@@ -165,16 +165,18 @@ TEST_F(SalvataggioDanneggiato, OgniSalvataggioSuiSuoiFileChiedePrimaConIlNoPrede
 }
 
 // A save killed among its renames, its journal lost: the old main file waits aside, the new
-// storey file has not taken its name.
+// storey file has not taken its name. The save answered Sì moves both into the folder the box
+// names.
 TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedePrimaENonNeTogliLeCopie)
 {
     for (const Button risposta : {Button::No, Button::Yes}) {
         SCOPED_TRACE(risposta == Button::Yes ? "Sì" : "No");
-        std::filesystem::path vecchio, nuovo;
+        std::filesystem::path vecchio, nuovo, spostate;
         NuoveFinestre();
         const std::string percorso = ApriDanneggiato([&](const std::string& percorso) {
             vecchio = percorso + ".~7.vecchio";
             nuovo = percorso.substr(0, percorso.size() - 4) + ".quo.~8.nuovo";
+            spostate = percorso.substr(0, percorso.size() - 4) + ".salvataggio-interrotto";
             ScriviByte(vecchio, LeggiByte(percorso));
             ScriviByte(nuovo, "300,12632256,\"SI\",\"20\",0,25\r\n");
         });
@@ -183,24 +185,30 @@ TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedeP
         EXPECT_TRUE(aperte.front().text.starts_with("Un salvataggio del progetto è stato interrotto"));
         EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(vecchio.string()));
         EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(nuovo.string()));
+        EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(spostate.string()));
         ASSERT_TRUE(globals::StatoModello->Danneggiato);
         const auto prima = FileDellaCartella(Cartella());
         Vie[0].salva(*principale, piattaforma, percorso, [&] { piattaforma.messageBoxes.Answer(risposta); });
         EXPECT_EQ(NuoveFinestre().back(), projectfiles::DomandaDanneggiato());
         const auto dopo = FileDellaCartella(Cartella());
-        EXPECT_EQ(dopo.at(vecchio.filename().string()), prima.at(vecchio.filename().string()));
-        EXPECT_EQ(dopo.at(nuovo.filename().string()), prima.at(nuovo.filename().string()));
         EXPECT_EQ(globals::StatoModello->Danneggiato, risposta == Button::No);
         if (risposta == Button::No) {
             EXPECT_EQ(dopo, prima);
+            continue;
         }
+        EXPECT_FALSE(dopo.count(vecchio.filename().string()));
+        EXPECT_FALSE(dopo.count(nuovo.filename().string()));
+        const auto copie = FileDellaCartella(spostate);
+        EXPECT_EQ(copie.at(vecchio.filename().string()), prima.at(vecchio.filename().string()));
+        EXPECT_EQ(copie.at(nuovo.filename().string()), prima.at(nuovo.filename().string()));
     }
 }
 
 // ---- The earlier build's own example: the example saved with a new title, thickness and
 // descriptions, cut off after its main file and .sis were replaced. Its journal whole, the new
 // project opens without a word and Ctrl+S leaves no copy; its journal cut or lost, the box names
-// the 13 copies that build left, and Ctrl+S, answered Sì, keeps every one.
+// the 13 copies that build left, and Ctrl+S, answered Sì, moves every one into the folder the
+// box names, and the project opens again without a word.
 struct GiornaleDellEsempio {
     const char* nome;
     void (*guasta)(const std::filesystem::path& giornale);  // nullptr: whole
@@ -222,6 +230,7 @@ TEST_F(SalvataggioDanneggiato, LEsempioDellaVersionePrecedenteInterrottoSiApreIn
             for (const auto& voce : std::filesystem::directory_iterator(Cartella()))
                 if (voce.is_regular_file())
                     std::filesystem::remove(voce.path());
+            std::filesystem::remove_all(Cartella() / "casa-due-piani.salvataggio-interrotto");
             salvataggio.emplace(salvataggioprecedente::SalvataggioDellEsempio(Cartella(), Cartella() / "altrove"));
             salvataggioprecedente::Esegui(salvataggio->Commit(), salvataggio->Collocato(2));
             if (giornale.guasta)
@@ -248,13 +257,19 @@ TEST_F(SalvataggioDanneggiato, LEsempioDellaVersionePrecedenteInterrottoSiApreIn
         EXPECT_TRUE(aperte.front().text.starts_with("Un salvataggio del progetto è stato interrotto"));
         for (const auto& [nome, byte] : copie)
             EXPECT_THAT(aperte.front().text, ::testing::HasSubstr((Cartella() / nome).string()));
+        EXPECT_THAT(aperte.front().text,
+                    ::testing::HasSubstr((Cartella() / "casa-due-piani.salvataggio-interrotto").string()));
         ASSERT_TRUE(globals::StatoModello->Danneggiato);
         Vie[1].salva(*principale, piattaforma, percorso, [&] { piattaforma.messageBoxes.Answer(Button::Yes); });
         EXPECT_EQ(NuoveFinestre().back(), projectfiles::DomandaDanneggiato());
         EXPECT_FALSE(globals::StatoModello->Danneggiato);
         auto dopo = FileDellaCartella(Cartella());
         std::erase_if(dopo, [&copie](const auto& file) { return !copie.count(file.first); });
-        EXPECT_EQ(dopo, copie);
+        EXPECT_THAT(dopo, ::testing::IsEmpty());
+        EXPECT_EQ(FileDellaCartella(Cartella() / "casa-due-piani.salvataggio-interrotto"), copie);
+        comandifile::ApriFile(*principale, percorso);
+        EXPECT_TRUE(NuoveFinestre().empty());
+        EXPECT_FALSE(globals::StatoModello->Danneggiato);
     }
 }
 

@@ -226,7 +226,7 @@ const GuastoGiornale GuastiGiornale[] = {
 
 // A save killed among its renames, its journal then damaged or deleted: opening says the save
 // was interrupted and names every copy it left, the project is damaged, no file of either set
-// is lost, and the next save keeps the copies.
+// is lost, and the next save moves the copies into the folder the box names.
 TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENeParla)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
@@ -248,6 +248,7 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
             const auto messaggi = NuoviMessaggi();
             ASSERT_FALSE(messaggi.empty());
             EXPECT_TRUE(messaggi[0].starts_with("Un salvataggio del progetto è stato interrotto")) << messaggi[0];
+            EXPECT_NE(messaggi[0].find(Compagno(".salvataggio-interrotto").string()), std::string::npos);
             // Each copy under its heading: old files set aside, then new files not in place.
             std::set<std::string> vecchie, nuove;
             for (const auto& [nome, byte] : copie)
@@ -261,7 +262,8 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
             EXPECT_TRUE(NessunFilePerso(vecchio, cartella));
             EXPECT_TRUE(NessunFilePerso(nuovo, cartella));
             ASSERT_TRUE(Salva(Percorso())) << ::testing::PrintToString(NuoviMessaggi()) << ::testing::PrintToString(ElencoCartella());
-            EXPECT_EQ(Copie(), copie);
+            EXPECT_TRUE(Copie().empty());
+            EXPECT_EQ(FileDellaCartella(Compagno(".salvataggio-interrotto")), copie);
         }
 }
 

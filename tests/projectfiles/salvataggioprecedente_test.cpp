@@ -1,14 +1,20 @@
-// A save of the example by the earlier build cut off by a crash, at each of its file operations
-// and in a table of named states, the folder laid out as that build left it, then opened:
+// A save of the example by an earlier build cut off by a crash, at each of its file operations
+// and in tables of named states, the folder laid out as that build left it, then opened:
 // - its journal whole, the project opens on the new set, whole and without a word, as that build
 //   would have finished it; being undone, on the old set;
-// - its journal cut or absent, the opening names every copy that build left beside the set and
-//   marks the project damaged; no file of either set is lost, and a save keeps every copy.
+// - cut before its journal was named, by either earlier build, the old set opens without a word,
+//   as those builds opened it, and the next save removes the copies;
+// - its journal cut or absent after that, or copies that may be old files, the opening names
+//   every copy that build left beside the set and marks the project damaged; no file of either
+//   set is lost, and a save moves every copy into the folder the box names, so that the box is
+//   shown once.
 #include "ambienteprogetto.h"
 #include "foldercontent.h"
 #include "nomicasi.h"
 #include "salvataggioprecedente.h"
 
+#include "model/gestione.h"
+#include "model/globals.h"
 #include "projectfiles/capri.h"
 
 #include <gmock/gmock.h>
@@ -21,12 +27,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using salvataggioprecedente::Disposizione;
 using salvataggioprecedente::Esegui;
+using salvataggioprecedente::Insieme;
 
 enum class GiornalePrecedente { Intero, InAnnullamento, Troncato, Mancante };
 // Where the commit (or, for a journal being undone, the undo) stopped.
 enum class PuntoDiArresto { PrimaDeiRinomini, TraIRinomini, DopoIRinomini };
-enum class EsitoAtteso { Vecchio, Nuovo, CopieNominate };
+enum class EsitoAtteso { Vecchio, Nuovo, VecchioConLeCopie, CopieNominate };
 
 struct ArrestoPrecedente {
     const char* nome;
@@ -42,65 +50,108 @@ protected:
     void SetUp() override
     {
         AmbienteProgetto::SetUp();
-        salvataggio.emplace(salvataggioprecedente::SalvataggioDellEsempio(Progetto(), cartella / "altrove"));
+        salvataggio.emplace(
+            salvataggioprecedente::SalvataggioDellEsempio(Progetto(), cartella / "altrove", DisposizioneSalvata()));
         ASSERT_NE(salvataggio->Vecchio(), salvataggio->Nuovo());
     }
 
+    virtual Disposizione DisposizioneSalvata() const { return Disposizione::Giornale1; }
+
     fs::path Progetto() const { return cartella / "progetto"; }
     std::string Principale() const { return (Progetto() / "casa-due-piani.mur").string(); }
+    // Where a save moves the copies of an interrupted one.
+    fs::path CartellaDelleCopie() const { return Progetto() / "casa-due-piani.salvataggio-interrotto"; }
 
-    static salvataggioprecedente::Insieme SenzaGiornale(salvataggioprecedente::Insieme file)
+    static Insieme SenzaGiornale(Insieme file)
     {
         std::erase_if(file, [](const auto& f) { return f.first.starts_with("casa-due-piani.giornale"); });
         return file;
     }
 
-    // The folder holding the old set alone, then the first `n` operations of that build's commit.
+    // The folder holding the old set alone, saved long before, then the first `n` operations of
+    // that build's commit.
     void FermaDopo(std::size_t n) const
     {
-        foldercontent::Restore(Progetto(), salvataggio->Vecchio());
+        salvataggio->DisponiIlVecchio();
         Esegui(salvataggio->Commit(), n);
+    }
+
+    // Opens the project as the main window does, which marks the model damaged as the opening
+    // tells; true when it opened.
+    bool ApriComeLaFinestra(bool& danneggiato)
+    {
+        projectfiles::Capri apertura(finestra);
+        const bool aperto = apertura.Nome(Principale());
+        danneggiato = apertura.Danneggiato();
+        globals::StatoModello->Danneggiato = danneggiato;
+        return aperto;
     }
 
     // Opens the folder as it is: on `atteso`, whole and without a word; or (nullopt) with the box
     // that names every copy, the project damaged, the folder unchanged but for the journal, and
-    // a save and a second opening that keep every copy.
-    void SiApre(const std::optional<salvataggioprecedente::Insieme>& atteso)
+    // a save that moves every copy into the folder the box names, after which the project opens
+    // without a word.
+    void SiApre(const std::optional<Insieme>& atteso)
     {
-        const salvataggioprecedente::Insieme disposta = FileDellaCartella(Progetto()), copie = salvataggio->Copie();
+        const Insieme disposta = FileDellaCartella(Progetto()), copie = salvataggio->Copie();
         NuoviMessaggi();
-        projectfiles::Capri apertura(finestra);
-        const bool aperto = apertura.Nome(Principale());
+        bool danneggiato = false;
+        const bool aperto = ApriComeLaFinestra(danneggiato);
         const auto messaggi = NuoviMessaggi();
         if (atteso) {
             EXPECT_TRUE(aperto);
             EXPECT_THAT(messaggi, ::testing::IsEmpty());
-            EXPECT_FALSE(apertura.Danneggiato());
+            EXPECT_FALSE(danneggiato);
             EXPECT_EQ(FileDellaCartella(Progetto()), *atteso);
             return;
         }
         ASSERT_FALSE(copie.empty());
         ASSERT_FALSE(messaggi.empty());
         EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto"));
+        EXPECT_THAT(messaggi[0], ::testing::HasSubstr(CartellaDelleCopie().string()));
         for (const auto& [nome, byte] : copie)
             EXPECT_THAT(messaggi[0], ::testing::HasSubstr((Progetto() / nome).string()));
         // A set without its main file does not open; any other opens damaged.
         EXPECT_EQ(aperto, fs::exists(Principale()));
-        EXPECT_TRUE(!aperto || apertura.Danneggiato());
+        EXPECT_TRUE(!aperto || danneggiato);
         EXPECT_EQ(SenzaGiornale(FileDellaCartella(Progetto())), SenzaGiornale(disposta));
         EXPECT_TRUE(NessunFilePerso(salvataggio->Vecchio(), disposta) || NessunFilePerso(salvataggio->Nuovo(), disposta));
         ASSERT_TRUE(Salva(Principale()));
-        EXPECT_EQ(salvataggio->Copie(), copie);
-        ASSERT_TRUE(Apri(Principale()));
-        EXPECT_THAT(NuoviMessaggi(), ::testing::Contains(::testing::StartsWith("Un salvataggio del progetto")));
+        EXPECT_THAT(salvataggio->Copie(), ::testing::IsEmpty());
+        EXPECT_EQ(FileDellaCartella(CartellaDelleCopie()), copie);
+        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+        EXPECT_FALSE(danneggiato);
+    }
+
+    // Cut before its journal was named: the old set opens without a word, twice, the copies
+    // beside it as they were; the next save removes them and the journal's own temporary.
+    void SiApreIlVecchioConLeCopie()
+    {
+        const Insieme disposta = FileDellaCartella(Progetto());
+        ASSERT_NE(disposta, salvataggio->Vecchio());
+        for (int volta = 1; volta <= 2; ++volta) {
+            SCOPED_TRACE("apertura " + std::to_string(volta));
+            NuoviMessaggi();
+            bool danneggiato = true;
+            EXPECT_TRUE(ApriComeLaFinestra(danneggiato));
+            EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+            EXPECT_FALSE(danneggiato);
+            EXPECT_EQ(FileDellaCartella(Progetto()), disposta);
+            EXPECT_NE(globals::TitoloOpera, salvataggioprecedente::TitoloNuovo);
+        }
+        ASSERT_TRUE(Salva(Principale()));
+        for (const auto& [nome, byte] : FileDellaCartella(Progetto()))
+            EXPECT_EQ(nome.find(".~"), std::string::npos) << nome;
+        EXPECT_FALSE(fs::exists(CartellaDelleCopie()));
     }
 
     std::optional<salvataggioprecedente::Salvataggio> salvataggio;
 };
 
-// Stopped at every operation of its commit: before its journal is named, the new files written
-// so far are told as copies; from then on the new set opens.
-TEST_F(CartellaPrecedente, UnSalvataggioFermatoAOgniOperazioneSiApreInteroOConLeCopieNominate)
+// Stopped at every operation of its commit: before its journal is named, the old set opens
+// without a word; from then on the new set opens.
+TEST_F(CartellaPrecedente, UnSalvataggioFermatoAOgniOperazioneSiApreSulVecchioOSulNuovo)
 {
     for (std::size_t n = 0; n <= salvataggio->Commit().size(); ++n) {
         SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(n + 1));
@@ -108,7 +159,7 @@ TEST_F(CartellaPrecedente, UnSalvataggioFermatoAOgniOperazioneSiApreInteroOConLe
         if (n == 0)
             SiApre(salvataggio->Vecchio());
         else if (n < salvataggio->GiornaleScritto())
-            SiApre(std::nullopt);
+            SiApreIlVecchioConLeCopie();
         else
             SiApre(salvataggio->Nuovo());
     }
@@ -142,12 +193,13 @@ protected:
     }
 };
 
-TEST_P(SalvataggioPrecedente, SiApreInteroOConLeCopieNominateCheNessunSalvataggioToglie)
+TEST_P(SalvataggioPrecedente, SiApreInteroOConLeCopieNominateCheIlSalvataggioSposta)
 {
     Disponi();
     switch (GetParam().esito) {
     case EsitoAtteso::Vecchio: SiApre(salvataggio->Vecchio()); break;
     case EsitoAtteso::Nuovo: SiApre(salvataggio->Nuovo()); break;
+    case EsitoAtteso::VecchioConLeCopie: SiApreIlVecchioConLeCopie(); break;
     case EsitoAtteso::CopieNominate: SiApre(std::nullopt); break;
     }
 }
@@ -167,7 +219,7 @@ std::vector<ArrestoPrecedente> ArrestiPrecedenti()
         {"GiornaleTroncatoPrimaDeiRinomini", Troncato, PrimaDeiRinomini, CopieNominate},
         {"GiornaleTroncatoTraIRinomini", Troncato, TraIRinomini, CopieNominate},
         {"GiornaleTroncatoDopoIRinomini", Troncato, DopoIRinomini, CopieNominate},
-        {"GiornaleMancantePrimaDeiRinomini", Mancante, PrimaDeiRinomini, CopieNominate},
+        {"GiornaleMancantePrimaDeiRinomini", Mancante, PrimaDeiRinomini, VecchioConLeCopie},
         {"GiornaleMancanteTraIRinomini", Mancante, TraIRinomini, CopieNominate},
         {"GiornaleMancanteDopoIRinomini", Mancante, DopoIRinomini, CopieNominate},
     };
@@ -175,5 +227,109 @@ std::vector<ArrestoPrecedente> ArrestiPrecedenti()
 
 INSTANTIATE_TEST_SUITE_P(Crash, SalvataggioPrecedente, ::testing::ValuesIn(ArrestiPrecedenti()),
                          PerNome());
+
+// Either earlier build's save cut before its journal was named, at each of those operations.
+class PrimaDelGiornale : public CartellaPrecedente, public ::testing::WithParamInterface<Disposizione> {
+protected:
+    Disposizione DisposizioneSalvata() const override { return GetParam(); }
+};
+
+TEST_P(PrimaDelGiornale, SiApreSenzaParolaSulVecchioEIlSalvataggioTogliLeCopie)
+{
+    for (std::size_t n = 1; n < salvataggio->GiornaleScritto(); ++n) {
+        SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(n + 1));
+        FermaDopo(n);
+        SiApreIlVecchioConLeCopie();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versioni, PrimaDelGiornale,
+                         ::testing::Values(Disposizione::Giornale1, Disposizione::Giornale2),
+                         [](const ::testing::TestParamInfo<Disposizione>& info) {
+                             return info.param == Disposizione::Giornale1 ? "Giornale1" : "Giornale2";
+                         });
+
+// Copies with no journal beside them: new files of a save cut before its journal open without a
+// word; copies that may be old files are told once.
+struct CopieSenzaGiornale {
+    const char* nome;
+    Disposizione disposizione;
+    void (*disponi)(const salvataggioprecedente::Salvataggio& salvataggio);
+    bool incerte;
+};
+
+std::ostream& operator<<(std::ostream& out, const CopieSenzaGiornale& caso) { return out << caso.nome; }
+
+// Beside the old set, a copy of a result file that the project does not have.
+fs::path CopiaDeiRisultati(const salvataggioprecedente::Salvataggio& salvataggio, int n)
+{
+    return salvataggio.Giornale().parent_path() / ("casa-due-piani.FTest.~" + std::to_string(n) + ".tmp");
+}
+
+// The main file's new file written, with the others, before the journal.
+void PrimaDelSuoGiornale(const salvataggioprecedente::Salvataggio& salvataggio)
+{
+    salvataggio.DisponiIlVecchio();
+    Esegui(salvataggio.Commit(), salvataggio.GiornaleScritto() - 1);
+}
+
+fs::path PrincipaleDi(const salvataggioprecedente::Salvataggio& salvataggio)
+{
+    return salvataggio.Giornale().parent_path() / "casa-due-piani.mur";
+}
+
+const CopieSenzaGiornale CasiSenzaGiornale[] = {
+    {"CopiaSolaDiUnFileCheIlProgettoNonHa", Disposizione::Giornale1,
+     [](const salvataggioprecedente::Salvataggio& s) {
+         s.DisponiIlVecchio();
+         ScriviByte(CopiaDeiRisultati(s, 9001), "forze\r\n");
+     },
+     false},
+    {"DueCopieDiUnFileCheIlProgettoNonHa", Disposizione::Giornale1,
+     [](const salvataggioprecedente::Salvataggio& s) {
+         s.DisponiIlVecchio();
+         ScriviByte(CopiaDeiRisultati(s, 9001), "forze\r\n");
+         ScriviByte(CopiaDeiRisultati(s, 9002), "altre forze\r\n");
+     },
+     true},
+    // Coarse file times give a new file its target's.
+    {"CopiaDellaStessaOraDelSuoFile", Disposizione::Giornale1,
+     [](const salvataggioprecedente::Salvataggio& s) {
+         PrimaDelSuoGiornale(s);
+         fs::last_write_time(s.Temporaneo(1), fs::last_write_time(PrincipaleDi(s)));
+     },
+     true},
+    {"CopiaPiuVecchiaDelSuoFile", Disposizione::Giornale1,
+     [](const salvataggioprecedente::Salvataggio& s) {
+         PrimaDelSuoGiornale(s);
+         salvataggioprecedente::Retrodata(s.Temporaneo(1), 2);
+     },
+     true},
+    {"FileDiPrimaMessoDaParteSenzaGiornale", Disposizione::Giornale2,
+     [](const salvataggioprecedente::Salvataggio& s) {
+         s.DisponiIlVecchio();
+         Esegui(s.Commit(), s.MessoDaParte(2));
+         fs::remove(s.Giornale());
+     },
+     true},
+};
+
+class CopieSenzaIlLoroGiornale : public CartellaPrecedente,
+                                 public ::testing::WithParamInterface<CopieSenzaGiornale> {
+protected:
+    Disposizione DisposizioneSalvata() const override { return GetParam().disposizione; }
+};
+
+TEST_P(CopieSenzaIlLoroGiornale, SiApreSenzaParolaOConLeCopieNominateUnaVolta)
+{
+    GetParam().disponi(*salvataggio);
+    ASSERT_FALSE(fs::exists(salvataggio->Giornale()));
+    if (GetParam().incerte)
+        SiApre(std::nullopt);
+    else
+        SiApreIlVecchioConLeCopie();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stati, CopieSenzaIlLoroGiornale, ::testing::ValuesIn(CasiSenzaGiornale), PerNome());
 
 }  // namespace

@@ -35,7 +35,7 @@ inline Files SetFiles(const std::filesystem::path& folder)
 inline void Restore(const std::filesystem::path& folder, const Files& files)
 {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        std::filesystem::remove(entry.path());
+        std::filesystem::remove_all(entry.path());
     for (const auto& [name, bytes] : files)
         textio::WriteFileAtomic(folder / name, bytes);
 }

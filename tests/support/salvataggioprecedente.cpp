@@ -2,6 +2,7 @@
 
 #include "ambienteprogetto.h"
 #include "casaduepiani.h"
+#include "foldercontent.h"
 #include "finestradoppia.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
@@ -9,7 +10,9 @@
 #include "model/setcarichi.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
+#include "textio/journal.h"
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 
@@ -22,9 +25,9 @@ namespace {
 // That build's counter, from where a run of it might have started.
 constexpr unsigned long long Primo = 8134;
 
-fs::path Accanto(const fs::path& file, unsigned long long n)
+fs::path Accanto(const fs::path& file, unsigned long long n, const char* fine = ".tmp")
 {
-    return fs::path(file) += ".~" + std::to_string(n) + ".tmp";
+    return fs::path(file) += ".~" + std::to_string(n) + fine;
 }
 
 void Nome(std::string& byte, const fs::path& file, const fs::path& cartella)
@@ -47,15 +50,21 @@ void Esegui(const std::vector<Operazione>& operazioni, std::size_t quante)
     }
 }
 
-Salvataggio::Salvataggio(fs::path cartella, std::string giornale, std::vector<File> file, Insieme rimossi)
-    : cartella_(std::move(cartella)), giornale_(std::move(giornale)), file_(std::move(file)), rimossi_(std::move(rimossi))
+void Retrodata(const fs::path& file, int ore)
+{
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(ore));
+}
+
+Salvataggio::Salvataggio(fs::path cartella, std::string giornale, std::vector<File> file, Insieme rimossi,
+                         Disposizione disposizione)
+    : cartella_(std::move(cartella)), giornale_(std::move(giornale)), file_(std::move(file)),
+      rimossi_(std::move(rimossi)), disposizione_(disposizione)
 {
     using enum Operazione::Tipo;
     for (std::size_t i = 0; i < file_.size(); ++i)
         commit_.push_back({Scrivi, Temporaneo(i + 1), {}, file_[i].nuovo});
-    const fs::path temporaneoDelGiornale = Accanto(Giornale(), Primo + 2 * file_.size());
-    commit_.push_back({Scrivi, temporaneoDelGiornale, {}, ByteDelGiornale()});
-    commit_.push_back({Rinomina, temporaneoDelGiornale, Giornale(), {}});
+    commit_.push_back({Scrivi, TemporaneoDelGiornale(), {}, ByteDelGiornale()});
+    commit_.push_back({Rinomina, TemporaneoDelGiornale(), Giornale(), {}});
     for (std::size_t i = 0; i < file_.size(); ++i) {
         if (file_[i].vecchio)
             commit_.push_back({Rinomina, cartella_ / file_[i].nome, DaParte(i), {}});
@@ -85,6 +94,15 @@ Insieme Salvataggio::Nuovo() const
         insieme[f.nome] = f.nuovo;
     return insieme;
 }
+
+void Salvataggio::DisponiIlVecchio() const
+{
+    foldercontent::Restore(cartella_, Vecchio());
+    for (const auto& [nome, byte] : Vecchio())
+        Retrodata(cartella_ / nome);
+}
+
+fs::path Salvataggio::TemporaneoDelGiornale() const { return Accanto(Giornale(), Primo + 2 * file_.size()); }
 
 std::size_t Salvataggio::GiornaleScritto() const { return file_.size() + 2; }
 
@@ -119,13 +137,21 @@ Insieme Salvataggio::Copie() const
 {
     Insieme copie = FileDellaCartella(cartella_);
     std::erase_if(copie, [this](const auto& file) {
-        return !file.first.ends_with(".tmp") || file.first.starts_with(giornale_);
+        return !(file.first.ends_with(".tmp") || file.first.ends_with(".vecchio")) || file.first.starts_with(giornale_);
     });
     return copie;
 }
 
 std::string Salvataggio::ByteDelGiornale() const
 {
+    if (disposizione_ == Disposizione::Giornale2) {
+        textio::Journal giornale;
+        for (std::size_t i = 0; i < file_.size(); ++i)
+            giornale.entries.push_back({cartella_ / file_[i].nome, Temporaneo(i + 1), DaParte(i)});
+        for (const auto& [nome, contenuto] : rimossi_)
+            giornale.removals.push_back(cartella_ / nome);
+        return textio::JournalBytes(giornale, cartella_);
+    }
     std::string byte = "giornale 1\n";
     for (std::size_t i = 0; i < file_.size(); ++i) {
         byte += 'T';
@@ -149,10 +175,13 @@ fs::path Salvataggio::Temporaneo(std::size_t k) const
 
 fs::path Salvataggio::DaParte(std::size_t i) const
 {
-    return file_.at(i).vecchio ? Accanto(cartella_ / file_[i].nome, Primo + file_.size() + i) : fs::path();
+    if (!file_.at(i).vecchio)
+        return {};
+    return Accanto(cartella_ / file_[i].nome, Primo + file_.size() + i,
+                   disposizione_ == Disposizione::Giornale2 ? ".vecchio" : ".tmp");
 }
 
-Salvataggio SalvataggioDellEsempio(const fs::path& cartella, const fs::path& altrove)
+Salvataggio SalvataggioDellEsempio(const fs::path& cartella, const fs::path& altrove, Disposizione disposizione)
 {
     const std::string nome = "casa-due-piani";
     const fs::path principale = CopiaCasaDuePiani(cartella, nome);
@@ -185,7 +214,7 @@ Salvataggio SalvataggioDellEsempio(const fs::path& cartella, const fs::path& alt
             byteVecchi = LeggiByte(vecchio);
         file.push_back({nuovo.filename().string(), byteVecchi, LeggiByte(nuovo)});
     }
-    return Salvataggio(cartella, nome + ".giornale", std::move(file));
+    return Salvataggio(cartella, nome + ".giornale", std::move(file), {}, disposizione);
 }
 
 }  // namespace salvataggioprecedente

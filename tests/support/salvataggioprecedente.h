@@ -4,7 +4,10 @@
 // "<journal>" once written; renamed each old file aside to "<file>.~<n>.tmp" just before its new
 // file took its name; then removed the old files, the removals and the journal. Its undo renamed
 // the journal "<journal>.annullo", put each old file back, newest first (a new file where there
-// was none removed), and removed the renamed journal.
+// was none removed), and removed the renamed journal. The build after it ("giornale 2") wrote
+// its journal in today's format and set each old file aside as "<file>.~<n>.vecchio"; its new
+// files and its journal's temporary were still "<file>.~<n>.tmp": a folder as a crash of it
+// left it before its journal was named is laid out the same way.
 #pragma once
 
 #include <cstddef>
@@ -36,16 +39,21 @@ void Esegui(const std::vector<Operazione>& operazioni, std::size_t quante);
 
 using Insieme = std::map<std::string, std::string>;
 
+// Which of the two earlier builds saved.
+enum class Disposizione { Giornale1, Giornale2 };
+
 class Salvataggio {
 public:
     // The files in their save's order, in `cartella`, with the journal `giornale` (a name in
     // it) and the files the commit removes (each in the old set with its bytes).
     Salvataggio(std::filesystem::path cartella, std::string giornale, std::vector<File> file,
-                Insieme rimossi = {});
+                Insieme rimossi = {}, Disposizione disposizione = Disposizione::Giornale1);
 
     // The sets before and after, by file name.
     Insieme Vecchio() const;
     Insieme Nuovo() const;
+    // The folder holding the old set alone, each file dated an hour back: saved long before.
+    void DisponiIlVecchio() const;
 
     const std::vector<Operazione>& Commit() const { return commit_; }
     // How many operations of the commit it takes to name the journal, to set aside the old file
@@ -65,6 +73,8 @@ public:
     // What the folder holds of the copies that build left beside the set, its journal's own
     // temporary aside: its new files not in place and its old files set aside.
     Insieme Copie() const;
+    // The journal's own temporary, written just before it is named.
+    std::filesystem::path TemporaneoDelGiornale() const;
     // The name the k-th new file (1-based) bears until it takes its own.
     std::filesystem::path Temporaneo(std::size_t k) const;
     // The journal's bytes, in that build's format.
@@ -77,8 +87,12 @@ private:
     std::string giornale_;
     std::vector<File> file_;
     Insieme rimossi_;
+    Disposizione disposizione_;
     std::vector<Operazione> commit_;
 };
+
+// `file` dated `ore` hours back.
+void Retrodata(const std::filesystem::path& file, int ore = 1);
 
 // The new title, thickness and descriptions the earlier build saved the example with.
 inline constexpr const char* TitoloNuovo = "Casa a due piani, variante";
@@ -88,6 +102,7 @@ inline constexpr const char* DescrizioneNuova = "Descrizione nuova";
 // That build's save of the example (examples/casa-due-piani.*, copied into `cartella`) with
 // TitoloNuovo, SpessoreNuovo and DescrizioneNuova for every base load, load set and condition:
 // the new files as a save makes them in `altrove`. The model is left as the example opened.
-Salvataggio SalvataggioDellEsempio(const std::filesystem::path& cartella, const std::filesystem::path& altrove);
+Salvataggio SalvataggioDellEsempio(const std::filesystem::path& cartella, const std::filesystem::path& altrove,
+                                   Disposizione disposizione = Disposizione::Giornale1);
 
 }  // namespace salvataggioprecedente

@@ -356,4 +356,20 @@ TEST_F(FileSetTest, ATemporaryLeftBehindGoesWithTheNextRewrite)
                                                                           {"c.quo.~12.nuovo", "another file's"}}));
 }
 
+// A commit that wrote an empty x.muc and stopped before its journal left its temporary; the next
+// commit no longer writes x.muc but removes it, and takes the temporary away with it.
+TEST_F(FileSetTest, ATemporaryOfAFileTheSetRemovesGoesWithIt)
+{
+    std::ofstream(folder / "x.muc.~5.nuovo", std::ios::binary) << "";
+    std::ofstream(folder / "d.nod.~6.nuovo", std::ios::binary) << "another file's";
+    textio::FileSet set;
+    set.Add(folder / "a.mur", "new a");
+    set.Add(folder / "c.quo", "new c");
+    set.RemoveOnCommit(folder / "x.muc");
+    set.Commit();
+    EXPECT_EQ(Content(folder.Path()), (std::map<std::string, std::string>{{"a.mur", "new a"},
+                                                                          {"c.quo", "new c"},
+                                                                          {"d.nod.~6.nuovo", "another file's"}}));
+}
+
 }  // namespace

@@ -1,0 +1,19 @@
+// The copies an interrupted commit left, once told to the user, kept in a folder of their own
+// beside its targets, where no later opening takes them for those of an interrupted commit.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace textio {
+
+// `first`, or else the first of "<first>-2", "<first>-3"... that is a folder or nothing, and
+// in which no file bears the name of one of `copies`.
+std::filesystem::path FolderForCopies(const std::vector<std::filesystem::path>& copies,
+                                      const std::filesystem::path& first);
+
+// Moves `copies` into `folder`, made when missing, under their own names. A copy that cannot be
+// moved stays where it is.
+void MoveCopies(const std::vector<std::filesystem::path>& copies, const std::filesystem::path& folder);
+
+}  // namespace textio
