@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
@@ -57,20 +58,21 @@ private:
     FiltroTasti filtro_;
 };
 
-// Every edit of the box, typed or pasted, goes in with the characters of CarattereInCasella.
+// Every edit of the box, typed or pasted, goes in with the characters of CarattereInCasella,
+// and then passes the validator the box had before, if any.
 class Normalizzatore : public QValidator {
 public:
-    Normalizzatore(QLineEdit* casella, FiltroTasti filtro) : QValidator(casella), filtro_(filtro) {}
+    Normalizzatore(QLineEdit* casella, const QValidator* proprio) : QValidator(casella), proprio_(proprio) {}
 
-    State validate(QString& testo, int&) const override
+    State validate(QString& testo, int& posizione) const override
     {
         for (QChar& c : testo)
-            c = QChar(static_cast<char16_t>(CarattereInCasella(filtro_, c.unicode())));
-        return Acceptable;
+            c = QChar(static_cast<char16_t>(CarattereInCasella(c.unicode())));
+        return proprio_ ? proprio_->validate(testo, posizione) : Acceptable;
     }
 
 private:
-    FiltroTasti filtro_;
+    QPointer<const QValidator> proprio_;
 };
 
 class SelezioneAlFuoco : public QObject {
@@ -125,7 +127,7 @@ bool ConFoglio(const QWidget* widget)
 void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro)
 {
     casella->installEventFilter(new Filtro(casella, filtro));
-    casella->setValidator(new Normalizzatore(casella, filtro));
+    casella->setValidator(new Normalizzatore(casella, casella->validator()));
 }
 
 std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella)

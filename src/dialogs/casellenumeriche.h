@@ -16,8 +16,8 @@ class QWidget;
 namespace dialogs {
 
 // Applies `filtro` to every key typed in `casella` (Ctrl shortcuts and keys without a
-// character, such as the arrows, pass untouched), and its characters to every edit, pasted
-// text included (a comma goes in as a point where the box takes decimals).
+// character, such as the arrows, pass untouched), and the characters of CarattereInCasella to
+// every edit, pasted text included (a comma goes in as a point), before the box's own validator.
 void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro);
 // The filter applied to `casella`; nullopt for a box that is not numeric.
 std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella);

@@ -10,7 +10,6 @@ namespace {
 struct Tratti {
     FiltroTasti filtro;
     bool ogniTasto;    // no key is dropped
-    bool decimali;     // the box takes a decimal point
     bool negativi;     // the quantity may be negative
     bool invioAvanza;  // Enter moves to the next field
     bool beep;         // a dropped key beeps
@@ -18,16 +17,16 @@ struct Tratti {
 
 // One record per filter, in the order of FiltroTasti.
 constexpr std::array<Tratti, 9> TabellaTratti = {{
-    //                                          ogni   decim. negat. invio  beep
-    {FiltroTasti::Intero,                      false, false, true,  true,  false},
-    {FiltroTasti::Decimale,                    false, true,  true,  true,  false},
-    {FiltroTasti::InteroSenzaInvio,            false, false, true,  false, false},
-    {FiltroTasti::InteroSenzaSegno,            false, false, false, true,  false},
-    {FiltroTasti::DecimaleSenzaSegno,          false, true,  false, false, false},
-    {FiltroTasti::DecimaleSenzaSegnoConInvio,  false, true,  false, true,  false},
-    {FiltroTasti::Conteggio,                   false, false, false, false, true},
-    {FiltroTasti::Libero,                      true,  true,  true,  false, false},
-    {FiltroTasti::LiberoIntero,                true,  false, true,  false, false},
+    //                                          ogni   negat. invio  beep
+    {FiltroTasti::Intero,                      false, true,  true,  false},
+    {FiltroTasti::Decimale,                    false, true,  true,  false},
+    {FiltroTasti::InteroSenzaInvio,            false, true,  false, false},
+    {FiltroTasti::InteroSenzaSegno,            false, false, true,  false},
+    {FiltroTasti::DecimaleSenzaSegno,          false, false, false, false},
+    {FiltroTasti::DecimaleSenzaSegnoConInvio,  false, false, true,  false},
+    {FiltroTasti::Conteggio,                   false, false, false, true},
+    {FiltroTasti::Libero,                      true,  true,  false, false},
+    {FiltroTasti::LiberoIntero,                true,  true,  false, false},
 }};
 
 constexpr bool InOrdine()
@@ -51,14 +50,9 @@ bool AmmessoDa(const Tratti& tratti, char32_t tasto)
 
 }  // namespace
 
-bool AccettaDecimali(FiltroTasti filtro) { return TrattiDi(filtro).decimali; }
-
 bool AccettaNegativi(FiltroTasti filtro) { return TrattiDi(filtro).negativi; }
 
-char32_t CarattereInCasella(FiltroTasti filtro, char32_t carattere)
-{
-    return carattere == U',' && AccettaDecimali(filtro) ? U'.' : carattere;
-}
+char32_t CarattereInCasella(char32_t carattere) { return carattere == U',' ? U'.' : carattere; }
 
 EsitoTasto FiltraTasto(FiltroTasti filtro, char32_t tasto)
 {

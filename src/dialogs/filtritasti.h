@@ -1,12 +1,11 @@
 // The key filters of the numeric text boxes. A key is its character code, as typed:
 // Backspace is 8, Enter 13. A key that does not pass is dropped.
 //
-// A comma is a decimal point: in a box that takes decimals it goes in as "." (typed or
-// pasted, CarattereInCasella); in a whole-number box it goes in as it is, so that the
-// confirmation refuses "12,5" rather than read 125; so does a point, which a whole-number box
-// refuses at confirmation (or its decimal reading takes) rather than read "3.2" as 32. A minus
-// goes into every box, so that a negative value is refused where it is typed rather than
-// turned positive.
+// A comma is a decimal point: in every box it goes in as "." (typed or pasted,
+// CarattereInCasella), so that a box does with "12,5" whatever it does with "12.5"; a point
+// reaches a whole-number box as typed, which refuses it at confirmation (or its decimal reading
+// takes it) rather than read "3.2" as 32. A minus goes into every box, so that a negative value
+// is refused where it is typed rather than turned positive.
 #pragma once
 
 namespace dialogs {
@@ -34,13 +33,11 @@ struct EsitoTasto {
 
 EsitoTasto FiltraTasto(FiltroTasti filtro, char32_t tasto);
 
-// True when the box takes a decimal point.
-bool AccettaDecimali(FiltroTasti filtro);
 // True when the quantity of the box may be negative.
 bool AccettaNegativi(FiltroTasti filtro);
 
-// The character that goes into the box for one typed or pasted: "." for a comma where the box
-// takes decimals, the character itself otherwise.
-char32_t CarattereInCasella(FiltroTasti filtro, char32_t carattere);
+// The character that goes into a box for one typed or pasted: "." for a comma, the character
+// itself otherwise.
+char32_t CarattereInCasella(char32_t carattere);
 
 }  // namespace dialogs

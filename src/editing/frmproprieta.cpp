@@ -1,5 +1,6 @@
 #include "editing/frmproprieta.h"
 
+#include "dialogs/casellenumeriche.h"
 #include "editing/gestionepanel.h"
 #include "editing/proprietanodi.h"
 #include "editing/proprietapannelli.h"
@@ -7,6 +8,7 @@
 #include "platform/qt/qttext.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -19,6 +21,12 @@ FrmProprieta::FrmProprieta(SchedaProprieta scheda, QWidget* genitore)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(griglia_);
     griglia_->Costruisci(scheda_.righe);
+    // A number row takes a comma as a point, as every numeric box does; its keys stay the grid's.
+    for (const auto& riga : griglia_->Righe()) {
+        auto* linea = qobject_cast<QLineEdit*>(&riga->Editor());
+        if (linea && riga->Tipo() == platform::TipoProprieta::Numero)
+            dialogs::ApplicaFiltro(linea, dialogs::FiltroTasti::Libero);
+    }
     griglia_->AlCambioValore([this](platform::qt::RigaProprieta& riga) { Applica(riga); });
     if (!scheda_.nota.empty()) {
         nota_ = new QLabel(platform::qt::ToQString(scheda_.nota), this);

@@ -1,10 +1,10 @@
 // Every window with numeric boxes, each box found by walking the window's children and taking
-// those with a key filter: a decimal box takes "12,5" as 12.5 and a whole-number box keeps a
-// typed point; a negative value where the box refuses a sign, a pasted 1e50, 1e9 in a 16-bit
-// field, a comma in a whole-number box, an empty strictly read box and, in every box, a text that
-// is not one whole number ("2,5,3", "2.5.3", "2-5", "2.5x") are refused at confirmation (as they
-// are typed, in a window that takes each change at once), the box red as drawn with the focus,
-// and nothing the window writes changes.
+// those with a key filter: every box takes "12,5" as "12.5", typed or pasted, and does with it at
+// confirmation what it does with "12.5", and a whole-number box keeps a typed point; a negative
+// value where the box refuses a sign, a pasted 1e50, 1e9 in a 16-bit field, an empty strictly
+// read box and, in every box, a text that is not one whole number ("2,5,3", "2.5.3", "2-5",
+// "2.5x") are refused at confirmation (as they are typed, in a window that takes each change at
+// once), the box red as drawn with the focus, and nothing the window writes changes.
 #include "../materials/ambientemateriali.h"
 #include "applicazione.h"
 #include "casaduepiani.h"
@@ -37,17 +37,20 @@
 #include "view3d/frmvisualizza.h"
 #include "nomicasi.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -115,8 +118,6 @@ std::vector<Rifiuto> Rifiuti(dialogs::FiltroTasti filtro, bool tollerante, bool 
     std::vector<Rifiuto> rifiuti{{"1e50 pasted", QStringLiteral("1e50"), true}};
     if (!dialogs::AccettaNegativi(filtro))
         rifiuti.push_back({"-5 typed", QStringLiteral("-5"), false});
-    if (!dialogs::AccettaDecimali(filtro))
-        rifiuti.push_back({"12,5 typed in a whole-number box", QStringLiteral("12,5"), false});
     if (intero16)
         rifiuti.push_back({"1e9 pasted in 16 bits", QStringLiteral("1000000000"), true});
     if (!tollerante)
@@ -183,16 +184,13 @@ void VerificaFinestra(const Finestra& f)
         QLineEdit* casella = CaselleNumeriche(prova)[i];
         const dialogs::FiltroTasti filtro = *dialogs::FiltroDi(casella);
         SCOPED_TRACE(Descrivi(casella, static_cast<int>(i)));
-        if (dialogs::AccettaDecimali(filtro)) {
-            Digita(casella, QStringLiteral("12,5"));
-            EXPECT_EQ(casella->text(), QStringLiteral("12.5"));
-            Incolla(casella, QStringLiteral("2,57"));
-            EXPECT_EQ(casella->text(), QStringLiteral("2.57"));
-        } else {
-            // A point reaches a whole-number box as typed: "3.2" never becomes 32.
-            Digita(casella, QStringLiteral("3.2"));
-            EXPECT_EQ(casella->text(), QStringLiteral("3.2"));
-        }
+        Digita(casella, QStringLiteral("12,5"));
+        EXPECT_EQ(casella->text(), QStringLiteral("12.5"));
+        Incolla(casella, QStringLiteral("2,57"));
+        EXPECT_EQ(casella->text(), QStringLiteral("2.57"));
+        // A point reaches a whole-number box as typed: "3.2" never becomes 32.
+        Digita(casella, QStringLiteral("3.2"));
+        EXPECT_EQ(casella->text(), QStringLiteral("3.2"));
         for (const Rifiuto& rifiuto : Rifiuti(filtro, prova.tolleranti.contains(casella), prova.interi16.contains(casella)))
             VerificaRifiuto(f, i, rifiuto);
     }
@@ -206,6 +204,16 @@ protected:
         ApplicazioneDiProva();
         CostruisciCasaDuePiani();
         ASSERT_TRUE(Salva(Percorso()));
+        salvato_ = FileDelSet(Percorso());
+        lista.Carica();
+    }
+
+    // The project and the material list as saved at the start.
+    void Ricarica()
+    {
+        for (const auto& [nome, byte] : salvato_)
+            ScriviByte(std::filesystem::path(Percorso()).parent_path() / nome, byte);
+        ASSERT_TRUE(AmbienteProgetto::Apri(Percorso()));
         lista.Carica();
     }
 
@@ -259,6 +267,7 @@ protected:
     std::unique_ptr<carichi::ElencoCarichiBase> carichiBase;
     std::unique_ptr<carichi::ElencoCondizioni> condizioni;
     std::unique_ptr<materials::EditorMateriale> editor;
+    std::map<std::string, std::string> salvato_;
 };
 
 std::vector<Finestra> CaselleFinestre::Finestre()
@@ -300,6 +309,7 @@ std::vector<Finestra> CaselleFinestre::Finestre()
         di("Spessore",
            [this] { return ApriConIntero16(std::make_unique<FrmSpessore>(), "xpCmdOK", &FrmSpessore::Spessore); }),
         di("Fondazione", [this] { return Apri(std::make_unique<FrmFondazione>(), "CmdOk"); }),
+        di("Cambia i e j", [this] { return Apri(std::make_unique<FrmCambiaij>("1", "2"), "CmdOk"); }),
         di("Quota", [this] { return QuotaNuova(); }),
         di("Carico base", [this] { return CaricoBase(); }),
         di("Condizione di carico", [this] { return Condizione(); }),
@@ -534,6 +544,48 @@ TEST_F(CaselleFinestre, EveryNumericBoxTakesACommaAsAPointAndRefusesInRedWhatIts
 {
     for (const Finestra& finestra : Finestre())
         VerificaFinestra(finestra);
+}
+
+// What a box and its window show and write once `testo` is typed in box `i` of a freshly opened
+// window, on the project as saved, and the window confirmed; a window the confirmation opens over
+// it is named and closed.
+std::string EsitoDi(const Finestra& f, std::size_t i, const QString& testo)
+{
+    Aperta aperta = f.apri();
+    QLineEdit* box = CaselleNumeriche(aperta)[i];
+    Digita(box, testo);
+    std::string aperte;
+    QTimer custode;
+    QObject::connect(&custode, &QTimer::timeout, [&aperte] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            aperte += "opens '" + modale->windowTitle().toStdString() + "'\n";
+            modale->close();
+        }
+    });
+    custode.start(20);
+    try {
+        aperta.conferma();
+    } catch (const std::exception& e) {
+        return std::string("exception: ") + e.what();
+    }
+    return aperte + "text '" + box->text().toStdString() + "'" + (dialogs::Errata(box) ? " red" : "") +
+           (box->window()->focusWidget() == box ? " with the focus" : "") + "\n" + aperta.scritto();
+}
+
+TEST_F(CaselleFinestre, EveryNumericBoxDoesWithACommaWhatItDoesWithAPoint)
+{
+    for (const Finestra& finestra : Finestre()) {
+        SCOPED_TRACE(finestra.nome);
+        for (std::size_t i = 0, numero = NumeroCaselle(finestra); i < numero; ++i) {
+            SCOPED_TRACE(Descrivi(CaselleNumeriche(finestra.apri())[i], static_cast<int>(i)));
+            std::string esiti[2];
+            for (int v = 0; v < 2; ++v) {
+                Ricarica();
+                esiti[v] = EsitoDi(finestra, i, v == 0 ? QStringLiteral("12.5") : QStringLiteral("12,5"));
+            }
+            EXPECT_EQ(esiti[1], esiti[0]);
+        }
+    }
 }
 
 // Texts that are not one whole number, refused by every numeric box of every window, lenient

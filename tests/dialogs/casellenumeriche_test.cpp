@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -36,28 +37,40 @@ protected:
     QLineEdit* seconda = nullptr;
 };
 
-TEST_F(CaselleNumeriche, KeysThatDoNotPassAreDroppedACommaIsAPointWhereDecimalsAre)
+TEST_F(CaselleNumeriche, KeysThatDoNotPassAreDroppedACommaIsAPointInEveryBox)
 {
     QTest::keyClicks(prima, QStringLiteral("-1a2.5,"));
-    EXPECT_EQ(prima->text(), QStringLiteral("-12.5,"));  // a point is kept, never "125"
+    EXPECT_EQ(prima->text(), QStringLiteral("-12.5."));  // a point is kept, never "125"
     QTest::keyClicks(seconda, QStringLiteral("-1a2,5"));
     EXPECT_EQ(seconda->text(), QStringLiteral("-12.5"));
     QTest::keyClick(seconda, Qt::Key_Backspace);
     EXPECT_EQ(seconda->text(), QStringLiteral("-12."));
 }
 
-TEST_F(CaselleNumeriche, APastedCommaIsAPointWhereDecimalsAre)
+TEST_F(CaselleNumeriche, APastedCommaIsAPointInEveryBox)
 {
     seconda->setFocus();
     seconda->insert(QStringLiteral("2,57"));
     EXPECT_EQ(seconda->text(), QStringLiteral("2.57"));
     prima->setFocus();
     prima->insert(QStringLiteral("12,5"));
-    EXPECT_EQ(prima->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(prima->text(), QStringLiteral("12.5"));
     EXPECT_EQ(FiltroDi(prima), FiltroTasti::Intero);
     EXPECT_EQ(FiltroDi(seconda), FiltroTasti::Decimale);
     QLineEdit testo;
     EXPECT_FALSE(FiltroDi(&testo));
+}
+
+// A box with a validator of its own keeps it, after the comma has become a point.
+TEST_F(CaselleNumeriche, AValidatorOfTheBoxStillChecksTheTextWithThePoint)
+{
+    QLineEdit casella(&dialogo);
+    const QRegularExpression cifre(QStringLiteral("[0-9]*\\.?[0-9]*"));
+    casella.setValidator(new QRegularExpressionValidator(cifre, &casella));
+    ApplicaFiltro(&casella, FiltroTasti::Libero);
+    casella.setFocus();
+    QTest::keyClicks(&casella, QStringLiteral("1a2,5x"));
+    EXPECT_EQ(casella.text(), QStringLiteral("12.5"));
 }
 
 // The colour of the box's middle as it is drawn.

@@ -46,19 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{FiltroTasti::LiberoIntero, Tasti, false, false, "LiberoIntero"}),
     PerNome());
 
-TEST(FiltriTasti, ACommaIsADecimalPointWhereTheBoxTakesDecimals)
+TEST(FiltriTasti, ACommaIsADecimalPointInEveryBox)
 {
-    const FiltroTasti tutti[] = {FiltroTasti::Intero, FiltroTasti::Decimale, FiltroTasti::InteroSenzaInvio,
-                                 FiltroTasti::InteroSenzaSegno, FiltroTasti::DecimaleSenzaSegno, FiltroTasti::DecimaleSenzaSegnoConInvio,
-                                 FiltroTasti::Conteggio, FiltroTasti::Libero, FiltroTasti::LiberoIntero};
-    for (const FiltroTasti filtro : tutti) {
-        const bool decimali = filtro == FiltroTasti::Decimale || filtro == FiltroTasti::DecimaleSenzaSegno ||
-                              filtro == FiltroTasti::DecimaleSenzaSegnoConInvio || filtro == FiltroTasti::Libero;
-        EXPECT_EQ(AccettaDecimali(filtro), decimali) << static_cast<int>(filtro);
-        EXPECT_EQ(CarattereInCasella(filtro, U','), decimali ? U'.' : U',') << static_cast<int>(filtro);
-        EXPECT_EQ(CarattereInCasella(filtro, U'7'), U'7');
-        EXPECT_EQ(CarattereInCasella(filtro, U'-'), U'-');
-    }
+    EXPECT_EQ(CarattereInCasella(U','), U'.');
+    for (const char32_t carattere : U"0123456789-.a+ ")
+        EXPECT_EQ(CarattereInCasella(carattere), carattere) << static_cast<int>(carattere);
 }
 
 TEST(FiltriTasti, OnlyTheUnsignedFiltersRefuseANegativeQuantity)

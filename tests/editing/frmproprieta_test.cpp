@@ -128,18 +128,25 @@ TEST_F(FrmProprietaTest, PanelPaneShowsBlankRowsWhereTwoSelectedPanelsDifferAndG
     EXPECT_EQ(Editor<QLineEdit>(forma, "Spessore:")->text(), QStringLiteral("30"));
 }
 
-TEST_F(FrmProprietaTest, PanelPaneRefusesAThicknessTypedWithACommaRatherThanReadIt125)
+TEST_F(FrmProprietaTest, PanelPaneTakesAThicknessTypedWithACommaAsTypedWithAPoint)
 {
     DuePannelliSelezionati();
-    const int16_t spessore = primo->spessore;
     FrmProprieta forma(SchedaPannelli());
     forma.show();
-    forma.Riempi();
-    Scrivi(Editor<QLineEdit>(forma, "Spessore:"), QStringLiteral("12,5"));
-    EXPECT_EQ(primo->spessore, spessore);
-    EXPECT_EQ(secondo->spessore, 40);
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Valore non valido: inserire un numero intero da -32768 a 32767.");
+    std::string esiti[2];
+    for (int v = 0; v < 2; ++v) {
+        primo->spessore = 30;
+        secondo->spessore = 40;
+        forma.Riempi();
+        const std::size_t finestre = Boxes().size();
+        piattaforma.messageBoxes.Answer(Button::Ok);
+        Scrivi(Editor<QLineEdit>(forma, "Spessore:"), v == 0 ? QStringLiteral("12.5") : QStringLiteral("12,5"));
+        esiti[v] = std::to_string(primo->spessore) + " " + std::to_string(secondo->spessore) + " '" +
+                   Editor<QLineEdit>(forma, "Spessore:")->text().toStdString() + "' " +
+                   std::to_string(Boxes().size() - finestre) + " box(es)";
+    }
+    EXPECT_EQ(esiti[0], "12 12 '12.5' 1 box(es)");  // 12.5 to the even 12, after the question
+    EXPECT_EQ(esiti[1], esiti[0]);
 }
 
 TEST_F(FrmProprietaTest, PanelPaneRefusesBlindingOnAStorey2PanelAndShowsTheModelAgain)

@@ -91,7 +91,6 @@ TEST_F(BarraNelManuale, TheTableGivesEachPanelsTextsAsTheProgramWritesThem)
 // The typed examples of the section (<kbd>) in pairs: what is typed, then what the box then holds.
 TEST(VirgolaNelManuale, EachTypedExampleGoesIntoADecimalBoxAsTheManualShowsIt)
 {
-    using dialogs::FiltroTasti;
     const std::vector<std::string> digitati = Elementi(SezioneManuale("1.2"), "kbd");
     ASSERT_FALSE(digitati.empty()) << "nessun esempio digitato nella sezione 1.2";
     ASSERT_EQ(digitati.size() % 2, 0u);
@@ -100,14 +99,11 @@ TEST(VirgolaNelManuale, EachTypedExampleGoesIntoADecimalBoxAsTheManualShowsIt)
         const std::string &scritto = digitati[i], &mostrato = digitati[i + 1];
         virgola = virgola || scritto.find(',') != std::string::npos;
         EXPECT_TRUE(dialogs::LeggiNumero(mostrato)) << mostrato;
-        for (const FiltroTasti filtro : {FiltroTasti::Decimale, FiltroTasti::DecimaleSenzaSegno,
-                                         FiltroTasti::DecimaleSenzaSegnoConInvio, FiltroTasti::Libero}) {
-            ASSERT_TRUE(dialogs::AccettaDecimali(filtro));
-            std::string nellaCasella;
-            for (const char c : scritto)
-                nellaCasella += static_cast<char>(dialogs::CarattereInCasella(filtro, static_cast<char32_t>(c)));
-            EXPECT_EQ(nellaCasella, mostrato) << scritto << " (filtro " << static_cast<int>(filtro) << ")";
-        }
+        // One rule for every box, decimal boxes among them.
+        std::string nellaCasella;
+        for (const char c : scritto)
+            nellaCasella += static_cast<char>(dialogs::CarattereInCasella(static_cast<char32_t>(c)));
+        EXPECT_EQ(nellaCasella, mostrato) << scritto;
     }
     EXPECT_TRUE(virgola) << "nessun esempio con la virgola";
 }

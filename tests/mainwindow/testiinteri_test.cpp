@@ -7,6 +7,7 @@
 // scrolling, and one that scrolls at opening fills the free screen's width.
 #include "applicazionegl.h"
 #include "cartellarisultati.h"
+#include "finestredeicomandi.h"
 #include "gesti.h"
 #include "spaziotitolo.h"
 
@@ -64,13 +65,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -349,38 +348,10 @@ protected:
         }
     }
 
-    // Runs the command; every window it opens is checked and closed, a modal one from inside its
-    // own loop.
+    // Runs the command; every window it opens is checked and closed.
     void Comando(mainwindow::PRINC& principale, int32_t id)
     {
-        std::set<QWidget*> prima;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                prima.insert(w);
-        QTimer custode;
-        std::set<QWidget*> viste;
-        QObject::connect(&custode, &QTimer::timeout, [&] {
-            QWidget* modale = QApplication::activeModalWidget();
-            if (!modale || viste.count(modale))
-                return;
-            viste.insert(modale);
-            Controlla(*modale);
-            if (auto* dialogo = qobject_cast<QDialog*>(modale))
-                dialogo->reject();
-            else
-                modale->close();
-        });
-        custode.start(40);
-        principale.Esegui(id);
-        custode.stop();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !prima.count(w) && !viste.count(w)) {
-                QPointer<QWidget> aperta(w);
-                Controlla(*w);
-                if (aperta)
-                    aperta->close();
-            }
-        QApplication::processEvents();
+        FinestreDelComando(principale, id, [this](QWidget& finestra) { Controlla(finestra); });
     }
 
     // The main window with a panel with an opening and a node selected, so that the panes show

@@ -20,10 +20,10 @@ namespace {
 // The room the values keep beside the captions: a number of five digits.
 constexpr int LarghezzaValori = 48;
 
-// A number row takes a sign, digits and one point as the user types.
+// A number row takes a sign, digits and one point or comma as the user types; a comma is never
+// dropped, so that "12,5" is never read 125.
 const QRegularExpression& CaratteriNumero()
 {
-    // A comma goes in as typed, so that "12,5" is refused rather than read 125.
     static const QRegularExpression numero(QStringLiteral("-?[0-9]*[.,]?[0-9]*"));
     return numero;
 }
