@@ -4,12 +4,63 @@
 #include "dialogs/twip.h"
 #include "platform/messageboxes.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 namespace dialogs {
+
+namespace {
+
+bool ADestra(const QModelIndex& cella)
+{
+    return (Qt::Alignment::fromInt(cella.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight) != 0;
+}
+
+// A right-aligned cell beside a next cell that is not keeps two digits' width clear at its right
+// edge, so that its number never runs into the next one's text; the row's colours fill the cell
+// whole.
+class SpazioTraCelle : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione, const QModelIndex& cella) const override
+    {
+        const int spazio = Spazio(opzione, cella);
+        if (spazio == 0) {
+            QStyledItemDelegate::paint(pittore, opzione, cella);
+            return;
+        }
+        QStyleOptionViewItem intera(opzione);
+        initStyleOption(&intera, cella);
+        const QWidget* elenco = opzione.widget;
+        QStyle* stile = elenco ? elenco->style() : QApplication::style();
+        stile->drawPrimitive(QStyle::PE_PanelItemViewItem, &intera, pittore, elenco);
+        QStyleOptionViewItem ristretta(opzione);
+        ristretta.rect.setRight(ristretta.rect.right() - spazio);
+        QStyledItemDelegate::paint(pittore, ristretta, cella);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& cella) const override
+    {
+        return QStyledItemDelegate::sizeHint(opzione, cella) + QSize(Spazio(opzione, cella), 0);
+    }
+
+private:
+    static int Spazio(const QStyleOptionViewItem& opzione, const QModelIndex& cella)
+    {
+        const QModelIndex seguente = cella.siblingAtColumn(cella.column() + 1);
+        if (!seguente.isValid() || !ADestra(cella) || ADestra(seguente))
+            return 0;
+        return 2 * opzione.fontMetrics.horizontalAdvance(QLatin1Char('0'));
+    }
+};
+
+}  // namespace
 
 QTreeWidget* ElencoReport(const std::vector<ColonnaElenco>& colonne, QWidget* genitore)
 {
@@ -18,6 +69,7 @@ QTreeWidget* ElencoReport(const std::vector<ColonnaElenco>& colonne, QWidget* ge
     elenco->setUniformRowHeights(true);
     elenco->setSelectionBehavior(QAbstractItemView::SelectRows);
     elenco->setSelectionMode(QAbstractItemView::SingleSelection);
+    elenco->setItemDelegate(new SpazioTraCelle(elenco));
     elenco->setColumnCount(static_cast<int>(colonne.size()));
     QStringList intestazioni;
     for (const auto& c : colonne)

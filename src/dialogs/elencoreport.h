@@ -1,5 +1,6 @@
 // A list view in report view, as the program's list windows show their rows: fixed columns
-// with a header, width (twips, as the forms are laid out) and alignment, whole-row selection.
+// with a header, width (twips, as the forms are laid out) and alignment, whole-row selection;
+// a right-aligned cell keeps a gap before a next cell aligned otherwise.
 #pragma once
 
 #include <QString>

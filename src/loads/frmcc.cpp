@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "dialogs/twip.h"
 #include "loads/catalogo.h"
 #include "loads/frmcaricononuovo.h"
 #include "platform/messageboxes.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,9 @@ FrmCC::FrmCC(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCarichiB
     connect(elimina, &QPushButton::clicked, this, &FrmCC::Elimina);
     connect(lstcc_, &QTreeWidget::itemDoubleClicked, this, &FrmCC::Modifica);
     Riempi();
+    // The list takes what the client area's 4500 twips leave to it.
+    const int lista = std::max(lstcc_->minimumHeight(), lstcc_->sizeHint().height());
+    lstcc_->setMinimumHeight(lista + dialogs::Pixel(4500) - layout->sizeHint().height());
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 

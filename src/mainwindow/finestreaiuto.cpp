@@ -3,8 +3,8 @@
 #include "dialogs/cornicedialogo.h"
 #include "mainwindow/comandiaiuto.h"
 #include "platform/qt/immagini.h"
+#include "platform/qt/larghezzatitolo.h"
 #include "platform/qt/qttext.h"
-#include "results/larghezzatitolo.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -118,7 +118,7 @@ FrmAggiornamento::FrmAggiornamento(QWidget* parent) : QDialog(parent)
     layout->addWidget(Chiusura("Esci", this));
     // As wide as a title bar needs to show the caption whole.
     const QMargins margini = layout->contentsMargins();
-    layout->addStrut(risultati::LarghezzaPerIlTitolo(*this, 0) - margini.left() - margini.right());
+    layout->addStrut(platform::qt::LarghezzaPerIlTitolo(*this, 0) - margini.left() - margini.right());
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }
 
@@ -132,6 +132,7 @@ FrmInforma::FrmInforma(QWidget* parent) : QDialog(parent)
                                              "degli edifici in muratura."), this);
     autore->setWordWrap(true);
     autore->setFrameShape(QFrame::Box);
+    autore->setMargin(4);  // the text clear of its frame, descenders too
     layout->addWidget(autore);
     layout->addWidget(Collegamento(Testo(comandiaiuto::SitoAutore), comandiaiuto::SitoAutore,
                                    "Non è possibile accedere al sito di Orvanti.", this));

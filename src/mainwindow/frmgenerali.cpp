@@ -43,6 +43,14 @@ FrmGenerali::FrmGenerali(QWidget* parent)
     Tit_->setPlainText(ToQString(dati.titolo));
     Tit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Commit_->setMaximumHeight(60);
+    // Tab leaves the multi-line texts too, and runs through the boxes in the order they stand.
+    Commit_->setTabChangesFocus(true);
+    Tit_->setTabChangesFocus(true);
+    setTabOrder(Comun_, Prov_);
+    setTabOrder(Prov_, Commit_);
+    setTabOrder(Commit_, prog_);
+    setTabOrder(prog_, Tit_);
+    setTabOrder(Tit_, CmbDecreto_);
     CmbDecreto_->setEditable(true);
     CmbDecreto_->setInsertPolicy(QComboBox::NoInsert);
     for (std::size_t i = 0; i < datigenerali::VociDecreto.size(); ++i) {

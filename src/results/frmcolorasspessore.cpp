@@ -2,9 +2,9 @@
 
 #include "model/globals.h"
 #include "model/vista.h"
+#include "platform/qt/larghezzatitolo.h"
 #include "platform/qt/qttext.h"
 #include "results/caricamappa.h"
-#include "results/larghezzatitolo.h"
 #include "view3d/schermovista.h"
 
 #include <QLabel>
@@ -56,7 +56,7 @@ void FrmColoraSpessore::ComponiLegenda()
 {
     if (!mappa_.titolo.empty())
         setWindowTitle(platform::qt::ToQString(mappa_.titolo));
-    const int larghezza = LarghezzaLegenda(LarghezzaTitolo(*this));
+    const int larghezza = LarghezzaLegenda(platform::qt::LarghezzaTitolo(*this));
     int top = 8;
     for (const RigaLegenda& riga : mappa_.legenda) {
         auto* box = new QLabel(this);

@@ -2,13 +2,15 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/twip.h"
-#include "results/larghezzatitolo.h"
+#include "platform/qt/larghezzatitolo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace risultati {
 
@@ -43,11 +45,18 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     griglia->addLayout(conteggio, 0, 0, 1, 2);
     griglia->addWidget(etichetta, 1, 0);
     griglia->addWidget(txt1_, 1, 1);
-    griglia->addWidget(visualizza, 2, 0);
-    griglia->addWidget(esci, 2, 1);
+    // The two buttons as wide as each other: 1935 twips, or what the wider caption needs.
+    const int larghezza = std::max({dialogs::Pixel(1935), visualizza->sizeHint().width(), esci->sizeHint().width()});
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* pulsante : {visualizza, esci}) {
+        pulsante->setFixedWidth(larghezza);
+        pulsanti->addWidget(pulsante);
+    }
+    pulsanti->addStretch();
+    griglia->addLayout(pulsanti, 2, 0, 1, 2);
     connect(visualizza, &QPushButton::clicked, this, &FrmNumModo::Visualizza);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(LarghezzaPerIlTitolo(*this, dialogs::Pixel(4230)), dialogs::Pixel(2040));
+    setFixedSize(platform::qt::LarghezzaPerIlTitolo(*this, dialogs::Pixel(4230)), dialogs::Pixel(2040));
     setGeometry(dialogs::Pixel(690), dialogs::Pixel(765), width(), height());
 }
 

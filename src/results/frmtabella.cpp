@@ -2,8 +2,8 @@
 
 #include "dialogs/twip.h"
 #include "platform/qt/immagini.h"
+#include "platform/qt/larghezzatitolo.h"
 #include "results/grigliacolonnafissa.h"
-#include "results/larghezzatitolo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -172,7 +172,8 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
             aiuto->setGeometry(Pixel(*tabella.pulsanti->aiuto));
     }
     // Its smallest size; once shown it widens for its grids' columns (dialogs::AllargaPerLeColonne).
-    setMinimumSize(LarghezzaPerIlTitolo(*this, dialogs::Pixel(tabella.larghezza)), dialogs::Pixel(tabella.altezza));
+    setMinimumSize(platform::qt::LarghezzaPerIlTitolo(*this, dialogs::Pixel(tabella.larghezza)),
+                   dialogs::Pixel(tabella.altezza));
     resize(minimumSize());
     if (tabella.posizione)
         setGeometry(dialogs::Pixel(tabella.posizione->sinistra), dialogs::Pixel(tabella.posizione->alto), width(),

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/quote.h"
+#include "platform/spaziotitolo.h"
 #include "results/tabella.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void ApplicaColori(const MappaColori& mappa)
 
 int AltezzaLegenda(std::size_t righe) { return 116 + 30 * (static_cast<int>(std::max<std::size_t>(righe, 1)) - 1); }
 
-int LarghezzaLegenda(int larghezzaTitolo) { return std::max(160, LarghezzaConTitolo(larghezzaTitolo)); }
+int LarghezzaLegenda(int larghezzaTitolo) { return std::max(160, platform::LarghezzaConTitolo(larghezzaTitolo)); }
 
 double ScalaDieciClassi::Soglia(int classe) const { return minimo + (classe - 1) * ((massimo - minimo) / 9); }
 

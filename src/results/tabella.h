@@ -97,9 +97,4 @@ struct Tabella {
     bool aiutoFigura = false;               // "?" shows the help picture and no text
 };
 
-// Width in pixels a window needs to show its caption whole, `larghezzaTitolo` being the
-// caption's width in the bold font of a title bar, centred between the icon and the buttons of
-// the bar.
-int LarghezzaConTitolo(int larghezzaTitolo);
-
 }  // namespace risultati

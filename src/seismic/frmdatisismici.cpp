@@ -15,13 +15,16 @@
 #include "seismic/vocidatisismici.h"
 #include "textio/numbers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <array>
@@ -80,11 +83,41 @@ QLineEdit* Bloccata(const char* nome, const char* suggerimento, QWidget* genitor
     return Nome(casella, nome, suggerimento);
 }
 
+// A caption whose superscript rises above its line: a label clips its rich text at the top of
+// the first line, so this one draws it itself, lowered by the rise, with the rise added to its
+// height.
+class DidascaliaConApice : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return QLabel::sizeHint() + QSize(0, Rialzo()); }
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint() + QSize(0, Rialzo()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QTextDocument testo;
+        testo.setDefaultFont(font());
+        testo.setDocumentMargin(0);
+        testo.setHtml(text());
+        QPainter pittore(this);
+        const QRect spazio = contentsRect();
+        pittore.translate(spazio.left(), spazio.top() + (spazio.height() - testo.size().height() + Rialzo()) / 2);
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        testo.documentLayout()->draw(&pittore, contesto);
+    }
+
+private:
+    int Rialzo() const { return fontMetrics().ascent() / 3; }
+};
+
 // A caption: rich text, its blanks kept, when it holds a subscript or a superscript.
 QLabel* Didascalia(const char* testo, QWidget* genitore)
 {
     QString didascalia = QString::fromUtf8(testo);
-    auto* etichetta = new QLabel(genitore);
+    auto* etichetta = didascalia.contains(QStringLiteral("<sup>")) ? new DidascaliaConApice(genitore)
+                                                                  : new QLabel(genitore);
     const bool ricco = didascalia.contains(u'<');
     if (ricco)
         didascalia.replace(u' ', QStringLiteral("&nbsp;"));

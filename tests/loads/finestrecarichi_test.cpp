@@ -28,6 +28,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -305,6 +306,61 @@ TEST_F(FinestreCarichi, ListOfLoadedPanelsSelectsThemOnExit)
     PremiPerNome(&finestra, "CmdEsci");
     EXPECT_TRUE(Pannello(3).Sel);
     EXPECT_FALSE(Pannello(1).Sel);
+}
+
+// The columns of pixels of `riquadro` where something other than the background is drawn.
+std::vector<int> ColonneDisegnate(const QImage& immagine, const QRect& riquadro)
+{
+    std::vector<int> colonne;
+    const QRgb sfondo = immagine.pixel(riquadro.left(), riquadro.top());
+    for (int x = riquadro.left(); x <= riquadro.right(); ++x)
+        for (int y = riquadro.top(); y <= riquadro.bottom(); ++y)
+            if (immagine.pixel(x, y) != sfondo) {
+                colonne.push_back(x);
+                break;
+            }
+    return colonne;
+}
+
+// "alfa(b)" right-aligned, "Ecc" left-aligned: 1 and 5 drawn with more than a blank between
+// them, two digits' width at least.
+TEST_F(FinestreCarichi, ListOfLoadedPanelsLeavesAGapBetweenARightAlignedCellAndTheNext)
+{
+    Applica(Pannello(3), 1, Carico("c", 0, -7, 5, Set("s"), 0));
+    FrmListaCarichiPannelli finestra;
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    QTreeWidget& elenco = *finestra.Elenco();
+    QTreeWidgetItem& riga = *elenco.topLevelItem(0);
+    ASSERT_EQ(riga.text(7), QStringLiteral("1"));
+    ASSERT_EQ(riga.text(8), QStringLiteral("5"));
+    EXPECT_TRUE(riga.textAlignment(7) & Qt::AlignRight);
+    EXPECT_TRUE(riga.textAlignment(8) & Qt::AlignLeft);
+    elenco.clearSelection();
+    elenco.setCurrentItem(nullptr);
+    elenco.scrollTo(elenco.model()->index(0, 8));
+    ASSERT_TRUE(elenco.viewport()->rect().contains(elenco.visualRect(elenco.model()->index(0, 7))));
+    ASSERT_TRUE(elenco.viewport()->rect().contains(elenco.visualRect(elenco.model()->index(0, 8))));
+    const QImage immagine = elenco.viewport()->grab().toImage();
+    const QRect posto = elenco.visualItemRect(&riga);
+    const auto cella = [&](int colonna) {
+        const QHeaderView& testata = *elenco.header();
+        return QRect(testata.sectionViewportPosition(colonna), posto.top() + 1, testata.sectionSize(colonna),
+                     posto.height() - 2);
+    };
+    const std::vector<int> uno = ColonneDisegnate(immagine, cella(7));
+    const std::vector<int> cinque = ColonneDisegnate(immagine, cella(8));
+    ASSERT_FALSE(uno.empty());
+    ASSERT_FALSE(cinque.empty());
+    EXPECT_GE(cinque.front() - uno.back() - 1, 2 * elenco.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+}
+
+TEST_F(FinestreCarichi, BaseLoadListOpensWithAClientArea300PixelsHigh)
+{
+    FrmCC lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    EXPECT_EQ(lista.height(), 300);
 }
 
 TEST_F(FinestreCarichi, ContemporaneityCoefficientsOfTheChosenAction)

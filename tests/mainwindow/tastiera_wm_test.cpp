@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -116,6 +117,30 @@ TEST_F(TastieraWm, ThePanelPaneShowsAPanelSelectedByItsNumber)
     Scegli(ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE);
     ASSERT_TRUE(globals::QuoteEdificio->Item(1)->Muro->Item(2)->Sel);
     EXPECT_EQ(TestoRiga(editing::frmPropertyGrid(), "ID Pannello:"), chiave);
+}
+
+// "Dati generali struttura": a click in "Provincia", then Tab after Tab, as a user fills the
+// boxes from top to bottom.
+TEST_F(TastieraWm, TabRunsThroughTheGeneralDataInTheOrderTheyStand)
+{
+    std::vector<std::string> ordine;
+    AllaProssimaModale([&ordine](QWidget* finestra) {
+        ASSERT_EQ(finestra->windowTitle(), QStringLiteral("Dati generali struttura"));
+        QLineEdit* provincia = nullptr;
+        for (QLineEdit* casella : finestra->findChildren<QLineEdit*>())
+            if (casella->toolTip().startsWith(QStringLiteral("Inserisci la provincia")))
+                provincia = casella;
+        ASSERT_NE(provincia, nullptr);
+        QTest::mouseClick(provincia, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(finestra->windowHandle(), Qt::Key_Tab);
+            ordine.push_back(QApplication::focusWidget()->toolTip().toStdString());
+        }
+        static_cast<QDialog*>(finestra)->reject();
+    });
+    Scegli(ID_DATI_DATIGENERALI);
+    EXPECT_EQ(ordine, (std::vector<std::string>{"Inserisci Nominativo Committente", "Inserisci Nominativo Progettista",
+                                                "Inesisci Titolo del Progetto"}));
 }
 
 }  // namespace

@@ -92,6 +92,19 @@ TEST_F(Finestre, TabelleEScelteDelModoAlLoroPosto)
     EXPECT_EQ(scelta.width(), std::max(dialogs::Pixel(4230), SpazioTitolo(scelta)));
 }
 
+TEST_F(Finestre, SceltaModoHaVisualizzaEdEsciLarghiUgualiEInteri)
+{
+    Apri("modale");
+    FrmNumModo scelta(MarcaModo::Piani, [](FinestraTabella) {});
+    scelta.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scelta));
+    const QPushButton& visualizza = Tasto(scelta, "Visualizza");
+    const QPushButton& esci = Tasto(scelta, "Esci");
+    EXPECT_EQ(visualizza.width(), esci.width());
+    EXPECT_EQ(visualizza.height(), esci.height());
+    EXPECT_GE(visualizza.width(), visualizza.sizeHint().width());
+}
+
 // A window whose form places every control: its grids, headings and rules where the form has them
 // (twips), whatever the grids hold.
 struct Posata {

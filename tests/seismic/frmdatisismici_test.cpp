@@ -15,13 +15,18 @@
 #include "nomicasi.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -68,6 +73,59 @@ protected:
 
     QPointer<FrmDatiSismici> finestra_;
 };
+
+// The rows of `immagine` that hold a pixel darker than mid grey: the text drawn there.
+std::pair<int, int> RigheDisegnate(const QImage& immagine)
+{
+    int prima = immagine.height(), ultima = -1;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            if (qGray(immagine.pixel(x, y)) < 128) {
+                prima = std::min(prima, y);
+                ultima = y;
+                break;
+            }
+    return {prima, ultima};
+}
+
+// The captions over the hazard boxes with a sign above the line, "m/s²" and "Tc*", as drawn: as
+// tall as their text drawn with room around it.
+TEST_F(FinestraSismica, TheCaptionsWithASignAboveTheLineAreDrawnWhole)
+{
+    auto* albero = finestra_->findChild<QTreeWidget*>();
+    QTreeWidgetItem* spettro =
+        albero->findItems(QStringLiteral("Spettro di risposta"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(spettro, nullptr);
+    albero->setCurrentItem(spettro);
+    emit albero->itemClicked(spettro, 0);
+    std::vector<std::string> viste;
+    for (QLabel* etichetta : finestra_->findChildren<QLabel*>()) {
+        QTextDocument testo;
+        testo.setDefaultFont(etichetta->font());
+        testo.setDocumentMargin(0);
+        if (etichetta->textFormat() == Qt::RichText)
+            testo.setHtml(etichetta->text());
+        else
+            testo.setPlainText(etichetta->text());
+        const QString mostrato = testo.toPlainText();
+        if (mostrato != QStringLiteral("Tc*") && !mostrato.startsWith(QStringLiteral("m/s")))
+            continue;
+        viste.push_back(mostrato.toStdString());
+        SCOPED_TRACE(etichetta->text().toStdString());
+        ASSERT_TRUE(etichetta->isVisible());
+        QImage libero(testo.size().toSize() + QSize(40, 40), QImage::Format_RGB32);
+        libero.fill(Qt::white);
+        {
+            QPainter pittore(&libero);
+            pittore.translate(20, 20);
+            testo.drawContents(&pittore);
+        }
+        const auto [alto, basso] = RigheDisegnate(libero);
+        const auto [altoMostrato, bassoMostrato] = RigheDisegnate(etichetta->grab().toImage());
+        EXPECT_EQ(bassoMostrato - altoMostrato, basso - alto);
+    }
+    EXPECT_EQ(viste.size(), 2u);
+}
 
 TEST_F(FinestraSismica, OkWithAChangeInvalidatesTheResults)
 {

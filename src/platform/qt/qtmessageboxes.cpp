@@ -1,9 +1,12 @@
 #include "platform/qt/qtmessageboxes.h"
 
+#include "platform/qt/larghezzatitolo.h"
 #include "platform/qt/qttext.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace platform::qt {
 
@@ -44,6 +47,19 @@ Button EscapeAnswer(ButtonSet buttons)
     return Button::Cancel;
 }
 
+// The box at least as wide as a title bar needs to show its caption whole: a strut under its
+// rows, since the box sets its own size from its layout.
+void LargaPerIlTitolo(QMessageBox& dialog)
+{
+    auto* griglia = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!griglia)
+        return;
+    const QMargins margini = griglia->contentsMargins();
+    const int larghezza = LarghezzaPerIlTitolo(dialog, 0) - margini.left() - margini.right();
+    griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), griglia->rowCount(), 0,
+                     1, griglia->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> CreateMessageBox(const MessageBox& box)
@@ -58,6 +74,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const MessageBox& box)
         dialog->addButton(ToQt(button));
     dialog->setDefaultButton(ToQt(DefaultButton(box)));
     dialog->setEscapeButton(dialog->button(ToQt(EscapeAnswer(box.buttons))));
+    LargaPerIlTitolo(*dialog);
     return dialog;
 }
 

@@ -1,4 +1,5 @@
-// Message boxes shown with QMessageBox; the button texts come from Qt's Italian translation.
+// Message boxes shown with QMessageBox, each as wide as its caption needs on a title bar; the
+// button texts come from Qt's Italian translation.
 #pragma once
 
 #include "platform/messageboxes.h"

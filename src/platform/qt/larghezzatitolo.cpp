@@ -1,13 +1,13 @@
-#include "results/larghezzatitolo.h"
+#include "platform/qt/larghezzatitolo.h"
 
-#include "results/tabella.h"
+#include "platform/spaziotitolo.h"
 
 #include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
 
-namespace risultati {
+namespace platform::qt {
 
 int LarghezzaTitolo(const QWidget& finestra)
 {
@@ -21,4 +21,4 @@ int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza)
     return std::max(larghezza, LarghezzaConTitolo(LarghezzaTitolo(finestra)));
 }
 
-}  // namespace risultati
+}  // namespace platform::qt

@@ -1,9 +1,9 @@
-// The room a window's caption needs on a window manager's title bar.
+// The room a window's caption needs on a window manager's title bar, measured on the window.
 #pragma once
 
 class QWidget;
 
-namespace risultati {
+namespace platform::qt {
 
 // Width in pixels of the caption of `finestra` in the bold font of a title bar.
 int LarghezzaTitolo(const QWidget& finestra);
@@ -12,4 +12,4 @@ int LarghezzaTitolo(const QWidget& finestra);
 // whole on a window manager's title bar.
 int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza);
 
-}  // namespace risultati
+}  // namespace platform::qt
