@@ -18,11 +18,8 @@ bool SuLineaDelPrimoPiano(std::span<const PannelloLinea> linea)
 
 std::string Voce(const PannelloEscluso& pannello)
 {
-    std::string voce = "Quota n. " + textio::IntegerToText(pannello.piano) + " (" +
-                       textio::IntegerToText(pannello.quota) + " cm): pannello " + pannello.chiave;
-    if (pannello.alContrario)
-        voce += ", disegnato al contrario rispetto al pannello della quota n. 1 fra gli stessi nodi";
-    return voce;
+    return "Quota n. " + textio::IntegerToText(pannello.piano) + " (" + textio::IntegerToText(pannello.quota) +
+           " cm): pannello " + pannello.chiave;
 }
 
 }  // namespace
@@ -35,8 +32,7 @@ std::vector<PannelloEscluso> PannelliEsclusi(const CQuote& quote)
         const Cquota& quota = *quote.Item(s);
         for (const auto& pannello : *quota.Muro)
             if (!SuLineaDelPrimoPiano(linee.Linea(*pannello)))
-                esclusi.push_back({s, quota.Quota, pannello->IDCHIAVE,
-                                   SuLineaDelPrimoPiano(linee.Linea(pannello->fin, pannello->ini))});
+                esclusi.push_back({s, quota.Quota, pannello->IDCHIAVE});
     }
     return esclusi;
 }
@@ -50,8 +46,8 @@ std::string TestoPannelliEsclusi(const std::vector<PannelloEscluso>& esclusi)
                "I pannelli seguenti non stanno su alcuna linea di setti: non fanno parte dell'analisi sismica, "
                "né con la loro rigidezza né con la loro resistenza.",
                voci) +
-           "\r\n\r\nUn pannello delle quote superiori fa parte dell'analisi sismica solo se unisce, nello "
-           "stesso verso, gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.";
+           "\r\n\r\nUn pannello delle quote superiori fa parte dell'analisi sismica solo se unisce, in un "
+           "verso o nell'altro, gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.";
 }
 
 void AvvisoPannelliEsclusi()

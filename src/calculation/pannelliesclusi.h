@@ -14,11 +14,10 @@ struct PannelloEscluso {
     int32_t piano;       // storey position, 2 and up
     int16_t quota;       // the storey's level, cm
     std::string chiave;  // the panel's key
-    bool alContrario;    // a panel of storey 1 joins the same two nodes the other way round
 };
 
-// Storey by storey from the second, each in list order: the panels whose start and end nodes
-// are those of no panel of storey 1 in the same order.
+// Storey by storey from the second, each in list order: the panels that join the two nodes of
+// no panel of storey 1, in either order.
 std::vector<PannelloEscluso> PannelliEsclusi(const CQuote& quote);
 
 inline constexpr const char* TitoloPannelliEsclusi = "Pannelli esclusi dall'analisi sismica";

@@ -77,6 +77,13 @@ bool MaterialeDefinito(const DialoghiMancanti& dialoghi)
     return false;
 }
 
+bool StessoNodo(const std::string& a, const std::string& b)
+{
+    return textio::LeadingNumber(a) == textio::LeadingNumber(b);
+}
+
+}  // namespace
+
 // BucoL measured from the other end, so that the opening stays where it is.
 void Rovescia(Cpannello& pannello)
 {
@@ -86,13 +93,6 @@ void Rovescia(Cpannello& pannello)
         pannello.BucoL = textio::RoundToInt16(da);
     }
 }
-
-bool StessoNodo(const std::string& a, const std::string& b)
-{
-    return textio::LeadingNumber(a) == textio::LeadingNumber(b);
-}
-
-}  // namespace
 
 int32_t NodoDaModificare()
 {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+struct Cpannello;
+
 namespace editing {
 
 using Apri = std::function<void()>;
@@ -44,6 +46,9 @@ bool PuoCopiarePannelli();
 
 // 1208: the selected panels of every storey deleted after the question.
 void CancellaPannelli();
+
+// A panel's end nodes exchanged, its opening mirrored to stay where it is.
+void Rovescia(Cpannello& pannello);
 
 // 1215: the selected panels reversed after the question, each opening mirrored to stay where it
 // is; every unselected panel running strictly opposite to a reversed one is reversed with it.

@@ -21,9 +21,9 @@ struct LineaSetti {
 };
 
 // One line per panel of storey 1, in panel order. At storey s >= 2 a panel joins the line when
-// its start node is the line's start node and its end node is the line's end node (or, for a
-// panel closing on itself, its start node); its walls join in panel order, and the storey's
-// panel is the last such panel that has walls.
+// it joins the line's two nodes, drawn either way (or, closing on itself, starts and ends at the
+// line's start node); its walls join in panel order, and the storey's panel is the last such
+// panel that has walls.
 std::vector<LineaSetti> CostruisciLineeSetti();
 
 }  // namespace Analisi

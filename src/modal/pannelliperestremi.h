@@ -1,6 +1,6 @@
 // The panels of a storey by their end-node keys read as numbers, for the wall lines: the
-// positions of the panels that start at a node and end at another node or at the start node
-// itself, in list order.
+// positions of the panels that join two nodes, drawn either way, or that close on the first
+// node, in list order.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ public:
     // The start and end of every panel, panel q at q - 1.
     explicit PannelliPerEstremi(const std::vector<std::pair<double, double>>& estremi);
 
-    // 1-based positions of the panels from `ini` to `fin` and of those from `ini` to `ini`.
+    // 1-based positions of the panels joining `ini` and `fin` and of those from `ini` to `ini`.
     std::vector<int16_t> Linea(double ini, double fin) const;
 
 private:

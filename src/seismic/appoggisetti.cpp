@@ -3,6 +3,7 @@
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/setti.h"
+#include "seismic/versolinea.h"
 
 #include <cmath>
 #include <limits>
@@ -130,10 +131,11 @@ Appoggi AppoggiSetti(std::span<const SettoSuLinea> sotto, std::span<const SettoS
     std::map<Linea, std::vector<std::size_t>> linee;
     for (std::size_t j = 0; j < sotto.size(); ++j)
         if (!std::isnan(sotto[j].ini) && !std::isnan(sotto[j].fin))
-            linee[{sotto[j].ini, sotto[j].fin}].push_back(j);
+            linee[ChiaveLinea(sotto[j].ini, sotto[j].fin)].push_back(j);
     Appoggi appoggi;
     for (const SettoSuLinea& jj : sopra) {
-        const auto linea = std::isnan(jj.ini) || std::isnan(jj.fin) ? linee.end() : linee.find({jj.ini, jj.fin});
+        const auto linea =
+            std::isnan(jj.ini) || std::isnan(jj.fin) ? linee.end() : linee.find(ChiaveLinea(jj.ini, jj.fin));
         appoggi.push_back(linea == linee.end() ? std::vector<Appoggio>{} : Appoggia(sotto, linea->second, jj));
     }
     return appoggi;

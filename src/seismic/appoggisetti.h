@@ -1,9 +1,9 @@
 // The walls a wall of the storey above stands on, and the shears they carry: an upper wall
-// rests on the walls of the storey below on its line (their panels run between the same two
-// nodes in the same order), each taking a part of its shear in proportion to the length the
-// upper wall covers of it. An upper wall over an opening, covering none, rests on the nearest
-// wall of the line on each side of it, half on each (all on the only side that has one); an
-// upper wall whose line has no wall below rests on none.
+// rests on the walls of the storey below on its line (their panels join the same two nodes,
+// drawn either way), each taking a part of its shear in proportion to the length the upper
+// wall covers of it. An upper wall over an opening, covering none, rests on the nearest wall of
+// the line on each side of it, half on each (all on the only side that has one); an upper wall
+// whose line has no wall below rests on none.
 #pragma once
 
 #include "model/singola.h"

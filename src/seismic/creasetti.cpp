@@ -14,6 +14,7 @@
 #include "seismic/lineepannelli.h"
 #include "seismic/passosismico.h"
 #include "seismic/rigidezzasetto.h"
+#include "seismic/versolinea.h"
 #include "textio/numbers.h"
 #include "textio/files.h"
 #include "textio/recordwriter.h"
@@ -22,6 +23,7 @@
 #include "verticalloads/materialepannello.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <span>
@@ -99,24 +101,48 @@ struct Tratto {
     float posInizio = 0, posFine = 0;
 };
 
-// The openings of the panels as stretches of their lines, measured once per step: none for
-// a panel of one pier. A panel's line starts at its own end I, so A is the same for every
-// look-up of the panel.
-using Aperture = std::unordered_map<const Cpannello*, std::optional<Tratto>>;
+// The piers of a panel J of P's line in the order the line runs from A: in the other order,
+// each with its ends swapped, when J is drawn from B to A (the pier builder numbers a panel's
+// piers from its own start).
+class MaschiSuLinea {
+public:
+    MaschiSuLinea(const Cpannello& J, const Cpannello& P)
+        : maschi_(*J.MaschioPannello),
+          contrario_(VersoSuLinea(J.ini, J.fin, P.ini, P.fin) == Verso::Contrario)
+    {
+    }
+    bool Contrario() const { return contrario_; }
+    int32_t Count() const { return maschi_.Count(); }
+    // Pier k counted from A.
+    const CMaschio& Item(int32_t k) const { return *maschi_.Item(contrario_ ? maschi_.Count() + 1 - k : k); }
+    // Its end towards A and its end towards B.
+    const std::string& Inizio(int32_t k) const { return contrario_ ? Item(k).fin : Item(k).ini; }
+    const std::string& Fine(int32_t k) const { return contrario_ ? Item(k).ini : Item(k).fin; }
 
-const std::optional<Tratto>& Apertura(Aperture& aperture, const Cpannello& J, const Punto& A)
+private:
+    const CMaschi& maschi_;
+    bool contrario_;
+};
+
+// The openings of the panels as stretches of their lines, measured once per step: none for
+// a panel of one pier. Kept by the way the panel runs along the line, which gives A.
+using Aperture = std::array<std::unordered_map<const Cpannello*, std::optional<Tratto>>, 2>;
+
+const std::optional<Tratto>& Apertura(Aperture& aperture, const Cpannello& J, const Cpannello& P, const Punto& A)
 {
-    if (const auto trovata = aperture.find(&J); trovata != aperture.end())
+    const MaschiSuLinea maschi(J, P);
+    auto& delVerso = aperture[maschi.Contrario() ? 1 : 0];
+    if (const auto trovata = delVerso.find(&J); trovata != delVerso.end())
         return trovata->second;
     std::optional<Tratto> apertura;
-    if (J.MaschioPannello->Count() >= 2) {
-        const Punto bordo1 = PosizioneNodo(J.MaschioPannello->Item(1)->fin);
-        const Punto bordo2 = PosizioneNodo(J.MaschioPannello->Item(2)->ini);
+    if (maschi.Count() >= 2) {
+        const Punto bordo1 = PosizioneNodo(maschi.Fine(1));
+        const Punto bordo2 = PosizioneNodo(maschi.Inizio(2));
         apertura = Tratto{{"", bordo1}, {"", bordo2}, Distanza(A, bordo1), Distanza(A, bordo2)};
         if (apertura->posFine < apertura->posInizio)
             std::swap(apertura->inizio, apertura->fine), std::swap(apertura->posInizio, apertura->posFine);
     }
-    return aperture.emplace(&J, std::move(apertura)).first->second;
+    return delVerso.emplace(&J, std::move(apertura)).first->second;
 }
 
 // The stretches of P's line that no opening of storeys 1..Q crosses, in order from A to B.
@@ -131,7 +157,7 @@ std::vector<Tratto> TrattiPieni(std::span<const PannelloLinea> linea, int32_t Q,
             break;
         if (J.pannello->MaschioPannello->Count() == 0)
             RifiutaPannello(Passo, "mancano i maschi", {*J.quota, J.piano, *J.pannello});
-        if (const auto& apertura = Apertura(cache, *J.pannello, A))
+        if (const auto& apertura = Apertura(cache, *J.pannello, P, A))
             aperture.push_back(*apertura);
     }
     std::sort(aperture.begin(), aperture.end(),
@@ -154,13 +180,12 @@ std::vector<Tratto> TrattiPieni(std::span<const PannelloLinea> linea, int32_t Q,
 }
 
 // The pier of J that holds a stretch which crosses none of J's openings.
-const CMaschio& MaschioDelTratto(const Cpannello& J, const Tratto& tratto, const Punto& A)
+const CMaschio& MaschioDelTratto(const MaschiSuLinea& maschi, const Tratto& tratto, const Punto& A)
 {
-    const CMaschi& maschi = *J.MaschioPannello;
     if (maschi.Count() < 2)
-        return *maschi.Item(1);
-    const float bordo = Distanza(A, PosizioneNodo(maschi.Item(1)->fin));
-    return *maschi.Item((tratto.posInizio + tratto.posFine) / 2 > bordo ? 2 : 1);
+        return maschi.Item(1);
+    const float bordo = Distanza(A, PosizioneNodo(maschi.Fine(1)));
+    return maschi.Item((tratto.posInizio + tratto.posFine) / 2 > bordo ? 2 : 1);
 }
 
 // Material and values of a wall, refused when they would be undefined.
@@ -206,6 +231,7 @@ void SettiLinea(int32_t Q, const Cpannello& P, StatoLinea& stato, Aperture& aper
     const Cpannello* JQ = ultimo.pannello;
     const PannelloInQuota c{*ultimo.quota, Q, *JQ};
     const Punto A = PosizioneNodo(P.ini);
+    const MaschiSuLinea maschi(*JQ, P);
     const float W = CaricoSuperiore(stato, Q);
     const float Lpannello = JQ->Lunghezza();
     if (!(Lpannello > 0))
@@ -217,7 +243,7 @@ void SettiLinea(int32_t Q, const Cpannello& P, StatoLinea& stato, Aperture& aper
         setto.Lunghezza = textio::RoundToInt16(Distanza(tratto.inizio.punto, tratto.fine.punto));
         if (setto.Lunghezza == 0)
             continue;
-        const CMaschio& maschio = MaschioDelTratto(*JQ, tratto, A);
+        const CMaschio& maschio = MaschioDelTratto(maschi, tratto, A);
         const float q = CaricoProprio(maschio, c);
         const double Lp = maschio.Lunghezza();
         const float qup = static_cast<float>(W / Lpannello * (JQ->BucoB / 2.0 + Lp) / Lp);

@@ -1,15 +1,17 @@
 #include "seismic/lineepannelli.h"
 
 #include "model/quote.h"
+#include "seismic/versolinea.h"
 
 #include <algorithm>
 
 namespace Analisi {
 namespace {
 
-uint64_t Coppia(int32_t ini, int32_t fin)
+uint64_t Coppia(int32_t a, int32_t b)
 {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(ini)) << 32) | static_cast<uint32_t>(fin);
+    const auto [prima, seconda] = ChiaveLinea(a, b);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(prima)) << 32) | static_cast<uint32_t>(seconda);
 }
 
 }  // namespace
@@ -32,13 +34,8 @@ int32_t LineePannelli::Numero(const std::string& chiave)
 
 std::span<const PannelloLinea> LineePannelli::Linea(const Cpannello& P) const
 {
-    return Linea(P.ini, P.fin);
-}
-
-std::span<const PannelloLinea> LineePannelli::Linea(const std::string& chiaveIni, const std::string& chiaveFin) const
-{
-    const auto ini = numeri_.find(chiaveIni);
-    const auto fin = numeri_.find(chiaveFin);
+    const auto ini = numeri_.find(P.ini);
+    const auto fin = numeri_.find(P.fin);
     if (ini == numeri_.end() || fin == numeri_.end())
         return {};
     const auto linea = linee_.find(Coppia(ini->second, fin->second));

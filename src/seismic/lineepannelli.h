@@ -1,7 +1,8 @@
-// The panels of a building by line: a line is the ordered pair of a panel's end-node keys
-// (start, end), compared as texts and numbered once. Built from the storeys once per step and
-// dropped after it; a line lists its panels storey 1 first, each storey in list order, as a
-// scan of the storeys finds them, so "the last panel of a storey" stays the one a scan finds.
+// The panels of a building by line: a line is the pair of a panel's end-node keys in either
+// order, compared as texts and numbered once. Built from the storeys once per step and dropped
+// after it; a line lists its panels storey 1 first, each storey in list order, as a scan of the
+// storeys finds them, so "the last panel of a storey" stays the one a scan finds. Which way a
+// panel runs along the line is VersoSuLinea's to tell.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +28,8 @@ class LineePannelli {
 public:
     explicit LineePannelli(const CQuote& quote);
 
-    // The panels that run from P.ini to P.fin, in every storey.
+    // The panels that join P.ini and P.fin, drawn either way, in every storey.
     std::span<const PannelloLinea> Linea(const Cpannello& P) const;
-    // Those that run from node `ini` to node `fin`.
-    std::span<const PannelloLinea> Linea(const std::string& ini, const std::string& fin) const;
     // Those of storey `piano` only.
     static std::span<const PannelloLinea> DelPiano(std::span<const PannelloLinea> linea, int32_t piano);
 

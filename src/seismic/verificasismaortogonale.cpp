@@ -81,7 +81,7 @@ const std::vector<double>& PesiMaschi(PesiPannelli& pesi, const PannelloLinea& J
     return pesi.emplace(J.pannello, std::move(W)).first->second;
 }
 
-// Weight of the panels from the same start node to the same end node in the storeys above,
+// Weight of the panels joining the same two nodes, drawn either way, in the storeys above,
 // added storey by storey upwards, pier by pier.
 double PesoColonna(Colonne& colonne, int32_t i, const Cpannello& pannello)
 {

@@ -7,6 +7,7 @@
 #include "calculation/finestracalcolo.h"
 #include "calculation/pannelliesclusi.h"
 #include "model/globals.h"
+#include "model/nodi.h"
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "nomicasi.h"
@@ -36,29 +37,36 @@ void Nodi(Cpannello& pannello, const char* ini, const char* fin)
 
 void Inverti(Cpannello& pannello) { std::swap(pannello.ini, pannello.fin); }
 
-struct Escluso {
-    std::string chiave;
-    bool alContrario;
-    bool operator==(const Escluso&) const = default;
-};
+// Node 3 under a second key, "3.0": a panel of storey 2 from it to node 4 stands on 3-4 for the
+// continuity check, which reads keys as numbers, and lies on no line of walls, which reads them
+// as texts.
+void SuNodo30(Cpannello& pannello)
+{
+    const Cnodo& tre = *globals::NodiEdificio->Item("3");
+    std::string chiave = "3.0";
+    globals::NodiEdificio->Add(tre.X, tre.Y, tre.Z, true, false, "", 0, chiave);
+    Nodi(pannello, "3.0", "4");
+}
 
 struct CasoEsclusi {
     const char* nome;
     std::function<void()> modifica;
-    std::vector<Escluso> attesi;  // all on storey 2, at 600 cm
+    std::vector<std::string> attesi;  // keys, all on storey 2, at 600 cm
 };
 
 const CasoEsclusi CasiEsclusi[] = {
     {"EsempioComeSpedito", [] {}, {}},
-    {"PannelloSuperioreAlContrario", [] { Inverti(Pannello(2, 3)); }, {{"10", true}}},
-    {"PannelloFraNodiCheNessunPannelloATerraUnisce", [] { Nodi(Pannello(2, 3), "1", "4"); }, {{"10", false}}},
-    {"PannelloATerraAlContrarioLasciaFuoriQuelloSopra", [] { Inverti(Pannello(1, 3)); }, {{"10", true}}},
+    {"PannelloSuperioreAlContrarioStaSullaLinea", [] { Inverti(Pannello(2, 3)); }, {}},
+    {"PannelloFraNodiCheNessunPannelloATerraUnisce", [] { Nodi(Pannello(2, 3), "1", "4"); }, {"10"}},
+    {"PannelloATerraAlContrarioTieneQuelloSopra", [] { Inverti(Pannello(1, 3)); }, {}},
     {"PiuPannelliNellOrdineDellaQuota",
      [] {
-         Inverti(Pannello(2, 7));
+         Nodi(Pannello(2, 7), "4", "1");
+         Inverti(Pannello(2, 3));
          Nodi(Pannello(2, 1), "1", "3");
      },
-     {{"8", false}, {"14", true}}},
+     {"8", "14"}},
+    {"ChiaveDelNodoScrittaAltrimenti", [] { SuNodo30(Pannello(2, 3)); }, {"10"}},
 };
 
 void PrintTo(const CasoEsclusi& caso, std::ostream* os) { *os << caso.nome; }
@@ -69,11 +77,11 @@ TEST_P(PannelliEsclusi, SonoQuelliSuNessunaLineaDiSetti)
 {
     ApriEsempio();
     GetParam().modifica();
-    std::vector<Escluso> trovati;
+    std::vector<std::string> trovati;
     for (const PannelloEscluso& p : Analisi::PannelliEsclusi(*globals::QuoteEdificio)) {
         EXPECT_EQ(p.piano, 2);
         EXPECT_EQ(p.quota, 600);
-        trovati.push_back({p.chiave, p.alContrario});
+        trovati.push_back(p.chiave);
     }
     EXPECT_EQ(trovati, GetParam().attesi);
 }
@@ -81,23 +89,23 @@ TEST_P(PannelliEsclusi, SonoQuelliSuNessunaLineaDiSetti)
 INSTANTIATE_TEST_SUITE_P(Casi, PannelliEsclusi, ::testing::ValuesIn(CasiEsclusi),
                          PerNome());
 
-TEST(TestoPannelliEsclusi, NominaQuotaChiaveEVerso)
+TEST(TestoPannelliEsclusi, NominaQuotaEChiave)
 {
-    EXPECT_EQ(Analisi::TestoPannelliEsclusi({{2, 600, "10", true}, {3, 900, "21", false}}),
+    EXPECT_EQ(Analisi::TestoPannelliEsclusi({{2, 600, "10"}, {3, 900, "21"}}),
               "I pannelli seguenti non stanno su alcuna linea di setti: non fanno parte dell'analisi sismica, "
               "né con la loro rigidezza né con la loro resistenza.\r\n"
-              "Quota n. 2 (600 cm): pannello 10, disegnato al contrario rispetto al pannello della quota n. 1 "
-              "fra gli stessi nodi\r\n"
+              "Quota n. 2 (600 cm): pannello 10\r\n"
               "Quota n. 3 (900 cm): pannello 21\r\n\r\n"
-              "Un pannello delle quote superiori fa parte dell'analisi sismica solo se unisce, nello stesso verso, "
-              "gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.");
+              "Un pannello delle quote superiori fa parte dell'analisi sismica solo se unisce, in un verso o "
+              "nell'altro, gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.");
 }
 
 // Every run of the window in the order a user makes them, and how many boxes each shows.
 struct CasoRun {
     const char* nome;
     int16_t verifica;
-    bool alContrario;  // storey 2's panel 10 drawn from node 4 to node 3
+    std::function<void()> modifica;
+    bool avviso;  // storey 2's panel 10 left out
 };
 
 void PrintTo(const CasoRun& caso, std::ostream* os) { *os << caso.nome; }
@@ -109,13 +117,12 @@ TEST_P(AvvisoPrimaDelCalcolo, UnaFinestraPerOgniEsecuzioneSismicaPoiIlCalcoloPro
     const CasoRun& caso = GetParam();
     ApriEsempio();
     globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(caso.verifica);
-    if (caso.alContrario)
-        Inverti(Pannello(2, 3));
+    caso.modifica();
     const std::vector<platform::MessageBox> avviso = {
-        {Analisi::TestoPannelliEsclusi({{2, 600, "10", true}}), platform::ButtonSet::Ok,
-         platform::Icon::Exclamation, "Pannelli esclusi dall'analisi sismica"}};
+        {Analisi::TestoPannelliEsclusi({{2, 600, "10"}}), platform::ButtonSet::Ok, platform::Icon::Exclamation,
+         "Pannelli esclusi dall'analisi sismica"}};
     const std::vector<platform::MessageBox> nessuno;
-    const auto& seAlContrario = caso.alContrario ? avviso : nessuno;
+    const auto& seEscluso = caso.avviso ? avviso : nessuno;
 
     Analisi::FinestraCalcolo finestra;
     finestra.Apertura();
@@ -123,20 +130,26 @@ TEST_P(AvvisoPrimaDelCalcolo, UnaFinestraPerOgniEsecuzioneSismicaPoiIlCalcoloPro
     ASSERT_TRUE(finestra.Esegui(Esecuzione::Statica));
     EXPECT_EQ(NuoveFinestre(), nessuno);
     ASSERT_TRUE(finestra.Esegui(Esecuzione::SLU));
-    EXPECT_EQ(NuoveFinestre(), seAlContrario);
+    EXPECT_EQ(NuoveFinestre(), seEscluso);
     ASSERT_TRUE(finestra.Esegui(Esecuzione::SLD));
     EXPECT_EQ(NuoveFinestre(), nessuno);
     ASSERT_TRUE(finestra.Esegui(Esecuzione::Sequenza));
-    EXPECT_EQ(NuoveFinestre(), seAlContrario);
+    EXPECT_EQ(NuoveFinestre(), seEscluso);
     EXPECT_EQ(TipoCalcolo(), (Analisi::AnalisiEseguite{1, 1, 1}));
     EXPECT_GT(globals::QuoteEdificio->Item(2)->Setto->Count(), 0);
 }
 
+const auto ComeSpedito = [] {};
+const auto AlContrario = [] { Inverti(Pannello(2, 3)); };
+const auto FuoriLinea = [] { SuNodo30(Pannello(2, 3)); };
+
 INSTANTIATE_TEST_SUITE_P(Esempio, AvvisoPrimaDelCalcolo,
-                         ::testing::Values(CasoRun{"ComeSpeditoLineare", 1, false},
-                                           CasoRun{"ComeSpeditoModale", 2, false},
-                                           CasoRun{"AlContrarioLineare", 1, true},
-                                           CasoRun{"AlContrarioModale", 2, true}),
+                         ::testing::Values(CasoRun{"ComeSpeditoLineare", 1, ComeSpedito, false},
+                                           CasoRun{"ComeSpeditoModale", 2, ComeSpedito, false},
+                                           CasoRun{"AlContrarioLineare", 1, AlContrario, false},
+                                           CasoRun{"AlContrarioModale", 2, AlContrario, false},
+                                           CasoRun{"FuoriLineaLineare", 1, FuoriLinea, true},
+                                           CasoRun{"FuoriLineaModale", 2, FuoriLinea, true}),
                          PerNome());
 
 }  // namespace

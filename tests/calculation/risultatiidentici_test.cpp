@@ -4,8 +4,6 @@
 #include "cartellarisultati.h"
 #include "casiriferimento.h"
 
-#include "calculation/pannelliesclusi.h"
-
 #include "textio/files.h"
 #include "nomicasi.h"
 
@@ -48,15 +46,6 @@ std::size_t PrimaRigaDiversa(const std::string& a, const std::string& b)
     return static_cast<std::size_t>(std::count(a.begin(), fineA, '\n')) + 1;
 }
 
-// The varied building draws panel 57 of storey 3 the other way round: the run names it, the
-// only box it shows.
-std::vector<std::string> AvvisiAttesi(const CasoRiferimento& caso)
-{
-    if (caso.edificio != EdificioRiferimento::Variato)
-        return {};
-    return {Analisi::TestoPannelliEsclusi({{3, 900, "57", true}})};
-}
-
 class RisultatiIdentici : public CartellaRisultati, public ::testing::WithParamInterface<CasoRiferimento> {};
 
 TEST_P(RisultatiIdentici, OgniFileComeQuelloConservato)
@@ -64,7 +53,8 @@ TEST_P(RisultatiIdentici, OgniFileComeQuelloConservato)
     const CasoRiferimento& caso = GetParam();
     const fs::path calcolati = cartella / caso.nome;
     ASSERT_TRUE(CalcolaRiferimento(caso, calcolati));
-    EXPECT_EQ(NuoviMessaggi(), AvvisiAttesi(caso));
+    // No box, not even for the varied building's panel 57 of storey 3, drawn the other way round.
+    EXPECT_TRUE(NuoviMessaggi().empty());
 
     const auto attesi = FileDi(fs::path(LAPIDARA_SOURCE_DIR) / "tests" / "calculation" / "riferimento" / caso.nome);
     const auto ottenuti = FileDi(calcolati);

@@ -172,8 +172,8 @@ TEST_F(AzioniModali, PerModeFilesOfAnEarlierRunWithMoreModesAreDeleted)
     EXPECT_TRUE(std::filesystem::exists(File(".ForzSetMody2")));
 }
 
-// A line of storey 1 along X, and on storey 2 two panels on its nodes, one drawn the other way
-// round and, last, one that starts at the line's start node at another angle.
+// A line of storey 1 along X, and on storey 2 three panels on its nodes, the second drawn the
+// other way round, and, last, one that starts at the line's start node at another angle.
 TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
 {
     const std::string a = Nodo(0, 0), b = Nodo(500, 0), c = Nodo(500, 300);
@@ -200,17 +200,18 @@ TEST_F(AzioniModali, LineMembershipAndContinuingWalls)
     ASSERT_TRUE(CatenaModale());
     ASSERT_TRUE(AzioniModaliSettiX(dati));
     const auto r = Record(".ForzSetModx1");
-    // Line 1: the storey-1 wall, then walls 1 and 3 of storey 2 under the later panel q3.
-    ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(Campi(r[1].begin() + 1, r[1].begin() + 4), (Campi{"2", std::to_string(q3), "1"}));
-    EXPECT_EQ(Campi(r[2].begin() + 1, r[2].begin() + 4), (Campi{"2", std::to_string(q3), "3"}));
-    // Shares by stiffness: 300 and 100 of the line's 400.
-    EXPECT_NEAR(Numero(r[1][6]), 0.75 * Numero(r[1][5]), 1e-5 * std::fabs(Numero(r[1][5])));
-    // Walls 1 and 3 above continue the storey-1 wall (wall 2 shares no end with it, wall 4 not
-    // its angle): both add their shear.
-    EXPECT_NEAR(Numero(r[0][7]), Numero(r[0][6]) + Numero(r[1][7]) + Numero(r[2][7]),
+    // Line 1: the storey-1 wall, then walls 1, 2 and 3 of storey 2 under the last panel q3.
+    ASSERT_EQ(r.size(), 4u);
+    for (std::size_t w = 1; w <= 3; ++w)
+        EXPECT_EQ(Campi(r[w].begin() + 1, r[w].begin() + 4), (Campi{"2", std::to_string(q3), std::to_string(w)}));
+    // Shares by stiffness: 300, 200 and 100 of the line's 600.
+    EXPECT_NEAR(Numero(r[1][6]), 0.5 * Numero(r[1][5]), 1e-5 * std::fabs(Numero(r[1][5])));
+    EXPECT_NEAR(Numero(r[2][6]), Numero(r[2][5]) / 3, 1e-5 * std::fabs(Numero(r[2][5])));
+    // Walls 1 to 3 above stand on the whole storey-1 wall (wall 4 is on another line): each
+    // adds its shear.
+    EXPECT_NEAR(Numero(r[0][7]), Numero(r[0][6]) + Numero(r[1][7]) + Numero(r[2][7]) + Numero(r[3][7]),
                 1e-4 * std::fabs(Numero(r[0][7])));
-    EXPECT_EQ(Record(".RisulModx").size(), 3u);
+    EXPECT_EQ(Record(".RisulModx").size(), 4u);
 }
 
 // A two-storey box whose wall a-b (along X) or b-c (along Y) is cut upstairs by openings over

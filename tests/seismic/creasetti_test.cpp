@@ -3,7 +3,9 @@
 #include "seismic/creasetti.h"
 
 #include "edificioprova.h"
+#include "model/cdcmaschi.h"
 #include "model/globals.h"
+#include "model/maschi.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "resultfiles/suffissi.h"
@@ -253,7 +255,6 @@ TEST_F(CreaSetti, PanelsOffTheGroundLinesGetNoWall)
     Pannello(1, A, B);
     Pannello(1, C, D);
     Pannello(1, A, C);
-    Pannello(2, B, A);  // the line drawn the other way round
     Pannello(2, B, D);  // on no ground line
     ASSERT_TRUE(Analisi::CreaSetti());
     EXPECT_EQ(Setti(2).Count(), 0);
@@ -263,6 +264,57 @@ TEST_F(CreaSetti, PanelsOffTheGroundLinesGetNoWall)
     EXPECT_EQ(Setti(1).Item(2)->IDCHIAVE, "2");
     EXPECT_EQ(Setti(1).Item(3)->IDCHIAVE, "3");
 }
+
+// Three storeys on the line A (0, 0) to B (400, 0): solid panels A-B on storeys 1 and 3 and on
+// storey 2 a panel with a 100 cm opening from 250 to 350 cm from A, drawn from A (BucoL 250) or
+// from B (BucoL 50). Its pier at B (50 cm) weighs 40 daN/cm, every other pier 20 daN/cm.
+//   storey 2, A to 250 (pier of 250): q = 20, qup = 8000 / 400 · (50 + 250) / 250 = 24;
+//   storey 2, 350 to B (pier of 50): q = 40, qup = 8000 / 400 · (50 + 50) / 50 = 40;
+//   storey 1: W = 8000 + 250 · 20 + 50 · 40 = 15000, qup = 37.5, q = 20;
+//   storey 3 stands on the opening too: two walls of its own 20 daN/cm.
+struct DisegnoSopra {
+    const char* nome;
+    bool daB;  // storey 2's panel drawn from B to A
+};
+
+void PrintTo(const DisegnoSopra& d, std::ostream* os) { *os << d.nome; }
+
+class PannelloSopraInEntrambiIVersi : public CreaSetti, public ::testing::WithParamInterface<DisegnoSopra> {};
+
+TEST_P(PannelloSopraInEntrambiIVersi, IsOnTheLineWithItsPiersFromA)
+{
+    const bool daB = GetParam().daB;
+    Linea(3);
+    Pannello(1, A, B);
+    Cpannello& sopra = daB ? Pannello(2, B, A, 50, 100) : Pannello(2, A, B, 250, 100);
+    Pannello(3, A, B);
+    CMaschio& pressoB = *sopra.MaschioPannello->Item(daB ? 1 : 2);
+    ASSERT_EQ(pressoB.Lunghezza(), 50);
+    pressoB.CdcMaschio->Clear();
+    pressoB.CdcMaschio->Add(1, "Testa", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, e1, 0, 0, 0, 1, 0, 0, "STU",
+                            static_cast<float>(pesoProprio * 50 / g), static_cast<float>(-40 * 50 / g),
+                            static_cast<float>(-caricoVerticale * 50 / g));
+    ASSERT_TRUE(Analisi::CreaSetti());
+
+    EXPECT_EQ(Estremi(1), (Tratti{{0, 400}}));
+    for (int32_t piano : {2, 3}) {
+        EXPECT_EQ(Estremi(piano), (Tratti{{0, 250}, {350, 400}})) << piano;
+        EXPECT_EQ(Setti(piano).Item(1)->ini, A) << piano;
+        EXPECT_EQ(Setti(piano).Item(2)->fin, B) << piano;
+        EXPECT_EQ(Setti(piano).Item(1)->Muro, 1) << piano;
+    }
+    const auto sigma = [this](int32_t piano, int32_t setto) { return Setti(piano).Item(setto)->Sigmasetto(); };
+    EXPECT_NEAR(sigma(2, 1), (24 + 20) / 30.0, 1e-5);
+    EXPECT_NEAR(sigma(2, 2), (40 + 40) / 30.0, 1e-5);
+    EXPECT_NEAR(sigma(1, 1), (37.5 + 20) / 30.0, 1e-5);
+    EXPECT_NEAR(sigma(3, 1), 20 / 30.0, 1e-5);
+    EXPECT_NEAR(sigma(3, 2), 20 / 30.0, 1e-5);
+    EXPECT_FLOAT_EQ(Setti(2).Item(1)->alfa, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, PannelloSopraInEntrambiIVersi,
+                         ::testing::Values(DisegnoSopra{"DaAaB", false}, DisegnoSopra{"DaBaA", true}),
+                         PerNome());
 
 TEST_F(CreaSetti, NoGroundPanelGivesNoWallAndAnEmptyFile)
 {

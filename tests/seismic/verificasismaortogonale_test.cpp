@@ -81,17 +81,17 @@ TEST_F(SismaOrtogonale, LowerPierCarriesTheColumnAboveByItsShare)
     Pannello(1, a, b, 100, 100);  // piers of 100 and 200 cm around a 100 cm opening
     Pannello(2, a, b);
     Pannello(3, a, b);
-    Pannello(3, b, a);  // the other way round: not in the column
+    Pannello(3, b, a);  // the other way round: in the column as well
     ASSERT_TRUE(Analisi::VerificaSismaOrtogonale());
     ASSERT_EQ(Righe(Analisi::SuffissoSismaOrtogonale).size(), 5u);
-    // Column above storey 1: 10 daN/cm over 400 cm on each of storeys 2 and 3.
-    const double W = 8000;
+    // Column above storey 1: 10 daN/cm over 400 cm on storey 2 and on both panels of storey 3.
+    const double W = 12000;
     for (const auto& [riga, L] : {std::pair{0u, 100.0}, std::pair{1u, 200.0}}) {
         const double Nd = W / 400 * (100 / 2.0 + L) / (L / 100) + 10 * L / (L / 100);
         EXPECT_FLOAT_EQ(static_cast<float>(Numero(riga, 7)), static_cast<float>(Nd)) << L;
     }
-    // Storey 2 carries storey 3 through its single pier; the top storey only itself.
-    EXPECT_FLOAT_EQ(static_cast<float>(Numero(2, 7)), static_cast<float>(4000.0 / 400 * 400 / 4 + 1000));
+    // Storey 2 carries both panels of storey 3 through its single pier; the top storey only itself.
+    EXPECT_FLOAT_EQ(static_cast<float>(Numero(2, 7)), static_cast<float>(8000.0 / 400 * 400 / 4 + 1000));
     EXPECT_FLOAT_EQ(static_cast<float>(Numero(3, 7)), 1000);
     EXPECT_EQ(Campi(4).at(2), "2");  // the reversed panel is panel 2 of storey 3
     // Mid-height of storey 2 at 450 cm of a building 900 cm high.

@@ -57,6 +57,15 @@ std::vector<CasoAppoggi> CasiAppoggi()
          {{1000, 0, {{0, 1000, 400}}}},
          {{0.5}, {0.5}},
          {800, 800}},
+        // The upper panel drawn from 1000 to 0 over the lower one from 0 to 1000, openings at
+        // 400-600 below and at 300-500 from its start above: its wall 700-1000 stands on the
+        // lower wall 600-1000 alone, its wall 0-500 on the lower wall 0-400 alone. 600 + 200,
+        // 600 + 300.
+        {"UpperPanelDrawnTheOtherWay",
+         {{0, 1000, {{0, 400, 200}, {600, 1000, 200}}}},
+         {{1000, 0, {{0, 300, 300}, {500, 1000, 200}}}},
+         {{0, 1}, {1, 0}},
+         {800, 900}},
         // The upper panel 0-500 has no panel below on its line (the lower one runs 0-1000): its
         // wall adds to no wall. 1500.
         {"NoLowerWallOnTheLine",
