@@ -1,9 +1,11 @@
-// Build tool: writes the HTML manual as a PDF with Qt's PDF writer, A4 with its pages numbered
-// and an outline of its chapters (h1) and their sections (h2). Its pictures are looked up
+// Build tool: writes the HTML manual as a PDF with Qt's PDF writer, A4 with its pages numbered,
+// no heading at a page's foot apart from its text, and an outline of its chapters (h1) and
+// their sections (h2). Its pictures are looked up
 // beside the HTML and then in the folders given (those the build draws); a picture wider than
 // the text is narrowed to it.
 //   manualepdf MANUALE.html USCITA.pdf [CARTELLA...]
 #include "app/segnalibripdf.h"
+#include "app/titolipdf.h"
 #include "platform/qt/figuretesto.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,7 +20,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -66,24 +67,6 @@ private:
     QStringList cartelle_;
 };
 
-// The chapters and sections with the page and the height where each heading begins.
-std::vector<manuale::Segnalibro> Titoli(const QTextDocument& documento, const QPageLayout& impaginazione)
-{
-    const qreal altezza = documento.pageSize().height();
-    const qreal cimaPunti = impaginazione.fullRectPoints().height() - impaginazione.margins(QPageLayout::Point).top();
-    std::vector<manuale::Segnalibro> voci;
-    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
-        const int livello = blocco.blockFormat().headingLevel();
-        if (livello < 1 || livello > 2)
-            continue;
-        const qreal alto = documento.documentLayout()->blockBoundingRect(blocco).top();
-        const int pagina = static_cast<int>(alto / altezza);
-        voci.push_back({livello, blocco.text().simplified().toStdU16String(), pagina,
-                        cimaPunti - (alto - pagina * altezza) * 72 / UnitaDocumento});
-    }
-    return voci;
-}
-
 // The document drawn page by page onto the writer, each page numbered at its foot.
 void Disegna(QTextDocument& documento, QPdfWriter& pdf)
 {
@@ -91,6 +74,7 @@ void Disegna(QTextDocument& documento, QPdfWriter& pdf)
     const qreal piede = DaMm(PiedeMm, Risoluzione);
     documento.setPageSize(QSizeF(corpo.width() / Scala, (corpo.height() - piede) / Scala));
     platform::qt::AdattaFigure(documento, documento.pageSize().width() - 2 * documento.documentMargin());
+    manuale::TieniTitoliColTesto(documento);
     const QSizeF pagina = documento.pageSize();
     QPainter pittore(&pdf);
     for (int i = 0; i < documento.pageCount(); ++i) {
@@ -145,7 +129,7 @@ int main(int argc, char* argv[])
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(MargineMm, MargineMm, MargineMm, MargineMm), QPageLayout::Millimeter));
         Disegna(documento, pdf);
-        voci = Titoli(documento, pdf.pageLayout());
+        voci = manuale::Titoli(documento, pdf.pageLayout());
     }
     std::string byte = scritto.data().toStdString();
     if (!manuale::AggiungiSegnalibri(byte, voci)) {

@@ -1,8 +1,12 @@
 // The manual beside the built program, as the help window shows it: every help context the code
-// uses opens it at the heading of its section, every picture it shows loads, and every window
-// picture the build draws for it is there and shows a window.
+// uses opens it at the heading of its section, the load windows' one context lists them with a
+// link each to its own section, every picture it shows loads, and every window picture the
+// build draws for it is there and shows a window.
 #include "applicazione.h"
 #include "contestiaiuto.h"
+#include "nomicasi.h"
+
+#include "dialogs/cornicedialogo.h"
 
 #include "platform/manuale.h"
 #include "platform/qt/qthelpviewer.h"
@@ -14,6 +18,8 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextList>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +97,83 @@ TEST_F(GuidaManuale, EachHelpContextOpensAtTheHeadingOfItsSection)
     }
     Finestra()->close();
 }
+
+// The vertical scroll that shows `blocco` at the window's top, as far as the scroll bar goes.
+int ScorrimentoAl(const QTextBrowser& finestra, const QTextBlock& blocco)
+{
+    const int alto = qRound(finestra.document()->documentLayout()->blockBoundingRect(blocco).top());
+    return std::min(alto, finestra.verticalScrollBar()->maximum());
+}
+
+struct FinestraDeiCarichi {
+    const char* nome;
+    const char* titolo;
+    const char* sezione;  // the number its section's heading begins with
+};
+
+void PrintTo(const FinestraDeiCarichi& f, std::ostream* os) { *os << f.nome; }
+
+class AiutoDeiCarichi : public GuidaManuale, public ::testing::WithParamInterface<FinestraDeiCarichi> {};
+
+// The section the load windows' "?" opens lists each of them at its start, before its picture, as
+// a link that the help window follows to the heading of the section that describes it.
+TEST_P(AiutoDeiCarichi, TheSharedSectionListsTheWindowWithALinkToItsOwnSection)
+{
+    guida.ShowContext(dialogs::AiutoCarichi);
+    QTextBrowser* finestra = Finestra();
+    ASSERT_NE(finestra, nullptr);
+    const QTextDocument& documento = *finestra->document();
+    const QString titolo = QStringLiteral("\"%1\"").arg(QString::fromUtf8(GetParam().titolo));
+    const QTextBlock sezione = BloccoDellAncora(documento, QString::fromStdString(platform::AncoraContesto(dialogs::AiutoCarichi)));
+    ASSERT_TRUE(sezione.isValid());
+    QTextFragment collegamento;
+    for (QTextBlock blocco = sezione.next(); blocco.isValid() && blocco.blockFormat().headingLevel() == 0 &&
+                                             !collegamento.isValid();
+         blocco = blocco.next()) {
+        for (auto i = blocco.begin(); !i.atEnd(); ++i) {
+            const QTextCharFormat formato = i.fragment().charFormat();
+            ASSERT_FALSE(formato.isImageFormat()) << "nessun collegamento prima della figura";
+            if (formato.isAnchor() && i.fragment().text() == titolo) {
+                EXPECT_NE(blocco.textList(), nullptr) << "non in un elenco";
+                collegamento = i.fragment();
+            }
+        }
+    }
+    ASSERT_TRUE(collegamento.isValid()) << titolo.toStdString();
+
+    // A click on the link, where the window shows it.
+    QTextCursor cursore(finestra->document());
+    cursore.setPosition(collegamento.position() + collegamento.length() / 2);
+    finestra->setTextCursor(cursore);
+    finestra->ensureCursorVisible();
+    const QPoint punto = finestra->cursorRect(cursore).center();
+    QTest::mouseClick(finestra->viewport(), Qt::LeftButton, {}, punto);
+    QApplication::processEvents();
+
+    QTextBlock titoloSezione;
+    for (QTextBlock blocco = documento.begin(); blocco.isValid() && !titoloSezione.isValid(); blocco = blocco.next())
+        if (blocco.blockFormat().headingLevel() == 2 &&
+            blocco.text().startsWith(QString::fromUtf8(GetParam().sezione) + QLatin1Char(' ')))
+            titoloSezione = blocco;
+    ASSERT_TRUE(titoloSezione.isValid()) << GetParam().sezione;
+    EXPECT_NEAR(finestra->verticalScrollBar()->value(), ScorrimentoAl(*finestra, titoloSezione), 1)
+        << "non porta a \"" << titoloSezione.text().toStdString() << "\"";
+    finestra->close();
+}
+
+const FinestraDeiCarichi FinestreDeiCarichi[] = {
+    {"CarichiBase", "Gestione Carichi base da applicare ai pannelli", "5.1"},
+    {"NuovoCarico", "Inserimento Nuovo Carico", "5.1"},
+    {"SetCarico", "Descrizione Set carico", "5.3"},
+    {"AssegnaCarico", "Scelta carico da assegnare", "5.5"},
+    {"ModificaCarichi", "Modifica o Elimina Carico", "5.5"},
+    {"VediCarichi", "Scelta carico da visualizzare", "5.5"},
+    {"ListaCarichi", "Lista Pannelli Caricati", "5.5"},
+    {"CondizioniCarico", "Gestione Condizioni di Carico", "5.6"},
+    {"CombinazioniStatiche", "COMBINAZIONI STATICHE", "5.6"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FinestreDeiCarichi, AiutoDeiCarichi, ::testing::ValuesIn(FinestreDeiCarichi), PerNome());
 
 TEST_F(GuidaManuale, EveryPictureOfTheManualLoads)
 {

@@ -1,8 +1,15 @@
-// The outline of the manual's PDF beside the built program, as a PDF reader (poppler) reads it:
-// one entry per chapter of the HTML, in order, each with its sections, at pages that follow.
+// The manual's PDF beside the built program. The outline as a PDF reader (poppler) reads it: one
+// entry per chapter of the HTML, in order, each with its sections, at pages that follow. As a
+// strict reader reads it: every cross-reference section whole, every outline entry opening at
+// its heading's page and height, and no heading left at a page's foot apart from its text.
+#include "letturapdf.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -85,14 +92,22 @@ std::string UscitaDi(const std::string& comando)
     return testo;
 }
 
+const fs::path PdfDelManuale = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "Lapidara.pdf";
+
+std::string ContenutoDi(const fs::path& percorso)
+{
+    std::ifstream file(percorso, std::ios::binary);
+    std::stringstream testo;
+    testo << file.rdbuf();
+    return testo.str();
+}
+
 TEST(IndiceManuale, ThePdfHasAnEntryPerChapterWithItsSectionsAtPagesInOrder)
 {
-    std::ifstream file(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html");
-    std::stringstream html;
-    html << file.rdbuf();
-    const std::vector<VoceIndice> capitoli = CapitoliDelManuale(html.str());
+    const std::vector<VoceIndice> capitoli =
+        CapitoliDelManuale(ContenutoDi(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html"));
     ASSERT_FALSE(capitoli.empty());
-    const fs::path pdf = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "Lapidara.pdf";
+    const fs::path pdf = PdfDelManuale;
     ASSERT_TRUE(fs::exists(pdf)) << pdf;
     const std::vector<VoceIndice> indice =
         IndiceDelPdf(UscitaDi("pdftohtml -xml -stdout -i -q '" + pdf.string() + "'"));
@@ -108,6 +123,159 @@ TEST(IndiceManuale, ThePdfHasAnEntryPerChapterWithItsSectionsAtPagesInOrder)
             EXPECT_GE(indice[c].sezioni[s].pagina, pagina) << indice[c].sezioni[s].titolo;
             pagina = indice[c].sezioni[s].pagina;
         }
+    }
+}
+
+TEST(PdfDelManuale, EveryCrossReferenceSectionReadsBackWhole)
+{
+    ASSERT_TRUE(fs::exists(PdfDelManuale)) << PdfDelManuale;
+    const std::string pdf = ContenutoDi(PdfDelManuale);
+    const letturapdf::Xref xref = letturapdf::LeggiXref(pdf);
+    EXPECT_THAT(xref.errori, ::testing::IsEmpty());
+    EXPECT_FALSE(letturapdf::Pagine(pdf, xref).empty());
+    EXPECT_FALSE(letturapdf::Indice(pdf, xref).empty());
+}
+
+// A line of text of the PDF as pdftotext -bbox-layout places it: its page (from 0), its top and
+// bottom in points from the page's top.
+struct RigaDelPdf {
+    int pagina = 0;
+    double alto = 0, basso = 0;
+    std::string testo;
+};
+
+struct TestoDelPdf {
+    std::vector<RigaDelPdf> righe;
+    std::vector<double> altezzePagine;  // points
+};
+
+// Ligatures written out as their letters.
+std::string SenzaLegature(std::string testo)
+{
+    const std::pair<const char*, const char*> legature[] = {
+        {"\xEF\xAC\x80", "ff"}, {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"},
+        {"\xEF\xAC\x83", "ffi"}, {"\xEF\xAC\x84", "ffl"}};
+    for (const auto& [legatura, lettere] : legature)
+        for (std::size_t i; (i = testo.find(legatura)) != std::string::npos;)
+            testo.replace(i, std::strlen(legatura), lettere);
+    return testo;
+}
+
+TestoDelPdf LeggiTesto(const fs::path& pdf)
+{
+    const std::string xml = UscitaDi("pdftotext -bbox-layout '" + pdf.string() + "' -");
+    static const std::regex segno(
+        R"re(<page [^>]*height="([\d.]+)"|<line [^>]*yMin="([\d.]+)"[^>]*yMax="([\d.]+)"|<word [^>]*>([^<]*)</word>)re");
+    TestoDelPdf testo;
+    for (std::sregex_iterator i(xml.begin(), xml.end(), segno), fine; i != fine; ++i) {
+        if ((*i)[1].matched) {
+            testo.altezzePagine.push_back(std::stod((*i)[1].str()));
+        } else if ((*i)[2].matched) {
+            testo.righe.push_back({static_cast<int>(testo.altezzePagine.size()) - 1, std::stod((*i)[2].str()),
+                                   std::stod((*i)[3].str()), ""});
+        } else if (!testo.righe.empty()) {
+            std::string& riga = testo.righe.back().testo;
+            riga += (riga.empty() ? "" : " ") + SenzaLegature(TestoDiHtml((*i)[4].str()));
+        }
+    }
+    return testo;
+}
+
+// A heading of the manual where the PDF shows it: its first and last line.
+struct TitoloNelPdf {
+    std::string testo;
+    std::size_t prima = 0, ultima = 0;  // in the lines of the PDF
+};
+
+// The chapters' and sections' headings in order, each found in the lines after the one before
+// it: a line that holds the heading, or its first words and the next lines the rest.
+std::vector<TitoloNelPdf> TitoliNelPdf(const std::vector<RigaDelPdf>& righe)
+{
+    std::vector<TitoloNelPdf> titoli;
+    std::size_t da = 0;
+    for (const VoceIndice& capitolo :
+         CapitoliDelManuale(ContenutoDi(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html"))) {
+        std::vector<std::string> testi{capitolo.titolo};
+        for (const VoceIndice& sezione : capitolo.sezioni)
+            testi.push_back(sezione.titolo);
+        for (const std::string& testo : testi) {
+            for (std::size_t r = da; r < righe.size(); ++r) {
+                if (righe[r].testo != testo && testo.rfind(righe[r].testo + " ", 0) != 0)
+                    continue;
+                std::string letto = righe[r].testo;
+                std::size_t ultima = r;
+                while (letto != testo && ultima + 1 < righe.size() &&
+                       testo.rfind(letto + " " + righe[ultima + 1].testo, 0) == 0)
+                    letto += " " + righe[++ultima].testo;
+                if (letto != testo)
+                    continue;
+                titoli.push_back({testo, r, ultima});
+                da = ultima + 1;
+                break;
+            }
+        }
+    }
+    return titoli;
+}
+
+// The PDF's text and its headings, read once for the suite.
+class TitoliDelPdf : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (fs::exists(PdfDelManuale)) {
+            testo = LeggiTesto(PdfDelManuale);
+            titoli = TitoliNelPdf(testo.righe);
+        }
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(PdfDelManuale)) << PdfDelManuale;
+        std::size_t attesi = 0;
+        for (const VoceIndice& capitolo : CapitoliDelManuale(
+                 ContenutoDi(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html")))
+            attesi += 1 + capitolo.sezioni.size();
+        ASSERT_EQ(titoli.size(), attesi) << "titoli non trovati nel testo del PDF";
+    }
+
+    static inline TestoDelPdf testo;
+    static inline std::vector<TitoloNelPdf> titoli;
+};
+
+TEST_F(TitoliDelPdf, EachOutlineEntryOpensAtItsHeadingsPageAndHeight)
+{
+    const std::string pdf = ContenutoDi(PdfDelManuale);
+    const std::vector<letturapdf::VoceIndice> indice = letturapdf::Indice(pdf, letturapdf::LeggiXref(pdf));
+    ASSERT_EQ(indice.size(), titoli.size());
+    for (std::size_t i = 0; i < titoli.size(); ++i) {
+        const RigaDelPdf& riga = testo.righe[titoli[i].prima];
+        EXPECT_EQ(indice[i].titolo, titoli[i].testo);
+        EXPECT_EQ(indice[i].pagina, riga.pagina) << titoli[i].testo;
+        if (indice[i].pagina != riga.pagina)
+            continue;
+        // The destination's top, from the page's top, at the heading's first line.
+        EXPECT_NEAR(testo.altezzePagine[static_cast<std::size_t>(riga.pagina)] - indice[i].alto, riga.alto, 1)
+            << titoli[i].testo;
+    }
+}
+
+TEST_F(TitoliDelPdf, NoHeadingIsTheLastLineOfItsPage)
+{
+    std::vector<bool> diTitolo(testo.righe.size(), false);
+    for (const TitoloNelPdf& titolo : titoli)
+        for (std::size_t r = titolo.prima; r <= titolo.ultima; ++r)
+            diTitolo[r] = true;
+    for (const TitoloNelPdf& titolo : titoli) {
+        const RigaDelPdf& ultima = testo.righe[titolo.ultima];
+        EXPECT_EQ(testo.righe[titolo.prima].pagina, ultima.pagina) << titolo.testo << ": su due pagine";
+        // Below it on its page, a line of text other than a heading or the page's number.
+        bool seguito = false;
+        for (std::size_t r = 0; r < testo.righe.size(); ++r) {
+            const RigaDelPdf& riga = testo.righe[r];
+            seguito = seguito || (riga.pagina == ultima.pagina && riga.alto > ultima.basso && !diTitolo[r] &&
+                                  riga.testo != std::to_string(riga.pagina + 1));
+        }
+        EXPECT_TRUE(seguito) << titolo.testo << ": ultima riga di pagina " << ultima.pagina + 1;
     }
 }
 
