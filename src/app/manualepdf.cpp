@@ -1,6 +1,6 @@
 // Build tool: writes the HTML manual as a PDF with Qt's PDF writer, A4 with its pages numbered,
-// no heading at a page's foot apart from its text, and an outline of its chapters (h1) and
-// their sections (h2). Its pictures are looked up
+// no heading at a page's foot apart from its text, an outline of its chapters (h1) and their
+// sections (h2), and its links to its own sections jumps within it. Its pictures are looked up
 // beside the HTML and then in the folders given (those the build draws); a picture wider than
 // the text is narrowed to it.
 //   manualepdf MANUALE.html USCITA.pdf [CARTELLA...]
@@ -121,6 +121,7 @@ int main(int argc, char* argv[])
     QBuffer scritto;
     scritto.open(QIODevice::WriteOnly);
     std::vector<manuale::Segnalibro> voci;
+    std::map<std::string, manuale::Punto> ancore;
     {
         QPdfWriter pdf(&scritto);
         pdf.setTitle(documento.metaInformation(QTextDocument::DocumentTitle));
@@ -130,9 +131,10 @@ int main(int argc, char* argv[])
                                       QMarginsF(MargineMm, MargineMm, MargineMm, MargineMm), QPageLayout::Millimeter));
         Disegna(documento, pdf);
         voci = manuale::Titoli(documento, pdf.pageLayout());
+        ancore = manuale::Ancore(documento, pdf.pageLayout());
     }
     std::string byte = scritto.data().toStdString();
-    if (!manuale::AggiungiSegnalibri(byte, voci)) {
+    if (!manuale::AggiungiSegnalibri(byte, voci, ancore)) {
         std::fprintf(stderr, "manualepdf: indice del PDF non scritto\n");
         return 1;
     }

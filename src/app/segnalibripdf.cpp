@@ -95,6 +95,14 @@ std::string TestoPdf(const std::u16string& testo)
 
 std::string Rif(long numero) { return std::to_string(numero) + " 0 R"; }
 
+// A destination that opens the page at the point's height.
+std::string Destinazione(const std::vector<long>& pagine, const Punto& punto)
+{
+    char alto[64];
+    std::snprintf(alto, sizeof alto, " /XYZ null %.1f null]", punto.alto);
+    return '[' + Rif(pagine[static_cast<std::size_t>(punto.pagina)]) + alto;
+}
+
 // The outline's objects, numbered from `primo` (the root), each entry's children after it.
 std::vector<std::string> Schema(const std::vector<Segnalibro>& voci, const std::vector<long>& pagine, long primo)
 {
@@ -138,12 +146,30 @@ std::vector<std::string> Schema(const std::vector<Segnalibro>& voci, const std::
         }
         // A chapter opens closed on its sections.
         voce += primoUltimo(propri, -static_cast<long>(propri.size()));
-        char alto[32];
-        std::snprintf(alto, sizeof alto, "%.1f", voci[i].alto);
-        voce += "/Dest [" + Rif(pagine[static_cast<std::size_t>(voci[i].pagina)]) + " /XYZ null " + alto + " null] >>";
+        voce += "/Dest " + Destinazione(pagine, {voci[i].pagina, voci[i].alto}) + " >>";
         oggetti.push_back(voce);
     }
     return oggetti;
+}
+
+// Each link annotation the writer made to "#nome" as a web address, into `nuovi` as a jump to
+// the place of the anchor `nome`; a name with no anchor stays as it was.
+void Collegamenti(const std::string& pdf, const Trailer& trailer, const std::vector<long>& pagine,
+                  const std::map<std::string, Punto>& ancore, std::map<long, std::string>& nuovi)
+{
+    static const std::regex azione(R"(/A\s*<<[^>]*/URI\s*\(#([^)]*)\)\s*>>)");
+    for (long numero = 1; numero < trailer.size; ++numero) {
+        const auto oggetto = Oggetto(pdf, trailer.xref, numero);
+        std::smatch m;
+        if (!oggetto || oggetto->find("/Annot") == std::string::npos || !std::regex_search(*oggetto, m, azione))
+            continue;
+        const auto ancora = ancore.find(m[1].str());
+        if (ancora == ancore.end())
+            continue;
+        const auto testo = oggetto->find("<<");
+        nuovi[numero] = oggetto->substr(testo, static_cast<std::size_t>(m.position(0)) - testo) + "/Dest " +
+                        Destinazione(pagine, ancora->second) + m.suffix().str();
+    }
 }
 
 std::string VoceXref(std::size_t posizione)
@@ -155,7 +181,7 @@ std::string VoceXref(std::size_t posizione)
 
 }  // namespace
 
-bool AggiungiSegnalibri(std::string& pdf, const std::vector<Segnalibro>& voci)
+bool AggiungiSegnalibri(std::string& pdf, const std::vector<Segnalibro>& voci, const std::map<std::string, Punto>& ancore)
 {
     const auto trailer = LeggiTrailer(pdf);
     if (!trailer)
@@ -165,26 +191,39 @@ bool AggiungiSegnalibri(std::string& pdf, const std::vector<Segnalibro>& voci)
     std::vector<long> pagine;
     if (!pagineRif || !Pagine(pdf, trailer->xref, *pagineRif, pagine))
         return false;
+    const auto fuori = [&](int pagina) { return pagina < 0 || static_cast<std::size_t>(pagina) >= pagine.size(); };
     for (const Segnalibro& voce : voci)
-        if (voce.pagina < 0 || static_cast<std::size_t>(voce.pagina) >= pagine.size())
+        if (fuori(voce.pagina))
+            return false;
+    for (const auto& ancora : ancore)
+        if (fuori(ancora.second.pagina))
             return false;
     const auto apre = catalogo->find("<<"), chiude = catalogo->rfind(">>");
     if (apre == std::string::npos || chiude == std::string::npos || chiude < apre)
         return false;
 
-    std::string aggiunta = "\n";
-    const auto posizione = [&] { return pdf.size() + aggiunta.size(); };
-    const std::size_t posizioneCatalogo = posizione();
-    aggiunta += std::to_string(trailer->radice) + " 0 obj\n" + catalogo->substr(apre, chiude - apre) +
-                "/Outlines " + Rif(trailer->size) + "\n/PageMode /UseOutlines\n>>\nendobj\n";
+    // The objects written anew, by number: the catalogue, the links, the outline.
+    std::map<long, std::string> nuovi{{trailer->radice, catalogo->substr(apre, chiude - apre) + "/Outlines " +
+                                                            Rif(trailer->size) + "\n/PageMode /UseOutlines\n>>"}};
+    Collegamenti(pdf, *trailer, pagine, ancore, nuovi);
     const std::vector<std::string> schema = Schema(voci, pagine, trailer->size);
-    std::string xref = "xref\n" + std::to_string(trailer->radice) + " 1\n" + VoceXref(posizioneCatalogo) +
-                       std::to_string(trailer->size) + " " + std::to_string(schema.size()) + "\n";
-    for (std::size_t i = 0; i < schema.size(); ++i) {
-        xref += VoceXref(posizione());
-        aggiunta += std::to_string(trailer->size + static_cast<long>(i)) + " 0 obj\n" + schema[i] + "\nendobj\n";
+    for (std::size_t i = 0; i < schema.size(); ++i)
+        nuovi[trailer->size + static_cast<long>(i)] = schema[i];
+
+    // The cross-reference section: a subsection for each run of consecutive numbers.
+    std::string aggiunta = "\n", xref = "xref\n";
+    for (auto primo = nuovi.begin(); primo != nuovi.end();) {
+        auto fine = primo;
+        long quanti = 0;
+        for (; fine != nuovi.end() && fine->first == primo->first + quanti; ++fine)
+            ++quanti;
+        xref += std::to_string(primo->first) + " " + std::to_string(quanti) + "\n";
+        for (; primo != fine; ++primo) {
+            xref += VoceXref(pdf.size() + aggiunta.size());
+            aggiunta += std::to_string(primo->first) + " 0 obj\n" + primo->second + "\nendobj\n";
+        }
     }
-    const std::size_t posizioneXref = posizione();
+    const std::size_t posizioneXref = pdf.size() + aggiunta.size();
     aggiunta += xref + "trailer\n<< /Size " + std::to_string(trailer->size + static_cast<long>(schema.size())) +
                 " /Root " + Rif(trailer->radice) + (trailer->info ? " /Info " + Rif(*trailer->info) : "") +
                 " /Prev " + std::to_string(trailer->xref) + " >>\nstartxref\n" + std::to_string(posizioneXref) +

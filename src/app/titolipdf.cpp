@@ -73,21 +73,50 @@ void TieniTitoliColTesto(QTextDocument& documento)
     }
 }
 
+namespace {
+
+// The page of the line whose top is `alto` and that top in points from the page's bottom.
+Punto PuntoDi(const QTextDocument& documento, const QPageLayout& impaginazione, qreal alto)
+{
+    const qreal cimaPunti = impaginazione.fullRectPoints().height() - impaginazione.margins(QPageLayout::Point).top();
+    const int pagina = Pagina(documento, alto);
+    return {pagina, cimaPunti - (alto - pagina * documento.pageSize().height()) * 72 / UnitaDocumento};
+}
+
+}  // namespace
+
 std::vector<Segnalibro> Titoli(const QTextDocument& documento, const QPageLayout& impaginazione)
 {
-    const qreal altezza = documento.pageSize().height();
-    const qreal cimaPunti = impaginazione.fullRectPoints().height() - impaginazione.margins(QPageLayout::Point).top();
     std::vector<Segnalibro> voci;
     for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
         const int livello = blocco.blockFormat().headingLevel();
         if (livello < 1 || livello > 2)
             continue;
-        const qreal alto = Riga(documento, blocco, 0).first;
-        const int pagina = Pagina(documento, alto);
-        voci.push_back({livello, blocco.text().simplified().toStdU16String(), pagina,
-                        cimaPunti - (alto - pagina * altezza) * 72 / UnitaDocumento});
+        const Punto punto = PuntoDi(documento, impaginazione, Riga(documento, blocco, 0).first);
+        voci.push_back({livello, blocco.text().simplified().toStdU16String(), punto.pagina, punto.alto});
     }
     return voci;
+}
+
+std::map<std::string, Punto> Ancore(const QTextDocument& documento, const QPageLayout& impaginazione)
+{
+    std::map<std::string, Punto> ancore;
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
+        QStringList nomi = blocco.charFormat().anchorNames();
+        for (auto i = blocco.begin(); !i.atEnd(); ++i)
+            nomi += i.fragment().charFormat().anchorNames();
+        if (nomi.isEmpty())
+            continue;
+        QTextBlock testo = blocco;
+        while (testo.isValid() && Vuoto(testo))
+            testo = testo.next();
+        if (!testo.isValid())
+            continue;
+        const Punto punto = PuntoDi(documento, impaginazione, Riga(documento, testo, 0).first);
+        for (const QString& nome : nomi)
+            ancore.emplace(nome.toStdString(), punto);
+    }
+    return ancore;
 }
 
 }  // namespace manuale

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -134,6 +135,25 @@ TEST(PdfDelManuale, EveryCrossReferenceSectionReadsBackWhole)
     EXPECT_THAT(xref.errori, ::testing::IsEmpty());
     EXPECT_FALSE(letturapdf::Pagine(pdf, xref).empty());
     EXPECT_FALSE(letturapdf::Indice(pdf, xref).empty());
+}
+
+// The manual's links to its own sections (the load windows' list) jump to their headings.
+TEST(PdfDelManuale, EachLinkWithinTheManualOpensAtAHeading)
+{
+    const std::string pdf = ContenutoDi(PdfDelManuale);
+    const letturapdf::Xref xref = letturapdf::LeggiXref(pdf);
+    const std::vector<letturapdf::VoceIndice> indice = letturapdf::Indice(pdf, xref);
+    int salti = 0;
+    for (const letturapdf::Collegamento& collegamento : letturapdf::Collegamenti(pdf, xref)) {
+        EXPECT_NE(collegamento.indirizzo.rfind('#', 0), 0U) << collegamento.indirizzo << " come indirizzo web";
+        if (!collegamento.indirizzo.empty())
+            continue;
+        ++salti;
+        EXPECT_TRUE(std::any_of(indice.begin(), indice.end(), [&](const letturapdf::VoceIndice& voce) {
+            return voce.pagina == collegamento.pagina && std::abs(voce.alto - collegamento.alto) < 0.5;
+        })) << "pagina " << collegamento.pagina + 1 << ", " << collegamento.alto;
+    }
+    EXPECT_GT(salti, 0);
 }
 
 // A line of text of the PDF as pdftotext -bbox-layout places it: its page (from 0), its top and

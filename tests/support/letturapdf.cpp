@@ -144,18 +144,24 @@ std::string Titolo(const std::string& voce)
     return {};
 }
 
+// The page (from 0, -1 when not in `pagine`) and the top of the object's /Dest [P G R /XYZ x top z].
+void LeggiDestinazione(const std::string& testo, const std::vector<long>& pagine, int& pagina, double& alto)
+{
+    std::smatch m;
+    if (!std::regex_search(testo, m, std::regex(R"(/Dest\s*\[\s*(\d+)\s+\d+\s+R\s*/XYZ\s+\S+\s+([-\d.]+))")))
+        return;
+    const auto trovata = std::find(pagine.begin(), pagine.end(), std::stol(m[1].str()));
+    pagina = trovata == pagine.end() ? -1 : static_cast<int>(trovata - pagine.begin());
+    alto = std::stod(m[2].str());
+}
+
 void Voci(const std::string& pdf, const Xref& xref, const std::vector<long>& pagine, std::optional<long> voce,
           int livello, std::vector<VoceIndice>& voci)
 {
     for (int limite = 0; voce && limite < 10000; ++limite) {
         const std::string testo = Oggetto(pdf, xref, *voce);
         VoceIndice letta{livello, Titolo(testo)};
-        std::smatch m;
-        if (std::regex_search(testo, m, std::regex(R"(/Dest\s*\[\s*(\d+)\s+\d+\s+R\s*/XYZ\s+\S+\s+([-\d.]+))"))) {
-            const auto pagina = std::find(pagine.begin(), pagine.end(), std::stol(m[1].str()));
-            letta.pagina = pagina == pagine.end() ? -1 : static_cast<int>(pagina - pagine.begin());
-            letta.alto = std::stod(m[2].str());
-        }
+        LeggiDestinazione(testo, pagine, letta.pagina, letta.alto);
         voci.push_back(letta);
         Voci(pdf, xref, pagine, Riferimento(testo, "First"), livello + 1, voci);
         voce = Riferimento(testo, "Next");
@@ -252,6 +258,24 @@ std::vector<VoceIndice> Indice(const std::string& pdf, const Xref& xref)
     if (radice)
         Voci(pdf, xref, Pagine(pdf, xref), Riferimento(Oggetto(pdf, xref, *radice), "First"), 1, voci);
     return voci;
+}
+
+std::vector<Collegamento> Collegamenti(const std::string& pdf, const Xref& xref)
+{
+    const std::vector<long> pagine = Pagine(pdf, xref);
+    std::vector<Collegamento> collegamenti;
+    for (const auto& voce : xref.posizioni) {
+        const std::string testo = Oggetto(pdf, xref, voce.first);
+        if (testo.find("/Subtype /Link") == std::string::npos)
+            continue;
+        Collegamento collegamento;
+        std::smatch m;
+        if (std::regex_search(testo, m, std::regex(R"(/URI\s*\(([^)]*)\))")))
+            collegamento.indirizzo = m[1].str();
+        LeggiDestinazione(testo, pagine, collegamento.pagina, collegamento.alto);
+        collegamenti.push_back(collegamento);
+    }
+    return collegamenti;
 }
 
 }  // namespace letturapdf

@@ -1,5 +1,5 @@
 // A PDF read as a strict reader reads it: through its cross-reference sections only, from the
-// last one back along /Prev, with nothing repaired; its page tree and its outline.
+// last one back along /Prev, with nothing repaired; its page tree, its outline and its links.
 #pragma once
 
 #include <cstddef>
@@ -36,5 +36,14 @@ struct VoceIndice {
 
 // The outline's entries in reading order, each with its destination.
 std::vector<VoceIndice> Indice(const std::string& pdf, const Xref& xref);
+
+struct Collegamento {
+    std::string indirizzo;  // a web address (/URI), empty for a jump within the document
+    int pagina = -1;        // a jump's page, from 0
+    double alto = 0;        // its top, points from the page's bottom
+};
+
+// The link annotations of the document, each in its newest copy.
+std::vector<Collegamento> Collegamenti(const std::string& pdf, const Xref& xref);
 
 }  // namespace letturapdf
