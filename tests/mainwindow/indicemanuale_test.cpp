@@ -1,15 +1,20 @@
 // The manual's PDF beside the built program. The outline as a PDF reader (poppler) reads it: one
 // entry per chapter of the HTML, in order, each with its sections, at pages that follow. As a
 // strict reader reads it: every cross-reference section whole, every outline entry opening at
-// its heading's page and height, and no heading left at a page's foot apart from its text.
+// its heading's page and height, its links to its own sections jumps to headings, and no
+// heading left at a page's foot apart from its text, in the manual and in one made to put
+// headings there.
 #include "letturapdf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +99,7 @@ std::string UscitaDi(const std::string& comando)
 }
 
 const fs::path PdfDelManuale = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "Lapidara.pdf";
+const fs::path HtmlDelManuale = fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html";
 
 std::string ContenutoDi(const fs::path& percorso)
 {
@@ -105,8 +111,7 @@ std::string ContenutoDi(const fs::path& percorso)
 
 TEST(IndiceManuale, ThePdfHasAnEntryPerChapterWithItsSectionsAtPagesInOrder)
 {
-    const std::vector<VoceIndice> capitoli =
-        CapitoliDelManuale(ContenutoDi(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html"));
+    const std::vector<VoceIndice> capitoli = CapitoliDelManuale(ContenutoDi(HtmlDelManuale));
     ASSERT_FALSE(capitoli.empty());
     const fs::path pdf = PdfDelManuale;
     ASSERT_TRUE(fs::exists(pdf)) << pdf;
@@ -207,64 +212,46 @@ struct TitoloNelPdf {
     std::size_t prima = 0, ultima = 0;  // in the lines of the PDF
 };
 
-// The chapters' and sections' headings in order, each found in the lines after the one before
-// it: a line that holds the heading, or its first words and the next lines the rest.
-std::vector<TitoloNelPdf> TitoliNelPdf(const std::vector<RigaDelPdf>& righe)
+// The texts of the chapters' and sections' headings of an HTML, in order.
+std::vector<std::string> TestiDeiTitoli(const std::string& html)
+{
+    std::vector<std::string> testi;
+    for (const VoceIndice& capitolo : CapitoliDelManuale(html)) {
+        testi.push_back(capitolo.titolo);
+        for (const VoceIndice& sezione : capitolo.sezioni)
+            testi.push_back(sezione.titolo);
+    }
+    return testi;
+}
+
+// The headings `testi` in order, each found in the lines after the one before it: a line that
+// holds the heading, or its first words and the next lines the rest.
+std::vector<TitoloNelPdf> TitoliNelPdf(const std::vector<RigaDelPdf>& righe, const std::vector<std::string>& testi)
 {
     std::vector<TitoloNelPdf> titoli;
     std::size_t da = 0;
-    for (const VoceIndice& capitolo :
-         CapitoliDelManuale(ContenutoDi(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html"))) {
-        std::vector<std::string> testi{capitolo.titolo};
-        for (const VoceIndice& sezione : capitolo.sezioni)
-            testi.push_back(sezione.titolo);
-        for (const std::string& testo : testi) {
-            for (std::size_t r = da; r < righe.size(); ++r) {
-                if (righe[r].testo != testo && testo.rfind(righe[r].testo + " ", 0) != 0)
-                    continue;
-                std::string letto = righe[r].testo;
-                std::size_t ultima = r;
-                while (letto != testo && ultima + 1 < righe.size() &&
-                       testo.rfind(letto + " " + righe[ultima + 1].testo, 0) == 0)
-                    letto += " " + righe[++ultima].testo;
-                if (letto != testo)
-                    continue;
-                titoli.push_back({testo, r, ultima});
-                da = ultima + 1;
-                break;
-            }
+    for (const std::string& testo : testi) {
+        for (std::size_t r = da; r < righe.size(); ++r) {
+            if (righe[r].testo != testo && testo.rfind(righe[r].testo + " ", 0) != 0)
+                continue;
+            std::string letto = righe[r].testo;
+            std::size_t ultima = r;
+            while (letto != testo && ultima + 1 < righe.size() &&
+                   testo.rfind(letto + " " + righe[ultima + 1].testo, 0) == 0)
+                letto += " " + righe[++ultima].testo;
+            if (letto != testo)
+                continue;
+            titoli.push_back({testo, r, ultima});
+            da = ultima + 1;
+            break;
         }
     }
     return titoli;
 }
 
-// The PDF's text and its headings, read once for the suite.
-class TitoliDelPdf : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (fs::exists(PdfDelManuale)) {
-            testo = LeggiTesto(PdfDelManuale);
-            titoli = TitoliNelPdf(testo.righe);
-        }
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(fs::exists(PdfDelManuale)) << PdfDelManuale;
-        std::size_t attesi = 0;
-        for (const VoceIndice& capitolo : CapitoliDelManuale(
-                 ContenutoDi(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html")))
-            attesi += 1 + capitolo.sezioni.size();
-        ASSERT_EQ(titoli.size(), attesi) << "titoli non trovati nel testo del PDF";
-    }
-
-    static inline TestoDelPdf testo;
-    static inline std::vector<TitoloNelPdf> titoli;
-};
-
-TEST_F(TitoliDelPdf, EachOutlineEntryOpensAtItsHeadingsPageAndHeight)
+// Each outline entry of `pdf` opens at the page and the height of its heading's first line.
+void IndiceAiTitoli(const std::string& pdf, const TestoDelPdf& testo, const std::vector<TitoloNelPdf>& titoli)
 {
-    const std::string pdf = ContenutoDi(PdfDelManuale);
     const std::vector<letturapdf::VoceIndice> indice = letturapdf::Indice(pdf, letturapdf::LeggiXref(pdf));
     ASSERT_EQ(indice.size(), titoli.size());
     for (std::size_t i = 0; i < titoli.size(); ++i) {
@@ -279,7 +266,9 @@ TEST_F(TitoliDelPdf, EachOutlineEntryOpensAtItsHeadingsPageAndHeight)
     }
 }
 
-TEST_F(TitoliDelPdf, NoHeadingIsTheLastLineOfItsPage)
+// Each heading has its lines on one page and, below them on that page, a line of text other
+// than a heading or the page's number.
+void TitoliColTesto(const TestoDelPdf& testo, const std::vector<TitoloNelPdf>& titoli)
 {
     std::vector<bool> diTitolo(testo.righe.size(), false);
     for (const TitoloNelPdf& titolo : titoli)
@@ -288,7 +277,6 @@ TEST_F(TitoliDelPdf, NoHeadingIsTheLastLineOfItsPage)
     for (const TitoloNelPdf& titolo : titoli) {
         const RigaDelPdf& ultima = testo.righe[titolo.ultima];
         EXPECT_EQ(testo.righe[titolo.prima].pagina, ultima.pagina) << titolo.testo << ": su due pagine";
-        // Below it on its page, a line of text other than a heading or the page's number.
         bool seguito = false;
         for (std::size_t r = 0; r < testo.righe.size(); ++r) {
             const RigaDelPdf& riga = testo.righe[r];
@@ -297,6 +285,63 @@ TEST_F(TitoliDelPdf, NoHeadingIsTheLastLineOfItsPage)
         }
         EXPECT_TRUE(seguito) << titolo.testo << ": ultima riga di pagina " << ultima.pagina + 1;
     }
+}
+
+// The PDF's text and its headings, read once for the suite.
+class TitoliDelPdf : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (fs::exists(PdfDelManuale)) {
+            testo = LeggiTesto(PdfDelManuale);
+            titoli = TitoliNelPdf(testo.righe, TestiDeiTitoli(ContenutoDi(HtmlDelManuale)));
+        }
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(PdfDelManuale)) << PdfDelManuale;
+        ASSERT_EQ(titoli.size(), TestiDeiTitoli(ContenutoDi(HtmlDelManuale)).size())
+            << "titoli non trovati nel testo del PDF";
+    }
+
+    static inline TestoDelPdf testo;
+    static inline std::vector<TitoloNelPdf> titoli;
+};
+
+TEST_F(TitoliDelPdf, EachOutlineEntryOpensAtItsHeadingsPageAndHeight)
+{
+    IndiceAiTitoli(ContenutoDi(PdfDelManuale), testo, titoli);
+}
+
+TEST_F(TitoliDelPdf, NoHeadingIsTheLastLineOfItsPage) { TitoliColTesto(testo, titoli); }
+
+// A manual of its own whose chapters, a chapter's heading and a section's right after it, follow
+// texts of one line more each time, so that some headings fall at a page's foot.
+TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
+{
+    const fs::path cartella =
+        fs::temp_directory_path() / ("lapidara-titoli-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::create_directories(cartella);
+    std::string html = "<html><body>";
+    for (int capitolo = 1; capitolo <= 30; ++capitolo) {
+        html += "<h1>" + std::to_string(capitolo) + ". Capitolo</h1><h2>" + std::to_string(capitolo) +
+                ".1 Sezione</h2><p>";
+        for (int riga = 0; riga < capitolo + 3; ++riga)
+            html += "Riga " + std::to_string(riga + 1) + " del capitolo<br>";
+        html += "</p>";
+    }
+    std::ofstream(cartella / "prova.html") << html << "</body></html>";
+    const fs::path pdf = cartella / "prova.pdf";
+    const fs::path strumento = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "manualepdf";
+    ASSERT_EQ(std::system(("'" + strumento.string() + "' '" + (cartella / "prova.html").string() + "' '" +
+                           pdf.string() + "'").c_str()),
+              0);
+    const TestoDelPdf testo = LeggiTesto(pdf);
+    const std::vector<TitoloNelPdf> titoli = TitoliNelPdf(testo.righe, TestiDeiTitoli(html));
+    ASSERT_EQ(titoli.size(), 60U);
+    IndiceAiTitoli(ContenutoDi(pdf), testo, titoli);
+    TitoliColTesto(testo, titoli);
+    fs::remove_all(cartella);
 }
 
 }  // namespace
