@@ -26,7 +26,7 @@ QTextBlock Precedente(QTextBlock blocco)
     return blocco;
 }
 
-// The first block after `titolo` and the headings right after it that shows something.
+// The first block that shows something after `blocco` and the headings right after it.
 QTextBlock TestoDopo(QTextBlock blocco)
 {
     do
@@ -35,21 +35,29 @@ QTextBlock TestoDopo(QTextBlock blocco)
     return blocco;
 }
 
-// The top and the bottom of the block's line `riga`, from the document's top; a line that
-// does not fit at a page's foot is laid out at the next page's top, below its block's top.
-std::pair<qreal, qreal> Riga(const QTextDocument& documento, const QTextBlock& blocco, int riga)
+// The top and the bottom of the block's first line, from the document's top; a line that does
+// not fit at a page's foot is laid out at the next page's top, below its block's top.
+std::pair<qreal, qreal> PrimaRiga(const QTextDocument& documento, const QTextBlock& blocco)
 {
     const qreal alto = documento.documentLayout()->blockBoundingRect(blocco).top();
     const QTextLayout* disposizione = blocco.layout();
-    if (!disposizione || disposizione->lineCount() <= riga)
+    if (!disposizione || disposizione->lineCount() == 0)
         return {alto, alto};
-    const QTextLine linea = disposizione->lineAt(riga);
+    const QTextLine linea = disposizione->lineAt(0);
     return {alto + linea.y(), alto + linea.y() + linea.height()};
 }
 
 int Pagina(const QTextDocument& documento, qreal alto)
 {
     return static_cast<int>(alto / documento.pageSize().height());
+}
+
+// The page of the line whose top is `alto` and that top in points from the page's bottom.
+Punto PuntoDi(const QTextDocument& documento, const QPageLayout& impaginazione, qreal alto)
+{
+    const qreal cimaPunti = impaginazione.fullRectPoints().height() - impaginazione.margins(QPageLayout::Point).top();
+    const int pagina = Pagina(documento, alto);
+    return {pagina, cimaPunti - (alto - pagina * documento.pageSize().height()) * 72 / UnitaDocumento};
 }
 
 }  // namespace
@@ -63,8 +71,8 @@ void TieniTitoliColTesto(QTextDocument& documento)
         if (!Titolo(blocco) || Titolo(Precedente(blocco)))
             continue;
         const QTextBlock testo = TestoDopo(blocco);
-        if (!testo.isValid() || Pagina(documento, Riga(documento, blocco, 0).first) ==
-                                    Pagina(documento, Riga(documento, testo, 0).second))
+        if (!testo.isValid() || Pagina(documento, PrimaRiga(documento, blocco).first) ==
+                                    Pagina(documento, PrimaRiga(documento, testo).second))
             continue;
         QTextBlockFormat aCapo;
         aCapo.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -73,18 +81,6 @@ void TieniTitoliColTesto(QTextDocument& documento)
     }
 }
 
-namespace {
-
-// The page of the line whose top is `alto` and that top in points from the page's bottom.
-Punto PuntoDi(const QTextDocument& documento, const QPageLayout& impaginazione, qreal alto)
-{
-    const qreal cimaPunti = impaginazione.fullRectPoints().height() - impaginazione.margins(QPageLayout::Point).top();
-    const int pagina = Pagina(documento, alto);
-    return {pagina, cimaPunti - (alto - pagina * documento.pageSize().height()) * 72 / UnitaDocumento};
-}
-
-}  // namespace
-
 std::vector<Segnalibro> Titoli(const QTextDocument& documento, const QPageLayout& impaginazione)
 {
     std::vector<Segnalibro> voci;
@@ -92,7 +88,7 @@ std::vector<Segnalibro> Titoli(const QTextDocument& documento, const QPageLayout
         const int livello = blocco.blockFormat().headingLevel();
         if (livello < 1 || livello > 2)
             continue;
-        const Punto punto = PuntoDi(documento, impaginazione, Riga(documento, blocco, 0).first);
+        const Punto punto = PuntoDi(documento, impaginazione, PrimaRiga(documento, blocco).first);
         voci.push_back({livello, blocco.text().simplified().toStdU16String(), punto.pagina, punto.alto});
     }
     return voci;
@@ -112,7 +108,7 @@ std::map<std::string, Punto> Ancore(const QTextDocument& documento, const QPageL
             testo = testo.next();
         if (!testo.isValid())
             continue;
-        const Punto punto = PuntoDi(documento, impaginazione, Riga(documento, testo, 0).first);
+        const Punto punto = PuntoDi(documento, impaginazione, PrimaRiga(documento, testo).first);
         for (const QString& nome : nomi)
             ancore.emplace(nome.toStdString(), punto);
     }
