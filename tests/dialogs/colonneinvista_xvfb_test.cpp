@@ -1,6 +1,10 @@
 // A list that scrolls sideways by whole columns, on an X server: at every step what the screen
 // shows of its heads and cells is what they draw afresh, so no head keeps the pixels of the
-// column that stood there before.
+// column that stood there before; and at every step, the right end included, the first column
+// in view starts at the view's left edge, so no column is cut there and left undrawn.
+#include "nomicasi.h"
+#include "primacolonna.h"
+
 #include "dialogs/colonneinvista.h"
 
 #include <QApplication>
@@ -10,8 +14,13 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -63,5 +72,60 @@ TEST(ColonneInVista, EveryStepShowsTheHeadsAndCellsAsTheyDrawNow)
         EXPECT_TRUE(SulloSchermo(*tavola.viewport()) == DisegnatoOra(*tavola.viewport())) << "cells at step " << passo;
     }
 }
+
+struct CasoElenco {
+    std::string nome;
+    std::function<std::unique_ptr<QAbstractItemView>()> crea;
+};
+
+// Twelve columns of unequal widths, whose last ones do not fill the view to its edge.
+constexpr int Colonne = 12;
+int Larghezza(int colonna) { return 90 + 13 * (colonna % 4); }
+
+class AllaFineADestra : public ::testing::TestWithParam<CasoElenco> {};
+
+TEST_P(AllaFineADestra, LaPrimaColonnaInVistaIniziaAlBordo)
+{
+    ApplicazioneX();
+    const std::unique_ptr<QAbstractItemView> elenco = GetParam().crea();
+    QHeaderView& testata = *dialogs::TestataColonne(*elenco);
+    testata.setStretchLastSection(false);
+    for (int c = 0; c < Colonne; ++c)
+        testata.resizeSection(c, Larghezza(c));
+    elenco->resize(430, 160);
+    dialogs::MostraColonneIntere(*elenco);
+    elenco->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(elenco.get()));
+    QScrollBar& barra = *elenco->horizontalScrollBar();
+    ASSERT_GT(barra.maximum(), 2);
+    for (int passo = 1; passo <= barra.maximum(); ++passo) {
+        barra.setValue(passo);
+        QTest::qWait(20);
+        EXPECT_EQ(PrimaColonnaInVista(testata), 0) << "step " << passo << " of " << barra.maximum();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elenchi, AllaFineADestra,
+    ::testing::Values(CasoElenco{"tabella",
+                                 [] {
+                                     auto tavola = std::make_unique<QTableWidget>(3, Colonne);
+                                     for (int c = 0; c < Colonne; ++c)
+                                         for (int r = 0; r < tavola->rowCount(); ++r)
+                                             tavola->setItem(r, c, new QTableWidgetItem(QString::number(c * 10 + r)));
+                                     return std::unique_ptr<QAbstractItemView>(std::move(tavola));
+                                 }},
+                      CasoElenco{"albero",
+                                 [] {
+                                     auto albero = std::make_unique<QTreeWidget>();
+                                     albero->setColumnCount(Colonne);
+                                     for (int r = 0; r < 3; ++r) {
+                                         auto* voce = new QTreeWidgetItem(albero.get());
+                                         for (int c = 0; c < Colonne; ++c)
+                                             voce->setText(c, QString::number(c * 10 + r));
+                                     }
+                                     return std::unique_ptr<QAbstractItemView>(std::move(albero));
+                                 }}),
+    PerNome());
 
 }  // namespace

@@ -216,6 +216,33 @@ TEST(TestiInVista, UnaFinestraRistrettaDallUtenteRestaComeLHaLasciataFinCheLeCol
     EXPECT_EQ(finestra.width(), 400 + crescita);
 }
 
+// Rows inserted into a list with their texts, no row changed once in it: the window widens for
+// the column their texts need.
+TEST(TestiInVista, RigheInseriteAllarganoLaFinestraPerLaLoroColonna)
+{
+    AdattamentoDelProgramma();
+    QWidget finestra;
+    auto* colonna = new QVBoxLayout(&finestra);
+    auto* albero = new QTreeWidget(&finestra);
+    colonna->addWidget(albero);
+    albero->setHeaderLabels({QStringLiteral("N"), QStringLiteral("Descrizione")});
+    albero->header()->setStretchLastSection(false);
+    albero->setColumnWidth(0, Colonna);
+    albero->setColumnWidth(1, Colonna);
+    new QTreeWidgetItem(albero, {QStringLiteral("1"), QStringLiteral("Muro")});
+    finestra.resize(300, 200);
+    finestra.show();
+    Gira();
+    const int prima = finestra.width();
+    ASSERT_TRUE(dialogs::TestiTagliati(&finestra).empty());
+
+    albero->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("2"), Lungo + Lungo}));
+    Gira();
+    EXPECT_TRUE(dialogs::TestiTagliati(&finestra).empty());
+    EXPECT_GT(albero->columnWidth(1), Colonna);
+    EXPECT_GT(finestra.width(), prima);
+}
+
 // A pane of the main window, floated and docked again, is part of the main window: floating, it
 // does not widen for its list's columns, and docked again it keeps no smallest size of its own.
 TEST(TestiInVista, UnPannelloStaccatoDallaFinestraPrincipaleNonSiAllargaPerLeColonne)
