@@ -51,7 +51,11 @@ QTableWidget* Tavola(const Griglia& griglia, QWidget* parent)
         new GrigliaColonnaFissa(static_cast<int>(griglia.righe.size()), static_cast<int>(griglia.Colonne()), parent);
     tavola->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tavola->setSelectionMode(QAbstractItemView::NoSelection);
-    tavola->setFocusPolicy(Qt::NoFocus);
+    // With columns beside the fixed one it takes the keyboard: the arrows, Home and End move its
+    // current cell, and the grid by whole columns; Tab goes on to the next control.
+    if (griglia.Colonne() < 2)
+        tavola->setFocusPolicy(Qt::NoFocus);
+    tavola->setTabKeyNavigation(false);
     tavola->verticalHeader()->setDefaultSectionSize(tavola->fontMetrics().height() + 4);
     for (std::size_t c = 0; c < griglia.Colonne(); ++c) {
         const int colonna = static_cast<int>(c);
@@ -155,6 +159,9 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
     }
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("xpCmd1"));
+    // The keyboard starts on "OK", before the grids, and Return in a grid presses it.
+    ok->setDefault(true);
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     QPushButton* aiuto = tabella.nota ? Aiuto(tabella, this) : nullptr;
     if (aiuto)

@@ -53,6 +53,9 @@ void GrigliaColonnaFissa::AllineaColonnaFissa()
 
 void GrigliaColonnaFissa::updateGeometries()
 {
+    // The heads as tall as column 0's needs too: a grid whose only column is the fixed one has
+    // no head of its own to measure.
+    horizontalHeader()->setMinimumHeight(fissa_->horizontalHeader()->sizeHint().height());
     QTableWidget::updateGeometries();
     Colloca();
 }

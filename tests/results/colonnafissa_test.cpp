@@ -1,6 +1,7 @@
 // The grid of a result table on the offscreen platform: scrolled to its right end, column 0 (its
 // header "Quota" and its cells) is still drawn where it was while the columns beside it have
-// moved; scrolled down, column 0 follows the rows.
+// moved; scrolled down, column 0 follows the rows. Beside the fixed column the grid starts at
+// column 1, and a grid whose only column is the fixed one draws its header and is no Tab stop.
 #include "applicazione.h"
 #include "cartellarisultati.h"
 
@@ -16,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 using namespace risultati;
@@ -27,6 +32,22 @@ protected:
         ApplicazioneDiProva();
         CartellaRisultati::SetUp();
     }
+
+    // The table of `finestra` over the copy of dati/`tipo`, shown; its grid `nome`.
+    QTableWidget& Mostrata(const std::string& tipo, FinestraTabella finestra, const char* nome)
+    {
+        Apri(tipo);
+        tabella_ = std::make_unique<FrmTabella>(CreaTabella(finestra), [](const std::string&) {});
+        tabella_->show();
+        QApplication::processEvents();
+        auto* griglia = tabella_->findChild<QTableWidget*>(QString::fromLatin1(nome));
+        if (!griglia)
+            throw std::runtime_error(std::string("no grid ") + nome);
+        return *griglia;
+    }
+
+private:
+    std::unique_ptr<FrmTabella> tabella_;
 };
 
 // Pixels of the image that are dark enough to be text.
@@ -73,6 +94,44 @@ TEST_F(ColonnaFissa, ScrolledRightTheTableKeepsItsFirstColumn)
     QApplication::processEvents();
     EXPECT_EQ(fissa->verticalScrollBar()->value(), verticale.maximum());
     EXPECT_NE(griglia->grab().toImage().copy(colonna0), dopo.copy(colonna0));
+}
+
+TEST_F(ColonnaFissa, BesideTheFixedColumnTheGridStartsAtColumnOne)
+{
+    QTableWidget* griglia = &Mostrata("lineare", FinestraTabella::VerFlessione, "MSHFlexGrid1");
+    ASSERT_GT(griglia->columnCount(), 2);
+    for (int passo : {0, griglia->horizontalScrollBar()->maximum()}) {
+        griglia->horizontalScrollBar()->setValue(passo);
+        QApplication::processEvents();
+        for (int x = 0; x < griglia->viewport()->width(); x += 4)
+            ASSERT_NE(griglia->columnAt(x), 0) << "column 0 shown again at x " << x << ", step " << passo;
+        for (int x = 0; x < griglia->horizontalHeader()->width(); x += 4)
+            ASSERT_NE(griglia->horizontalHeader()->logicalIndexAt(x), 0)
+                << "head of column 0 shown again at x " << x << ", step " << passo;
+    }
+    griglia->horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(griglia->columnAt(0), 1);
+}
+
+TEST_F(ColonnaFissa, AGridOfTheFixedColumnAloneDrawsItsHeader)
+{
+    QTableWidget* massa = &Mostrata("modale", FinestraTabella::ParModale, "MSHFlexGrid2");
+    ASSERT_EQ(massa->columnCount(), 1);
+    ASSERT_EQ(massa->horizontalHeaderItem(0)->text(), QStringLiteral("daN/(cm/secq)"));
+    auto* fissa = massa->findChild<QTableView*>(QStringLiteral("ColonnaFissa"));
+    ASSERT_NE(fissa, nullptr);
+    const QHeaderView& testa = *fissa->horizontalHeader();
+    EXPECT_TRUE(testa.isVisibleTo(massa));
+    EXPECT_GE(testa.height(), testa.sizeHint().height());
+    const QRect posto(testa.mapTo(massa, QPoint(0, 0)), testa.size());
+    EXPECT_GT(PixelScuri(massa->grab().toImage().copy(posto)), 20) << "no header drawn";
+    // The total mass below it, whole.
+    const QRect cella = fissa->visualRect(fissa->model()->index(0, 0));
+    EXPECT_FALSE(cella.isEmpty());
+    EXPECT_LT(cella.bottom(), fissa->viewport()->height());
+    // Nothing beside it to move to: Tab passes it by.
+    EXPECT_FALSE(massa->focusPolicy() & Qt::TabFocus);
 }
 
 }  // namespace
