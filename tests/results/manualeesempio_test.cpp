@@ -6,69 +6,21 @@
 // separated by ";", a value alone being the first column's.
 #include "cartellaprogramma.h"
 #include "cartellarisultati.h"
+#include "manualemarcato.h"
 
 #include "model/tipisisma.h"
 #include "results/tabelle.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <fstream>
 #include <map>
-#include <optional>
-#include <regex>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace risultati;
-
-struct Cifra {
-    std::map<std::string, std::string> dati;  // the data-… attributes, by name without "data-"
-    std::string testo;
-};
-
-// Entities and typographic minus read, blanks collapsed.
-std::string Entita(std::string testo)
-{
-    const std::pair<const char*, const char*> entita[] = {
-        {"&minus;", "-"}, {"\u2212", "-"}, {"&nbsp;", " "}, {"&quot;", "\""},
-        {"&lt;", "<"},    {"&gt;", ">"},    {"&amp;", "&"}};
-    for (const auto& [da, a] : entita)
-        for (std::size_t i; (i = testo.find(da)) != std::string::npos;)
-            testo.replace(i, std::string(da).size(), a);
-    // Blanks collapsed, as a header or a caption reads.
-    std::string letto;
-    for (const char c : testo)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            letto += c;
-        else if (!letto.empty() && letto.back() != ' ')
-            letto += ' ';
-    if (!letto.empty() && letto.back() == ' ')
-        letto.pop_back();
-    return letto;
-}
-
-std::vector<Cifra> CifreDelManuale()
-{
-    std::ifstream file(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html");
-    std::stringstream html;
-    html << file.rdbuf();
-    const std::string testo = html.str();
-    static const std::regex span(R"re(<span\b([^>]*\bclass="cifra"[^>]*)>([^<]*)</span>)re");
-    static const std::regex attributo(R"re(data-([a-z]+)="([^"]*)")re");
-    std::vector<Cifra> cifre;
-    for (std::sregex_iterator s(testo.begin(), testo.end(), span), fine; s != fine; ++s) {
-        Cifra cifra{{}, Entita((*s)[2].str())};
-        const std::string attributi = (*s)[1].str();
-        for (std::sregex_iterator a(attributi.begin(), attributi.end(), attributo); a != fine; ++a)
-            cifra.dati[(*a)[1].str()] = Entita((*a)[2].str());
-        cifre.push_back(std::move(cifra));
-    }
-    return cifre;
-}
+using manuale::Marca;
 
 // Every result table of the sample house calculated now with the analysis `verifica`.
 std::vector<Tabella> TabelleDellEsempio(AnalisiSismica verifica)
@@ -87,76 +39,10 @@ std::vector<Tabella> TabelleDellEsempio(AnalisiSismica verifica)
     return tabelle;
 }
 
-std::string Dato(const Cifra& cifra, const char* nome)
-{
-    const auto i = cifra.dati.find(nome);
-    return i == cifra.dati.end() ? std::string() : i->second;
-}
-
-// The column of `g` whose header reads `intestazione`.
-std::optional<std::size_t> Colonna(const Griglia& g, const std::string& intestazione)
-{
-    for (std::size_t c = 0; c < g.Colonne(); ++c)
-        if (Entita(g.intestazione[c].testo) == intestazione)
-            return c;
-    return std::nullopt;
-}
-
-// Whether the row whose cells read `celle` is the one `chiavi` names: "Intestazione=valore"
-// pairs separated by ";" (a value alone is the first column's).
-bool RigaCercata(const Griglia& g, const std::vector<std::string>& celle, const std::string& chiavi)
-{
-    std::stringstream elenco(chiavi);
-    for (std::string chiave; std::getline(elenco, chiave, ';');) {
-        const auto uguale = chiave.find('=');
-        const auto c = uguale == std::string::npos ? std::optional<std::size_t>(0)
-                                                   : Colonna(g, Entita(chiave.substr(0, uguale)));
-        const std::string valore = Entita(uguale == std::string::npos ? chiave : chiave.substr(uguale + 1));
-        if (!c || *c >= celle.size() || celle[*c] != valore)
-            return false;
-    }
-    return true;
-}
-
-// The text of the cell in the first table of the caption that has it (two tables may share a
-// caption), or why there is none.
-std::string TestoCella(const std::vector<Tabella>& tabelle, const Cifra& cifra)
-{
-    std::string titoli;
-    bool trovata = false;
-    for (const Tabella& tabella : tabelle) {
-        titoli += " \"" + tabella.titolo + "\"";
-        if (Entita(tabella.titolo) != Dato(cifra, "tabella"))
-            continue;
-        trovata = true;
-        for (const Riquadro& riquadro : tabella.griglie) {
-            if (!Dato(cifra, "griglia").empty() && Entita(riquadro.titolo) != Dato(cifra, "griglia"))
-                continue;
-            const auto c = Colonna(riquadro.griglia, Dato(cifra, "colonna"));
-            if (!c)
-                continue;
-            // A cell of the columns that name the storey, the panel and the pier or wall, left
-            // blank under one that names them, reads as that one.
-            constexpr std::size_t ColonneNome = 4;
-            std::vector<std::string> celle(riquadro.griglia.Colonne());
-            for (const Riga& riga : riquadro.griglia.righe) {
-                for (std::size_t k = 0; k < riga.size() && k < celle.size(); ++k)
-                    if (const std::string testo = Entita(riga[k].testo); !testo.empty() || k >= ColonneNome)
-                        celle[k] = testo;
-                if (RigaCercata(riquadro.griglia, celle, Dato(cifra, "riga")))
-                    return celle[*c];
-            }
-        }
-    }
-    if (trovata)
-        return "(nessuna cella alla riga \"" + Dato(cifra, "riga") + "\", colonna \"" + Dato(cifra, "colonna") + "\")";
-    return "(nessuna tabella \"" + Dato(cifra, "tabella") + "\"; ci sono" + titoli + ")";
-}
-
 // The analysis the figure comes from: the sample's own, linear static, unless it names another.
-AnalisiSismica AnalisiDi(const Cifra& cifra)
+AnalisiSismica AnalisiDi(const Marca& cifra)
 {
-    const std::string analisi = Dato(cifra, "analisi");
+    const std::string analisi = cifra.Dato("analisi");
     if (analisi.empty() || analisi == "lineare")
         return AnalisiSismica::StaticaLineare;
     return analisi == "modale" ? AnalisiSismica::Modale : AnalisiSismica::SoloStatica;
@@ -164,18 +50,18 @@ AnalisiSismica AnalisiDi(const Cifra& cifra)
 
 TEST(ManualeEsempio, EveryQuotedFigureIsWhatTheProgramPrintsForTheSampleHouse)
 {
-    const std::vector<Cifra> cifre = CifreDelManuale();
+    const std::vector<Marca> cifre = manuale::Marche("cifra");
     // The pier's axial force, the wall's shear and its verdict at least.
     ASSERT_GE(cifre.size(), 3u) << "il capitolo \"Esempio guidato\" non cita cifre marcate";
     std::map<AnalisiSismica, std::vector<Tabella>> tabelle;
-    for (const Cifra& cifra : cifre) {
+    for (const Marca& cifra : cifre) {
         const AnalisiSismica verifica = AnalisiDi(cifra);
         if (!tabelle.count(verifica))
             tabelle[verifica] = TabelleDellEsempio(verifica);
         ASSERT_FALSE(tabelle[verifica].empty()) << "calcolo dell'esempio non riuscito";
-        EXPECT_EQ(cifra.testo, TestoCella(tabelle[verifica], cifra))
-            << "cifra \"" << Dato(cifra, "nome") << "\" del manuale (tabella \"" << Dato(cifra, "tabella")
-            << "\", riga \"" << Dato(cifra, "riga") << "\", colonna \"" << Dato(cifra, "colonna")
+        EXPECT_EQ(cifra.testo, manuale::TestoCella(tabelle[verifica], cifra))
+            << "cifra \"" << cifra.Dato("nome") << "\" del manuale (tabella \"" << cifra.Dato("tabella")
+            << "\", riga \"" << cifra.Dato("riga") << "\", colonna \"" << cifra.Dato("colonna")
             << "\"): il manuale scrive il primo valore, il programma stampa il secondo";
     }
 }

@@ -1,14 +1,14 @@
 #include "casaduepiani.h"
 
-#include "datiedificio.h"
+#include "editing/operazioninodi.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
 #include "model/materiali.h"
-#include "model/nodi.h"
 #include "model/quote.h"
 #include "model/setcarichi.h"
 #include "model/sisma.h"
+#include "seismic/dialogosismico.h"
 
 #include <string>
 
@@ -25,44 +25,49 @@ void DatiGenerali()
     globals::Committente = "Rossi Mario";
     globals::Progettista = "Ing. Laura Bianchi";
     globals::DecretoRiferimento = 1;
-    globals::MaterialeAttivo = Mattoni;
     globals::SpessoreAttivo = 30;
     globals::WinklerAttivo = 2.5f;
-    globals::QuotaAttiva = 1;
-    globals::LarghezzaMagrone = 60;
 }
 
-// The 2008 code's data of the site and its return periods.
+// What the drawing of the panels leaves active: the last panel is the inner wall of storey 2,
+// and the last blinding width set is the inner wall's of storey 1.
+void Attivi()
+{
+    globals::MaterialeAttivo = Blocchi;
+    globals::QuotaAttiva = 2;
+    globals::LarghezzaMagrone = 50;
+}
+
+// The 2008 code's data of the site and of the building, confirmed in the seismic window, which
+// derives the spectrum values and the return periods from them.
 void Sisma()
 {
     Csisma& s = *globals::ParametriSismici;
     s.Decreto = Normativa::NTC2008;
-    s.Verifica = AnalisiSismica::StaticaLineare;
-    s.Zona = 1;
-    s.Suolo = 1;
-    s.Importanza = 2;
-    s.alfa = 1;
-    s.FattStruttura = 3.6f;
-    s.SldA = s.SluA = 1;
-    s.SldB = s.SluB = 0.3f;
-    s.SetVitaNominale(1);
-    s.VN = 50;
-    s.SetClasseUso(1);
-    s.Cu = 1;
-    s.VR = 50;
-    s.Comune = "Foligno";
-    s.Latitudine = 42.956f;
-    s.Longitudine = 12.703f;
-    SitoFoligno2008(s);
-    s.PVR = 10;
-    s.TR = 475;
-    s.PVRSLD = 63;
-    s.TRSLD = 50;
+    Analisi::ValoriDialogoSismico v = Analisi::ValoriDaRecord(s, globals::ComuneOpera);
+    v.vitaNominale = 1;  // "2 - Opere ordinarie"
+    v.VN = "50";
+    v.classeUso = 1;  // II
+    v.importanza = 2;  // "Categoria III - Edificio Ordinario"
+    v.alfa = 1;        // two or more storeys
+    v.suolo = 1;       // B
+    v.zona = 1;
+    v.verifica = static_cast<int16_t>(AnalisiSismica::StaticaLineare);
+    v.latitudine = "42.956", v.longitudine = "12.703";
+    v.ag = "2.158", v.Fo = "2.37", v.TcAsterisco = "0.3";
+    v.agSLD = "0.853", v.FoSLD = "2.46", v.TcAsteriscoSLD = "0.27";
+    const Analisi::TestiMasse masse = {"1", "0.3", "0", "0", "0", "0", "0", "0"};
+    v.slu = masse;
+    v.sld = masse;
+    Analisi::ConfermaDatiSismici(s, v);
 }
 
+// As the material archive holds them.
 void Materiali()
 {
-    AggiungiMattoniPieni(Mattoni);
+    globals::MaterialiEdificio->Add(Mattoni, "Laterizio", "Pieno", "Verticale", 0, 300, 0, 20, 5, "M10", 1, 1.35f, 1, 8,
+                                    0.3f, 18, 8000, 3200, 2, 0, 0, 1.9f, 4, 1, "Categoria I",
+                                    "A prestazione garantita", "1 - Personale qualificato");
     globals::MaterialiEdificio->Add(Blocchi, "Laterizio", "Semipieno", "Verticale", 45, 750, 8, 10, 2.5f, "M5", 1,
                                     1.35f, 1, 4.7f, 0.2f, 13, 4700, 1880, 2.5f, 0, 0, 1.12f, 1.88f, 1,
                                     "Categoria I", "A prestazione garantita", "2 - Controllo della malta");
@@ -81,7 +86,7 @@ void Nodi()
 {
     const float punti[][2] = {{0, 0}, {500, 0}, {1000, 0}, {1000, 800}, {500, 800}, {0, 800}};
     for (const auto& p : punti)
-        globals::NodiEdificio->Add(p[0], p[1], 0, true, false, "", 0);
+        editing::InserisciNodo(p[0], p[1]);
 }
 
 struct Apertura {
@@ -176,6 +181,7 @@ void CostruisciCasaDuePiani()
     Condizione("SLE rara", 1, 1, 1);
     Condizione("SLE frequente", 1, 0.5f, 0.2f);
     Condizione("SLE quasi permanente", 1, 0.3f, 0);
+    Attivi();
 }
 
 std::filesystem::path CopiaCasaDuePiani(const std::filesystem::path& cartella, const std::string& nome)
