@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace risultati {
 
 GrigliaColonnaFissa::GrigliaColonnaFissa(int righe, int colonne, QWidget* parent)
@@ -43,9 +45,9 @@ void GrigliaColonnaFissa::AllineaColonnaFissa()
     for (int riga = 0; riga < rowCount(); ++riga)
         fissa_->setRowHeight(riga, rowHeight(riga));
     if (columnCount() > 0) {
-        const int larghezza = columnWidth(0);
-        fissa_->setColumnWidth(0, larghezza);
-        verticalHeader()->setFixedWidth(larghezza);
+        larghezza_ = columnWidth(0);
+        fissa_->setColumnWidth(0, larghezza_);
+        verticalHeader()->setFixedWidth(larghezza_);
         setColumnHidden(0, true);
     }
     Colloca();
@@ -60,10 +62,13 @@ void GrigliaColonnaFissa::updateGeometries()
     Colloca();
 }
 
-// Over the row heads and the corner above them, down to the horizontal scroll bar.
+// Over the row heads and the corner above them, down to the horizontal scroll bar; alone in its
+// grid, no wider than the room inside the frame.
 void GrigliaColonnaFissa::Colloca()
 {
     const int bordo = frameWidth();
+    if (columnCount() == 1 && larghezza_ > 0)
+        fissa_->setColumnWidth(0, std::min(larghezza_, width() - 2 * bordo));
     fissa_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     fissa_->setGeometry(bordo, bordo, verticalHeader()->width(), horizontalHeader()->height() + viewport()->height());
 }

@@ -1,10 +1,12 @@
 // The grid of a result table on the offscreen platform: scrolled to its right end, column 0 (its
 // header "Quota" and its cells) is still drawn where it was while the columns beside it have
 // moved; scrolled down, column 0 follows the rows. Beside the fixed column the grid starts at
-// column 1, and a grid whose only column is the fixed one draws its header and is no Tab stop.
+// column 1, and a grid whose only column is the fixed one draws its header, keeps it within its
+// frame and is no Tab stop.
 #include "applicazione.h"
 #include "cartellarisultati.h"
 
+#include "dialogs/testitagliati.h"
 #include "results/frmtabella.h"
 #include "results/tabelle.h"
 
@@ -132,6 +134,32 @@ TEST_F(ColonnaFissa, AGridOfTheFixedColumnAloneDrawsItsHeader)
     EXPECT_LT(cella.bottom(), fissa->viewport()->height());
     // Nothing beside it to move to: Tab passes it by.
     EXPECT_FALSE(massa->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(ColonnaFissa, AGridOfTheFixedColumnAloneKeepsItWithinItsFrame)
+{
+    QTableWidget* massa = &Mostrata("modale", FinestraTabella::ParModale, "MSHFlexGrid2");
+    ASSERT_EQ(massa->columnCount(), 1);
+    auto* fissa = massa->findChild<QTableView*>(QStringLiteral("ColonnaFissa"));
+    ASSERT_NE(fissa, nullptr);
+    const int bordo = massa->frameWidth();
+    ASSERT_GT(bordo, 0);
+    const QRect dentro = massa->rect().adjusted(bordo, bordo, -bordo, -bordo);
+    EXPECT_TRUE(dentro.contains(fissa->geometry()))
+        << "fixed column at x " << fissa->x() << ", " << fissa->width() << " wide, in a grid " << massa->width()
+        << " wide";
+    // The frame drawn on the right as on the left.
+    const QImage immagine = massa->grab().toImage();
+    EXPECT_EQ(immagine.copy(massa->width() - bordo, bordo, bordo, dentro.height()).mirrored(true, false),
+              immagine.copy(0, bordo, bordo, dentro.height()))
+        << "right border covered";
+    // Its head and the total mass whole in the room left.
+    const QHeaderView& testa = *fissa->horizontalHeader();
+    EXPECT_LE(testa.sectionSize(0), fissa->viewport()->width());
+    EXPECT_LE(dialogs::LarghezzaTestata(testa, 0), testa.sectionSize(0));
+    const QModelIndex valore = fissa->model()->index(0, 0);
+    EXPECT_TRUE(fissa->viewport()->rect().contains(fissa->visualRect(valore)));
+    EXPECT_LE(fissa->fontMetrics().horizontalAdvance(valore.data().toString()), fissa->visualRect(valore).width());
 }
 
 }  // namespace
