@@ -589,8 +589,8 @@ TEST_F(CaselleFinestre, EveryNumericBoxDoesWithACommaWhatItDoesWithAPoint)
 }
 
 // Texts that are not one whole number, refused by every numeric box of every window, lenient
-// ones included: a comma typed goes in as a point where the box takes decimals, so "2,5,3"
-// reaches a decimal box as "2.5.3" and a whole-number box as it is typed.
+// ones included: a comma typed goes in as a point in every box, so "2,5,3" reaches it as
+// "2.5.3".
 struct NonUnNumero {
     const char* nome;
     Rifiuto rifiuto;
