@@ -32,8 +32,9 @@ bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveF
 // Temporaries an earlier write of the same targets could not remove, or a crash left: gone
 // before the targets are written (or removed) again, but for those a journal still needs. A
 // folder where old files lie aside that no journal accounts for keeps all: they are what is
-// left of a commit whose journal was lost, and its new files go with them. The earlier build's files are kept too, as they may be
-// old files, but for its journals' temporaries. One pass over each folder.
+// left of a commit whose journal was lost, and its new files go with them. The earlier build's
+// files are kept too, as they may be old files, but for its journals' temporaries. One pass
+// over each folder.
 void SweepLeftovers(const std::vector<fs::path>& targets)
 {
     std::map<fs::path, std::set<std::string>> names;  // folder: target names
