@@ -28,11 +28,10 @@
 namespace {
 
 constexpr int Risoluzione = 300;
-constexpr qreal UnitaDocumento = 96;  // the layout's units per inch
 constexpr qreal MargineMm = 20;
 constexpr qreal PiedeMm = 8;        // the strip of the page number, inside the bottom margin's line
 constexpr qreal CorpoPunti = 10.5;  // the text's size
-constexpr qreal Scala = Risoluzione / UnitaDocumento;  // the page's pixels per layout unit
+constexpr qreal Scala = Risoluzione / manuale::UnitaDocumento;  // the page's pixels per layout unit
 
 qreal DaMm(qreal mm, qreal perPollice) { return mm / 25.4 * perPollice; }
 

@@ -11,8 +11,6 @@ namespace manuale {
 
 namespace {
 
-constexpr qreal UnitaDocumento = 96;  // the layout's units per inch
-
 bool Titolo(const QTextBlock& blocco) { return blocco.blockFormat().headingLevel() > 0; }
 
 // A block that shows nothing: an anchor's empty paragraph, a blank one.

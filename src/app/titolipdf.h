@@ -13,6 +13,8 @@ class QTextDocument;
 
 namespace manuale {
 
+inline constexpr double UnitaDocumento = 96;  // the layout's units per inch
+
 // Every heading that would stand at a page's foot apart from its text, alone or with the
 // headings right after it, begins the next page. The document's page size is set.
 void TieniTitoliColTesto(QTextDocument& documento);
