@@ -5,6 +5,7 @@
 // heading left at a page's foot apart from its text, in the manual and in one made to put
 // headings there.
 #include "letturapdf.h"
+#include "manualehtml.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,7 +100,6 @@ std::string UscitaDi(const std::string& comando)
 }
 
 const fs::path PdfDelManuale = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "Lapidara.pdf";
-const fs::path HtmlDelManuale = fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" / "Lapidara.html";
 
 std::string ContenutoDi(const fs::path& percorso)
 {
@@ -111,7 +111,7 @@ std::string ContenutoDi(const fs::path& percorso)
 
 TEST(IndiceManuale, ThePdfHasAnEntryPerChapterWithItsSectionsAtPagesInOrder)
 {
-    const std::vector<VoceIndice> capitoli = CapitoliDelManuale(ContenutoDi(HtmlDelManuale));
+    const std::vector<VoceIndice> capitoli = CapitoliDelManuale(ManualeHtml());
     ASSERT_FALSE(capitoli.empty());
     const fs::path pdf = PdfDelManuale;
     ASSERT_TRUE(fs::exists(pdf)) << pdf;
@@ -292,18 +292,19 @@ class TitoliDelPdf : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        testiDeiTitoli = TestiDeiTitoli(ManualeHtml());
         if (fs::exists(PdfDelManuale)) {
             testo = LeggiTesto(PdfDelManuale);
-            titoli = TitoliNelPdf(testo.righe, TestiDeiTitoli(ContenutoDi(HtmlDelManuale)));
+            titoli = TitoliNelPdf(testo.righe, testiDeiTitoli);
         }
     }
     void SetUp() override
     {
         ASSERT_TRUE(fs::exists(PdfDelManuale)) << PdfDelManuale;
-        ASSERT_EQ(titoli.size(), TestiDeiTitoli(ContenutoDi(HtmlDelManuale)).size())
-            << "titoli non trovati nel testo del PDF";
+        ASSERT_EQ(titoli.size(), testiDeiTitoli.size()) << "titoli non trovati nel testo del PDF";
     }
 
+    static inline std::vector<std::string> testiDeiTitoli;
     static inline TestoDelPdf testo;
     static inline std::vector<TitoloNelPdf> titoli;
 };
