@@ -6,7 +6,6 @@
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "textio/numbers.h"
-#include "textio/recordreader.h"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +49,6 @@ const Formato* FormatoDi(std::string_view suffisso)
     return f == std::end(Formati) ? nullptr : f;
 }
 
-std::vector<std::string> Campi(const std::string& riga)
-{
-    textio::RecordReader lettore(riga);
-    std::vector<std::string> campi;
-    while (!lettore.AtEnd())
-        campi.push_back(lettore.ReadText());
-    return campi;
-}
-
 int Posizione(const std::string& campo) { return static_cast<int>(textio::TextToDouble(campo)); }
 
 // Midpoint of the segment between two nodes, mm.
@@ -69,11 +59,10 @@ std::pair<long, long> PuntoMedio(const std::string& ini, const std::string& fin)
     return {std::lround((i.X + f.X) * 5.0), std::lround((i.Y + f.Y) * 5.0)};
 }
 
-void LeggiFile(const std::string& suffisso, const fs::path& file, std::string_view ruoli, RisultatiPerPosizione& r)
+void LeggiFile(const std::string& suffisso, const std::vector<std::vector<std::string>>& record,
+               std::string_view ruoli, RisultatiPerPosizione& r)
 {
-    auto lettore = textio::RecordReader::FromFile(file);
-    for (int riga = 1; !lettore.AtEnd(); ++riga) {
-        const std::vector<std::string> campi = Campi(lettore.ReadLine());
+    for (int riga = 1; const std::vector<std::string>& campi : record) {
         std::string nome = ruoli.empty() ? "riga " + std::to_string(riga) : "";
         int piano = 0, setto = 0, pannello = 0, maschio = 0;
         std::vector<std::string> valori;
@@ -103,23 +92,24 @@ void LeggiFile(const std::string& suffisso, const fs::path& file, std::string_vi
         }
         EXPECT_TRUE(r.emplace(LuogoRisultato{suffisso, nome, punto.first, punto.second}, valori).second)
             << suffisso << ": two records at one place, line " << riga;
+        ++riga;
     }
 }
 
 }  // namespace
 
-RisultatiPerPosizione LeggiRisultatiPerPosizione()
+RisultatiPerPosizione ConfrontoPerPosizione::LeggiRisultati() const
 {
-    const fs::path progetto(globals::FileAperto);
-    const std::string base = progetto.stem().string();
+    const fs::path aperto(globals::FileAperto);
+    const std::string base = aperto.stem().string();
     RisultatiPerPosizione r;
-    for (const auto& voce : fs::directory_iterator(progetto.parent_path())) {
+    for (const auto& voce : fs::directory_iterator(aperto.parent_path())) {
         const std::string nome = voce.path().filename().string();
         if (!nome.starts_with(base + "."))
             continue;
         const std::string suffisso = nome.substr(base.size());
         if (const Formato* formato = FormatoDi(suffisso))
-            LeggiFile(suffisso, voce.path(), formato->ruoli, r);
+            LeggiFile(suffisso, Record(suffisso), formato->ruoli, r);
     }
     return r;
 }
@@ -154,5 +144,5 @@ RisultatiPerPosizione ConfrontoPerPosizione::CalcolaTutto(const std::string& nom
     calcolo.Apertura();
     EXPECT_TRUE(calcolo.Esegui(Analisi::Esecuzione::Sequenza));
     EXPECT_TRUE(NuoviMessaggi().empty());
-    return LeggiRisultatiPerPosizione();
+    return LeggiRisultati();
 }

@@ -17,11 +17,6 @@ using LuogoRisultato = std::tuple<std::string, std::string, long, long>;
 // The record's other fields as written, in order; node keys left out.
 using RisultatiPerPosizione = std::map<LuogoRisultato, std::vector<std::string>>;
 
-// The files of the open project (globals::FileAperto), read right after its run, while the
-// walls and piers of the run are in the model: .Setti, .FSisSta, .Bar, .SpoSLU, .DefSLU,
-// .SisOrt, .VSisSLU, .SpostSet, .VSisSLD, .FonSis and every modal file the run wrote.
-RisultatiPerPosizione LeggiRisultatiPerPosizione();
-
 // Expects the same records in both: texts equal, numbers within 1e-4 of the larger plus 1e-3.
 void ConfrontaRisultati(const RisultatiPerPosizione& atteso, const RisultatiPerPosizione& ottenuto);
 
@@ -31,4 +26,10 @@ protected:
     // The model in memory saved as <nome>, calculated in full (every run in sequence) without a
     // box, and its results.
     RisultatiPerPosizione CalcolaTutto(const std::string& nome);
+
+private:
+    // The files of the open project (globals::FileAperto), read right after its run, while the
+    // walls and piers of the run are in the model: .Setti, .FSisSta, .Bar, .SpoSLU, .DefSLU,
+    // .SisOrt, .VSisSLU, .SpostSet, .VSisSLD, .FonSis and every modal file the run wrote.
+    RisultatiPerPosizione LeggiRisultati() const;
 };
