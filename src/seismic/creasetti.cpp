@@ -108,7 +108,7 @@ class MaschiSuLinea {
 public:
     MaschiSuLinea(const Cpannello& J, const Cpannello& P)
         : maschi_(*J.MaschioPannello),
-          contrario_(VersoSuLinea(J.ini, J.fin, P.ini, P.fin) == Verso::Contrario)
+          contrario_(AlContrarioSuLinea(J.ini, J.fin, P.ini, P.fin))
     {
     }
     bool Contrario() const { return contrario_; }

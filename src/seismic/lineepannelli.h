@@ -2,7 +2,7 @@
 // order, compared as texts and numbered once. Built from the storeys once per step and dropped
 // after it; a line lists its panels storey 1 first, each storey in list order, as a scan of the
 // storeys finds them, so "the last panel of a storey" stays the one a scan finds. Which way a
-// panel runs along the line is VersoSuLinea's to tell.
+// panel runs along the line is AlContrarioSuLinea's to tell.
 #pragma once
 
 #include <cstdint>

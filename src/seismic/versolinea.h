@@ -7,21 +7,12 @@
 
 namespace Analisi {
 
-enum class Verso {
-    Fuori,     // not on the line
-    Concorde,  // from the line's start A to its end B
-    Contrario  // from B to A
-};
-
-// How a panel from `ini` to `fin` lies on the line from `A` to `B`.
+// Whether a panel from `ini` to `fin` runs on the line from `A` to `B` the other way, from B to
+// A; never on a line closing on itself.
 template <class Chiave>
-Verso VersoSuLinea(const Chiave& ini, const Chiave& fin, const Chiave& A, const Chiave& B)
+bool AlContrarioSuLinea(const Chiave& ini, const Chiave& fin, const Chiave& A, const Chiave& B)
 {
-    if (ini == A && fin == B)
-        return Verso::Concorde;
-    if (ini == B && fin == A)
-        return Verso::Contrario;
-    return Verso::Fuori;
+    return A != B && ini == B && fin == A;
 }
 
 // The index key of the line joining `a` and `b`: the same for both orders.
