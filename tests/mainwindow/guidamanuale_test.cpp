@@ -170,7 +170,8 @@ const FinestraDeiCarichi FinestreDeiCarichi[] = {
     {"VediCarichi", "Scelta carico da visualizzare", "5.5"},
     {"ListaCarichi", "Lista Pannelli Caricati", "5.5"},
     {"CondizioniCarico", "Gestione Condizioni di Carico", "5.6"},
-    {"CombinazioniStatiche", "COMBINAZIONI STATICHE", "5.6"},
+    {"NuovaCondizione", "Inserimento Nuova Condizione di carico", "5.6"},
+    {"ModificaCondizione", "Modifica Condizione di carico Esistente", "5.6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FinestreDeiCarichi, AiutoDeiCarichi, ::testing::ValuesIn(FinestreDeiCarichi), PerNome());

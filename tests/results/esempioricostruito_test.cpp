@@ -71,7 +71,8 @@ protected:
         fs::remove_all(radice);
         PreparaCartellaProgramma(piattaforma, radice);
         fs::create_directories(radice / "progetto");
-        progetto = radice / "progetto" / "casa-due-piani.mur";
+        // The name the chapter has the reader give in "Salva come", the shipped example's.
+        progetto = radice / "progetto" / (Dato("progetto") + ".mur");
     }
     void TearDown() override
     {
