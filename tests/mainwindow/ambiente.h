@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,9 +46,11 @@ protected:
         globals::MaterialeAttivo.clear();
         globals::SpessoreAttivo = 0;
         globals::TipoOperazione = globals::ModoStrumento::Nessuno;
+        // A parameterised test's name holds a "/" before its row's.
+        std::string prova = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(prova.begin(), prova.end(), '/', '-');
         cartella_ = std::filesystem::temp_directory_path() /
-                    ("lapidara-mainwindow-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                    ("lapidara-mainwindow-" + std::to_string(::getpid()) + "-" + prova);
         std::filesystem::remove_all(cartella_);
         std::filesystem::create_directories(cartella_ / "Files" / "Materiale");
         piattaforma.folders.programFolder = cartella_;

@@ -1,0 +1,206 @@
+// The manual's sentences that name what the program shows or writes, against the program. Each
+// row gives a section, the texts the section quotes, and where the program shows or writes them:
+// a window's title and lines, the question before a window, the files a run writes, the reports
+// of the sample house calculated now. The program's texts hold every quoted text, and so does the
+// section.
+#include "ambiente.h"
+#include "applicazione.h"
+#include "cartellaprogramma.h"
+#include "cartellarisultati.h"
+#include "manualehtml.h"
+#include "nomicasi.h"
+
+#include "calculation/sequenzacalcolo.h"
+#include "editing/formattributi.h"
+#include "loads/frmcdc.h"
+#include "mainwindow/benvenuto.h"
+#include "mainwindow/chiusura.h"
+#include "model/tipisisma.h"
+#include "platform/qt/qtfiledialogs.h"
+#include "reports/frmstampa.h"
+#include "reports/stampe.h"
+#include "textio/files.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrasiDelManuale;
+
+struct Frase {
+    const char* nome;
+    const char* sezione;
+    std::vector<std::string> citati;                  // as the section quotes them
+    std::string (*programma)(FrasiDelManuale& prova);  // what the program shows or writes there
+};
+
+// Blanks collapsed, as a reader reads them.
+std::string Compatto(const std::string& testo)
+{
+    return std::regex_replace(testo, std::regex(R"(\s+)"), " ");
+}
+
+void PrintTo(const Frase& frase, std::ostream* os) { *os << frase.nome; }
+
+// The window's title and the texts of its labels and buttons, a line each.
+std::string TestiDi(const QWidget& finestra)
+{
+    QString testi = finestra.windowTitle();
+    for (const QLabel* etichetta : finestra.findChildren<QLabel*>())
+        testi += QLatin1Char('\n') + etichetta->text();
+    for (const QAbstractButton* pulsante : finestra.findChildren<QAbstractButton*>())
+        testi += QLatin1Char('\n') + pulsante->text();
+    return testi.toStdString();
+}
+
+// An RTF report's text without its control words, groups and non-ASCII characters.
+std::string TestoDiRtf(const fs::path& file)
+{
+    std::string testo = textio::ReadFileBytes(file);
+    for (const char* controllo : {R"(\\'[0-9a-fA-F]{2})", R"(\\[a-zA-Z]+-?[0-9]* ?)", R"(\\.)", "[{}]"})
+        testo = std::regex_replace(testo, std::regex(controllo), "");
+    return testo;
+}
+
+// The file's name from its first point on: ".Input.rtf" of "casa.Input.rtf".
+std::string Finale(const fs::path& file)
+{
+    const std::string nome = file.filename().string();
+    return nome.substr(std::min(nome.find('.'), nome.size()));
+}
+
+// The files the damage-limit-state run writes for `verifica`, a line each.
+std::string FileDellaVerificaSLD(AnalisiSismica verifica)
+{
+    std::string file;
+    for (const Analisi::Riga& riga : Analisi::RigheEsecuzione(Analisi::Esecuzione::SLD, verifica))
+        for (const Analisi::Operazione& operazione : riga.operazioni)
+            for (const Analisi::FileRisultato& risultato : operazione.file)
+                file += std::string(risultato.suffisso) + "\n";
+    return file;
+}
+
+class FrasiDelManuale : public Ambiente, public ::testing::WithParamInterface<Frase> {
+public:
+    FrasiDelManuale() { ApplicazioneDiProva(); }
+
+    std::string Benvenuto() { return TestiDi(mainwindow::Benvenuto("")); }
+
+    // The question at the close, answered Yes, then the title of the save dialog it opens.
+    std::string ChiusuraConSalvataggio()
+    {
+        piattaforma.messageBoxes.Answer(platform::Button::Yes);
+        piattaforma.fileDialogs.Cancel();
+        avvio::ConfermaChiusura(finestra);
+        const auto& chiamate = piattaforma.fileDialogs.Calls();
+        if (piattaforma.messageBoxes.Shown().empty() || chiamate.empty())
+            return {};
+        const auto dialogo =
+            platform::qt::CreateFileDialog(chiamate.back().request, platform::qt::FileDialogKind::Save);
+        return piattaforma.messageBoxes.Shown().front().text + "\n" + dialogo->windowTitle().toStdString();
+    }
+
+    // The windows of a new condition and of the edit of one.
+    static std::string CondizioneDiCarico()
+    {
+        auto elenco = carichi::ElencoCondizioni::DaModello();
+        elenco.Aggiungi({"", "SLU fondamentale", {"1.3", "1.5", "0", "0", "0", "0", "0", "0"}, "STU"});
+        return TestiDi(FrmCdcNuova(elenco, std::nullopt)) + "\n" + TestiDi(FrmCdcNuova(elenco, 0));
+    }
+
+    static std::string Disassamenti() { return TestiDi(editing::FrmDisassamenti()); }
+
+    // The sample house calculated with the linear static analysis, then "Stampe" confirmed as it
+    // opens: every report written and handed to the desktop.
+    reports::Stampe StampeDellEsempio()
+    {
+        PreparaCartellaProgramma(piattaforma, Cartella());
+        reports::Stampe stampe;
+        EXPECT_TRUE(CalcolaEsempio(Cartella() / "esempio", static_cast<int16_t>(AnalisiSismica::StaticaLineare)));
+        EXPECT_TRUE(stampe.Ok(reports::SceltaStampe{}));
+        return stampe;
+    }
+
+    std::string RelazioneDiCalcolo()
+    {
+        const std::optional<fs::path> relazione = StampeDellEsempio().NomeRelazione;
+        return relazione ? TestoDiRtf(*relazione) : "";
+    }
+
+    // The input report's text and the ending of its name.
+    std::string RelazioneDatiInput()
+    {
+        const std::optional<fs::path> input = StampeDellEsempio().NomeInput;
+        return input ? TestoDiRtf(*input) + "\n" + Finale(*input) : "";
+    }
+
+    // The sentence of the "Stampe" window and the endings of the files it opens.
+    std::string FinestraStampe()
+    {
+        StampeDellEsempio();
+        std::string testi = TestiDi(FrmStampa());
+        for (const std::string& aperto : piattaforma.shell.Opened())
+            testi += "\n" + Finale(aperto);
+        return testi;
+    }
+};
+
+const Frase Frasi[] = {
+    {"Finestra di benvenuto", "1.1",
+     {"BENVENUTI A", "VERIFICA STRUTTURE IN MURATURA", "IN ZONA SISMICA", "Con il metodo degli Stati limite",
+      "\"Norme Tecniche per le Costruzioni\" - D.M. 14 Settembre 2005", "A lavoro"},
+     [](FrasiDelManuale& p) { return p.Benvenuto(); }},
+    {"Salva alla chiusura", "1.3", {"Vuoi salvare la Struttura ?", "Salva come"},
+     [](FrasiDelManuale& p) { return p.ChiusuraConSalvataggio(); }},
+    {"Finestra dei disassamenti", "3.3",
+     {"Applicazione disassamenti Pannelli",
+      "Il valore di dX è positivo se concorde con il sistema locale del pannello"},
+     [](FrasiDelManuale&) { return FrasiDelManuale::Disassamenti(); }},
+    {"Finestre della condizione di carico", "5.6",
+     {"Inserimento Nuova Condizione di carico", "Modifica Condizione di carico Esistente", "COMBINAZIONI STATICHE"},
+     [](FrasiDelManuale&) { return FrasiDelManuale::CondizioneDiCarico(); }},
+    {"Verifica SLD statica lineare", "6.7", {".VSisSLD"},
+     [](FrasiDelManuale&) { return FileDellaVerificaSLD(AnalisiSismica::StaticaLineare); }},
+    {"Verifica SLD modale", "6.7", {".VSisModSLD"},
+     [](FrasiDelManuale&) { return FileDellaVerificaSLD(AnalisiSismica::Modale); }},
+    {"Relazione di calcolo", "9.1",
+     {"Opera", "Comune", "Provincia", "Committente", "Progettista", "1. Normativa di riferimento",
+      "D.M. 14 gennaio 2008"},
+     [](FrasiDelManuale& p) { return p.RelazioneDiCalcolo(); }},
+    {"Fattore di struttura dell'esempio", "11.7", {"Fattore di struttura q = 3.6", ".Input.rtf"},
+     [](FrasiDelManuale& p) { return p.RelazioneDatiInput(); }},
+    {"Relazioni dell'esempio", "11.11",
+     {"I file di stampa ha estensione .Stampa", ".Relazione.rtf", ".Input.rtf", ".VerStatica.rtf",
+      ".VerSismicaSLU.rtf", ".VerSismicaSLD.rtf"},
+     [](FrasiDelManuale& p) { return p.FinestraStampe(); }},
+};
+
+TEST_P(FrasiDelManuale, TheSectionQuotesWhatTheProgramShowsThere)
+{
+    const Frase& frase = GetParam();
+    const std::string sezione = TestoManuale(SezioneManuale(frase.sezione));
+    ASSERT_FALSE(sezione.empty()) << "nessuna sezione " << frase.sezione;
+    const std::string programma = Compatto(frase.programma(*this));
+    for (const std::string& citato : frase.citati) {
+        EXPECT_NE(programma.find(citato), std::string::npos) << "il programma non scrive \"" << citato << "\"";
+        EXPECT_NE(sezione.find(citato), std::string::npos)
+            << "la sezione " << frase.sezione << " non dice \"" << citato << "\"";
+    }
+    EliminaFinestreChiuse();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frasi, FrasiDelManuale, ::testing::ValuesIn(Frasi), PerNome());
+
+}  // namespace
