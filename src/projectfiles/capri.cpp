@@ -33,9 +33,11 @@ bool Capri::Nome(const std::string& percorso)
         SegnalaFile(MessaggioLettura, percorso);
         return false;
     }
-    const bool salvataggioIntero = CompletaSalvataggio(*file);
+    const SalvataggioCompletato salvataggio = CompletaSalvataggio(*file);
     IniziaRapporto();
-    if (!LeggiGenerali(*file))
+    FileProgetto principale = *file;
+    principale.principale = salvataggio.principale;
+    if (!LeggiGenerali(principale))
         return false;
     // The order matters: panels go into the storeys just read, in the layout of the version
     // just read, and the applied loads onto those panels.
@@ -51,7 +53,7 @@ bool Capri::Nome(const std::string& percorso)
     LeggiCombinazioni(*file);
     ControllaRiferimenti(*file);
     finestra_.AggiornaComboQuoteMateriali();
-    danneggiato_ = MostraRapporto() || !salvataggioIntero;
+    danneggiato_ = MostraRapporto() || !salvataggio.intero;
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
     // Reads the set of the main file at `percorso` (UTF-8) into a fresh model: each companion
     // empties its part of the model first, so a companion that cannot be read leaves its part
     // empty, with its box. When the main file cannot be read (or the path has no base name)
-    // its box is shown, nothing changes and the result is false. The caller keeps the path
-    // in globals::FileAperto.
+    // its box is shown, nothing changes and the result is false; an interrupted save that set
+    // it aside has it read from its copy. The caller keeps the path in globals::FileAperto.
     // A file of the set cut short or with records left out, one missing or empty where the
     // set needs it, or one that lacks records another refers to, is named in one box
     // "Verifica input" at the end of the reading.

@@ -39,7 +39,8 @@ bool Csalva::Nome(const std::string& percorso)
         ScriviSezioni,         ScriviCombinazioni, ScriviTravi,    ScriviParMaschi, ScriviCdcMaschi,
     };
     // Found before the set replaces the targets the copies are compared with.
-    const CopieDiUnSalvataggio copie(*file, globals::StatoModello && globals::StatoModello->Danneggiato);
+    const CopieDiUnSalvataggio copie(*file);
+    copie.PrimaDelSalvataggio();
     textio::FileSet insieme(file->Giornale());
     try {
         // Writers of long files write their temporaries as they go and may fail too.

@@ -17,8 +17,9 @@ public:
     // Writes the set of the main file at `percorso` (UTF-8), all or nothing: every file goes
     // to a temporary file first and replaces the old one only once all are written. When any
     // fails, every old file stays as it was and the box "Impossibile scrivere il File " names
-    // the one that failed; the result is then false. Once the set is written, the copies an
-    // interrupted save left go as CopieDiUnSalvataggio tells.
+    // the one that failed; the result is then false. The copies an interrupted save left go
+    // to a folder of their own, before the set is written or once it is, as
+    // CopieDiUnSalvataggio tells.
     [[nodiscard]] bool Nome(const std::string& percorso);
 };
 

@@ -54,6 +54,13 @@ std::string Riga(const std::filesystem::path& file, const DannoFile& danno)
     return riga;
 }
 
+// Records the project lacks, by the whole file that would hold them.
+std::map<std::filesystem::path, DannoFile>& Lacune()
+{
+    static std::map<std::filesystem::path, DannoFile> lacune;
+    return lacune;
+}
+
 std::set<int32_t>& QuotePersi()
 {
     static std::set<int32_t> quote;
@@ -71,6 +78,7 @@ int32_t& PrimaQuotaPersa()
 void IniziaRapporto()
 {
     Danni().clear();
+    Lacune().clear();
     QuotePersi().clear();
     PrimaQuotaPersa() = std::numeric_limits<int32_t>::max();
 }
@@ -90,6 +98,11 @@ void RecordMancanti(const std::filesystem::path& file, int32_t quanti, const std
     Danni()[file].richiamati[da] += quanti;
 }
 
+void MancantiNelProgetto(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da)
+{
+    Lacune()[file].richiamati[da] += quanti;
+}
+
 void PannelliPersi(int32_t posizioneQuota) { QuotePersi().insert(posizioneQuota); }
 
 void QuotePerse(int32_t posizioneQuota) { PrimaQuotaPersa() = std::min(PrimaQuotaPersa(), posizioneQuota); }
@@ -101,14 +114,24 @@ bool PannelliInteri(int32_t posizioneQuota)
 
 bool MostraRapporto()
 {
-    if (Danni().empty())
+    if (Danni().empty() && Lacune().empty())
         return false;
-    std::string testo = "Il progetto non è stato letto per intero: i file seguenti sono danneggiati.";
+    std::string testo;
+    if (!Danni().empty())
+        testo = "Il progetto non è stato letto per intero: i file seguenti sono danneggiati.";
     for (const auto& [file, danno] : Danni())
         testo += "\r\n" + Riga(file, danno);
+    if (!Lacune().empty())
+        testo += std::string(testo.empty() ? "" : "\r\n") +
+                 "Nel progetto mancano dati che i suoi file richiamano; i file seguenti sono interi, come li ha "
+                 "scritti il programma.";
+    for (const auto& [file, lacuna] : Lacune())
+        testo += "\r\n" + Riga(file, lacuna);
     platform::ShowMessage(testo, platform::ButtonSet::Ok, platform::Icon::Exclamation, "Verifica input");
+    const bool danneggiato = !Danni().empty();
     Danni().clear();
-    return true;
+    Lacune().clear();
+    return danneggiato;
 }
 
 }  // namespace projectfiles

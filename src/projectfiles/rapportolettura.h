@@ -18,6 +18,8 @@ void FileMancante(const std::filesystem::path& file);
 void FileVuoto(const std::filesystem::path& file);
 // `quanti` records that `da` refers to and `file` does not hold.
 void RecordMancanti(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da);
+// The same of a file whole as a save wrote it: the project lacks them, and is not damaged.
+void MancantiNelProgetto(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da);
 
 // A storey whose panels the panel file lost, all or some (cut before or inside its group): an
 // applied load that names a panel missing there is that file's loss, already reported.
@@ -28,7 +30,8 @@ void QuotePerse(int32_t posizioneQuota);
 bool PannelliInteri(int32_t posizioneQuota);
 
 // One box "Verifica input" (exclamation icon) naming every file of the report with what it
-// lost; nothing when the reading lost nothing. True when it was shown.
+// lost, then what the project lacks; nothing when there is neither. True when a file lost
+// something.
 bool MostraRapporto();
 
 }  // namespace projectfiles

@@ -11,6 +11,7 @@
 #include "projectfiles/filecarichipannelli.h"
 #include "projectfiles/posizioni.h"
 #include "projectfiles/rapportolettura.h"
+#include "projectfiles/salvataggiointerrotto.h"
 #include "projectfiles/suffissi.h"
 #include "textio/numbers.h"
 
@@ -102,7 +103,10 @@ bool SegnalaVuotoOMancante(const fs::path& file)
 
 void SegnalaRichiamati(const fs::path& file, int32_t quanti, const fs::path& da)
 {
-    if (!SegnalaVuotoOMancante(file))
+    // A save over a set that lacked the file wrote it empty, and kept the copies it lacked.
+    if (Stato(file) == StatoFile::Vuoto && CopieConservate(file))
+        MancantiNelProgetto(file, quanti, da);
+    else if (!SegnalaVuotoOMancante(file))
         RecordMancanti(file, quanti, da);
 }
 

@@ -14,7 +14,8 @@ namespace projectfiles {
 bool SegnalaVuotoOMancante(const std::filesystem::path& file);
 
 // `file` lacks `quanti` records that `da` refers to: named as missing or empty when it is so,
-// else as lacking them.
+// else as lacking them; an empty one whose copies a save kept (CopieConservate) is whole, and
+// the project lacks them.
 void SegnalaRichiamati(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da);
 
 // Once the whole set is read: the main data files (.sis, .att) missing or empty, and every

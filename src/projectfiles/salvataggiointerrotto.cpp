@@ -3,10 +3,12 @@
 #include "platform/messageboxes.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/fileprogetto.h"
+#include "projectfiles/suffissi.h"
 #include "textio/files.h"
 #include "textio/journal.h"
 #include "textio/keptcopies.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,12 +19,40 @@ namespace {
 // Beside the project, named after it: "casa.salvataggio-interrotto" for "casa.mur".
 std::filesystem::path CartellaDelleCopie(const FileProgetto& file, const textio::InterruptedCommit& lasciati)
 {
-    return textio::FolderForCopies(lasciati.AllFiles(), file.Compagno(".salvataggio-interrotto"));
+    return textio::FolderForCopies(lasciati.AllFiles(), file.Compagno(SuffissoCopie));
+}
+
+// The main file, or its copy when it is missing: its old file first, as the box names them.
+std::filesystem::path PrincipaleDaLeggere(const FileProgetto& file, const textio::InterruptedCommit& lasciati)
+{
+    if (textio::PathExists(file.principale))
+        return file.principale;
+    const std::string copia = file.principale.filename().string() + ".~";
+    for (const auto* elenco : {&lasciati.oldFiles, &lasciati.newFiles, &lasciati.earlierFiles})
+        for (const std::filesystem::path& percorso : *elenco)
+            if (percorso.filename().string().starts_with(copia))
+                return percorso;
+    return file.principale;
+}
+
+// A journal that cannot be read and could not be removed: the folder cannot be written.
+bool GiornaleIlleggibile(const std::filesystem::path& percorso)
+{
+    return textio::IsJournalName(percorso.filename().string()) && textio::PathExists(percorso)
+           && !textio::ReadJournal(percorso);
+}
+
+std::string TestoCartellaNonScrivibile(const std::filesystem::path& giornale)
+{
+    return "La cartella " + giornale.parent_path().string() + " non si può scrivere (" + MessaggioScrittura +
+           giornale.string() + "): finché non si potrà, le copie restano dove sono e il progetto non vi si potrà "
+           "salvare.";
 }
 
 }  // namespace
 
-std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati, const std::filesystem::path& cartella)
+std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati, const std::filesystem::path& cartella,
+                                       const std::string& avviso)
 {
     const auto nomi = [](const std::vector<std::filesystem::path>& file) {
         std::vector<std::string> testi;
@@ -35,6 +65,8 @@ std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati
         "progetto possono essere in parte quelli di prima e in parte quelli nuovi. Nessun salvataggio cancellerà "
         "le copie lasciate dal salvataggio: il prossimo salvataggio del progetto le sposterà nella cartella "
         + cartella.string() + ", dove nessuna apertura le scambierà più per quelle di un salvataggio interrotto.";
+    if (!avviso.empty())
+        testo += "\r\n" + avviso;
     const std::pair<const char*, const std::vector<std::filesystem::path>*> elenchi[] = {
         {"Copie dei file di prima:", &lasciati.oldFiles},
         {"File nuovi non messi al loro posto:", &lasciati.newFiles},
@@ -47,40 +79,55 @@ std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati
     return testo;
 }
 
-bool CompletaSalvataggio(const FileProgetto& file)
+SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
 {
     const bool giornale = textio::JournalInAnyState(file.Giornale());
+    std::optional<std::filesystem::path> nonRimosso;
     try {
         textio::CompleteJournal(file.Giornale());
     } catch (const textio::FileError& errore) {
-        SegnalaFile(MessaggioScrittura, errore.Path());
-        return false;
+        if (!GiornaleIlleggibile(errore.Path())) {
+            SegnalaFile(MessaggioScrittura, errore.Path());
+            return {false, file.principale};
+        }
+        nonRimosso = errore.Path();
     }
     const textio::InterruptedCommit lasciati = textio::CommitWithoutJournal(file.Giornale());
-    if (!textio::MayBeMixed(lasciati, giornale))
-        return true;
-    platform::ShowMessage(TestoSalvataggioInterrotto(lasciati, CartellaDelleCopie(file, lasciati)),
+    if (!textio::MayBeMixed(lasciati, giornale)) {
+        if (nonRimosso)
+            SegnalaFile(MessaggioScrittura, *nonRimosso);
+        return {!nonRimosso, file.principale};
+    }
+    const std::string avviso = nonRimosso ? TestoCartellaNonScrivibile(*nonRimosso) : std::string();
+    platform::ShowMessage(TestoSalvataggioInterrotto(lasciati, CartellaDelleCopie(file, lasciati), avviso),
                           platform::ButtonSet::Ok, platform::Icon::Exclamation);
-    return false;
+    return {false, PrincipaleDaLeggere(file, lasciati)};
 }
 
-CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file, bool danneggiato)
+bool CopieConservate(const std::filesystem::path& bersaglio)
+{
+    return textio::CopiesKept(bersaglio, std::filesystem::path(bersaglio).replace_extension(SuffissoCopie));
+}
+
+CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file)
 {
     if (textio::JournalInAnyState(file.Giornale()))
         return;
     lasciati_ = textio::CommitWithoutJournal(file.Giornale());
-    if (danneggiato || textio::MayBeMixed(lasciati_, false))
-        cartella_ = CartellaDelleCopie(file, lasciati_);
+    misti_ = textio::MayBeMixed(lasciati_, false);
+    cartella_ = CartellaDelleCopie(file, lasciati_);
+}
+
+void CopieDiUnSalvataggio::PrimaDelSalvataggio() const
+{
+    if (!misti_)
+        textio::MoveCopies(lasciati_.AllFiles(), cartella_);
 }
 
 void CopieDiUnSalvataggio::Riordina() const
 {
-    if (!cartella_.empty()) {
+    if (misti_)
         textio::MoveCopies(lasciati_.AllFiles(), cartella_);
-        return;
-    }
-    for (const std::filesystem::path& copia : lasciati_.earlierFiles)
-        textio::TryRemoveFile(copia);
 }
 
 }  // namespace projectfiles

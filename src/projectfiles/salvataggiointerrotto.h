@@ -14,30 +14,49 @@ struct FileProgetto;
 
 // The box's text: the copies of the old files, the new files not in place, and the copies the
 // earlier build left, one a line under each title; the next save moves them to `cartella`.
+// `avviso`, when not empty, follows the first paragraph on a line of its own.
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati,
-                                       const std::filesystem::path& cartella);
+                                       const std::filesystem::path& cartella, const std::string& avviso);
+
+// What the opening found of the project's saves: whether the files about to be read are one
+// save's, and the file the main file is read from.
+struct SalvataggioCompletato {
+    bool intero = true;
+    // The main file itself or, when a set that may mix two saves lacks it, its copy: its old
+    // file where there is one.
+    std::filesystem::path principale;
+};
 
 // Completes the journal of the project's commits before the set is read. A file it cannot put
 // in place is named in the box "Impossibile scrivere il File "; copies of a save that may have
 // mixed the two sets (textio::MayBeMixed) are named in a box of TestoSalvataggioInterrotto,
-// and stay. False in either case: the files about to be read may mix two saves. The new files
-// of the earlier build's save cut before its journal are no such copies.
-bool CompletaSalvataggio(const FileProgetto& file);
+// and stay, also when the folder cannot be written, which the box then says. Not intero in
+// either case: the files about to be read may mix two saves. The new files of the earlier
+// build's save cut before its journal are no such copies.
+SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file);
 
-// The copies of an interrupted save as a save of the project finds them before it writes, and
-// what becomes of them once it has written the set: those that may tell of a mixed set, or all
-// of them when the project was opened from damaged files, go to the folder the opening named;
-// the new files of the earlier build's save cut before its journal are removed. Nothing when a
-// journal lies beside the set: they stay for the next opening.
+// True when a folder of copies beside the project keeps copies of `bersaglio`, a file of its
+// set: the save that moved them there wrote it.
+bool CopieConservate(const std::filesystem::path& bersaglio);
+
+// The copies of an interrupted save as a save of the project finds them before it writes:
+// each goes to the folder the opening named, none is removed. Nothing when a journal lies
+// beside the set: they stay for the next opening.
 class CopieDiUnSalvataggio {
 public:
-    CopieDiUnSalvataggio(const FileProgetto& file, bool danneggiato);
-    // Once the set is written.
+    explicit CopieDiUnSalvataggio(const FileProgetto& file);
+    // Before the set is written: the new files of the earlier build's save cut before its
+    // journal, known leftovers once the old set is read whole, so that a crash of this save
+    // leaves only its own.
+    void PrimaDelSalvataggio() const;
+    // Once the set is written: the copies that may tell of a mixed set, the old files last, so
+    // that those a crash leaves beside the set still tell of it.
     void Riordina() const;
 
 private:
     textio::InterruptedCommit lasciati_;
-    std::filesystem::path cartella_;  // empty: the copies may go
+    std::filesystem::path cartella_;
+    bool misti_ = false;
 };
 
 }  // namespace projectfiles

@@ -26,5 +26,7 @@ inline constexpr std::string_view SuffissoParMaschi = ".ParMasc";
 inline constexpr std::string_view SuffissoCdcMaschi = ".CdcMasc";
 // The journal every save of the set and every step's result files commit through.
 inline constexpr std::string_view SuffissoGiornale = textio::JournalSuffix;
+// The folder beside the set where a save keeps the copies an interrupted one left.
+inline constexpr std::string_view SuffissoCopie = ".salvataggio-interrotto";
 
 }  // namespace projectfiles

@@ -1,6 +1,7 @@
 #include "textio/keptcopies.h"
 
 #include "textio/files.h"
+#include "textio/leftovers.h"
 
 #include <algorithm>
 #include <string>
@@ -10,15 +11,26 @@ namespace textio {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// `first`, or "<first>-<n>" from the second on.
+fs::path Numbered(const fs::path& first, int n)
+{
+    fs::path folder = first;
+    if (n > 1) {
+        std::string number = "-";
+        number += std::to_string(n);
+        folder += number;
+    }
+    return folder;
+}
+
+}  // namespace
+
 fs::path FolderForCopies(const std::vector<fs::path>& copies, const fs::path& first)
 {
     for (int n = 1;; ++n) {
-        fs::path folder = first;
-        if (n > 1) {
-            std::string number = "-";
-            number += std::to_string(n);
-            folder += number;
-        }
+        fs::path folder = Numbered(first, n);
         std::error_code ec;
         const bool free = !PathExists(folder) || fs::is_directory(folder, ec);
         if (free && std::none_of(copies.begin(), copies.end(),
@@ -27,14 +39,30 @@ fs::path FolderForCopies(const std::vector<fs::path>& copies, const fs::path& fi
     }
 }
 
-void MoveCopies(const std::vector<fs::path>& copies, const fs::path& folder)
+bool MoveCopies(const std::vector<fs::path>& copies, const fs::path& folder)
 {
     if (copies.empty())
-        return;
+        return true;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    for (const fs::path& copy : copies)
-        TryRenameFile(copy, folder / copy.filename());
+    return std::all_of(copies.begin(), copies.end(),
+                       [&folder](const fs::path& copy) { return TryRenameFile(copy, folder / copy.filename()); });
+}
+
+bool CopiesKept(const fs::path& target, const fs::path& first)
+{
+    const std::string name = target.filename().string();
+    for (int n = 1;; ++n) {
+        const fs::path folder = Numbered(first, n);
+        if (!PathExists(folder))
+            return false;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec))
+            continue;
+        const std::vector<Leftover> copies = UnjournaledLeftovers(folder);
+        if (std::any_of(copies.begin(), copies.end(), [&name](const Leftover& copy) { return copy.target == name; }))
+            return true;
+    }
 }
 
 }  // namespace textio

@@ -12,8 +12,12 @@ namespace textio {
 std::filesystem::path FolderForCopies(const std::vector<std::filesystem::path>& copies,
                                       const std::filesystem::path& first);
 
-// Moves `copies` into `folder`, made when missing, under their own names. A copy that cannot be
-// moved stays where it is.
-void MoveCopies(const std::vector<std::filesystem::path>& copies, const std::filesystem::path& folder);
+// Moves `copies` into `folder`, made when missing, under their own names and in their order. A
+// copy that cannot be moved stays where it is, and so do those after it; false then.
+bool MoveCopies(const std::vector<std::filesystem::path>& copies, const std::filesystem::path& folder);
+
+// True when a folder FolderForCopies may choose from `first` on holds a copy of the file
+// `target` ("<target name>.~<n>..."), as a save that moved them there leaves it.
+bool CopiesKept(const std::filesystem::path& target, const std::filesystem::path& first);
 
 }  // namespace textio

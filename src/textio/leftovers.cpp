@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -58,25 +57,51 @@ std::optional<Leftover> AsLeftover(const fs::path& path)
     return Leftover{path, std::string(stem.substr(0, mark)), end->second};
 }
 
-// Each of the earlier build's files is strictly newer than its target (an old file set aside is
-// older than the file put in its place), or the one such file of a target that is absent.
-bool EarlierFilesNew(const std::vector<Leftover>& leftovers, const fs::path& folder)
+// "<prefix><suffix>", a suffix without a point, and no journal: a file of the set whose
+// targets are named so.
+bool InSet(std::string_view name, std::string_view prefix)
 {
-    std::map<std::string, int> beside;
+    return name.size() > prefix.size() && name.starts_with(prefix)
+           && name.find('.', prefix.size()) == std::string_view::npos && !IsJournalName(name);
+}
+
+// The newest time of a file of the set in `folder`; the oldest time there is when it has none.
+std::optional<fs::file_time_type> NewestInSet(const fs::path& folder, std::string_view prefix)
+{
+    fs::file_time_type newest = fs::file_time_type::min();
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        std::error_code type;
+        if (!InSet(entry->path().filename().string(), prefix) || !entry->is_regular_file(type))
+            continue;
+        const fs::file_time_type time = entry->last_write_time(type);
+        if (type)
+            return std::nullopt;
+        newest = std::max(newest, time);
+    }
+    return newest;
+}
+
+// The earlier build's files are the new files of a save cut before its journal: one for each
+// target at most, each written after the whole old set, so strictly newer than every file of the
+// set (equal times count as older). A save cut among its renames interleaves placed files and
+// old ones set aside; a folder copied without its times may make each old file newer than its
+// own target, never than every file of the set.
+bool EarlierFilesNew(const std::vector<Leftover>& leftovers, const fs::path& folder, std::string_view prefix)
+{
+    std::set<std::string> targets;
     for (const Leftover& leftover : leftovers)
-        if (leftover.kind == Leftover::Kind::Earlier)
-            ++beside[leftover.target];
-    return std::all_of(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
-        if (leftover.kind != Leftover::Kind::Earlier)
-            return true;
-        const fs::path target = folder / leftover.target;
-        std::error_code ec;
-        const fs::file_time_type targetTime = fs::last_write_time(target, ec);
-        if (ec)
-            return !PathExists(target) && beside[leftover.target] == 1;
-        const fs::file_time_type time = fs::last_write_time(leftover.path, ec);
-        return !ec && time > targetTime;
-    });
+        if (leftover.kind == Leftover::Kind::Earlier && !targets.insert(leftover.target).second)
+            return false;
+    const std::optional<fs::file_time_type> newest = NewestInSet(folder, prefix);
+    return newest && std::all_of(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
+               if (leftover.kind != Leftover::Kind::Earlier)
+                   return true;
+               std::error_code ec;
+               const fs::file_time_type time = fs::last_write_time(leftover.path, ec);
+               return !ec && time > *newest;
+           });
 }
 
 }  // namespace
@@ -125,14 +150,10 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal)
     // "casa." for "casa.giornale": its targets are "casa.<suffix>", the suffix without a point.
     const std::string prefix = name.substr(0, name.size() - JournalSuffix.size()) + ".";
     std::vector<Leftover> leftovers = UnjournaledLeftovers(journal.parent_path());
-    std::erase_if(leftovers, [&prefix](const Leftover& leftover) {
-        const std::string_view target = leftover.target;
-        return target.size() <= prefix.size() || !target.starts_with(prefix)
-               || target.find('.', prefix.size()) != std::string_view::npos || IsJournalName(target);
-    });
+    std::erase_if(leftovers, [&prefix](const Leftover& leftover) { return !InSet(leftover.target, prefix); });
     InterruptedCommit left;
     const bool aside = AnyAside(leftovers);
-    left.earlierFilesNew = !aside && EarlierFilesNew(leftovers, journal.parent_path());
+    left.earlierFilesNew = !aside && EarlierFilesNew(leftovers, journal.parent_path(), prefix);
     for (const Leftover& leftover : leftovers) {
         if (leftover.kind == Leftover::Kind::Earlier)
             left.earlierFiles.push_back(leftover.path);
@@ -144,9 +165,9 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal)
 
 std::vector<fs::path> InterruptedCommit::AllFiles() const
 {
-    std::vector<fs::path> all = oldFiles;
-    all.insert(all.end(), newFiles.begin(), newFiles.end());
+    std::vector<fs::path> all = newFiles;
     all.insert(all.end(), earlierFiles.begin(), earlierFiles.end());
+    all.insert(all.end(), oldFiles.begin(), oldFiles.end());
     return all;
 }
 

@@ -40,12 +40,13 @@ struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
     std::vector<std::filesystem::path> newFiles;
     std::vector<std::filesystem::path> earlierFiles;
-    // No old file lies aside, and each of the earlier build's files is newer than its target
-    // (equal times count as older) or the one such file of a target that is absent: they are
-    // new files that never took their names.
+    // No old file lies aside, no target has two of the earlier build's files, and each is
+    // newer than every file of the set (equal times count as older): they are new files that
+    // never took their names.
     bool earlierFilesNew = false;
 
-    // Every file above.
+    // Every file above in the order they may leave: the new files, then the earlier build's,
+    // the old files last, so that while any is left the folder still tells of a mixed set.
     std::vector<std::filesystem::path> AllFiles() const;
 };
 InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);

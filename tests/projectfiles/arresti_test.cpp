@@ -6,6 +6,7 @@
 #include "progettogenerato.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/setcarichi.h"
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 #include <map>
 #include <random>
@@ -108,6 +110,50 @@ protected:
         EXPECT_TRUE(Salva(Percorso()));
         textio::WatchFileOperations({});
         return operazioni;
+    }
+
+    // The first operation of the save of Nuovo() over `vecchio` before which the file of
+    // `suffisso` lies aside, its new one not yet in place.
+    int32_t MessoDaParteNonCollocato(const Insieme& vecchio, const std::string& suffisso)
+    {
+        Ripristina(vecchio);
+        Nuovo();
+        int32_t trovata = 0, operazione = 0;
+        textio::WatchFileOperations([&](textio::FileOperation) {
+            ++operazione;
+            if (trovata > 0 || fs::exists(Compagno(suffisso)))
+                return;
+            for (const auto& [nome, byte] : Copie())
+                if (nome.starts_with("casa" + suffisso + ".~") && nome.ends_with(".vecchio"))
+                    trovata = operazione;
+        });
+        EXPECT_TRUE(Salva(Percorso()));
+        textio::WatchFileOperations({});
+        return trovata;
+    }
+
+    // The folder as a save of Nuovo() over `vecchio` killed before its operation `n` leaves it,
+    // its journal then garbled; the copies it left.
+    Insieme InterrottoColGiornaleAlterato(const Insieme& vecchio, int32_t n)
+    {
+        Ripristina(vecchio);
+        Nuovo();
+        EXPECT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+        std::string byte = LeggiByte(Compagno(".giornale"));
+        byte[byte.size() / 2] ^= 0x01;
+        ScriviByte(Compagno(".giornale"), byte);
+        return Copie();
+    }
+
+    // Opens the project as the main window does, which marks the model damaged as the opening
+    // tells; true when it opened.
+    bool ApriComeLaFinestra(bool& danneggiato)
+    {
+        projectfiles::Capri apertura(finestra);
+        const bool aperto = apertura.Nome(Percorso());
+        danneggiato = apertura.Danneggiato();
+        globals::StatoModello->Danneggiato = danneggiato;
+        return aperto;
     }
 
     std::vector<std::string> ElencoCartella() const
@@ -255,9 +301,9 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
                 (nome.ends_with(".vecchio") ? vecchie : nuove).insert((CartellaProgetto() / nome).string());
             EXPECT_EQ(RigheSotto(messaggi[0], "Copie dei file di prima:"), vecchie) << messaggi[0];
             EXPECT_EQ(RigheSotto(messaggi[0], "File nuovi non messi al loro posto:"), nuove) << messaggi[0];
-            // A set without its main file does not open; any other opens damaged.
-            EXPECT_EQ(aperto, fs::exists(Principale()));
-            EXPECT_TRUE(!aperto || apertura.Danneggiato());
+            // Every set opens damaged, one without its main file from that file's copy.
+            EXPECT_TRUE(aperto);
+            EXPECT_TRUE(apertura.Danneggiato());
             const Insieme cartella = FileDellaCartella(CartellaProgetto());
             EXPECT_TRUE(NessunFilePerso(vecchio, cartella));
             EXPECT_TRUE(NessunFilePerso(nuovo, cartella));
@@ -344,6 +390,136 @@ TEST_F(Arresti, UnaCopiaCheNonSiRimuoveRestaColGiornaleFattoELAperturaTace)
     EXPECT_EQ(FileDelSet(Principale()), nuovo);
     EXPECT_THAT(Copie(), ::testing::IsEmpty());
     EXPECT_FALSE(fs::exists(Compagno(".giornale.fatto")));
+}
+
+// An ambiguous state opened with its box, then the save that moves the copies stopped before
+// each of its file operations, and the project opened and saved again: every copy the box named
+// is in the folder it named or still beside the project.
+TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    const Insieme nuovo = SetSalvato(Nuovo);
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
+    ASSERT_FALSE(traIRinomini.empty());
+    const int32_t interruzione = traIRinomini[traIRinomini.size() / 2];
+    const fs::path cartellaCopie = Compagno(".salvataggio-interrotto");
+    bool danneggiato = false;
+    const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
+    ASSERT_TRUE(std::any_of(copie.begin(), copie.end(), [](const auto& f) { return f.first.ends_with(".vecchio"); }));
+    ASSERT_TRUE(std::any_of(copie.begin(), copie.end(), [](const auto& f) { return f.first.ends_with(".nuovo"); }));
+    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_TRUE(danneggiato);
+    int32_t operazioni = 0;
+    textio::WatchFileOperations([&operazioni](textio::FileOperation) { ++operazioni; });
+    ASSERT_TRUE(Salva(Percorso()));
+    textio::WatchFileOperations({});
+    ASSERT_EQ(FileDellaCartella(cartellaCopie), copie);
+    for (int32_t n = 1; n <= operazioni; ++n) {
+        SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(n));
+        const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
+        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(Salva(Percorso()));
+        Insieme conservate = FileDellaCartella(CartellaProgetto());
+        if (fs::exists(cartellaCopie))
+            conservate.merge(FileDellaCartella(cartellaCopie));
+        for (const auto& [nome, byte] : copie)
+            EXPECT_EQ(conservate.count(nome) ? conservate.at(nome) : "(persa)", byte) << nome;
+    }
+}
+
+// A save killed with the main file set aside and its new one not in place, its journal then
+// garbled: the project opens from the main file's old copy, with the box, damaged; the save
+// writes the main file and moves every copy, and the project then opens without a word.
+TEST_F(Arresti, UnPrincipaleMessoDaParteSiApreDallaSuaCopiaVecchiaEIlSalvataggioSpostaLeCopie)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const int32_t n = MessoDaParteNonCollocato(vecchio, ".mur");
+    ASSERT_GT(n, 0);
+    const Insieme copie = InterrottoColGiornaleAlterato(vecchio, n);
+    ASSERT_FALSE(fs::exists(Principale()));
+    NuoviMessaggi();
+    bool danneggiato = false;
+    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    const auto messaggi = NuoviMessaggi();
+    ASSERT_EQ(messaggi.size(), 1u) << ::testing::PrintToString(messaggi);
+    EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto"));
+    EXPECT_TRUE(danneggiato);
+    EXPECT_EQ(globals::TitoloOpera, "Vecchio");
+    ASSERT_TRUE(Salva(Percorso()));
+    Insieme set = FileDelSet(Principale());
+    set.erase("casa.salvataggio-interrotto");
+    EXPECT_EQ(set, vecchio);
+    EXPECT_THAT(Copie(), ::testing::IsEmpty());
+    EXPECT_EQ(FileDellaCartella(Compagno(".salvataggio-interrotto")), copie);
+    EXPECT_TRUE(ApriComeLaFinestra(danneggiato));
+    EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+    EXPECT_FALSE(danneggiato);
+}
+
+// A save killed with the materials file set aside and its new one not in place, its journal then
+// garbled: the mix opens damaged, without materials, and is saved all the same ("Sì"). The empty
+// materials file is then the program's own: each later opening says which records the panels
+// call and the project lacks, never that the file is empty, and the project is not damaged, so
+// that no save asks first.
+TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSenzaMaterialiSiDiceCosaMancaNelProgetto)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const int32_t n = MessoDaParteNonCollocato(vecchio, ".ma1");
+    ASSERT_GT(n, 0);
+    InterrottoColGiornaleAlterato(vecchio, n);
+    bool danneggiato = false;
+    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_TRUE(danneggiato);
+    ASSERT_TRUE(Salva(Percorso()));
+    ASSERT_EQ(Leggi(".ma1"), "");
+    const std::string riga = "\r\n" + Compagno(".ma1").string() + ": ";
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE("apertura " + std::to_string(volta));
+        NuoviMessaggi();
+        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        EXPECT_FALSE(danneggiato);
+        ASSERT_EQ(messaggi.size(), 1u) << ::testing::PrintToString(messaggi);
+        EXPECT_THAT(messaggi[0], ::testing::Not(::testing::HasSubstr("file vuoto")));
+        EXPECT_THAT(messaggi[0], ::testing::HasSubstr("Nel progetto mancano dati che i suoi file richiamano"));
+        EXPECT_THAT(messaggi[0], ::testing::ContainsRegex(riga + "[0-9]+ record mancant[ei], richiamat[oi] da casa\\.muq"));
+    }
+}
+
+// The same kind of state in a folder that cannot be written: the box names every copy under
+// its heading, as in a folder that can, and says that the folder cannot be written.
+TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopie)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
+    ASSERT_FALSE(traIRinomini.empty());
+    const Insieme copie = InterrottoColGiornaleAlterato(vecchio, traIRinomini[traIRinomini.size() / 2]);
+    const Insieme disposta = FileDellaCartella(CartellaProgetto());
+    NuoviMessaggi();
+    textio::ResetFileFaults();
+    for (const auto operazione : {textio::FileOperation::Write, textio::FileOperation::Rename,
+                                  textio::FileOperation::Remove, textio::FileOperation::Flush})
+        textio::AlsoFailFileOperation(operazione, 1, std::numeric_limits<int32_t>::max());
+    bool danneggiato = false;
+    const bool aperto = ApriComeLaFinestra(danneggiato);
+    textio::ResetFileFaults();
+    const auto messaggi = NuoviMessaggi();
+    ASSERT_FALSE(messaggi.empty());
+    EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto"));
+    std::set<std::string> vecchie, nuove;
+    for (const auto& [nome, byte] : copie)
+        (nome.ends_with(".vecchio") ? vecchie : nuove).insert((CartellaProgetto() / nome).string());
+    EXPECT_EQ(RigheSotto(messaggi[0], "Copie dei file di prima:"), vecchie);
+    EXPECT_EQ(RigheSotto(messaggi[0], "File nuovi non messi al loro posto:"), nuove);
+    EXPECT_THAT(messaggi[0], ::testing::HasSubstr("La cartella " + CartellaProgetto().string() + " non si può scrivere"));
+    EXPECT_TRUE(aperto);
+    EXPECT_TRUE(danneggiato);
+    EXPECT_EQ(FileDellaCartella(CartellaProgetto()), disposta);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // - its journal whole, the project opens on the new set, whole and without a word, as that build
 //   would have finished it; being undone, on the old set;
 // - cut before its journal was named, by either earlier build, the old set opens without a word,
-//   as those builds opened it, and the next save removes the copies;
+//   as those builds opened it, and the next save moves the copies, before it writes its journal,
+//   into the folder beside the project, so that a crash of it is that save's own;
 // - its journal cut or absent after that, or copies that may be old files, the opening names
 //   every copy that build left beside the set and marks the project damaged; no file of either
 //   set is lost, and a save moves every copy into the folder the box names, so that the box is
 //   shown once.
 #include "ambienteprogetto.h"
+#include "arresto.h"
 #include "foldercontent.h"
 #include "nomicasi.h"
 #include "salvataggioprecedente.h"
@@ -16,9 +18,11 @@
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "projectfiles/capri.h"
+#include "textio/filefaults.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -111,9 +115,9 @@ protected:
         EXPECT_THAT(messaggi[0], ::testing::HasSubstr(CartellaDelleCopie().string()));
         for (const auto& [nome, byte] : copie)
             EXPECT_THAT(messaggi[0], ::testing::HasSubstr((Progetto() / nome).string()));
-        // A set without its main file does not open; any other opens damaged.
-        EXPECT_EQ(aperto, fs::exists(Principale()));
-        EXPECT_TRUE(!aperto || danneggiato);
+        // Every set opens damaged, one without its main file from that file's copy.
+        EXPECT_TRUE(aperto);
+        EXPECT_TRUE(danneggiato);
         EXPECT_EQ(SenzaGiornale(FileDellaCartella(Progetto())), SenzaGiornale(disposta));
         EXPECT_TRUE(NessunFilePerso(salvataggio->Vecchio(), disposta) || NessunFilePerso(salvataggio->Nuovo(), disposta));
         ASSERT_TRUE(Salva(Principale()));
@@ -125,10 +129,11 @@ protected:
     }
 
     // Cut before its journal was named: the old set opens without a word, twice, the copies
-    // beside it as they were; the next save removes them and the journal's own temporary.
+    // beside it as they were; the next save moves them into the folder beside the project and
+    // removes the journal's own temporary.
     void SiApreIlVecchioConLeCopie()
     {
-        const Insieme disposta = FileDellaCartella(Progetto());
+        const Insieme disposta = FileDellaCartella(Progetto()), copie = salvataggio->Copie();
         ASSERT_NE(disposta, salvataggio->Vecchio());
         for (int volta = 1; volta <= 2; ++volta) {
             SCOPED_TRACE("apertura " + std::to_string(volta));
@@ -143,7 +148,15 @@ protected:
         ASSERT_TRUE(Salva(Principale()));
         for (const auto& [nome, byte] : FileDellaCartella(Progetto()))
             EXPECT_EQ(nome.find(".~"), std::string::npos) << nome;
-        EXPECT_FALSE(fs::exists(CartellaDelleCopie()));
+        EXPECT_EQ(FileDellaCartella(CartellaDelleCopie()), copie);
+    }
+
+    // The files of the set as they are, the copies and the journal left out.
+    Insieme SetDelProgetto() const
+    {
+        Insieme set = SenzaGiornale(FileDellaCartella(Progetto()));
+        std::erase_if(set, [](const auto& file) { return file.first.find(".~") != std::string::npos; });
+        return set;
     }
 
     std::optional<salvataggioprecedente::Salvataggio> salvataggio;
@@ -162,6 +175,42 @@ TEST_F(CartellaPrecedente, UnSalvataggioFermatoAOgniOperazioneSiApreSulVecchioOS
             SiApreIlVecchioConLeCopie();
         else
             SiApre(salvataggio->Nuovo());
+    }
+}
+
+// The earlier build's save cut before its journal, opened without a word, then today's save
+// stopped before each of its file operations: the next opening finds today's save finished or
+// undone, without a word, and every copy that build left in the folder beside the project or
+// still beside the set.
+TEST_F(CartellaPrecedente, IlSalvataggioDiOggiDopoUnoTroncatoPrimaDelGiornaleSiFermaComeIlSuo)
+{
+    const std::size_t taglio = salvataggio->GiornaleScritto() - 1;
+    bool danneggiato = false;
+    FermaDopo(taglio);
+    const Insieme copie = salvataggio->Copie();
+    ASSERT_FALSE(copie.empty());
+    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    int32_t operazioni = 0;
+    textio::WatchFileOperations([&operazioni](textio::FileOperation) { ++operazioni; });
+    ASSERT_TRUE(Salva(Principale()));
+    textio::WatchFileOperations({});
+    const Insieme vecchio = SenzaGiornale(salvataggio->Vecchio()), nuovo = SetDelProgetto();
+    for (int32_t n = 1; n <= operazioni; ++n) {
+        SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(n));
+        FermaDopo(taglio);
+        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Principale()); }));
+        NuoviMessaggi();
+        EXPECT_TRUE(ApriComeLaFinestra(danneggiato));
+        EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+        EXPECT_FALSE(danneggiato);
+        const Insieme set = SetDelProgetto();
+        EXPECT_TRUE(set == vecchio || set == nuovo);
+        Insieme conservate = FileDellaCartella(Progetto());
+        if (fs::exists(CartellaDelleCopie()))
+            conservate.merge(FileDellaCartella(CartellaDelleCopie()));
+        for (const auto& [nome, byte] : copie)
+            EXPECT_EQ(conservate.count(nome) ? conservate.at(nome) : "(persa)", byte) << nome;
     }
 }
 
@@ -226,6 +275,52 @@ std::vector<ArrestoPrecedente> ArrestiPrecedenti()
 }
 
 INSTANTIATE_TEST_SUITE_P(Crash, SalvataggioPrecedente, ::testing::ValuesIn(ArrestiPrecedenti()),
+                         PerNome());
+
+// The earliest build's save cut after one, two or all but one of its files were placed, its
+// journal then removed: whether the files bear the times that build gave them or, as after a
+// copy of the folder, times in the order of their names (each copy then newer than its own
+// file), the opening names every copy and the save keeps them all.
+enum class Date { ComeScritte, PerNome };
+
+struct TaglioSenzaGiornale {
+    const char* nome;
+    int collocati;  // 0: all but one
+    Date date;
+};
+
+std::ostream& operator<<(std::ostream& out, const TaglioSenzaGiornale& taglio) { return out << taglio.nome; }
+
+// Every file of `cartella` dated a second after the one before it by name.
+void DataPerNome(const fs::path& cartella)
+{
+    const auto inizio = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    int secondi = 0;
+    for (const auto& [nome, byte] : FileDellaCartella(cartella))
+        fs::last_write_time(cartella / nome, inizio + std::chrono::seconds(++secondi));
+}
+
+class TraIRinominiSenzaGiornale : public CartellaPrecedente,
+                                  public ::testing::WithParamInterface<TaglioSenzaGiornale> {};
+
+TEST_P(TraIRinominiSenzaGiornale, SiApreConLeCopieNominateEIlSalvataggioLeTiene)
+{
+    const int collocati = GetParam().collocati;
+    const std::size_t file = salvataggio->Nuovo().size();
+    FermaDopo(salvataggio->Collocato(collocati > 0 ? static_cast<std::size_t>(collocati) : file - 1));
+    fs::remove(salvataggio->Giornale());
+    if (GetParam().date == Date::PerNome)
+        DataPerNome(Progetto());
+    SiApre(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(DateDeiFile, TraIRinominiSenzaGiornale,
+                         ::testing::Values(TaglioSenzaGiornale{"UnoCollocatoDateComeScritte", 1, Date::ComeScritte},
+                                           TaglioSenzaGiornale{"DueCollocatiDateComeScritte", 2, Date::ComeScritte},
+                                           TaglioSenzaGiornale{"TuttiMenoUnoDateComeScritte", 0, Date::ComeScritte},
+                                           TaglioSenzaGiornale{"UnoCollocatoDatePerNome", 1, Date::PerNome},
+                                           TaglioSenzaGiornale{"DueCollocatiDatePerNome", 2, Date::PerNome},
+                                           TaglioSenzaGiornale{"TuttiMenoUnoDatePerNome", 0, Date::PerNome}),
                          PerNome());
 
 // Either earlier build's save cut before its journal was named, at each of those operations.
