@@ -65,7 +65,8 @@ bool InSet(std::string_view name, std::string_view prefix)
            && name.find('.', prefix.size()) == std::string_view::npos && !IsJournalName(name);
 }
 
-// The newest time of a file of the set in `folder`; the oldest time there is when it has none.
+// The newest time of a file of the set in `folder`: the oldest time there is when it has none,
+// nullopt when one cannot be read.
 std::optional<fs::file_time_type> NewestInSet(const fs::path& folder, std::string_view prefix)
 {
     fs::file_time_type newest = fs::file_time_type::min();
@@ -94,6 +95,8 @@ bool EarlierFilesNew(const std::vector<Leftover>& leftovers, const fs::path& fol
     for (const Leftover& leftover : leftovers)
         if (leftover.kind == Leftover::Kind::Earlier && !targets.insert(leftover.target).second)
             return false;
+    if (targets.empty())
+        return true;
     const std::optional<fs::file_time_type> newest = NewestInSet(folder, prefix);
     return newest && std::all_of(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
                if (leftover.kind != Leftover::Kind::Earlier)

@@ -54,7 +54,7 @@ InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);
 // True when the files in place may mix the old set with the new one: an old file lies aside,
 // or the earlier build left files that are not all new ones, or a journal was found (in any
 // state) beside them. Else the commit stopped before its journal was named: the old set is
-// whole, and the earlier build's files may go.
+// whole, and the earlier build's files are its leftovers.
 bool MayBeMixed(const InterruptedCommit& left, bool journalFound);
 
 }  // namespace textio
