@@ -6,7 +6,6 @@
 #include "progettogenerato.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
-#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/setcarichi.h"
@@ -143,17 +142,6 @@ protected:
         byte[byte.size() / 2] ^= 0x01;
         ScriviByte(Compagno(".giornale"), byte);
         return Copie();
-    }
-
-    // Opens the project as the main window does, which marks the model damaged as the opening
-    // tells; true when it opened.
-    bool ApriComeLaFinestra(bool& danneggiato)
-    {
-        projectfiles::Capri apertura(finestra);
-        const bool aperto = apertura.Nome(Percorso());
-        danneggiato = apertura.Danneggiato();
-        globals::StatoModello->Danneggiato = danneggiato;
-        return aperto;
     }
 
     std::vector<std::string> ElencoCartella() const
@@ -407,7 +395,7 @@ TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
     const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
     ASSERT_TRUE(std::any_of(copie.begin(), copie.end(), [](const auto& f) { return f.first.ends_with(".vecchio"); }));
     ASSERT_TRUE(std::any_of(copie.begin(), copie.end(), [](const auto& f) { return f.first.ends_with(".nuovo"); }));
-    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
     ASSERT_TRUE(danneggiato);
     int32_t operazioni = 0;
     textio::WatchFileOperations([&operazioni](textio::FileOperation) { ++operazioni; });
@@ -417,9 +405,9 @@ TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
     for (int32_t n = 1; n <= operazioni; ++n) {
         SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(n));
         const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
-        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
         ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
-        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
         ASSERT_TRUE(Salva(Percorso()));
         Insieme conservate = FileDellaCartella(CartellaProgetto());
         if (fs::exists(cartellaCopie))
@@ -442,7 +430,7 @@ TEST_F(Arresti, UnPrincipaleMessoDaParteSiApreDallaSuaCopiaVecchiaEIlSalvataggio
     ASSERT_FALSE(fs::exists(Principale()));
     NuoviMessaggi();
     bool danneggiato = false;
-    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
     const auto messaggi = NuoviMessaggi();
     ASSERT_EQ(messaggi.size(), 1u) << ::testing::PrintToString(messaggi);
     EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto"));
@@ -454,7 +442,7 @@ TEST_F(Arresti, UnPrincipaleMessoDaParteSiApreDallaSuaCopiaVecchiaEIlSalvataggio
     EXPECT_EQ(set, vecchio);
     EXPECT_THAT(Copie(), ::testing::IsEmpty());
     EXPECT_EQ(FileDellaCartella(Compagno(".salvataggio-interrotto")), copie);
-    EXPECT_TRUE(ApriComeLaFinestra(danneggiato));
+    EXPECT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
     EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
     EXPECT_FALSE(danneggiato);
 }
@@ -472,7 +460,7 @@ TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSenzaMaterialiSiDiceCosaMancaNelPr
     ASSERT_GT(n, 0);
     InterrottoColGiornaleAlterato(vecchio, n);
     bool danneggiato = false;
-    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
     ASSERT_TRUE(danneggiato);
     ASSERT_TRUE(Salva(Percorso()));
     ASSERT_EQ(Leggi(".ma1"), "");
@@ -480,7 +468,7 @@ TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSenzaMaterialiSiDiceCosaMancaNelPr
     for (int volta = 1; volta <= 2; ++volta) {
         SCOPED_TRACE("apertura " + std::to_string(volta));
         NuoviMessaggi();
-        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
         const auto messaggi = NuoviMessaggi();
         EXPECT_FALSE(danneggiato);
         ASSERT_EQ(messaggi.size(), 1u) << ::testing::PrintToString(messaggi);
@@ -506,7 +494,7 @@ TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopi
                                   textio::FileOperation::Remove, textio::FileOperation::Flush})
         textio::AlsoFailFileOperation(operazione, 1, std::numeric_limits<int32_t>::max());
     bool danneggiato = false;
-    const bool aperto = ApriComeLaFinestra(danneggiato);
+    const bool aperto = ApriComeLaFinestra(Percorso(), danneggiato);
     textio::ResetFileFaults();
     const auto messaggi = NuoviMessaggi();
     ASSERT_FALSE(messaggi.empty());

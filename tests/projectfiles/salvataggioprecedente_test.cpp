@@ -15,9 +15,7 @@
 #include "nomicasi.h"
 #include "salvataggioprecedente.h"
 
-#include "model/gestione.h"
 #include "model/globals.h"
-#include "projectfiles/capri.h"
 #include "textio/filefaults.h"
 
 #include <gmock/gmock.h>
@@ -80,17 +78,6 @@ protected:
         Esegui(salvataggio->Commit(), n);
     }
 
-    // Opens the project as the main window does, which marks the model damaged as the opening
-    // tells; true when it opened.
-    bool ApriComeLaFinestra(bool& danneggiato)
-    {
-        projectfiles::Capri apertura(finestra);
-        const bool aperto = apertura.Nome(Principale());
-        danneggiato = apertura.Danneggiato();
-        globals::StatoModello->Danneggiato = danneggiato;
-        return aperto;
-    }
-
     // Opens the folder as it is: on `atteso`, whole and without a word; or (nullopt) with the box
     // that names every copy, the project damaged, the folder unchanged but for the journal, and
     // a save that moves every copy into the folder the box names, after which the project opens
@@ -100,7 +87,7 @@ protected:
         const Insieme disposta = FileDellaCartella(Progetto()), copie = salvataggio->Copie();
         NuoviMessaggi();
         bool danneggiato = false;
-        const bool aperto = ApriComeLaFinestra(danneggiato);
+        const bool aperto = ApriComeLaFinestra(Principale(), danneggiato);
         const auto messaggi = NuoviMessaggi();
         if (atteso) {
             EXPECT_TRUE(aperto);
@@ -123,7 +110,7 @@ protected:
         ASSERT_TRUE(Salva(Principale()));
         EXPECT_THAT(salvataggio->Copie(), ::testing::IsEmpty());
         EXPECT_EQ(FileDellaCartella(CartellaDelleCopie()), copie);
-        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
         EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
         EXPECT_FALSE(danneggiato);
     }
@@ -139,7 +126,7 @@ protected:
             SCOPED_TRACE("apertura " + std::to_string(volta));
             NuoviMessaggi();
             bool danneggiato = true;
-            EXPECT_TRUE(ApriComeLaFinestra(danneggiato));
+            EXPECT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
             EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
             EXPECT_FALSE(danneggiato);
             EXPECT_EQ(FileDellaCartella(Progetto()), disposta);
@@ -189,7 +176,7 @@ TEST_F(CartellaPrecedente, IlSalvataggioDiOggiDopoUnoTroncatoPrimaDelGiornaleSiF
     FermaDopo(taglio);
     const Insieme copie = salvataggio->Copie();
     ASSERT_FALSE(copie.empty());
-    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
     int32_t operazioni = 0;
     textio::WatchFileOperations([&operazioni](textio::FileOperation) { ++operazioni; });
     ASSERT_TRUE(Salva(Principale()));
@@ -198,10 +185,10 @@ TEST_F(CartellaPrecedente, IlSalvataggioDiOggiDopoUnoTroncatoPrimaDelGiornaleSiF
     for (int32_t n = 1; n <= operazioni; ++n) {
         SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(n));
         FermaDopo(taglio);
-        ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+        ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
         ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Principale()); }));
         NuoviMessaggi();
-        EXPECT_TRUE(ApriComeLaFinestra(danneggiato));
+        EXPECT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
         EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
         EXPECT_FALSE(danneggiato);
         const Insieme set = SetDelProgetto();

@@ -1,5 +1,6 @@
 #include "ambienteprogetto.h"
 
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
@@ -55,6 +56,15 @@ bool AmbienteProgetto::Apri(const std::string& percorso)
 {
     projectfiles::Capri apertura(finestra);
     return apertura.Nome(percorso);
+}
+
+bool AmbienteProgetto::ApriComeLaFinestra(const std::string& percorso, bool& danneggiato)
+{
+    projectfiles::Capri apertura(finestra);
+    const bool aperto = apertura.Nome(percorso);
+    danneggiato = apertura.Danneggiato();
+    globals::Required(globals::StatoModello).Danneggiato = danneggiato;
+    return aperto;
 }
 
 bool AmbienteProgetto::Salva(const std::string& percorso)

@@ -31,6 +31,9 @@ protected:
     // Open and save through Capri and Csalva as the main window does.
     bool Apri(const std::string& percorso);
     bool Salva(const std::string& percorso);
+    // Opens as the main window does, which marks the model damaged as the opening tells; true
+    // when it opened.
+    bool ApriComeLaFinestra(const std::string& percorso, bool& danneggiato);
 
     // The texts of the boxes shown since the last call.
     std::vector<std::string> NuoviMessaggi();
