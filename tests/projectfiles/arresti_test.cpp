@@ -474,7 +474,8 @@ TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSenzaMaterialiSiDiceCosaMancaNelPr
         ASSERT_EQ(messaggi.size(), 1u) << ::testing::PrintToString(messaggi);
         EXPECT_THAT(messaggi[0], ::testing::Not(::testing::HasSubstr("file vuoto")));
         EXPECT_THAT(messaggi[0], ::testing::HasSubstr("Nel progetto mancano dati che i suoi file richiamano"));
-        EXPECT_THAT(messaggi[0], ::testing::ContainsRegex(riga + "[0-9]+ record mancant[ei], richiamat[oi] da casa\\.muq"));
+        EXPECT_THAT(messaggi[0],
+                    ::testing::ContainsRegex(riga + "[0-9]+ record mancant[ei], richiamat[oi] da casa\\.muq"));
     }
 }
 
@@ -504,7 +505,8 @@ TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopi
         (nome.ends_with(".vecchio") ? vecchie : nuove).insert((CartellaProgetto() / nome).string());
     EXPECT_EQ(RigheSotto(messaggi[0], "Copie dei file di prima:"), vecchie);
     EXPECT_EQ(RigheSotto(messaggi[0], "File nuovi non messi al loro posto:"), nuove);
-    EXPECT_THAT(messaggi[0], ::testing::HasSubstr("La cartella " + CartellaProgetto().string() + " non si può scrivere"));
+    EXPECT_THAT(messaggi[0],
+                ::testing::HasSubstr("La cartella " + CartellaProgetto().string() + " non si può scrivere"));
     EXPECT_TRUE(aperto);
     EXPECT_TRUE(danneggiato);
     EXPECT_EQ(FileDellaCartella(CartellaProgetto()), disposta);
