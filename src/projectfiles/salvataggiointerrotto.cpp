@@ -8,8 +8,10 @@
 #include "textio/journal.h"
 #include "textio/keptcopies.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,17 +24,30 @@ std::filesystem::path CartellaDelleCopie(const FileProgetto& file, const textio:
     return textio::FolderForCopies(lasciati.AllFiles(), file.Compagno(SuffissoCopie));
 }
 
-// The main file, or its copy when it is missing: its old file first, as the box names them.
+// The main file, or its copy when it is missing: its old file first, as the box names them;
+// of the earlier build's, which named both alike, the one written first.
 std::filesystem::path PrincipaleDaLeggere(const FileProgetto& file, const textio::InterruptedCommit& lasciati)
 {
     if (textio::PathExists(file.principale))
         return file.principale;
     const std::string copia = file.principale.filename().string() + ".~";
-    for (const auto* elenco : {&lasciati.oldFiles, &lasciati.newFiles, &lasciati.earlierFiles})
-        for (const std::filesystem::path& percorso : *elenco)
-            if (percorso.filename().string().starts_with(copia))
-                return percorso;
-    return file.principale;
+    const auto delPrincipale = [&copia](const std::filesystem::path& percorso) {
+        return percorso.filename().string().starts_with(copia);
+    };
+    for (const auto* elenco : {&lasciati.oldFiles, &lasciati.newFiles})
+        if (const auto trovata = std::find_if(elenco->begin(), elenco->end(), delPrincipale); trovata != elenco->end())
+            return *trovata;
+    std::filesystem::path prima = file.principale;
+    std::filesystem::file_time_type quando = std::filesystem::file_time_type::max();
+    for (const std::filesystem::path& percorso : lasciati.earlierFiles) {
+        std::error_code errore;
+        const auto scritta = std::filesystem::last_write_time(percorso, errore);
+        if (delPrincipale(percorso) && !errore && scritta < quando) {
+            prima = percorso;
+            quando = scritta;
+        }
+    }
+    return prima;
 }
 
 // A journal that cannot be read and could not be removed: the folder cannot be written.

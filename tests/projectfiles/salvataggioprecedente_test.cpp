@@ -102,9 +102,12 @@ protected:
         EXPECT_THAT(messaggi[0], ::testing::HasSubstr(CartellaDelleCopie().string()));
         for (const auto& [nome, byte] : copie)
             EXPECT_THAT(messaggi[0], ::testing::HasSubstr((Progetto() / nome).string()));
-        // Every set opens damaged, one without its main file from that file's copy.
+        // Every set opens damaged, one without its main file from that file's old copy.
         EXPECT_TRUE(aperto);
         EXPECT_TRUE(danneggiato);
+        if (!fs::exists(Principale())) {
+            EXPECT_NE(globals::TitoloOpera, salvataggioprecedente::TitoloNuovo);
+        }
         EXPECT_EQ(SenzaGiornale(FileDellaCartella(Progetto())), SenzaGiornale(disposta));
         EXPECT_TRUE(NessunFilePerso(salvataggio->Vecchio(), disposta) || NessunFilePerso(salvataggio->Nuovo(), disposta));
         ASSERT_TRUE(Salva(Principale()));
@@ -199,6 +202,16 @@ TEST_F(CartellaPrecedente, IlSalvataggioDiOggiDopoUnoTroncatoPrimaDelGiornaleSiF
         for (const auto& [nome, byte] : copie)
             EXPECT_EQ(conservate.count(nome) ? conservate.at(nome) : "(persa)", byte) << nome;
     }
+}
+
+// The earliest build's save cut with its main file set aside and the new one not in place, its
+// journal then cut: the project opens from the main file's old copy, with the box.
+TEST_F(CartellaPrecedente, UnPrincipaleMessoDaParteColGiornaleTroncatoSiApreDallaSuaCopiaVecchia)
+{
+    FermaDopo(salvataggio->MessoDaParte(1));
+    ScriviByte(salvataggio->Giornale(), LeggiByte(salvataggio->Giornale()).substr(0, 60));
+    ASSERT_FALSE(fs::exists(Principale()));
+    SiApre(std::nullopt);
 }
 
 class SalvataggioPrecedente : public CartellaPrecedente, public ::testing::WithParamInterface<ArrestoPrecedente> {
