@@ -5,11 +5,13 @@
 #include "projectfiles/campi.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
+#include "projectfiles/righe.h"
 #include "projectfiles/suffissi.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -101,6 +103,62 @@ struct Lettore {
     }
 };
 
+bool Testo(const Campo& campo) { return std::holds_alternative<std::string Csisma::*>(campo); }
+
+// The same number of fields, each of the same kind.
+bool StessoTracciato(const Riga& a, const Riga& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Campo& x, const Campo& y) { return Testo(x) == Testo(y); });
+}
+
+// A line holds the fields of its layout, each of its kind: a text in quotes, a number without.
+// The last line of a file cut short may end early.
+bool Adatta(textio::RecordReader r, const Riga& riga, bool troncata)
+{
+    for (const Campo& campo : riga) {
+        if (r.AtEnd())
+            return troncata;
+        if (r.AtQuotedField() != Testo(campo))
+            return false;
+        SaltaCampo(r);
+    }
+    return r.AtEnd();
+}
+
+// The first of the lines of one layout that run up to line `ultima`.
+std::size_t InizioSerie(std::size_t ultima)
+{
+    while (ultima > 0 && StessoTracciato(RigheSisma()[ultima - 1], RigheSisma()[ultima]))
+        --ultima;
+    return ultima;
+}
+
+// How many of the lines, from the first, surely hold their own layout line's values: all of a
+// file that ends after a whole line, none from the first line that does not fit its layout on. A
+// line removed or doubled before that one moves the lines between by one, and lines of one layout
+// (2 and 3) still fit moved: when the line that does not fit holds the next layout line's fields,
+// a line may be missing anywhere in the run of one layout that reaches it; when it holds the
+// previous one's, any but the first of the run that reaches the line before it may be a double.
+std::size_t RigheAlPosto(const std::vector<textio::RecordReader>& righe, bool troncata)
+{
+    const std::vector<Riga>& tracciato = RigheSisma();
+    const auto adatta = [&](std::size_t riga, std::size_t come) {
+        return come < tracciato.size() && Adatta(righe[riga], tracciato[come], troncata && riga + 1 == righe.size());
+    };
+    std::size_t guasta = 0;
+    while (guasta < righe.size() && adatta(guasta, guasta))
+        ++guasta;
+    if (guasta == righe.size() || guasta == 0)
+        return guasta;
+    std::size_t alPosto = guasta;
+    if (adatta(guasta, guasta + 1))
+        alPosto = InizioSerie(guasta);
+    if (adatta(guasta, guasta - 1))
+        alPosto = std::min(alPosto, InizioSerie(guasta - 1) + 1);
+    return alPosto;
+}
+
 void Azzera(Csisma& s)
 {
     for (const Riga& riga : RigheSisma())
@@ -120,13 +178,15 @@ void LeggiSisma(const FileProgetto& file)
     auto righe = ApriFile(file.Compagno(SuffissoSisma));
     if (!righe)
         return;
-    for (const Riga& riga : RigheSisma()) {
-        if (righe->Finite())
-            break;
-        textio::RecordReader r = righe->Prossima();
-        for (const Campo& campo : riga)
-            std::visit(Lettore{r, sisma, righe->File()}, campo);
-    }
+    std::vector<textio::RecordReader> presenti;
+    while (!righe->Finite())
+        presenti.push_back(righe->Prossima());
+    const std::size_t alPosto = RigheAlPosto(presenti, righe->Troncata());
+    for (std::size_t i = 0; i < alPosto; ++i)
+        for (const Campo& campo : RigheSisma()[i])
+            std::visit(Lettore{presenti[i], sisma, righe->File()}, campo);
+    if (presenti.size() > alPosto)
+        RecordScartati(righe->File(), static_cast<int32_t>(presenti.size() - alPosto));
 }
 
 void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme)

@@ -12,8 +12,10 @@ namespace projectfiles {
 
 // Every property the file keeps is set: from its field, or 0 (Comune empty) when the field
 // is missing or cannot be read, the whole file missing included. A file without the
-// seventh line gives the topographic category 0. The life-safety copies agSLV ... TDSLV
-// become 0. Decreto and the properties the analyses set are not touched.
+// seventh line gives the topographic category 0. A line that does not hold the fields of its
+// layout is not read, nor any after it, nor one before it that a line removed or doubled may
+// have moved: all are named in the reading's report as records left out. The life-safety
+// copies agSLV ... TDSLV become 0. Decreto and the properties the analyses set are not touched.
 void LeggiSisma(const FileProgetto& file);
 void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme);
 

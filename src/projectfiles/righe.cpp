@@ -60,7 +60,8 @@ textio::RecordReader Righe::Prossima()
     SaltaRigheVuote();
     const std::size_t end = textio::FindLineEnd(testo_, pos_);
     std::string_view line = std::string_view(testo_).substr(pos_, end - pos_);
-    if (end == testo_.size() && !line.empty()) {
+    troncata_ = end == testo_.size() && !line.empty();
+    if (troncata_) {
         line = SenzaCampoTroncato(line);
         if (!file_.empty())
             FileTroncato(file_);
@@ -73,17 +74,20 @@ textio::RecordReader Righe::Prossima()
     return textio::RecordReader::OverUtf8(line);
 }
 
+void SaltaCampo(textio::RecordReader& reader)
+{
+    try {
+        reader.ReadTextView();
+    } catch (const textio::RecordError&) {
+        // A damaged field is still a field; the reader has moved past it.
+    }
+}
+
 int ContaCampi(textio::RecordReader reader)
 {
     int count = 0;
-    while (!reader.AtEnd()) {
-        try {
-            reader.ReadTextView();
-        } catch (const textio::RecordError&) {
-            // A damaged field is still a field; the reader has moved past it.
-        }
-        ++count;
-    }
+    for (; !reader.AtEnd(); ++count)
+        SaltaCampo(reader);
     return count;
 }
 

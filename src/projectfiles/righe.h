@@ -28,6 +28,8 @@ public:
     // line without line end has been cut short: its last field is left out, and the file is
     // reported cut. The reader reads the text of this object, which must outlive it.
     textio::RecordReader Prossima();
+    // True when the line Prossima gave last was a last line without line end, cut short.
+    bool Troncata() const { return troncata_; }
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -43,7 +45,11 @@ private:
     std::string testo_;  // the whole file, decoded once
     std::filesystem::path file_;
     std::size_t pos_ = 0;
+    bool troncata_ = false;
 };
+
+// Past the next field of a record reader, a damaged one included.
+void SaltaCampo(textio::RecordReader& reader);
 
 // The number of fields of a record reader's line, damaged ones included.
 int ContaCampi(textio::RecordReader reader);

@@ -122,4 +122,10 @@ std::string RecordReader::ReadLine()
 
 bool RecordReader::AtEnd() const { return FieldStart(pos_, end_) == end_; }
 
+bool RecordReader::AtQuotedField() const
+{
+    const char* const start = FieldStart(pos_, end_);
+    return start != end_ && *start == '"';
+}
+
 }  // namespace textio

@@ -71,6 +71,8 @@ public:
 
     // True when nothing but blanks and line ends is left.
     bool AtEnd() const;
+    // True when the next field opens with a double quote, as a text is written.
+    bool AtQuotedField() const;
 
 private:
     struct Field {

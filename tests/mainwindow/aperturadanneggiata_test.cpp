@@ -5,8 +5,8 @@
 //   says of a file the set needs whether it is absent or empty;
 // - the project counts as damaged exactly when the set lost records that a file read refers to
 //   (panels to nodes, storeys and materials, applied loads to base loads, base loads to load
-//   sets), or the main data files (.sis, .att) are absent or empty; a missing main file is no
-//   project at all;
+//   sets), or the main data files (.sis, .att) are absent or empty, or a line of .sis is not
+//   the one its place holds; a missing main file is no project at all;
 // - a damaged project's save asks first, and No leaves every file as it was, byte for byte; a
 //   whole one is saved without a question;
 // - a set of an older layout (.cc1, .muc) is whole without the files that layout never had.
@@ -128,6 +128,28 @@ std::vector<Caso> Casi()
             casi.push_back({std::string(u.suffisso) + " senza " + u.perso + (resto.empty() ? ", a capo mangiato" : ", a capo in virgola"),
                             [u, resto](const std::string& b) { UnisciRighe(b + u.suffisso, u.riga, resto); },
                             {u.suffisso}, true});
+    // A line of the seismic file removed or doubled: the lines from the first out of place on
+    // are left out, never read into another line's properties; a file that ends after a whole
+    // line is whole.
+    const struct {
+        const char* nome;
+        int riga;
+        int volte;
+        const char* escluse;  // empty: whole
+    } sisma[] = {{"senza la riga 1", 1, 0, "6 record esclusi"}, {"senza la riga 2", 2, 0, "5 record esclusi"},
+                 {"senza la riga 3", 3, 0, "5 record esclusi"}, {"senza la riga 4", 4, 0, "3 record esclusi"},
+                 {"senza la riga 5", 5, 0, "2 record esclusi"}, {"senza la riga 6", 6, 0, "1 record escluso"},
+                 {"con la riga 5 doppia", 5, 2, "3 record esclusi"}, {"senza la riga 7", 7, 0, ""}};
+    for (const auto& r : sisma) {
+        const bool guasto = *r.escluse != '\0';
+        Caso caso{std::string(".sis ") + r.nome,
+                  [r](const std::string& b) { ScriviByte(b + ".sis", ConRigaRipetuta(LeggiByte(b + ".sis"), r.riga, r.volte)); },
+                  {}, guasto};
+        if (guasto)
+            caso.nominati = {".sis"};
+        caso.parole = r.escluse;
+        casi.push_back(caso);
+    }
     casi.push_back({".att con il materiale in byte senza senso",
                     [](const std::string& b) { ScriviByte(b + ".att", "\x80\x9d\xe8\xff\x01,30,2.5,1,60\r\n"); }, {".att"},
                     true, true, [] { EXPECT_EQ(globals::MaterialeAttivo, ""); }});

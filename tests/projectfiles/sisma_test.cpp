@@ -160,4 +160,65 @@ TEST_F(FileSisma, UnFileMancanteLasciaIDatiSismiciVuoti)
     EXPECT_EQ(globals::ParametriSismici->Comune, "");
 }
 
+// A file whose lines do not hold their layout (one removed, doubled or changed): the lines that
+// surely hold their own values are read, the others are named as left out, and no property
+// takes another's value.
+struct GuastoSisma {
+    const char* nome;
+    std::function<std::string(const std::string&)> guasta;
+    int righeLette;  // from the first
+    int escluse;     // the lines the box names as left out; 0, no box
+};
+
+std::function<std::string(const std::string&)> RigaRipetuta(int riga, int volte)
+{
+    return [riga, volte](const std::string& byte) { return ConRigaRipetuta(byte, riga, volte); };
+}
+
+const GuastoSisma GuastiSisma[] = {
+    {"SenzaLaRiga1", RigaRipetuta(1, 0), 0, 6},
+    {"SenzaLaRiga2", RigaRipetuta(2, 0), 1, 5},  // line 3 in its place has its layout: not sure
+    {"SenzaLaRiga3", RigaRipetuta(3, 0), 1, 5},
+    {"SenzaLaRiga4", RigaRipetuta(4, 0), 3, 3},
+    {"SenzaLaRiga5", RigaRipetuta(5, 0), 4, 2},
+    {"SenzaLaRiga6", RigaRipetuta(6, 0), 5, 1},
+    {"ConLaRiga2Doppia", RigaRipetuta(2, 2), 2, 6},
+    {"ConLaRiga6Doppia", RigaRipetuta(6, 2), 6, 2},
+    {"ConLaRiga7Doppia", RigaRipetuta(7, 2), 7, 1},
+    {"ConUnCampoInPiuNellaRiga4", [](std::string b) { return b.replace(b.find(",31\r\n"), 5, ",31,0\r\n"); }, 3, 4},
+    {"ConIlComuneSenzaVirgolette",
+     [](std::string b) { return b.replace(b.find("\"L'Aquila, 'centro'\""), 20, "Norcia"); }, 4, 3},
+    {"SenzaLaRiga7", RigaRipetuta(7, 0), 6, 0},
+};
+
+class FileSismaGuasto : public FileSisma, public ::testing::WithParamInterface<GuastoSisma> {};
+
+TEST_P(FileSismaGuasto, LeggeSoloLeRigheAlLoroPostoENominaLeAltre)
+{
+    const GuastoSisma& g = GetParam();
+    ValoriDistinti();
+    ASSERT_TRUE(Salva(Percorso()));
+    Scrivi(".sis", g.guasta(Leggi(".sis")));
+    ASSERT_TRUE(Apri(Percorso()));
+    if (g.escluse == 0) {
+        EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+    } else {
+        const std::string escluse = std::to_string(g.escluse) + (g.escluse == 1 ? " record escluso" : " record esclusi");
+        EXPECT_THAT(NuoviMessaggi(),
+                    ::testing::ElementsAre(::testing::EndsWith("\r\n" + Compagno(".sis").string() + ": " + escluse)));
+    }
+    // Where each line's properties end in Memorizzate (Comune is in line 5).
+    const std::size_t fineRiga[] = {10, 18, 26, 31, 47, 59, 60};
+    const Csisma& s = *globals::ParametriSismici;
+    for (std::size_t i = 0, riga = 0; i < Memorizzate().size(); ++i) {
+        riga += i == fineRiga[riga] ? 1 : 0;
+        const bool letta = static_cast<int>(riga) < g.righeLette;
+        EXPECT_EQ(Memorizzate()[i].valore(s), letta ? static_cast<float>(i + 1) : 0.0f) << Memorizzate()[i].nome;
+    }
+    EXPECT_EQ(s.Comune, g.righeLette >= 5 ? "L'Aquila, 'centro'" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Righe, FileSismaGuasto, ::testing::ValuesIn(GuastiSisma),
+                         [](const ::testing::TestParamInfo<GuastoSisma>& info) { return std::string(info.param.nome); });
+
 }  // namespace

@@ -95,6 +95,18 @@ void ScriviByte(const fs::path& file, std::string_view byte)
     std::ofstream(file, std::ios::binary) << byte;
 }
 
+std::string ConRigaRipetuta(const std::string& byte, int riga, int volte)
+{
+    std::size_t inizio = 0;
+    for (int i = 1; i < riga; ++i)
+        inizio = byte.find("\r\n", inizio) + 2;
+    const std::size_t fine = byte.find("\r\n", inizio) + 2;
+    std::string ripetuta;
+    for (int i = 0; i < volte; ++i)
+        ripetuta += byte.substr(inizio, fine - inizio);
+    return byte.substr(0, inizio) + ripetuta + byte.substr(fine);
+}
+
 std::map<std::string, std::string> FileDelSet(const fs::path& principale)
 {
     const std::string base = principale.stem().string();

@@ -50,6 +50,9 @@ private:
 // Whole-file helpers in bytes (Windows-1252 on disk).
 std::string LeggiByte(const std::filesystem::path& file);
 void ScriviByte(const std::filesystem::path& file, std::string_view byte);
+// The bytes of a file of CRLF lines with its `riga`-th line (from 1) there `volte` times: 0
+// removes it, 2 doubles it.
+std::string ConRigaRipetuta(const std::string& byte, int riga, int volte);
 
 // The files of the set whose main file is `principale`, bytes by file name.
 std::map<std::string, std::string> FileDelSet(const std::filesystem::path& principale);

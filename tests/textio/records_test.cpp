@@ -153,6 +153,20 @@ TEST(Records, UnquotedFieldsReadAsText)
     EXPECT_TRUE(r.AtEnd());
 }
 
+TEST(Records, AQuotedFieldIsToldBeforeItIsRead)
+{
+    textio::RecordReader r("12,  \"a, b\" ,#TRUE#\r\n\r\n \"\"");
+    EXPECT_FALSE(r.AtQuotedField());
+    r.ReadText();
+    EXPECT_TRUE(r.AtQuotedField());
+    r.ReadText();
+    EXPECT_FALSE(r.AtQuotedField());
+    r.ReadText();
+    EXPECT_TRUE(r.AtQuotedField());  // past blanks and line ends
+    r.ReadText();
+    EXPECT_FALSE(r.AtQuotedField());
+}
+
 TEST(Records, NumbersReadIntoAnotherNumericKind)
 {
     textio::RecordReader r("12.5,13.5,-2.5,1.5E+07,40000\r\n");
