@@ -159,6 +159,15 @@ std::size_t RigheAlPosto(const std::vector<textio::RecordReader>& righe, bool tr
     return alPosto;
 }
 
+// A single-precision field made what reading its written text gives; whole numbers and texts
+// read back as they are written.
+struct Arrotondatore {
+    Csisma& s;
+    void operator()(float Csisma::*campo) const { s.*campo = textio::SingleAsWritten(s.*campo); }
+    template <class Campo>
+    void operator()(Campo) const {}
+};
+
 void Azzera(Csisma& s)
 {
     for (const Riga& riga : RigheSisma())
@@ -187,6 +196,13 @@ void LeggiSisma(const FileProgetto& file)
             std::visit(Lettore{presenti[i], sisma, righe->File()}, campo);
     if (presenti.size() > alPosto)
         RecordScartati(righe->File(), static_cast<int32_t>(presenti.size() - alPosto));
+}
+
+void ComeNelFile(Csisma& sisma)
+{
+    for (const Riga& riga : RigheSisma())
+        for (const Campo& campo : riga)
+            std::visit(Arrotondatore{sisma}, campo);
 }
 
 void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme)

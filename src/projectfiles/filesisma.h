@@ -4,6 +4,8 @@
 
 #include "projectfiles/fileprogetto.h"
 
+struct Csisma;
+
 namespace textio {
 class FileSet;
 }
@@ -18,5 +20,9 @@ namespace projectfiles {
 // copies agSLV ... TDSLV become 0. Decreto and the properties the analyses set are not touched.
 void LeggiSisma(const FileProgetto& file);
 void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme);
+
+// Every single-precision number the file keeps made what reading its written text gives back,
+// so that the record in memory is the one a save and a new opening leave.
+void ComeNelFile(Csisma& sisma);
 
 }  // namespace projectfiles

@@ -2,6 +2,7 @@
 
 #include "model/sisma.h"
 #include "platform/messageboxes.h"
+#include "projectfiles/filesisma.h"
 #include "seismic/parametrisismici.h"
 #include "seismic/vocidatisismici.h"
 #include "textio/numbers.h"
@@ -243,6 +244,9 @@ EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismi
     }
     esito.modificato = Modificato(sisma, valori, masse->first, masse->second);
     Memorizza(sisma, valori, masse->first, masse->second);
+    // What the window keeps is what the project's file holds: a run gives the same results
+    // whether the project was saved and opened again or not.
+    projectfiles::ComeNelFile(sisma);
     MostraAvvertenze(sisma);
     return esito;
 }

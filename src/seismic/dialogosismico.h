@@ -70,8 +70,9 @@ struct EsitoConfermaSismica {
 };
 
 // Validates every box first, then the nominal life against the kind of work (its message is
-// shown here): a refusal leaves the record untouched. Otherwise detects the change, stores every value, derives the return
-// periods, the spectrum and the behaviour factor, and shows the "Avvertenza" warnings.
+// shown here): a refusal leaves the record untouched. Otherwise detects the change, stores every
+// value, derives the return periods, the spectrum and the behaviour factor, keeps each number as
+// the project's file will hold it, and shows the "Avvertenza" warnings.
 EsitoConfermaSismica ConfermaDatiSismici(Csisma& sisma, const ValoriDialogoSismico& valori);
 
 // Help context of each page: "Edificio", "Coefficienti", "Spettro di Risposta", masses.

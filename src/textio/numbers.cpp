@@ -343,6 +343,11 @@ double SingleTextValue(float value)
     return TextToDouble(SingleToText(value));
 }
 
+float SingleAsWritten(float value)
+{
+    return std::isfinite(value) ? static_cast<float>(SingleTextValue(value)) : value;
+}
+
 char* WriteDoubleText(char* out, double value) { return WriteGeneral(out, value, 15); }
 
 char* WriteIntegerText(char* out, int32_t value) { return std::to_chars(out, out + NumberTextMax, value).ptr; }

@@ -38,6 +38,9 @@ char* WriteIntegerText(char* out, int32_t value);
 
 // What TextToDouble(SingleToText(value)) gives, mostly without making the text.
 double SingleTextValue(float value);
+// What a reader gets back, as a Single, from the text written for `value`: the value to at
+// most 7 significant digits. A value that is not finite stays itself.
+float SingleAsWritten(float value);
 // A fixed number of decimals, rounded, at least one integer digit ("2.30" for 2.3 with 2);
 // no minus sign for a value that rounds to 0.
 std::string FixedToText(double value, int decimals);

@@ -5,6 +5,8 @@
 // calculated it prints every figure the manual quotes.
 #include "ambienteprogetto.h"
 #include "cartellaprogramma.h"
+#include "casaduepiani.h"
+#include "finestradoppia.h"
 #include "manualemarcato.h"
 
 #include "calculation/finestracalcolo.h"
@@ -27,6 +29,7 @@
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
 #include "seismic/dialogosismico.h"
 #include "seismic/vocidatisismici.h"
@@ -310,6 +313,24 @@ protected:
         EXPECT_TRUE(ConfermaDatiSismici(sisma, v).Accettata());
     }
 
+    // File > Apri of the project.
+    void Riapri()
+    {
+        globals::InizializzaModello();
+        FinestraDoppia finestra;
+        ASSERT_TRUE(projectfiles::Capri(finestra).Nome(progetto.string()));
+        globals::FileAperto = progetto.string();
+    }
+
+    // Every run in sequence, as the calculation window runs them; the project folder after it.
+    std::map<std::string, std::string> Calcola() const
+    {
+        Analisi::FinestraCalcolo calcolo;
+        calcolo.Apertura();
+        EXPECT_TRUE(calcolo.Esegui(Analisi::Esecuzione::Sequenza));
+        return FileDellaCartella(progetto.parent_path());
+    }
+
     platform::ScriptedPlatform piattaforma;
     fs::path radice;
     fs::path progetto;
@@ -353,6 +374,24 @@ TEST_F(EsempioRicostruito, IlCapitoloSeguitoDaUnProgettoVuotoDaIFileDellEsempioE
         if (!cifra.Dato("analisi").empty())
             continue;  // a figure of another analysis than the chapter's
         EXPECT_EQ(cifra.testo, manuale::TestoCella(tabelle, cifra)) << cifra.Dato("nome");
+    }
+}
+
+// The chapter's seismic data confirmed in the seismic window and the project calculated at once
+// leave, file for file, what a run of the same project saved and opened again leaves.
+TEST_F(EsempioRicostruito, IlCalcoloDopoIDatiSismiciEQuelloDelProgettoRiaperto)
+{
+    CopiaCasaDuePiani(progetto.parent_path());
+    Riapri();
+    DatiSismici();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto confermato = Calcola();
+    Riapri();
+    const auto riaperto = Calcola();
+    ASSERT_EQ(confermato.size(), riaperto.size());
+    for (const auto& [nome, byte] : riaperto) {
+        ASSERT_TRUE(confermato.count(nome)) << nome;
+        EXPECT_TRUE(confermato.at(nome) == byte) << nome;
     }
 }
 
