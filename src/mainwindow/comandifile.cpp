@@ -5,6 +5,7 @@
 #include "mainwindow/finestraprincipale.h"
 #include "model/gestione.h"
 #include "model/globals.h"
+#include "model/progettoaperto.h"
 #include "model/sisma.h"
 #include "model/vista.h"
 #include "plans/clsfiledxf.h"
@@ -100,6 +101,7 @@ void Nuovo(FinestraPrincipale& finestra)
 {
     if (!ConfermaAbbandono(finestra))
         return;
+    globals::ChiudiProgetto();
     globals::FileAperto.clear();
     globals::MaterialeAttivo.clear();
     cad::NessunoStrumento();

@@ -19,6 +19,7 @@
 #include "editing/frmquote.h"
 #include "materials/frmmateriali.h"
 #include "model/globals.h"
+#include "model/progettoaperto.h"
 #include "plans/frmcarpenterie.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/immagini.h"
@@ -397,20 +398,18 @@ void PRINC::FineFatale()
 
 void PRINC::closeEvent(QCloseEvent* event)
 {
-    if (std::exchange(fineFatale_, false)) {
-        if (avvio::ConfermaFineFatale(*this))
-            event->accept();
-        else
-            event->ignore();
-        return;
-    }
-    if (!avvio::ConfermaChiusura(*this)) {
+    const bool fatale = std::exchange(fineFatale_, false);
+    if (!(fatale ? avvio::ConfermaFineFatale(*this) : avvio::ConfermaChiusura(*this))) {
         event->ignore();
         return;
     }
-    SalvaLayout();
-    if (!isMinimized())
-        SalvaPosizione();
+    if (!fatale) {
+        SalvaLayout();
+        if (!isMinimized())
+            SalvaPosizione();
+    }
+    // The windows open beside this one go with the project: the program ends with them.
+    globals::ChiudiProgetto();
     event->accept();
 }
 

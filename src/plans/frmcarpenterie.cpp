@@ -33,7 +33,7 @@ QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* parent
 
 }  // namespace
 
-FrmCarpenterie::FrmCarpenterie(QWidget* parent) : QDialog(parent)
+FrmCarpenterie::FrmCarpenterie(QWidget* parent) : QDialog(parent), progetto_([this] { close(); })
 {
     setObjectName(QStringLiteral("FrmCarpenterie"));
     setWindowTitle(QStringLiteral("Gestione DXF Carpenterie"));

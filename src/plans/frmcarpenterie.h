@@ -1,6 +1,9 @@
 // The storey-plan window "Gestione DXF Carpenterie": the storeys with their plan files, and
-// "Genera DXF", which writes the plan of the chosen storey and shows it in the viewer.
+// "Genera DXF", which writes the plan of the chosen storey and shows it in the viewer. It
+// closes with the project whose storeys it lists.
 #pragma once
+
+#include "model/progettoaperto.h"
 
 #include <QDialog>
 
@@ -22,6 +25,7 @@ private:
     void RiempiLista();
 
     QTreeWidget* lstmateriali_ = nullptr;
+    globals::SeguiProgetto progetto_;
 };
 
 }  // namespace plans

@@ -1,5 +1,6 @@
 #include "projectfiles/capri.h"
 
+#include "model/progettoaperto.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/fileattivi.h"
 #include "projectfiles/filecarichi.h"
@@ -37,8 +38,12 @@ bool Capri::Nome(const std::string& percorso)
     IniziaRapporto();
     FileProgetto principale = *file;
     principale.principale = salvataggio.principale;
-    if (!LeggiGenerali(principale))
+    const auto generali = LeggiGenerali(principale);
+    if (!generali)
         return false;
+    // The model passes to the project read: what followed the open one lets it go first.
+    globals::ChiudiProgetto();
+    ImpostaGenerali(*generali);
     // The order matters: panels go into the storeys just read, in the layout of the version
     // just read, and the applied loads onto those panels.
     LeggiSisma(*file);

@@ -10,21 +10,8 @@
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
-#include <optional>
-#include <string>
-
 namespace projectfiles {
 namespace {
-
-struct DatiGenerali {
-    std::string Comune;
-    std::string Provincia;
-    std::string Titolo;
-    std::string Committente;
-    std::string Progettista;
-    int16_t Versione = 10;  // a main file without a version field
-    int16_t Decreto = 0;
-};
 
 DatiGenerali LeggiRecord(textio::RecordReader& r)
 {
@@ -64,23 +51,25 @@ int16_t VersioneProgramma()
                                textio::IntegerToText(versione::Minore));
 }
 
-bool LeggiGenerali(const FileProgetto& file)
+std::optional<DatiGenerali> LeggiGenerali(const FileProgetto& file)
 {
     PuntatoreRoutine puntatore;
-    const std::optional<DatiGenerali> dati = LeggiFile(file.principale);
-    if (!dati) {
+    std::optional<DatiGenerali> dati = LeggiFile(file.principale);
+    if (!dati)
         SegnalaFile(MessaggioLettura, file.principale);
-        return false;
-    }
-    globals::ComuneOpera = dati->Comune;
-    globals::ProvinciaOpera = dati->Provincia;
-    globals::TitoloOpera = dati->Titolo;
-    globals::Committente = dati->Committente;
-    globals::Progettista = dati->Progettista;
-    globals::VersioneFile = dati->Versione;
-    globals::DecretoRiferimento = dati->Decreto;
-    globals::Required(globals::ParametriSismici).Decreto = static_cast<Normativa>(dati->Decreto);
-    return true;
+    return dati;
+}
+
+void ImpostaGenerali(const DatiGenerali& dati)
+{
+    globals::ComuneOpera = dati.Comune;
+    globals::ProvinciaOpera = dati.Provincia;
+    globals::TitoloOpera = dati.Titolo;
+    globals::Committente = dati.Committente;
+    globals::Progettista = dati.Progettista;
+    globals::VersioneFile = dati.Versione;
+    globals::DecretoRiferimento = dati.Decreto;
+    globals::Required(globals::ParametriSismici).Decreto = static_cast<Normativa>(dati.Decreto);
 }
 
 void ScriviGenerali(const FileProgetto& file, textio::FileSet& insieme)

@@ -5,6 +5,8 @@
 #include "projectfiles/fileprogetto.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace textio {
 class FileSet;
@@ -16,11 +18,23 @@ namespace projectfiles {
 // number (1.12 gives 112).
 int16_t VersioneProgramma();
 
-// Reads the main file into the general data, the version (10 when the file holds none) and
-// the code edition, and sets Csisma::Decreto from it. When the file cannot be opened or is
-// no main file (fewer than the five texts, or a field that cannot be read): the box
-// "Impossibile leggere il File " with its path, nothing changed, and false.
-bool LeggiGenerali(const FileProgetto& file);
+// What the main file holds.
+struct DatiGenerali {
+    std::string Comune;
+    std::string Provincia;
+    std::string Titolo;
+    std::string Committente;
+    std::string Progettista;
+    int16_t Versione = 10;  // a main file without a version field
+    int16_t Decreto = 0;
+};
+
+// Reads the main file, changing nothing. When the file cannot be opened or is no main file
+// (fewer than the five texts, or a field that cannot be read): the box "Impossibile leggere
+// il File " with its path, and nullopt.
+std::optional<DatiGenerali> LeggiGenerali(const FileProgetto& file);
+// Puts them into the general data, the version and the code edition, Csisma::Decreto included.
+void ImpostaGenerali(const DatiGenerali& dati);
 
 // Adds the main file to the set; once the set is written, globals::VersioneFile is to become
 // VersioneProgramma().

@@ -25,7 +25,8 @@ FrmColoraSpessore::FrmColoraSpessore(std::string tipoRes, QWidget* principale)
     : QWidget(principale, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
       tipoRes_(std::move(tipoRes)),
-      esci_(new QPushButton(QStringLiteral("Esci"), this))
+      esci_(new QPushButton(QStringLiteral("Esci"), this)),
+      progetto_([this] { close(); })
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);

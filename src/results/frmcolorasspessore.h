@@ -1,8 +1,9 @@
 // The legend window of a colour map: a small topmost tool window, one coloured box and one text
 // a row, and "Esci", which ends results mode and brings back the model drawing; closing the
-// window any other way does the same.
+// window any other way does the same, and so does the end of the project it maps.
 #pragma once
 
+#include "model/progettoaperto.h"
 #include "results/mappacolori.h"
 
 #include <QWidget>
@@ -33,6 +34,7 @@ private:
     std::string tipoRes_;
     QPushButton* esci_;
     MappaColori mappa_;
+    globals::SeguiProgetto progetto_;
 };
 
 }  // namespace risultati

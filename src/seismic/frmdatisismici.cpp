@@ -157,7 +157,7 @@ std::string Leggi(const QLineEdit* casella) { return ToStdString(casella->text()
 }  // namespace
 
 FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
-    : QDialog(parent), invalida_(std::move(invalida))
+    : QDialog(parent), invalida_(std::move(invalida)), progetto_([this] { close(); })
 {
     setWindowTitle(QStringLiteral("Parametri sismici"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,10 +1,12 @@
 // The window "Parametri sismici": four pages chosen in a tree, the lists and boxes of the
 // seismic data, the suggested mass coefficients and the spectral table. It edits a copy and
 // stores it in the project's seismic record on a completed OK; the derived values it writes
-// before (DerivazioniAnticipate) are put back when it closes otherwise.
+// before (DerivazioniAnticipate) are put back when it closes otherwise. It closes with the
+// project it was opened on.
 #pragma once
 
 #include "model/carichicasi.h"
+#include "model/progettoaperto.h"
 #include "seismic/derivazionianticipate.h"
 #include "seismic/dialogosismico.h"
 
@@ -76,4 +78,5 @@ private:
     RigaMasse sld_{}, slu_{};  // Txtsld(1..8), Txtslu(1..8)
     QLabel* banner_ = nullptr;
     Analisi::DerivazioniAnticipate derivazioni_;
+    globals::SeguiProgetto progetto_;
 };

@@ -1,0 +1,198 @@
+// The windows that stay open beside the main window belong to the project they were opened on:
+// once File > Apri or File > Nuovo has put another project in its place, or the program has
+// ended, none of them is left to show that project or to write its data into the next one. A
+// command that replaces nothing (a cancelled open) leaves them open.
+#include "ambiente.h"
+#include "ambienteprogetto.h"
+#include "applicazione.h"
+
+#include "mainwindow/comandifile.h"
+#include "mainwindow/idcomandi.h"
+#include "mainwindow/princ.h"
+#include "model/sisma.h"
+#include "plans/frmcarpenterie.h"
+#include "results/frmcolorasspessore.h"
+#include "seismic/frmdatisismici.h"
+#include "textio/files.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace idcomandi;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FinestreDelProgetto : public Ambiente {
+protected:
+    FinestreDelProgetto()
+    {
+        ApplicazioneDiProva();
+        principale = std::make_unique<mainwindow::PRINC>();
+    }
+    ~FinestreDelProgetto() override
+    {
+        for (QWidget* finestra : FinestreSismiche())
+            delete finestra;
+        principale.reset();
+        EliminaFinestreChiuse();
+    }
+
+    // The example, and beside it "altro.mur": the example with other site values, saved by the program.
+    std::string AltroProgetto()
+    {
+        comandifile::ApriFile(*principale, Esempio());
+        Csisma& sisma = *globals::ParametriSismici;
+        sisma.ag = 1.5f, sisma.Fo = 2.5f, sisma.TcAsterisco = 0.35f;
+        const fs::path altro = Cartella() / "altro.mur";
+        piattaforma.fileDialogs.Answer(altro);
+        principale->Esegui(ID_FILE_SAVE_AS);
+        return altro.string();
+    }
+
+    static std::vector<QWidget*> FinestreSismiche()
+    {
+        std::vector<QWidget*> finestre;
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (dynamic_cast<FrmDatiSismici*>(finestra) && finestra->isVisible())
+                finestre.push_back(finestra);
+        return finestre;
+    }
+
+    // "Parametri sismici" from the menu; the window it opened.
+    static QPointer<QWidget> ApriParametriSismici(mainwindow::PRINC& principale)
+    {
+        const auto prima = FinestreSismiche();
+        principale.Esegui(ID_DATI_PARAMETRISISMICI);
+        for (QWidget* finestra : FinestreSismiche())
+            if (std::find(prima.begin(), prima.end(), finestra) == prima.end())
+                return finestra;
+        return nullptr;
+    }
+
+    // What the user can still do: OK in every seismic window on the screen.
+    static void OkNelleFinestreSismiche()
+    {
+        for (QWidget* finestra : FinestreSismiche())
+            for (auto* pulsante : finestra->findChildren<QPushButton*>())
+                if (pulsante->text() == QStringLiteral("OK"))
+                    QTest::mouseClick(pulsante, Qt::LeftButton);
+    }
+
+    // The main window's child of that class (which has no meta-object of its own).
+    template <class Classe>
+    QWidget* Finestra() const
+    {
+        for (QWidget* figlia : principale->findChildren<QWidget*>())
+            if (dynamic_cast<Classe*>(figlia))
+                return figlia;
+        return nullptr;
+    }
+
+    std::unique_ptr<mainwindow::PRINC> principale;
+};
+
+TEST_F(FinestreDelProgetto, SeismicOkAfterOpenLeavesTheProjectOpenedAsItsFilesHoldIt)
+{
+    const std::string altro = AltroProgetto();
+    const auto fileAltro = FileDelSet(altro);
+    comandifile::ApriFile(*principale, Esempio());
+    const QPointer<QWidget> sismica = ApriParametriSismici(*principale);
+    ASSERT_FALSE(sismica.isNull());
+
+    piattaforma.fileDialogs.Cancel();
+    principale->Esegui(ID_FILE_OPEN);
+    EXPECT_TRUE(sismica && sismica->isVisible()) << "an open that replaces nothing keeps the window";
+
+    piattaforma.fileDialogs.Answer(altro);
+    principale->Esegui(ID_FILE_OPEN);
+    ASSERT_EQ(globals::FileAperto, altro);
+    OkNelleFinestreSismiche();
+    principale->Esegui(ID_FILE_SAVE);
+    for (const auto& [nome, byte] : FileDelSet(altro))
+        EXPECT_EQ(byte, fileAltro.at(nome)) << nome;
+    EliminaFinestreChiuse();
+    EXPECT_TRUE(sismica.isNull());
+}
+
+TEST_F(FinestreDelProgetto, SeismicOkAfterNewLeavesTheNewProjectEmpty)
+{
+    principale->Esegui(ID_FILE_NEW);
+    piattaforma.fileDialogs.Answer(Cartella() / "vuoto.mur");
+    principale->Esegui(ID_FILE_SAVE_AS);
+
+    comandifile::ApriFile(*principale, Esempio());
+    ApriParametriSismici(*principale);
+    ApriParametriSismici(*principale);
+    ASSERT_EQ(FinestreSismiche().size(), 2u);
+    principale->Esegui(ID_FILE_NEW);
+    OkNelleFinestreSismiche();
+    piattaforma.fileDialogs.Answer(Cartella() / "nuovo.mur");
+    principale->Esegui(ID_FILE_SAVE_AS);
+    EXPECT_EQ(textio::ReadFileBytes(Cartella() / "nuovo.sis"), textio::ReadFileBytes(Cartella() / "vuoto.sis"));
+    EXPECT_TRUE(FinestreSismiche().empty());
+}
+
+TEST_F(FinestreDelProgetto, SeismicWindowsCloseWithTheProgram)
+{
+    comandifile::ApriFile(*principale, Esempio());
+    const QPointer<QWidget> sismica = ApriParametriSismici(*principale);
+    ASSERT_FALSE(sismica.isNull());
+    principale->show();
+    piattaforma.messageBoxes.Answer(platform::Button::No);
+    ASSERT_TRUE(principale->close());
+    EXPECT_TRUE(FinestreSismiche().empty());
+}
+
+struct Sostituzione {
+    const char* nome;
+    std::function<void(mainwindow::PRINC&, platform::ScriptedPlatform&, const std::string& altro)> esegui;
+};
+
+void PrintTo(const Sostituzione& sostituzione, std::ostream* os) { *os << sostituzione.nome; }
+
+class LegendaECarpenterie : public FinestreDelProgetto, public ::testing::WithParamInterface<Sostituzione> {};
+
+// The legend of a map of the project closed and the list of its storeys' plans go with it.
+TEST_P(LegendaECarpenterie, CloseWhenAnotherProjectTakesTheirPlace)
+{
+    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Coefficienti", Cartella() / "Files" / "Coefficienti");
+    const std::string altro = AltroProgetto();
+    comandifile::ApriFile(*principale, Esempio());
+    Tocca(Cartella() / "casa-due-piani.cal");
+    principale->Esegui(ID_RISULTATI_SPESSORE);
+    principale->Esegui(ID_RISULTATI_DISEGNOCARPENTERIE);
+    const QPointer<QWidget> legenda = Finestra<risultati::FrmColoraSpessore>();
+    const QPointer<QWidget> carpenterie = Finestra<plans::FrmCarpenterie>();
+    ASSERT_TRUE(legenda && legenda->isVisible());
+    ASSERT_TRUE(carpenterie && carpenterie->isVisible());
+    ASSERT_GT(dynamic_cast<plans::FrmCarpenterie&>(*carpenterie).Lista().topLevelItemCount(), 0);
+
+    GetParam().esegui(*principale, piattaforma, altro);
+    EliminaFinestreChiuse();
+    EXPECT_TRUE(legenda.isNull() || !legenda->isVisible());
+    EXPECT_TRUE(carpenterie.isNull() || !carpenterie->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comandi, LegendaECarpenterie,
+    ::testing::Values(Sostituzione{"Apri",
+                                   [](mainwindow::PRINC& principale, platform::ScriptedPlatform& piattaforma,
+                                      const std::string& altro) {
+                                       piattaforma.fileDialogs.Answer(altro);
+                                       principale.Esegui(ID_FILE_OPEN);
+                                   }},
+                      Sostituzione{"Nuovo",
+                                   [](mainwindow::PRINC& principale, platform::ScriptedPlatform&, const std::string&) {
+                                       principale.Esegui(ID_FILE_NEW);
+                                   }}),
+    [](const ::testing::TestParamInfo<Sostituzione>& info) { return std::string(info.param.nome); });
+
+}  // namespace
