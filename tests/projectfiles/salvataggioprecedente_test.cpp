@@ -7,8 +7,10 @@
 //   into the folder beside the project, so that a crash of it is that save's own;
 // - its journal cut or absent after that, or copies that may be old files, the opening names
 //   every copy that build left beside the set and marks the project damaged; no file of either
-//   set is lost, and a save moves every copy into the folder the box names, so that the box is
-//   shown once.
+//   set is lost, and a save moves every copy into the folder the box names (or, where a file
+//   bears that name, the next free one), so that the box is shown once;
+// - a save that finds a journal in any state beside the set leaves the copies no journal tells
+//   of where they are.
 #include "ambienteprogetto.h"
 #include "arresto.h"
 #include "foldercontent.h"
@@ -62,7 +64,7 @@ protected:
     fs::path Progetto() const { return cartella / "progetto"; }
     std::string Principale() const { return (Progetto() / "casa-due-piani.mur").string(); }
     // Where a save moves the copies of an interrupted one.
-    fs::path CartellaDelleCopie() const { return Progetto() / "casa-due-piani.salvataggio-interrotto"; }
+    virtual fs::path CartellaDelleCopie() const { return Progetto() / "casa-due-piani.salvataggio-interrotto"; }
 
     static Insieme SenzaGiornale(Insieme file)
     {
@@ -351,6 +353,7 @@ struct CopieSenzaGiornale {
     Disposizione disposizione;
     void (*disponi)(const salvataggioprecedente::Salvataggio& salvataggio);
     bool incerte;
+    const char* cartella = "casa-due-piani.salvataggio-interrotto";  // where the save moves them
 };
 
 std::ostream& operator<<(std::ostream& out, const CopieSenzaGiornale& caso) { return out << caso.nome; }
@@ -407,12 +410,22 @@ const CopieSenzaGiornale CasiSenzaGiornale[] = {
          fs::remove(s.Giornale());
      },
      true},
+    // A file, not a folder, bears the folder's name: the copies go to the next free one.
+    {"UnFileColNomeDellaCartellaDelleCopie", Disposizione::Giornale1,
+     [](const salvataggioprecedente::Salvataggio& s) {
+         s.DisponiIlVecchio();
+         ScriviByte(CopiaDeiRisultati(s, 9001), "forze\r\n");
+         ScriviByte(CopiaDeiRisultati(s, 9002), "altre forze\r\n");
+         ScriviByte(s.Giornale().parent_path() / "casa-due-piani.salvataggio-interrotto", "appunti\r\n");
+     },
+     true, "casa-due-piani.salvataggio-interrotto-2"},
 };
 
 class CopieSenzaIlLoroGiornale : public CartellaPrecedente,
                                  public ::testing::WithParamInterface<CopieSenzaGiornale> {
 protected:
     Disposizione DisposizioneSalvata() const override { return GetParam().disposizione; }
+    fs::path CartellaDelleCopie() const override { return Progetto() / GetParam().cartella; }
 };
 
 TEST_P(CopieSenzaIlLoroGiornale, SiApreSenzaParolaOConLeCopieNominateUnaVolta)
@@ -426,5 +439,31 @@ TEST_P(CopieSenzaIlLoroGiornale, SiApreSenzaParolaOConLeCopieNominateUnaVolta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stati, CopieSenzaIlLoroGiornale, ::testing::ValuesIn(CasiSenzaGiornale), PerNome());
+
+// A save that finds a journal beside the set, named, marked done or being undone, with a copy
+// beside it that no journal tells of: the save leaves that copy where it is, for the opening
+// that follows to tell, and makes no folder for it.
+class SalvataggioColGiornale : public CartellaPrecedente, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SalvataggioColGiornale, LasciaOgniCopiaDoveSta)
+{
+    salvataggio->DisponiIlVecchio();
+    bool danneggiato = true;
+    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_FALSE(danneggiato);
+    // The storey file's new one lost with its old one aside, as when that build undid the commit.
+    FermaDopo(salvataggio->MessoDaParte(3));
+    fs::remove(salvataggio->Temporaneo(3));
+    fs::rename(salvataggio->Giornale(), fs::path(salvataggio->Giornale()) += GetParam());
+    const fs::path copia = CopiaDeiRisultati(*salvataggio, 9001);
+    ScriviByte(copia, "forze\r\n");
+    ASSERT_TRUE(Salva(Principale()));
+    ASSERT_TRUE(fs::exists(copia));
+    EXPECT_EQ(LeggiByte(copia), "forze\r\n");
+    EXPECT_FALSE(fs::exists(CartellaDelleCopie()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stati, SalvataggioColGiornale, ::testing::Values("", ".fatto", ".annullo"),
+                         NomeDa([](const char* stato) { return std::string("giornale") + stato; }));
 
 }  // namespace
