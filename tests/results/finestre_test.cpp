@@ -103,6 +103,8 @@ TEST_F(Finestre, SceltaModoHaVisualizzaEdEsciLarghiUgualiEInteri)
     EXPECT_EQ(visualizza.width(), esci.width());
     EXPECT_EQ(visualizza.height(), esci.height());
     EXPECT_GE(visualizza.width(), visualizza.sizeHint().width());
+    // The form's width for both, however short their captions.
+    EXPECT_GE(visualizza.width(), dialogs::Pixel(1935));
 }
 
 // A window whose form places every control: its grids, headings and rules where the form has them
