@@ -88,8 +88,8 @@ std::pair<int, int> RigheDisegnate(const QImage& immagine)
     return {prima, ultima};
 }
 
-// The captions over the hazard boxes with a sign above the line, "m/s²" and "Tc*", as drawn: as
-// tall as their text drawn with room around it.
+// The captions over the hazard boxes with a sign above the line, "m/s²" and "Tc*", as drawn in
+// their row and in their own size: as tall as their text drawn with room around it.
 TEST_F(FinestraSismica, TheCaptionsWithASignAboveTheLineAreDrawnWhole)
 {
     auto* albero = finestra_->findChild<QTreeWidget*>();
@@ -122,7 +122,13 @@ TEST_F(FinestraSismica, TheCaptionsWithASignAboveTheLineAreDrawnWhole)
         }
         const auto [alto, basso] = RigheDisegnate(libero);
         const auto [altoMostrato, bassoMostrato] = RigheDisegnate(etichetta->grab().toImage());
-        EXPECT_EQ(bassoMostrato - altoMostrato, basso - alto);
+        EXPECT_EQ(bassoMostrato - altoMostrato, basso - alto) << "nella sua riga";
+        // Whole also in the size the caption asks for, not only in a row the boxes beside it make tall.
+        for (const QSize misura : {etichetta->sizeHint(), etichetta->minimumSizeHint()}) {
+            etichetta->resize(misura);
+            const auto [altoProprio, bassoProprio] = RigheDisegnate(etichetta->grab().toImage());
+            EXPECT_EQ(bassoProprio - altoProprio, basso - alto) << "alta " << misura.height();
+        }
     }
     EXPECT_EQ(viste.size(), 2u);
 }
