@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -353,6 +354,45 @@ TEST_F(FinestreCarichi, ListOfLoadedPanelsLeavesAGapBetweenARightAlignedCellAndT
     ASSERT_FALSE(uno.empty());
     ASSERT_FALSE(cinque.empty());
     EXPECT_GE(cinque.front() - uno.back() - 1, 2 * elenco.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+}
+
+// The gap is for a right-aligned cell before one that is not: each other column, two left-aligned
+// side by side ("Pannello n°", "Carico Tipo n°") or two right-aligned, asks for the width its
+// cells ask of a plain delegate.
+TEST_F(FinestreCarichi, ListOfLoadedPanelsWidensOnlyARightAlignedColumnBeforeOneNotRightAligned)
+{
+    Applica(Pannello(3), 1, Carico("c", 0, -7, 5, Set("s"), 0));
+    FrmListaCarichiPannelli finestra;
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    QTreeWidget& elenco = *finestra.Elenco();
+    const QAbstractItemView& vista = elenco;
+    const int colonne = elenco.columnCount();
+    const auto larghezze = [&] {
+        std::vector<int> l;
+        for (int c = 0; c < colonne; ++c)
+            l.push_back(vista.sizeHintForColumn(c));
+        return l;
+    };
+    const std::vector<int> delProgramma = larghezze();
+    std::vector<int> semplici;
+    {
+        QAbstractItemDelegate* suo = elenco.itemDelegate();
+        QStyledItemDelegate semplice;
+        elenco.setItemDelegate(&semplice);
+        semplici = larghezze();
+        elenco.setItemDelegate(suo);
+    }
+    const QTreeWidgetItem& riga = *elenco.topLevelItem(0);
+    const auto aDestra = [&riga](int c) { return (riga.textAlignment(c) & Qt::AlignRight) != 0; };
+    ASSERT_FALSE(aDestra(0) || aDestra(1));
+    const int spazio = 2 * elenco.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int c = 0; c < colonne; ++c) {
+        SCOPED_TRACE(elenco.headerItem()->text(c).toStdString());
+        const bool conSpazio = aDestra(c) && c + 1 < colonne && !aDestra(c + 1);
+        const auto k = static_cast<std::size_t>(c);
+        EXPECT_EQ(delProgramma[k], semplici[k] + (conSpazio ? spazio : 0));
+    }
 }
 
 TEST_F(FinestreCarichi, BaseLoadListOpensWithAClientArea300PixelsHigh)
