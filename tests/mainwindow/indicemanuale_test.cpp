@@ -1,9 +1,9 @@
 // The manual's PDF beside the built program. The outline as a PDF reader (poppler) reads it: one
 // entry per chapter of the HTML, in order, each with its sections, at pages that follow. As a
 // strict reader reads it: every cross-reference section whole, every outline entry opening at
-// its heading's page and height, its links to its own sections jumps to headings, and no
-// heading left at a page's foot apart from its text, in the manual and in one made to put
-// headings there.
+// its heading's page and height, each chapter's closed on its sections, its links to its own
+// sections jumps to headings, and no heading left at a page's foot apart from its text, in the
+// manual and in one made to put headings there.
 #include "letturapdf.h"
 #include "manualehtml.h"
 
@@ -159,6 +159,25 @@ TEST(PdfDelManuale, EachLinkWithinTheManualOpensAtAHeading)
         })) << "pagina " << collegamento.pagina + 1 << ", " << collegamento.alto;
     }
     EXPECT_GT(salti, 0);
+}
+
+// Each chapter's entry opens closed on its sections: a negative /Count, as many as they are; a
+// chapter without sections has none.
+TEST(PdfDelManuale, EachChapterWithSectionsOpensClosedOnThem)
+{
+    const std::string pdf = ContenutoDi(PdfDelManuale);
+    const std::vector<letturapdf::VoceIndice> indice = letturapdf::Indice(pdf, letturapdf::LeggiXref(pdf));
+    int chiusi = 0;
+    for (std::size_t i = 0; i < indice.size(); ++i) {
+        if (indice[i].livello != 1)
+            continue;
+        long sezioni = 0;
+        for (std::size_t k = i + 1; k < indice.size() && indice[k].livello > 1; ++k)
+            ++sezioni;
+        EXPECT_EQ(indice[i].conteggio, -sezioni) << indice[i].titolo;
+        chiusi += sezioni > 0;
+    }
+    EXPECT_GT(chiusi, 0);
 }
 
 // A line of text of the PDF as pdftotext -bbox-layout places it: its page (from 0), its top and

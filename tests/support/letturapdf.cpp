@@ -13,7 +13,7 @@ namespace {
 // refers to.
 std::optional<long> Valore(const std::string& testo, const std::string& chiave, bool riferimento = false)
 {
-    const std::regex schema("/" + chiave + (riferimento ? R"(\s+(\d+)\s+\d+\s+R)" : R"(\s+(\d+))"));
+    const std::regex schema("/" + chiave + (riferimento ? R"(\s+(\d+)\s+\d+\s+R)" : R"(\s+(-?\d+))"));
     std::smatch m;
     if (!std::regex_search(testo, m, schema))
         return std::nullopt;
@@ -162,6 +162,7 @@ void Voci(const std::string& pdf, const Xref& xref, const std::vector<long>& pag
         const std::string testo = Oggetto(pdf, xref, *voce);
         VoceIndice letta{livello, Titolo(testo)};
         LeggiDestinazione(testo, pagine, letta.pagina, letta.alto);
+        letta.conteggio = Valore(testo, "Count").value_or(0);
         voci.push_back(letta);
         Voci(pdf, xref, pagine, Riferimento(testo, "First"), livello + 1, voci);
         voce = Riferimento(testo, "Next");

@@ -32,6 +32,7 @@ struct VoceIndice {
     std::string titolo;   // UTF-8
     int pagina = -1;      // from 0; -1 when the destination names no page of the tree
     double alto = 0;      // the destination's top (/XYZ), points from the page's bottom
+    long conteggio = 0;   // its /Count: the entries open below it, negative when it opens closed
 };
 
 // The outline's entries in reading order, each with its destination.
