@@ -72,9 +72,16 @@ void TieniTitoliColTesto(QTextDocument& documento)
         if (!testo.isValid() || Pagina(documento, PrimaRiga(documento, blocco).first) ==
                                     Pagina(documento, PrimaRiga(documento, testo).second))
             continue;
+        // At the page's top margin, where the text's flow carries a heading over: below a page
+        // break the space between two blocks, the larger of the heading's top margin and the
+        // bottom margin of the block before, would stay above it.
         QTextBlockFormat aCapo;
         aCapo.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        aCapo.setTopMargin(0);
         QTextCursor(blocco).mergeBlockFormat(aCapo);
+        QTextBlockFormat senzaSpazioSotto;
+        senzaSpazioSotto.setBottomMargin(0);
+        QTextCursor(blocco.previous()).mergeBlockFormat(senzaSpazioSotto);
         documento.pageCount();
     }
 }

@@ -2,8 +2,8 @@
 // entry per chapter of the HTML, in order, each with its sections, at pages that follow. As a
 // strict reader reads it: every cross-reference section whole, every outline entry opening at
 // its heading's page and height, each chapter's closed on its sections, its links to its own
-// sections jumps to headings, and no heading left at a page's foot apart from its text, in the
-// manual and in one made to put headings there.
+// sections jumps to headings, and no heading left at a page's foot apart from its text nor
+// below the top margin of a page it begins, in the manual and in one made to put headings there.
 #include "letturapdf.h"
 #include "manualehtml.h"
 
@@ -306,6 +306,29 @@ void TitoliColTesto(const TestoDelPdf& testo, const std::vector<TitoloNelPdf>& t
     }
 }
 
+// Each heading that begins a page stands at the page's top margin, where the first page's first
+// line stands.
+void TitoliInCima(const TestoDelPdf& testo, const std::vector<TitoloNelPdf>& titoli)
+{
+    const auto primaRigaDi = [&testo](int pagina) {
+        double alto = testo.altezzePagine.at(static_cast<std::size_t>(pagina));
+        for (const RigaDelPdf& riga : testo.righe)
+            if (riga.pagina == pagina)
+                alto = std::min(alto, riga.alto);
+        return alto;
+    };
+    const double margine = primaRigaDi(0);
+    int inCima = 0;
+    for (const TitoloNelPdf& titolo : titoli) {
+        const RigaDelPdf& riga = testo.righe[titolo.prima];
+        if (riga.pagina == 0 || riga.alto > primaRigaDi(riga.pagina))
+            continue;
+        ++inCima;
+        EXPECT_NEAR(riga.alto, margine, 1) << titolo.testo << ", pagina " << riga.pagina + 1;
+    }
+    EXPECT_GT(inCima, 0);
+}
+
 // The PDF's text and its headings, read once for the suite.
 class TitoliDelPdf : public ::testing::Test {
 protected:
@@ -335,8 +358,10 @@ TEST_F(TitoliDelPdf, EachOutlineEntryOpensAtItsHeadingsPageAndHeight)
 
 TEST_F(TitoliDelPdf, NoHeadingIsTheLastLineOfItsPage) { TitoliColTesto(testo, titoli); }
 
+TEST_F(TitoliDelPdf, AHeadingThatBeginsAPageStandsAtItsTopMargin) { TitoliInCima(testo, titoli); }
+
 // A manual of its own whose chapters, a chapter's heading and a section's right after it, follow
-// texts of one line more each time, so that some headings fall at a page's foot.
+// texts of one line more each time, so that some headings fall at a page's foot and begin the next.
 TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
 {
     const fs::path cartella =
@@ -361,6 +386,7 @@ TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
     ASSERT_EQ(titoli.size(), 60U);
     IndiceAiTitoli(ContenutoDi(pdf), testo, titoli);
     TitoliColTesto(testo, titoli);
+    TitoliInCima(testo, titoli);
     fs::remove_all(cartella);
 }
 
