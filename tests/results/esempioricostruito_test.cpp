@@ -160,7 +160,8 @@ protected:
     }
 
     // Each row of the table inserted with the storey and the material it names chosen in the
-    // toolbar's lists and, on storey 1, its blinding width set first.
+    // toolbar's lists and, on storey 1, the blinding width the text gives for its wall set first:
+    // the panel then has the table's.
     static void Pannelli(const Righe& pannelli)
     {
         EXPECT_TRUE(editing::ImpostaSpessoreAttivo(Dato("spessore-attivo")).Valide());
@@ -172,8 +173,9 @@ protected:
                 steelgenerale::ScegliQuota(piano);
             if (riga[5] != globals::MaterialeAttivo)
                 MaterialeAttivo(riga[5]);
-            if (piano == 1 && std::stof(riga[6]) != globals::LarghezzaMagrone)
-                Fondazione(riga[6]);
+            const std::string magrone = Dato(riga[5] == Dato("materiale-spina") ? "magrone-spina" : "magrone");
+            if (piano == 1 && std::stof(magrone) != globals::LarghezzaMagrone)
+                Fondazione(magrone);
             ASSERT_TRUE(editing::PuoInserirePannelloNumerico({}));
             editing::PreparaPannelloNumerico();
             ASSERT_TRUE(editing::InserisciPannelloNumerico(riga[4], riga[2], riga[3]).eseguito);
