@@ -39,6 +39,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -51,6 +53,16 @@ protected:
     {
         const QRect posto = elenco->visualItemRect(elenco->topLevelItem(riga));
         QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, QPoint(posto.left() + 10, posto.center().y()));
+    }
+    // "Lista Pannelli Caricati" shown on one row: a load on panel 3 whose alfa(b) is 1 and whose
+    // eccentricity is 5.
+    std::unique_ptr<FrmListaCarichiPannelli> ListaDiUnCarico()
+    {
+        Applica(Pannello(3), 1, Carico("c", 0, -7, 5, Set("s"), 0));
+        auto finestra = std::make_unique<FrmListaCarichiPannelli>();
+        finestra->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+        return finestra;
     }
     // The entry of a combo chosen with the keyboard, as a user does.
     static void Scegli(QComboBox* lista, int indice)
@@ -327,11 +339,8 @@ std::vector<int> ColonneDisegnate(const QImage& immagine, const QRect& riquadro)
 // them, two digits' width at least.
 TEST_F(FinestreCarichi, ListOfLoadedPanelsLeavesAGapBetweenARightAlignedCellAndTheNext)
 {
-    Applica(Pannello(3), 1, Carico("c", 0, -7, 5, Set("s"), 0));
-    FrmListaCarichiPannelli finestra;
-    finestra.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
-    QTreeWidget& elenco = *finestra.Elenco();
+    const auto finestra = ListaDiUnCarico();
+    QTreeWidget& elenco = *finestra->Elenco();
     QTreeWidgetItem& riga = *elenco.topLevelItem(0);
     ASSERT_EQ(riga.text(7), QStringLiteral("1"));
     ASSERT_EQ(riga.text(8), QStringLiteral("5"));
@@ -361,11 +370,8 @@ TEST_F(FinestreCarichi, ListOfLoadedPanelsLeavesAGapBetweenARightAlignedCellAndT
 // cells ask of a plain delegate.
 TEST_F(FinestreCarichi, ListOfLoadedPanelsWidensOnlyARightAlignedColumnBeforeOneNotRightAligned)
 {
-    Applica(Pannello(3), 1, Carico("c", 0, -7, 5, Set("s"), 0));
-    FrmListaCarichiPannelli finestra;
-    finestra.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
-    QTreeWidget& elenco = *finestra.Elenco();
+    const auto finestra = ListaDiUnCarico();
+    QTreeWidget& elenco = *finestra->Elenco();
     const QAbstractItemView& vista = elenco;
     const int colonne = elenco.columnCount();
     const auto larghezze = [&] {
