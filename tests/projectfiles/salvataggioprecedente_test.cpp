@@ -449,7 +449,7 @@ TEST_P(SalvataggioColGiornale, LasciaOgniCopiaDoveSta)
 {
     salvataggio->DisponiIlVecchio();
     bool danneggiato = true;
-    ASSERT_TRUE(ApriComeLaFinestra(danneggiato));
+    ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
     ASSERT_FALSE(danneggiato);
     // The storey file's new one lost with its old one aside, as when that build undid the commit.
     FermaDopo(salvataggio->MessoDaParte(3));
