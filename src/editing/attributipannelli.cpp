@@ -3,6 +3,7 @@
 #include "calculation/invalidacalcolo.h"
 #include "model/globals.h"
 #include "model/nodi.h"
+#include "model/pannelli.h"
 #include "model/quote.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
@@ -46,7 +47,7 @@ void PerOgniSelezionato(const std::function<void(Cpannello&)>& azione)
 
 bool BucaturaEntra(const Cpannello& pannello, double l, double b)
 {
-    return !(pannello.Lunghezza() - 30.0f < static_cast<float>(l + b));
+    return !AperturaSuNodoI(l, b) && !(pannello.Lunghezza() - 30.0f < static_cast<float>(l + b));
 }
 
 void AvvisaBucaturaEsterna()

@@ -22,7 +22,8 @@ struct PannelloSelezionato {
 std::vector<PannelloSelezionato> PannelliSelezionati();
 void PerOgniSelezionato(const std::function<void(Cpannello&)>& azione);
 
-// An opening `l` cm from end I and `b` cm wide fits the panel when it stays 30 cm clear of end J.
+// An opening `l` cm from end I and `b` cm wide fits the panel when it starts beyond end I
+// (AperturaSuNodoI) and stays 30 cm clear of end J.
 bool BucaturaEntra(const Cpannello& pannello, double l, double b);
 // "Attenzione la bucatura è esterna al pannello."
 void AvvisaBucaturaEsterna();
@@ -30,7 +31,7 @@ void AvvisaBucaturaEsterna();
 // A thickness of at least 1 cm.
 bool SpessoreAmmesso(double cm);
 
-// Every selected panel must hold the opening, 30 cm clear of end J, before any gets it; not
+// Every selected panel must hold the opening (BucaturaEntra) before any gets it; not
 // assigned (after the message) when one does not, and nothing changes. The texts (boxes 0..3)
 // are read leniently into 16 bits; a box refused changes nothing either.
 struct EsitoBucature {

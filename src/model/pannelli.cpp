@@ -24,6 +24,8 @@ EndNodes LookUpEnds(const Cpannello& pannello)
 
 }  // namespace
 
+bool AperturaSuNodoI(double l, double b) { return b > 0 && l <= 0; }
+
 int16_t Cpannello::Magrone() const { return textio::RoundToInt16(magrone_); }
 
 void Cpannello::SetMagrone(int16_t value) { magrone_ = value; }

@@ -52,6 +52,10 @@ private:
     float magrone_ = 0;
 };
 
+// An opening `b` cm wide whose near edge lies `l` cm from end I starts at I or behind it: with a
+// width (b > 0) and l <= 0 no pier would stand between I and the opening.
+bool AperturaSuNodoI(double l, double b);
+
 // Every panel is stored under its key IDCHIAVE.
 class Cpannelli : public KeyedCollection<Cpannello> {
 public:

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/nodi.h"
+#include "model/pannelli.h"
 #include "model/quote.h"
 #include "textio/numbers.h"
 #include "verticalloads/altezzepiano.h"
@@ -41,6 +42,10 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
     const float L = pannello.Lunghezza();
     if (L == 0)
         return TestoArresto("Pannello di lunghezza nulla: i nodi di estremità coincidono.",
+                            posizione);
+    if (pannello.Buco && AperturaSuNodoI(pannello.BucoL, pannello.BucoB))
+        return TestoArresto("L'apertura deve iniziare all'interno del pannello: la sua distanza dal "
+                            "nodo I deve essere maggiore di 0.",
                             posizione);
     if (pannello.BucoL != 0
         && (pannello.BucoL < 0 || pannello.BucoB < 0

@@ -14,27 +14,34 @@ using Attributi = AmbienteEditing;
 
 struct CasoBucatura {
     float lunghezza;
+    const char* L;  // distance from end I of an opening 90 cm wide
     bool accettata;
     const char* nome = "";
 };
 
 class Bucatura : public AmbienteEditing, public ::testing::WithParamInterface<CasoBucatura> {};
 
-TEST_P(Bucatura, TheDefaultOpeningMustStay30cmClearOfEndJ)
+TEST_P(Bucatura, TheOpeningMustStartBeyondEndIAndStay30cmClearOfEndJ)
 {
     Nodo(0, 0);
     Nodo(GetParam().lunghezza, 0);
     Piano();
     auto pannello = Pannello(1, "1", "2", true);
-    EXPECT_EQ(AssegnaBucature("100", "90", "110", "150").assegnate, GetParam().accettata);
+    EXPECT_EQ(AssegnaBucature(GetParam().L, "90", "110", "150").assegnate, GetParam().accettata);
     EXPECT_EQ(pannello->Buco, GetParam().accettata);
     EXPECT_EQ(pannello->BucoB, GetParam().accettata ? 90 : 0);
-    EXPECT_EQ(Boxes().size(), GetParam().accettata ? 0u : 1u);
+    ASSERT_EQ(Boxes().size(), GetParam().accettata ? 0u : 1u);
+    if (!GetParam().accettata)
+        EXPECT_EQ(Boxes()[0].text, "Attenzione la bucatura è esterna al pannello.");
     EXPECT_EQ(CalcoloValido(), !GetParam().accettata);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Bucatura,
-                         ::testing::Values(CasoBucatura{220, true, "JustLongEnough"}, CasoBucatura{219, false, "OneCmShort"}),
+                         ::testing::Values(CasoBucatura{220, "100", true, "JustLongEnough"},
+                                           CasoBucatura{219, "100", false, "OneCmShort"},
+                                           CasoBucatura{400, "1", true, "OneCmFromEndI"},
+                                           CasoBucatura{400, "0", false, "AtEndI"},
+                                           CasoBucatura{400, "-20", false, "BehindEndI"}),
                          PerNome());
 
 TEST_F(Attributi, TheIJChangeOnlyChecksThatBothNodesExist)

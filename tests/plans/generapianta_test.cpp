@@ -1,6 +1,6 @@
 // The plan generator on the sample house: the plan of each storey, written on a copy of the
 // building so the open project keeps its piers, helper nodes, loads and checks; panels
-// without their nodes, openings with one pier, node numbers, file names and write errors.
+// without their nodes, openings from end I refused, node numbers, file names and write errors.
 #include "plans/generapianta.h"
 
 #include "ambienteprogetto.h"
@@ -188,17 +188,19 @@ TEST_F(GeneraPianta, AStoreyWithoutOpeningsNumbersItsLastNode)
     }
 }
 
-TEST_F(GeneraPianta, AnOpeningAtTheEndOfThePanelLeavesOnePierAndAPlainWall)
+// An opening from end I would leave no pier between I and it: the plan is refused as a run is.
+TEST_F(GeneraPianta, AnOpeningFromEndIIsRefusedAsARunRefusesIt)
 {
     Cpannello& pieno = *globals::QuoteEdificio->Item(1)->Muro->Item(6);  // from node 6 to node 1
     pieno.Buco = true;
     pieno.BucoB = 100;
     pieno.BucoL = 0;
-    const auto entita = Pianta(1);
-    const auto conta = PerStratoETipo(entita);
-    EXPECT_EQ(conta.at("LINE BUCO"), 6 * 4 - 0);
-    EXPECT_EQ(conta.at("LINE MURI"), 6 * 8 + 4);
-    EXPECT_THAT(entita, ::testing::Contains("TEXT TESTO 800 -60.000,400.000 h10.000 r270.000"));
+    EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
+              "L'apertura deve iniziare all'interno del pannello: la sua distanza dal nodo I deve essere "
+              "maggiore di 0.\r\nQuota 1  IDPannello 6");
+    EXPECT_FALSE(std::filesystem::exists(Compagno("_1.dxf")));
 }
 
 TEST_F(GeneraPianta, NodeNumbersLeaveOutHelperNodesButNotNodesWithATemperature)

@@ -99,15 +99,24 @@ TEST_F(CreaMaschiTest, PannelloParalleloAYVersoYDecrescenti)
     EXPECT_EQ(pannello.MaschioPannello->Item(2)->Lunghezza(), 200);
 }
 
-// BucoL alone decides: the Buco flag and the other sizes do not split the panel.
-TEST_F(CreaMaschiTest, BucoLZeroUnSoloMaschioSullInteraLunghezza)
+// A panel without an opening, Buco False or no width, with BucoL 0: one pier over its whole
+// length, whatever the other sizes say.
+struct CasoSenzaApertura {
+    const char* nome;
+    bool Buco;
+    int16_t BucoB;
+};
+
+class SenzaApertura : public ModelloProva, public ::testing::WithParamInterface<CasoSenzaApertura> {};
+
+TEST_P(SenzaApertura, UnSoloMaschioSullInteraLunghezza)
 {
     Quota(300);
     const std::string I = Nodo(0, 0);
     const std::string J = Nodo(300, 400);
     Cpannello& pannello = Pannello(1, I, J);
-    pannello.Buco = true;
-    pannello.BucoB = 100;
+    pannello.Buco = GetParam().Buco;
+    pannello.BucoB = GetParam().BucoB;
     pannello.BucoH = 100;
 
     ASSERT_TRUE(CreaMaschi());
@@ -120,6 +129,11 @@ TEST_F(CreaMaschiTest, BucoLZeroUnSoloMaschioSullInteraLunghezza)
     EXPECT_EQ(maschio.Area(), 15000);
     EXPECT_EQ(globals::NodiEdificio->Count(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, SenzaApertura,
+                         ::testing::Values(CasoSenzaApertura{"BucoFalsoConLarghezza", false, 100},
+                                           CasoSenzaApertura{"BucoSenzaLarghezza", true, 0}),
+                         PerNome());
 
 TEST_F(CreaMaschiTest, AperturaDiLarghezzaNullaDueNodiNelloStessoPunto)
 {
@@ -258,6 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "L'apertura non è interna al pannello.\r\nQuota 1  IDPannello 1"},
         CasoAnomalo{"AperturaPrimaDiI", []() { Base().BucoL = -50; },
                     "L'apertura non è interna al pannello.\r\nQuota 1  IDPannello 1"},
+        CasoAnomalo{"PortaSulNodoI",
+                    []() {
+                        Base().Buco = true;
+                        Base().BucoB = 120;
+                    },
+                    "L'apertura deve iniziare all'interno del pannello: la sua distanza dal nodo I "
+                    "deve essere maggiore di 0.\r\nQuota 1  IDPannello 1"},
+        CasoAnomalo{"PortaDietroIlNodoI",
+                    []() {
+                        Base().Buco = true;
+                        Base().BucoL = -50;
+                        Base().BucoB = 120;
+                    },
+                    "L'apertura deve iniziare all'interno del pannello: la sua distanza dal nodo I "
+                    "deve essere maggiore di 0.\r\nQuota 1  IDPannello 1"},
         CasoAnomalo{"AperturaFinoAJ",
                     []() {
                         Base().BucoL = 300;
