@@ -8,8 +8,10 @@
 #include "verticalloads/altezzepiano.h"
 #include "verticalloads/arresto.h"
 #include "verticalloads/geometriamaschi.h"
+#include "verticalloads/pannellisopra.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 namespace Analisi {
 namespace {
@@ -60,10 +62,26 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
     return std::nullopt;
 }
 
+// The vertical-load chain reads node keys as numbers ("01" is "1") and the seismic lines as
+// texts: two keys of one number would be one node to the first and two to the second.
+std::optional<std::string> ControllaChiaviNodi()
+{
+    std::unordered_map<int16_t, const std::string*> perNumero;
+    for (const auto& nodo : globals::Required(globals::NodiEdificio)) {
+        const auto [primo, nuovo] = perNumero.try_emplace(ChiaveNodo(nodo->IDCHIAVE), &nodo->IDCHIAVE);
+        if (!nuovo)
+            return "Due nodi con chiavi dello stesso valore numerico: " + *primo->second + " e "
+                   + nodo->IDCHIAVE + ".";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ControllaModello()
 {
+    if (auto anomalia = ControllaChiaviNodi())
+        return anomalia;
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (int32_t i = 1; i <= quote.Count(); ++i) {
         if (auto anomalia = ControllaQuota(i))

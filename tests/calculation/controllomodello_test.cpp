@@ -1,11 +1,12 @@
 // The model check of a run on the sample house, saved and read back as a project file holds
-// it: a door from a panel's end I stops the static run and the sequence with a message naming
-// the storey and the panel.
+// it: a door from a panel's end I, and two node keys of one number, stop the static run and
+// the sequence with a message naming the storey and the panel, or the two keys.
 // Storey 2 holds panels 8 (1-2), 9 (2-3), 10 (3-4) ... and 14 (2-5, the inner door).
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
 #include "model/globals.h"
+#include "model/nodi.h"
 #include "model/quote.h"
 #include "nomicasi.h"
 
@@ -23,6 +24,14 @@ Cpannello& PannelloDi(int32_t piano, int32_t posizione)
     return *globals::QuoteEdificio->Item(piano)->Muro->Item(posizione);
 }
 
+// A second node at the place of node `chiave`, under the key `altra`, as the start of `pannello`.
+void NodoRiscritto(const std::string& chiave, std::string altra, Cpannello& pannello)
+{
+    const Cnodo& nodo = *globals::NodiEdificio->Item(chiave);
+    globals::NodiEdificio->Add(nodo.X, nodo.Y, nodo.Z, true, false, "", 0, altra);
+    pannello.ini = altra;
+}
+
 struct CasoFermata {
     const char* nome;
     std::function<void()> modifica;
@@ -35,6 +44,10 @@ const CasoFermata CasiFermata[] = {
     {"PortaAlNodoI", [] { PannelloDi(2, 7).BucoL = 0; },
      "L'apertura deve iniziare all'interno del pannello: la sua distanza dal nodo I deve essere "
      "maggiore di 0.\r\nQuota 2  IDPannello 14"},
+    {"ChiaveZeroUno", [] { NodoRiscritto("1", "01", PannelloDi(2, 1)); },
+     "Due nodi con chiavi dello stesso valore numerico: 1 e 01."},
+    {"ChiaveConDecimale", [] { NodoRiscritto("3", "3.0", PannelloDi(2, 3)); },
+     "Due nodi con chiavi dello stesso valore numerico: 3 e 3.0."},
 };
 
 class FermataDelModello : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoFermata> {};

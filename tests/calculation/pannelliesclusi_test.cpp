@@ -1,5 +1,5 @@
 // The panels of the upper storeys that the seismic walls leave out, on the sample house: which
-// ones the check finds, and the one box a seismic run shows for them before it goes on.
+// ones the check finds, the box that names them, and the seismic runs that show none.
 // Panel keys run over both storeys of the house: storey 2 holds 8 (1-2), 9 (2-3), 10 (3-4),
 // 11 (4-5), 12 (5-6), 13 (6-1) and 14 (2-5), over 1 to 7 of storey 1 between the same nodes.
 #include "ambientecalcolo.h"
@@ -100,29 +100,26 @@ TEST(TestoPannelliEsclusi, NominaQuotaEChiave)
               "nell'altro, gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.");
 }
 
-// Every run of the window in the order a user makes them, and how many boxes each shows.
+// Every run of the window in the order a user makes them: a building whose upper panels all
+// stand on a line shows no box. (A node key written two ways, which would leave a panel off its
+// line, stops the run at its model check.)
 struct CasoRun {
     const char* nome;
     int16_t verifica;
     std::function<void()> modifica;
-    bool avviso;  // storey 2's panel 10 left out
 };
 
 void PrintTo(const CasoRun& caso, std::ostream* os) { *os << caso.nome; }
 
 class AvvisoPrimaDelCalcolo : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoRun> {};
 
-TEST_P(AvvisoPrimaDelCalcolo, UnaFinestraPerOgniEsecuzioneSismicaPoiIlCalcoloProsegue)
+TEST_P(AvvisoPrimaDelCalcolo, NessunaFinestraQuandoOgniPannelloStaSuUnaLinea)
 {
     const CasoRun& caso = GetParam();
     ApriEsempio();
     globals::ParametriSismici->Verifica = static_cast<AnalisiSismica>(caso.verifica);
     caso.modifica();
-    const std::vector<platform::MessageBox> avviso = {
-        {Analisi::TestoPannelliEsclusi({{2, 600, "10"}}), platform::ButtonSet::Ok, platform::Icon::Exclamation,
-         "Pannelli esclusi dall'analisi sismica"}};
     const std::vector<platform::MessageBox> nessuno;
-    const auto& seEscluso = caso.avviso ? avviso : nessuno;
 
     Analisi::FinestraCalcolo finestra;
     finestra.Apertura();
@@ -130,26 +127,23 @@ TEST_P(AvvisoPrimaDelCalcolo, UnaFinestraPerOgniEsecuzioneSismicaPoiIlCalcoloPro
     ASSERT_TRUE(finestra.Esegui(Esecuzione::Statica));
     EXPECT_EQ(NuoveFinestre(), nessuno);
     ASSERT_TRUE(finestra.Esegui(Esecuzione::SLU));
-    EXPECT_EQ(NuoveFinestre(), seEscluso);
+    EXPECT_EQ(NuoveFinestre(), nessuno);
     ASSERT_TRUE(finestra.Esegui(Esecuzione::SLD));
     EXPECT_EQ(NuoveFinestre(), nessuno);
     ASSERT_TRUE(finestra.Esegui(Esecuzione::Sequenza));
-    EXPECT_EQ(NuoveFinestre(), seEscluso);
+    EXPECT_EQ(NuoveFinestre(), nessuno);
     EXPECT_EQ(TipoCalcolo(), (Analisi::AnalisiEseguite{1, 1, 1}));
     EXPECT_GT(globals::QuoteEdificio->Item(2)->Setto->Count(), 0);
 }
 
 const auto ComeSpedito = [] {};
 const auto AlContrario = [] { Inverti(Pannello(2, 3)); };
-const auto FuoriLinea = [] { SuNodo30(Pannello(2, 3)); };
 
 INSTANTIATE_TEST_SUITE_P(Esempio, AvvisoPrimaDelCalcolo,
-                         ::testing::Values(CasoRun{"ComeSpeditoLineare", 1, ComeSpedito, false},
-                                           CasoRun{"ComeSpeditoModale", 2, ComeSpedito, false},
-                                           CasoRun{"AlContrarioLineare", 1, AlContrario, false},
-                                           CasoRun{"AlContrarioModale", 2, AlContrario, false},
-                                           CasoRun{"FuoriLineaLineare", 1, FuoriLinea, true},
-                                           CasoRun{"FuoriLineaModale", 2, FuoriLinea, true}),
+                         ::testing::Values(CasoRun{"ComeSpeditoLineare", 1, ComeSpedito},
+                                           CasoRun{"ComeSpeditoModale", 2, ComeSpedito},
+                                           CasoRun{"AlContrarioLineare", 1, AlContrario},
+                                           CasoRun{"AlContrarioModale", 2, AlContrario}),
                          PerNome());
 
 }  // namespace

@@ -287,6 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "L'apertura deve iniziare all'interno del pannello: la sua distanza dal nodo I "
                     "deve essere maggiore di 0.\r\nQuota 1  IDPannello 1"},
+        CasoAnomalo{"DueChiaviDelloStessoNumero",
+                    []() {
+                        std::string chiave = "01";
+                        globals::NodiEdificio->Add(0, 0, 0, true, false, "", 0, chiave);
+                    },
+                    "Due nodi con chiavi dello stesso valore numerico: 1 e 01."},
         CasoAnomalo{"AperturaFinoAJ",
                     []() {
                         Base().BucoL = 300;
