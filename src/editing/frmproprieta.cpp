@@ -21,7 +21,8 @@ FrmProprieta::FrmProprieta(SchedaProprieta scheda, QWidget* genitore)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(griglia_);
     griglia_->Costruisci(scheda_.righe);
-    // A number row takes a comma as a point, as every numeric box does; its keys stay the grid's.
+    // A number row takes every key and a comma as a point, as every numeric box does; its text is
+    // read when the edit ends.
     for (const auto& riga : griglia_->Righe()) {
         auto* linea = qobject_cast<QLineEdit*>(&riga->Editor());
         if (linea && riga->Tipo() == platform::TipoProprieta::Numero)
@@ -47,16 +48,32 @@ void FrmProprieta::Riempi()
     Imposta(riempimento.valori);
 }
 
+// A row marked wrong turns white with the value set, unless the user is still at it.
 void FrmProprieta::Imposta(const std::vector<platform::ValoreRiga>& valori)
 {
-    for (const platform::ValoreRiga& valore : valori)
-        griglia_->TrovaRiga(valore.didascalia)->ImpostaValore(valore.valore);
+    for (const platform::ValoreRiga& valore : valori) {
+        platform::qt::RigaProprieta& riga = *griglia_->TrovaRiga(valore.didascalia);
+        if (auto* linea = qobject_cast<QLineEdit*>(&riga.Editor()); linea && dialogs::Errata(linea)) {
+            if (linea->hasFocus())
+                continue;
+            dialogs::SegnaCorretta(linea);
+        }
+        riga.ImpostaValore(valore.valore);
+    }
 }
 
-// An entry that changed nothing leaves no row showing what the model does not hold.
+// A text the row cannot hold stays there, red with the focus, as in the dialogs' boxes. An entry
+// that changed nothing leaves no row showing what the model does not hold.
 void FrmProprieta::Applica(const platform::qt::RigaProprieta& riga)
 {
     const EsitoProprieta esito = scheda_.applica(riga.Id(), riga.Valore());
+    if (auto* linea = qobject_cast<QLineEdit*>(&riga.Editor())) {
+        if (esito.errata) {
+            dialogs::SegnaErrata(linea);
+            return;
+        }
+        dialogs::SegnaCorretta(linea);
+    }
     Imposta(esito.righe);
     if (!esito.cambiato)
         Riempi();

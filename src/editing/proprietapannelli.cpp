@@ -136,9 +136,9 @@ std::vector<platform::ValoreRiga> Valori(const Cpannello& pannello, int32_t quot
     return valori;
 }
 
-// What an entry did: nothing, a change of the selected panels, or a refusal that leaves even the
-// view as it was.
-enum class Effetto { Nessuno, Cambiato, Rifiutato };
+// What an entry did: nothing, a change of the selected panels, a refusal that leaves even the
+// view as it was, or a text that is no whole number the row can hold.
+enum class Effetto { Nessuno, Cambiato, Rifiutato, Errato };
 
 using Selezionati = std::vector<PannelloSelezionato>;
 
@@ -149,19 +149,16 @@ bool Conferma(const std::string& cosa)
     return ConfermaProprieta("Questa operazione ti consente di sostiture " + cosa + " ai soli pannelli selezionati.");
 }
 
-Effetto Spessore(const ValoreProprieta& valore, const Selezionati& selezionati)
+Effetto Spessore(int16_t cm, const Selezionati& selezionati)
 {
-    const std::optional<int16_t> cm = InteroInserito(valore);
-    if (!cm)
-        return Effetto::Nessuno;
-    if (!SpessoreAmmesso(*cm)) {
+    if (!SpessoreAmmesso(cm)) {
         RifiutoProprieta("Impossibile assegnare uno spessore inferiore a 1 cm.");
         return Effetto::Nessuno;
     }
     if (!Conferma("lo SPESSORE"))
         return Effetto::Nessuno;
     for (const PannelloSelezionato& s : selezionati)
-        s.pannello->spessore = *cm;
+        s.pannello->spessore = cm;
     return Esito(selezionati);
 }
 
@@ -210,28 +207,26 @@ Effetto Bucatura(const ValoreProprieta& valore, const Selezionati& selezionati, 
 }
 
 // One size of the opening, above 0; distance and width keep the opening within the panel.
-Effetto DimensioneForo(int32_t id, const ValoreProprieta& valore, const Selezionati& selezionati)
+Effetto DimensioneForo(int32_t id, int16_t cm, const Selezionati& selezionati)
 {
-    const std::optional<int16_t> cm = InteroInserito(valore);
-    if (!cm || *cm <= 0)
+    if (cm <= 0)
         return Effetto::Nessuno;
-    const std::optional<int16_t> l = id == IdDistanzaForo ? cm : std::nullopt;
-    const std::optional<int16_t> b = id == IdBaseForo ? cm : std::nullopt;
+    const std::optional<int16_t> l = id == IdDistanzaForo ? std::optional(cm) : std::nullopt;
+    const std::optional<int16_t> b = id == IdBaseForo ? std::optional(cm) : std::nullopt;
     static const char* const cosa[] = {"la Distanza della Bucatura dal nodo I", "la Dimensione della Base della Bucatura",
                                        "la Dimensione dell'Altezza della Bucatura", "la Quota dal basso della Bucatura"};
     if (!ForiEntrano(selezionati, l, b, false) || !Conferma(cosa[id - IdDistanzaForo]))
         return Effetto::Nessuno;
     for (const PannelloSelezionato& s : selezionati) {
         int16_t* campo[] = {&s.pannello->BucoL, &s.pannello->BucoB, &s.pannello->BucoH, &s.pannello->BucoHv};
-        *campo[id - IdDistanzaForo] = *cm;
+        *campo[id - IdDistanzaForo] = cm;
     }
     return Esito(selezionati);
 }
 
-Effetto Magrone(const ValoreProprieta& valore, const Selezionati& selezionati)
+Effetto Magrone(int16_t cm, const Selezionati& selezionati)
 {
-    const std::optional<int16_t> cm = InteroInserito(valore);
-    if (!cm || *cm <= 0)
+    if (cm <= 0)
         return Effetto::Nessuno;
     for (const PannelloSelezionato& s : selezionati)
         if (s.quota != 1) {
@@ -242,24 +237,27 @@ Effetto Magrone(const ValoreProprieta& valore, const Selezionati& selezionati)
     if (!Conferma("la larghezza del magrone"))
         return Effetto::Nessuno;
     for (const PannelloSelezionato& s : selezionati)
-        s.pannello->SetMagrone(*cm);
+        s.pannello->SetMagrone(cm);
     return Esito(selezionati);
 }
 
+bool RigaIntera(int32_t id) { return id == IdSpessore || (id >= IdDistanzaForo && id <= IdMagrone); }
+
+// A whole-number row reads its text as the dialogs' boxes do before anything is asked.
 Effetto Cambia(int32_t id, const ValoreProprieta& valore, std::vector<platform::ValoreRiga>& righe)
 {
     const Selezionati selezionati = PannelliSelezionati();
-    switch (id) {
-    case IdSpessore: return Spessore(valore, selezionati);
-    case IdMateriale: return Materiale(valore, selezionati);
-    case IdBucatura: return Bucatura(valore, selezionati, righe);
-    case IdDistanzaForo:
-    case IdBaseForo:
-    case IdAltezzaForo:
-    case IdQuotaForo: return DimensioneForo(id, valore, selezionati);
-    case IdMagrone: return Magrone(valore, selezionati);
-    default: return Effetto::Nessuno;
+    if (RigaIntera(id)) {
+        const std::optional<int16_t> cm = InteroInserito(valore);
+        if (!cm)
+            return Effetto::Errato;
+        if (id == IdSpessore)
+            return Spessore(*cm, selezionati);
+        return id == IdMagrone ? Magrone(*cm, selezionati) : DimensioneForo(id, *cm, selezionati);
     }
+    if (id == IdMateriale)
+        return Materiale(valore, selezionati);
+    return id == IdBucatura ? Bucatura(valore, selezionati, righe) : Effetto::Nessuno;
 }
 
 }  // namespace
@@ -281,6 +279,7 @@ EsitoProprieta ApplicaPannelli(int32_t id, const ValoreProprieta& valore)
     EsitoProprieta esito;
     const Effetto effetto = Cambia(id, valore, esito.righe);
     esito.cambiato = effetto == Effetto::Cambiato;
+    esito.errata = effetto == Effetto::Errato;
     if (esito.cambiato)
         cad::InvalidaCalcolo();
     if (effetto != Effetto::Rifiutato)

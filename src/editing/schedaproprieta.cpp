@@ -29,10 +29,7 @@ std::optional<int16_t> InteroInserito(const platform::ValoreProprieta& valore)
 {
     const auto* testo = std::get_if<std::string>(&valore);
     const std::optional<double> numero = testo ? dialogs::LeggiNumero(*testo) : std::nullopt;
-    const std::optional<int16_t> intero = numero ? dialogs::Arrotonda16(*numero) : std::nullopt;
-    if (!intero)
-        RifiutoProprieta("Valore non valido: inserire un numero intero da -32768 a 32767.");
-    return intero;
+    return numero ? dialogs::Arrotonda16(*numero) : std::nullopt;
 }
 
 }  // namespace editing

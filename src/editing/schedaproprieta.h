@@ -20,10 +20,12 @@ struct Riempimento {
     std::vector<platform::ValoreRiga> valori;
 };
 
-// What a user's entry did: whether the model changed, and the rows the pane shows anew.
+// What a user's entry did: whether the model changed, and the rows the pane shows anew; or that
+// its text is no value the row can hold, which the pane marks on the row, nothing stored.
 struct EsitoProprieta {
     bool cambiato = false;
     std::vector<platform::ValoreRiga> righe;
+    bool errata = false;
 };
 
 // A property pane: its rows in order of creation, a note shown under them (empty for none), its
@@ -42,8 +44,9 @@ bool ConfermaProprieta(const std::string& prime);
 // A refusal in the panes' box: exclamation icon, OK, title "ATTENZIONE".
 void RifiutoProprieta(const std::string& testo);
 
-// The entered number as the model stores it, rounded half to even into 16 bits; nullopt after a
-// refusal when the text is no number or lies beyond the range.
+// The entered number as the model stores it, read as the dialogs' boxes read a whole number
+// (strictly, rounded half to even into 16 bits); nullopt when the text is no number or lies
+// beyond the range.
 std::optional<int16_t> InteroInserito(const platform::ValoreProprieta& valore);
 
 }  // namespace editing

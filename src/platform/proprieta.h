@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// Text and number rows hold text (a number row takes only a number's characters), a Boolean row
-// a check box, a choice-list row the data of its chosen entry.
+// Text and number rows hold text (a number row's text is read by the pane), a Boolean row a
+// check box, a choice-list row the data of its chosen entry.
 enum class TipoProprieta { Testo, Numero, Booleano, Elenco };
 
 // Text for text and number rows (and the blank of any row), true/false for a check box, the data

@@ -1,5 +1,6 @@
 // Every window with numeric boxes, each box found by walking the window's children and taking
-// those with a key filter: every box takes "12,5" as "12.5", typed or pasted, and does with it at
+// those with a key filter, and the whole-number rows of the panels pane, each confirmed by Return
+// in it: every box takes "12,5" as "12.5", typed or pasted, and does with it at
 // confirmation what it does with "12.5", and a whole-number box keeps a typed point; a negative
 // value where the box refuses a sign, a pasted 1e50, 1e9 in a 16-bit field, an empty strictly
 // read box and, in every box, a text that is not one whole number ("2,5,3", "2.5.3", "2-5",
@@ -17,6 +18,8 @@
 #include "editing/formselezione.h"
 #include "editing/formtrasformazioni.h"
 #include "editing/frminspannellonum.h"
+#include "editing/frmproprieta.h"
+#include "editing/proprietapannelli.h"
 #include "editing/frmquote.h"
 #include "loads/condizionicarico.h"
 #include "loads/elencocarichibase.h"
@@ -29,6 +32,7 @@
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/vista.h"
+#include "platform/qt/qtgrigliaproprieta.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
 #include "results/frmnummodo.h"
@@ -263,6 +267,7 @@ protected:
     Aperta ScalaDeformata();
     Aperta ModoDiVibrazione();
     Aperta SelezionePannello();
+    Aperta PannelloProprieta();
 
     std::unique_ptr<carichi::ElencoCarichiBase> carichiBase;
     std::unique_ptr<carichi::ElencoCondizioni> condizioni;
@@ -320,6 +325,7 @@ std::vector<Finestra> CaselleFinestre::Finestre()
         di("Deformate modali", [this] { return ScalaDeformata(); }),
         di("Modo di vibrazione", [this] { return ModoDiVibrazione(); }),
         di("Selezione pannello", [this] { return SelezionePannello(); }),
+        di("Pannelli", [this] { return PannelloProprieta(); }),
     };
 }
 
@@ -537,6 +543,29 @@ Aperta CaselleFinestre::SelezionePannello()
                 selezione += pannello->Sel ? '1' : '0';
         return selezione;
     };
+    return aperta;
+}
+
+// The panels pane on one selected panel: a row takes its text when the edit ends, at Return in
+// it. What it writes is the project and the boxes it has asked since it opened.
+Aperta CaselleFinestre::PannelloProprieta()
+{
+    for (const auto& quota : *globals::QuoteEdificio)
+        for (const auto& pannello : *quota->Muro)
+            pannello->Sel = false;
+    globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel = true;
+    auto pannello = std::make_unique<editing::FrmProprieta>(editing::SchedaPannelli());
+    pannello->Riempi();
+    Aperta aperta;
+    aperta.conferma = [forma = pannello.get()] { QTest::keyClick(forma->focusWidget(), Qt::Key_Return); };
+    aperta.scritto = [this, prima = piattaforma.messageBoxes.Shown().size()] {
+        return Progetto() + std::to_string(piattaforma.messageBoxes.Shown().size() - prima) + " boxes";
+    };
+    for (const auto& riga : pannello->Griglia().Righe())
+        if (riga->Tipo() == platform::TipoProprieta::Numero)
+            aperta.interi16.insert(qobject_cast<QLineEdit*>(&riga->Editor()));
+    pannello->show();
+    aperta.finestra = std::move(pannello);
     return aperta;
 }
 

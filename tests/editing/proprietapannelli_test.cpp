@@ -155,6 +155,7 @@ struct CasoRifiuto {
     bool ok;                 // OK queued for a confirmation
     std::size_t messaggi;    // boxes shown
     const char* messaggio;   // text of the first, when one is shown
+    bool errata = false;     // a text the row cannot hold, for the pane to mark
 };
 
 std::ostream& operator<<(std::ostream& out, const CasoRifiuto& c) { return out << c.nome; }
@@ -167,7 +168,9 @@ TEST_P(EntrataRifiutata, ChangesNoPanel)
     Seleziona({A, B});
     if (c.ok)
         Ok();
-    EXPECT_FALSE(ApplicaPannelli(c.id, c.valore).cambiato);
+    const EsitoProprieta esito = ApplicaPannelli(c.id, c.valore);
+    EXPECT_FALSE(esito.cambiato);
+    EXPECT_EQ(esito.errata, c.errata);
     for (const auto& p : {A, B}) {
         EXPECT_EQ(p->spessore, 30);
         EXPECT_EQ(p->mat, "Tufo");
@@ -190,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"ThicknessBelow1cm", IdSpessore, std::string("0.4"), true, 1,
                     "Impossibile assegnare uno spessore inferiore a 1 cm."},
         CasoRifiuto{"NegativeThickness", IdSpessore, std::string("-30"), true, 1, "Impossibile assegnare uno spessore"},
-        CasoRifiuto{"NoNumber", IdSpessore, std::string("-"), true, 1, "Valore non valido"},
-        CasoRifiuto{"Beyond16Bits", IdSpessore, std::string("40000"), true, 1, "Valore non valido"},
+        CasoRifiuto{"NoNumber", IdSpessore, std::string("-"), true, 0, "", true},
+        CasoRifiuto{"Beyond16Bits", IdSpessore, std::string("40000"), true, 0, "", true},
+        CasoRifiuto{"TwoPointsInTheBlinding", IdMagrone, std::string("2.5.3"), true, 0, "", true},
         CasoRifiuto{"WidthZero", IdBaseForo, std::string("0"), true, 0, ""},
         CasoRifiuto{"WidthNegative", IdBaseForo, std::string("-10"), true, 0, ""},
         CasoRifiuto{"BlindingZero", IdMagrone, std::string("0"), true, 0, ""},

@@ -96,11 +96,12 @@ TEST_F(Griglia, ValuesSetByTheProgramRaiseNoNotification)
 
 TEST_F(Griglia, ANumberTheUserEntersIsReportedOnceWithItsText)
 {
+    // Every key goes in: the pane reads the text, and refuses what is no number.
     Scrivi("Spessore:", QStringLiteral("3a0"));
     QTest::keyClick(Editor<QLineEdit>("Spessore:"), Qt::Key_Return);
     Editor<QLineEdit>("Nome")->setFocus();  // the loss of focus after Enter is no second commit
     ASSERT_EQ(notificate.size(), 1u);
-    EXPECT_EQ(notificate[0], (ValoreRiga{"Spessore:", V{std::string("30")}}));
+    EXPECT_EQ(notificate[0], (ValoreRiga{"Spessore:", V{std::string("3a0")}}));
 }
 
 TEST_F(Griglia, TheCheckBoxAndTheChoiceListReportTheUsersChoice)

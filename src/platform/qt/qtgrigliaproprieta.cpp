@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,14 +18,6 @@ namespace {
 
 // The room the values keep beside the captions: a number of five digits.
 constexpr int LarghezzaValori = 48;
-
-// A number row takes a sign, digits and one point or comma as the user types; a comma is never
-// dropped, so that "12,5" is never read 125.
-const QRegularExpression& CaratteriNumero()
-{
-    static const QRegularExpression numero(QStringLiteral("-?[0-9]*[.,]?[0-9]*"));
-    return numero;
-}
 
 QString Testo(const ValoreProprieta& valore)
 {
@@ -165,11 +156,7 @@ QWidget* GrigliaProprieta::CreaEditor(const DescrizioneRiga& descrizione)
     switch (descrizione.tipo) {
     case TipoProprieta::Booleano: return new QCheckBox(albero_);
     case TipoProprieta::Elenco: return new QComboBox(albero_);
-    case TipoProprieta::Numero: {
-        auto* linea = new QLineEdit(albero_);
-        linea->setValidator(new QRegularExpressionValidator(CaratteriNumero(), linea));
-        return linea;
-    }
+    case TipoProprieta::Numero:
     case TipoProprieta::Testo: break;
     }
     return new QLineEdit(albero_);
