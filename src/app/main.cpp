@@ -1,4 +1,5 @@
 // Lapidara: the command line is the path of a project to open.
+#include "dialogs/invioalpulsante.h"
 #include "dialogs/testiinteri.h"
 #include "mainwindow/benvenuto.h"
 #include "platform/qt/immagini.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     steelgenerale::VerificaSeparatoreDecimale();
     platform::qt::LoadItalianTranslation(app);
     dialogs::AdattaTestiAllaMostra(app);
+    dialogs::InvioPremeIlPulsante(app);
     platform::qt::QtServices servizi;
     // A display without OpenGL: the fatal box, and the program ends before any window shows.
     if (!OpenGL::VistaGL::ContestoDisponibile())

@@ -39,7 +39,7 @@ QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore);
 void Grassetto(QWidget* widget, bool grassetto = true);
 
 // A command button named `nome` (the name tests find it by), bold when it is the window's main
-// command; Enter does not press it.
+// command. Return presses it only when it has the focus (InvioPremeIlPulsante), never from a box.
 QPushButton* Pulsante(const char* nome, const QString& testo, QWidget* genitore, bool grassetto = false);
 
 }  // namespace dialogs
