@@ -88,7 +88,7 @@ protected:
     platform::ScriptedPlatform piattaforma;
 };
 
-TEST_P(InvioAlPulsante, ReturnAndEnterPressTheFocusedButtonAndNoOther)
+TEST_P(InvioAlPulsante, ReturnAndEnterPressTheFocusedButtonAloneReturnInABoxIsTheWindows)
 {
     for (const char* nome : {"OK", "Annulla", "?"})
         for (const auto& [tasto, modificatori] : {std::pair{Qt::Key_Return, Qt::NoModifier},
@@ -101,14 +101,10 @@ TEST_P(InvioAlPulsante, ReturnAndEnterPressTheFocusedButtonAndNoOther)
             QTest::keyClick(pulsante, tasto, modificatori);
             EXPECT_EQ(f->premuti, std::string(nome) + ";");
         }
-}
-
-TEST_P(InvioAlPulsante, ReturnInABoxIsLeftToTheWindow)
-{
     const auto f = Crea(GetParam().fattura);
     f->casella->setFocus();
     QTest::keyClick(f->casella, Qt::Key_Return);
-    EXPECT_EQ(f->premuti, GetParam().dallaCasella);
+    EXPECT_EQ(f->premuti, GetParam().dallaCasella) << "Return in the box";
 }
 
 const Caso Casi[] = {
