@@ -22,7 +22,7 @@ DatiGenerali Correnti();
 // The list position of an edition; -1 for a value that is no edition.
 int PosizioneDecreto(Normativa decreto);
 
-// The edition box's text changed: the "Avvertenza" and the results invalidated at once.
+// A key typed in the edition box: the "Avvertenza" and the results invalidated at once.
 void AvvisaCambioNormativa();
 
 // Stores the texts as typed and the edition named by `testoDecreto`; a text that names no

@@ -67,10 +67,12 @@ FrmGenerali::FrmGenerali(QWidget* parent)
     modulo->addRow(QStringLiteral("Descrizione Progetto:"), ConSuggerimento(Tit_, "Inesisci Titolo del Progetto"));
     modulo->addRow(QStringLiteral("Normativa di riferimento:"), CmbDecreto_);
 
+    // Made in the order they stand, which Tab follows.
+    QPushButton* aiuto = dialogs::PulsanteAiuto(datigenerali::AiutoDatiGenerali, this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
     auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(dialogs::PulsanteAiuto(datigenerali::AiutoDatiGenerali, this));
+    pulsanti->addWidget(aiuto);
     pulsanti->addStretch();
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
@@ -78,7 +80,8 @@ FrmGenerali::FrmGenerali(QWidget* parent)
     layout->addLayout(modulo);
     layout->addLayout(pulsanti);
 
-    connect(CmbDecreto_, &QComboBox::editTextChanged, this, [] { datigenerali::AvvisaCambioNormativa(); });
+    // Only typing in the box warns at once; a choice from the list counts on OK.
+    connect(CmbDecreto_->lineEdit(), &QLineEdit::textEdited, this, [] { datigenerali::AvvisaCambioNormativa(); });
     connect(ok, &QPushButton::clicked, this, &FrmGenerali::Conferma);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);

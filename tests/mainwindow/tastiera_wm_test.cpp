@@ -10,7 +10,9 @@
 #include "model/quote.h"
 #include "platform/qt/qtgrigliaproprieta.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -119,8 +121,23 @@ TEST_F(TastieraWm, ThePanelPaneShowsAPanelSelectedByItsNumber)
     EXPECT_EQ(TestoRiga(editing::frmPropertyGrid(), "ID Pannello:"), chiave);
 }
 
+// What the keyboard is on: a box by its tooltip, the edition list, a button by its text.
+std::string NomeDelFuoco()
+{
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco)
+        return "nothing";
+    if (!fuoco->toolTip().isEmpty())
+        return fuoco->toolTip().toStdString();
+    if (qobject_cast<QComboBox*>(fuoco) || qobject_cast<QComboBox*>(fuoco->parentWidget()))
+        return "Normativa di riferimento";
+    if (const auto* pulsante = qobject_cast<QAbstractButton*>(fuoco))
+        return pulsante->text().toStdString();
+    return fuoco->metaObject()->className();
+}
+
 // "Dati generali struttura": a click in "Provincia", then Tab after Tab, as a user fills the
-// boxes from top to bottom.
+// boxes from top to bottom and goes on to the buttons, from left to right.
 TEST_F(TastieraWm, TabRunsThroughTheGeneralDataInTheOrderTheyStand)
 {
     std::vector<std::string> ordine;
@@ -132,15 +149,16 @@ TEST_F(TastieraWm, TabRunsThroughTheGeneralDataInTheOrderTheyStand)
                 provincia = casella;
         ASSERT_NE(provincia, nullptr);
         QTest::mouseClick(provincia, Qt::LeftButton);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(finestra->windowHandle(), Qt::Key_Tab);
-            ordine.push_back(QApplication::focusWidget()->toolTip().toStdString());
+            ordine.push_back(NomeDelFuoco());
         }
         static_cast<QDialog*>(finestra)->reject();
     });
     Scegli(ID_DATI_DATIGENERALI);
     EXPECT_EQ(ordine, (std::vector<std::string>{"Inserisci Nominativo Committente", "Inserisci Nominativo Progettista",
-                                                "Inesisci Titolo del Progetto"}));
+                                                "Inesisci Titolo del Progetto", "Normativa di riferimento", "?", "OK",
+                                                "Annulla"}));
 }
 
 }  // namespace

@@ -342,12 +342,12 @@ TEST_F(FinestraSismica, SpectralTableShowsTwoRowsAndStoresNothing)
     EXPECT_EQ(Sisma().TR, 0);
 }
 
-TEST_F(FinestraSismica, EditionChangedTo2005WarnsAndShowsInTheBanner)
+// Chosen from the list, the edition warns of nothing: the warning is for a key typed in the box.
+TEST_F(FinestraSismica, EditionChangedTo2005ShowsInTheBanner)
 {
     Sisma().Decreto = Normativa::NTC2008;
     CambiaNormativa(0);
-    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
-    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].title, "Avvertenza");
+    EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
     EXPECT_EQ(Sisma().Decreto, Normativa::NTC2005);
     EXPECT_FALSE(CalcoloValido());
     FrmDatiSismici nuova(cad::InvalidaCalcolo);

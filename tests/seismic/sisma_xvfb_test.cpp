@@ -73,7 +73,8 @@ TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
     EXPECT_TRUE(Esiste(".cal"));
     EXPECT_THAT(piattaforma.messageBoxes.Shown(), ::testing::IsEmpty());
 
-    // "Dati Generali": the edition one row up, the warning at once, then OK.
+    // "Dati Generali": the edition one row up the list, then OK; only a key typed in the box
+    // warns at once.
     AllaProssimaModale([](QWidget* finestra) {
         auto* generali = dynamic_cast<mainwindow::FrmGenerali*>(finestra);
         ASSERT_NE(generali, nullptr);
@@ -82,15 +83,12 @@ TEST_F(SismaXvfb, ModalAnalysisCalculatedThenTheEditionChangedTo2005)
         Premi(finestra, "OK");
     });
     Scegli(ID_DATI_DATIGENERALI);
-    const platform::MessageBox avvertenza{
-        "Il cambio della normativa di riferimento, obbliga a verificare le combinazioni di carico.",
-        platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza"};
     // After the OK, the project's two materials derived again under the 2005 code.
     const platform::MessageBox ricalcolati{
         "Con la nuova normativa di riferimento sono stati ricalcolati i coefficienti di sicurezza e le resistenze di "
         "progetto dei materiali:\r\nMattoni pieni fbk 20 - M10\r\nBlocchi semipieni fbk 10 - M5",
         platform::ButtonSet::Ok, platform::Icon::Information, "Avvertenza"};
-    EXPECT_EQ(piattaforma.messageBoxes.Shown(), (std::vector{avvertenza, ricalcolati}));
+    EXPECT_EQ(piattaforma.messageBoxes.Shown(), (std::vector{ricalcolati}));
     EXPECT_FLOAT_EQ(globals::MaterialiEdificio->Item(1)->fdSlu, 3.33f);  // 8 / 2 / 1.2
     EXPECT_EQ(sisma.Decreto, Normativa::NTC2005);
     EXPECT_FALSE(Esiste(".cal"));
