@@ -23,6 +23,7 @@ constexpr const char* Progetto = "lapidaraMisuraDiProgetto";
 constexpr const char* MargineDestro = "lapidaraMargineDestro";
 constexpr const char* ColonneIntereInVista = "lapidaraColonneIntere";
 constexpr const char* ColonneMisurate = "lapidaraColonneMisurate";
+constexpr const char* MisuraPropria = "lapidaraMisuraPropria";
 
 // The span of the view where whole columns lie, as the heads place them.
 Tratto TrattoIntero(const QHeaderView& testata)
@@ -134,6 +135,10 @@ bool SiAllargaPerLeColonne(const QWidget& finestra)
     return !qobject_cast<const QMainWindow*>(propria) && !qobject_cast<const QDockWidget*>(propria);
 }
 
+void TieniLaMisura(QWidget& finestra) { finestra.setProperty(MisuraPropria, true); }
+
+bool TieneLaMisura(const QWidget& finestra) { return finestra.property(MisuraPropria).toBool(); }
+
 bool AllargaPerLeColonne(QWidget& finestra)
 {
     if (!finestra.isWindow() || !SiAllargaPerLeColonne(finestra))
@@ -142,6 +147,8 @@ bool AllargaPerLeColonne(QWidget& finestra)
     if (elenchi.empty())
         return false;
     RendiAllargabile(finestra, elenchi);
+    if (TieneLaMisura(finestra))
+        return false;
     int mancano = 0;
     int colonne = 0;
     for (QAbstractItemView* elenco : elenchi) {

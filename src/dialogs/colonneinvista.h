@@ -19,11 +19,17 @@ void MostraColonneIntere(QAbstractItemView& elenco);
 // ones included.
 bool SiAllargaPerLeColonne(const QWidget& finestra);
 
+// Marks `finestra` to open at the size it is given: its lists scroll sideways rather than widen
+// it, and it can still be enlarged.
+void TieniLaMisura(QWidget& finestra);
+bool TieneLaMisura(const QWidget& finestra);
+
 // Widens `finestra` so that each of its lists shows every column whole, up to the free screen,
 // and keeps its frame on the screen. The first time, the window takes the size it has as its
 // smallest and can then be enlarged; afterwards it widens only as far as its columns have grown
 // (MancanzaDaColmare). A list placed without a layout widens with it as far as its columns need
-// (ListeAllaLarghezza). True when the window changed.
+// (ListeAllaLarghezza). A window that keeps its size (TieniLaMisura) is only made enlargeable.
+// True when the window changed.
 bool AllargaPerLeColonne(QWidget& finestra);
 
 // A list placed without a layout in `finestra` takes the width its window now gives it, as far as

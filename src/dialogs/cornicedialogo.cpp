@@ -40,7 +40,8 @@ void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsan
     dialogo->setWindowFlags(flags);
     if (pulsanti == Pulsanti::Nessuno)
         dialogo->installEventFilter(new SenzaPulsanti(dialogo));
-    if (QLayout* layout = dialogo->layout(); layout && !strumento)
+    const bool misuraData = dialogo->minimumSize() == dialogo->maximumSize();
+    if (QLayout* layout = dialogo->layout(); layout && !strumento && !misuraData)
         layout->setSizeConstraint(QLayout::SetFixedSize);
     dialogo->adjustSize();
     const QScreen* schermo = dialogo->screen() ? dialogo->screen() : QGuiApplication::primaryScreen();

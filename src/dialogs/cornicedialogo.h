@@ -27,8 +27,8 @@ enum class Pulsanti {
     Strumento,  // a sizable tool window with its close button, not in the task bar
 };
 
-// Fixes the dialog's size to its layout (but for a tool window), keeps the window buttons
-// asked for and places it.
+// Fixes the dialog's size to its layout (but for a tool window, or a dialog whose size is fixed
+// already), keeps the window buttons asked for and places it.
 // Call it once the dialog's widgets are in place.
 void PreparaCornice(QDialog* dialogo, Collocazione collocazione, Pulsanti pulsanti = Pulsanti::Chiusura);
 

@@ -1,6 +1,8 @@
 #include "materials/frmmateriali.h"
 
+#include "dialogs/colonneinvista.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/twip.h"
 #include "materials/editormateriale.h"
 #include "materials/frmmaterialinuovo.h"
 #include "platform/qt/qttext.h"
@@ -60,7 +62,6 @@ FrmMateriali::FrmMateriali(std::function<void()> aggiornaListe, QWidget* genitor
     lista_->setHeaderLabels(intestazioni);
     for (int c = 0; c < static_cast<int>(ColonneRiga); ++c)
         lista_->setColumnWidth(c, Colonne[c].larghezza);
-    lista_->setMinimumSize(640, 220);
     connect(lista_, &QTreeWidget::currentItemChanged, this, [this] { Seleziona(); });
     layout->addWidget(lista_);
 
@@ -78,6 +79,9 @@ FrmMateriali::FrmMateriali(std::function<void()> aggiornaListe, QWidget* genitor
 
     righe_.Carica();
     Aggiorna();
+    // The form's client area; its 27 columns scroll sideways within it.
+    setFixedSize(dialogs::Pixel(9870), dialogs::Pixel(4020));
+    dialogs::TieniLaMisura(*this);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 

@@ -323,7 +323,7 @@ protected:
 
     // Each list of the window shows its columns whole, at opening and at every step of its
     // sideways scrolling; one that must scroll at opening has a window as wide as the free
-    // screen. A window with lists can be enlarged.
+    // screen, unless the window keeps the size it is given. A window with lists can be enlarged.
     void ColonneIntere(QWidget& finestra)
     {
         if (!ElenchiConColonne(finestra).empty()) {
@@ -333,7 +333,7 @@ protected:
         for (QAbstractItemView* elenco : ElenchiConColonne(finestra)) {
             QScrollBar& barra = *elenco->horizontalScrollBar();
             const int cornice = finestra.frameGeometry().width() - finestra.width();
-            if (barra.maximum() > 0 && finestra.screen()) {
+            if (barra.maximum() > 0 && finestra.screen() && !dialogs::TieneLaMisura(finestra)) {
                 EXPECT_GE(finestra.width() + cornice, finestra.screen()->availableGeometry().width())
                     << Nome(finestra) << ": " << elenco->objectName().toStdString() << " scrolls at opening";
             }

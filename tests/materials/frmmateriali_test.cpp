@@ -6,6 +6,7 @@
 #include "gesti.h"
 #include "nomeeditor.h"
 
+#include "dialogs/testiinteri.h"
 #include "materials/finestreinformative.h"
 #include "materials/frmmateriali.h"
 #include "materials/frmmaterialinuovo.h"
@@ -20,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +185,22 @@ TEST_F(Finestre, LaTabellaDeiCoefficientiCorrettivi)
     EXPECT_EQ(tabella->rowCount(), 10);
     EXPECT_EQ(tabella->item(0, 5)->text(), "2.5");
     EXPECT_EQ(tabella->item(9, 2)->text(), "-");
+}
+
+// The form's client area, 9870 x 4020 twips, at a quarter of the free screen, also once the
+// program has fitted its texts: the 27 columns scroll sideways within it.
+TEST_F(Finestre, LElencoSiApreAllaSuaMisuraAUnQuartoDelloSchermo)
+{
+    materials::FrmMateriali finestra([] {});
+    EXPECT_EQ(finestra.size(), QSize(658, 268));
+    const QRect schermo = finestra.screen()->geometry();
+    const QRect cornice = finestra.frameGeometry();
+    EXPECT_EQ(cornice.topLeft(), schermo.topLeft() + QPoint((schermo.width() - cornice.width()) / 4,
+                                                            (schermo.height() - cornice.height()) / 4));
+    Mostra(finestra);
+    dialogs::AdattaTesti(&finestra);
+    EXPECT_EQ(finestra.size(), QSize(658, 268));
+    EXPECT_GT(finestra.Lista()->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Finestre, NuovoNellElencoEPoiAnnulla)
