@@ -149,6 +149,14 @@ QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezi
     return casella;
 }
 
+void Ingrigisci(QLineEdit* casella, Qt::GlobalColor testo)
+{
+    QPalette tavolozza = casella->palette();
+    tavolozza.setColor(QPalette::Base, QColor(224, 224, 224));
+    tavolozza.setColor(QPalette::Text, testo);
+    casella->setPalette(tavolozza);
+}
+
 void ColoraCasella(QLineEdit* casella, bool rosso)
 {
     QPalette tavolozza = casella->palette();

@@ -6,6 +6,8 @@
 #include "dialogs/filtritasti.h"
 #include "dialogs/letturacaselle.h"
 
+#include <Qt>
+
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,9 @@ void SelezionaAlFuoco(QLineEdit* casella);
 // A numeric box with its initial text, its filter and, when asked, select on focus.
 QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezionaAlFuoco,
                            QWidget* genitore);
+
+// The light grey of a key box as it opens, its text in `testo`.
+void Ingrigisci(QLineEdit* casella, Qt::GlobalColor testo = Qt::black);
 
 // Red or white, also over a style sheet of the box or of its window.
 void ColoraCasella(QLineEdit* casella, bool rosso);

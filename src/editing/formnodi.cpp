@@ -1,5 +1,6 @@
 #include "editing/formnodi.h"
 
+#include "dialogs/casellenumeriche.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
 
@@ -80,9 +81,7 @@ FrmSelezioneNodoTxt::FrmSelezioneNodoTxt(QWidget* genitore)
 {
     chiave_ = Casella(QStringLiteral("Inserisci l'ID del nodo da selezionare = "), QStringLiteral("1"),
                       FiltroTasti::Intero, false);
-    QPalette grigio = chiave_->palette();
-    grigio.setColor(QPalette::Base, QColor(224, 224, 224));
-    chiave_->setPalette(grigio);
+    dialogs::Ingrigisci(chiave_);
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
     connect(ok, &QPushButton::clicked, this, [this] {

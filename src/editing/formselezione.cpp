@@ -64,6 +64,7 @@ frmselezioneastatxt::frmselezioneastatxt(QWidget* genitore) : QDialog(genitore)
     griglia->addWidget(new QLabel(QStringLiteral("Inserisci l'ID del pannello da selezionare = "), this), 0, 0);
     chiave_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, false, this);
     chiave_->setAlignment(Qt::AlignCenter);
+    dialogs::Ingrigisci(chiave_, Qt::blue);
     griglia->addWidget(chiave_, 0, 1);
     QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
     QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);

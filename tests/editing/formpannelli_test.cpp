@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 namespace editing {
 namespace {
 
@@ -85,6 +87,36 @@ TEST_F(FormPannelli, TheIJChangeShowsTheNodesAndMarksAMissingOne)
     EXPECT_FALSE(dialogs::Errata(dialogo.NodoJ()));
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(globals::NodiEdificio->Count(), 2);
+}
+
+// The key box as drawn: its text blue and centred on light grey.
+TEST_F(FormPannelli, TheKeyBoxShowsTheKeyBlueAndCentredOnGrey)
+{
+    frmselezioneastatxt dialogo;
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    QLineEdit& casella = *dialogo.Chiave();
+    casella.clearFocus();  // no text cursor in the picture
+    const QImage immagine = casella.grab().toImage();
+    const QRect dentro = casella.rect().adjusted(4, 4, -4, -4);
+    EXPECT_EQ(immagine.pixelColor(dentro.left(), dentro.center().y()), QColor(224, 224, 224));
+    int sinistra = immagine.width(), destra = -1;
+    QColor piuScuro = Qt::white;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const QColor colore = immagine.pixelColor(x, y);
+            if (colore == QColor(224, 224, 224))
+                continue;
+            sinistra = std::min(sinistra, x);
+            destra = std::max(destra, x);
+            if (colore.lightness() < piuScuro.lightness())
+                piuScuro = colore;
+        }
+    ASSERT_GE(destra, sinistra) << "no text drawn";
+    EXPECT_NEAR((sinistra + destra) / 2.0, casella.rect().center().x(), 3);
+    EXPECT_LT(piuScuro.red(), 80);
+    EXPECT_LT(piuScuro.green(), 80);
+    EXPECT_GT(piuScuro.blue(), 200);
 }
 
 TEST_F(FormPannelli, NumericInputAddsPanelAfterPanelAndStaysOpen)
