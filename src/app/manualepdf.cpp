@@ -1,9 +1,10 @@
 // Build tool: writes the HTML manual as a PDF with Qt's PDF writer, A4 with its pages numbered,
-// no heading at a page's foot apart from its text, an outline of its chapters (h1) and their
-// sections (h2), and its links to its own sections jumps within it. Its pictures are looked up
-// beside the HTML and then in the folders given (those the build draws); a picture wider than
-// the text is narrowed to it.
+// each line of text only on the page where it begins, no heading at a page's foot apart from its
+// text, an outline of its chapters (h1) and their sections (h2), and its links to its own
+// sections jumps within it. Its pictures are looked up beside the HTML and then in the folders
+// given (those the build draws); a picture wider than the text is narrowed to it.
 //   manualepdf MANUALE.html USCITA.pdf [CARTELLA...]
+#include "app/paragrafipdf.h"
 #include "app/segnalibripdf.h"
 #include "app/titolipdf.h"
 #include "platform/qt/figuretesto.h"
@@ -74,6 +75,7 @@ void Disegna(QTextDocument& documento, QPdfWriter& pdf)
     documento.setPageSize(QSizeF(corpo.width() / Scala, (corpo.height() - piede) / Scala));
     platform::qt::AdattaFigure(documento, documento.pageSize().width() - 2 * documento.documentMargin());
     manuale::TieniTitoliColTesto(documento);
+    manuale::SpezzaAllePagine(documento);
     const QSizeF pagina = documento.pageSize();
     QPainter pittore(&pdf);
     for (int i = 0; i < documento.pageCount(); ++i) {

@@ -329,6 +329,26 @@ void TitoliInCima(const TestoDelPdf& testo, const std::vector<TitoloNelPdf>& tit
     EXPECT_GT(inCima, 0);
 }
 
+// The text of a page of the manual, points from the page's top: below its 20 mm margin, above
+// the bottom one and the 8 mm strip of its number.
+constexpr double CimaDelTesto = 20 / 25.4 * 72;
+constexpr double PiedeDelTesto = 28 / 25.4 * 72;
+
+// Each line of text stands once, on the page where it begins: none above a page's text, as the
+// last line of the page before would be if it were drawn again there, cut by the margin, and
+// none below it but the page's number.
+void OgniRigaUnaVolta(const TestoDelPdf& testo)
+{
+    for (const RigaDelPdf& riga : testo.righe) {
+        const double altezza = testo.altezzePagine[static_cast<std::size_t>(riga.pagina)];
+        EXPECT_GE(riga.alto, CimaDelTesto - 3) << "pagina " << riga.pagina + 1 << ": \"" << riga.testo << '"';
+        if (riga.testo != std::to_string(riga.pagina + 1)) {
+            EXPECT_LE(riga.basso, altezza - PiedeDelTesto + 3)
+                << "pagina " << riga.pagina + 1 << ": \"" << riga.testo << '"';
+        }
+    }
+}
+
 // The PDF's text and its headings, read once for the suite.
 class TitoliDelPdf : public ::testing::Test {
 protected:
@@ -359,6 +379,7 @@ TEST_F(TitoliDelPdf, EachOutlineEntryOpensAtItsHeadingsPageAndHeight)
 TEST_F(TitoliDelPdf, NoHeadingIsTheLastLineOfItsPage) { TitoliColTesto(testo, titoli); }
 
 TEST_F(TitoliDelPdf, AHeadingThatBeginsAPageStandsAtItsTopMargin) { TitoliInCima(testo, titoli); }
+TEST_F(TitoliDelPdf, EachLineStandsOnceOnThePageWhereItBegins) { OgniRigaUnaVolta(testo); }
 
 // A manual of its own whose chapters, a chapter's heading and a section's right after it, follow
 // texts of one line more each time, so that some headings fall at a page's foot and begin the next.
@@ -387,6 +408,7 @@ TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
     IndiceAiTitoli(ContenutoDi(pdf), testo, titoli);
     TitoliColTesto(testo, titoli);
     TitoliInCima(testo, titoli);
+    OgniRigaUnaVolta(testo);
     fs::remove_all(cartella);
 }
 
