@@ -1,6 +1,7 @@
 // The desktop's opener as the program runs it: none on the PATH, one that cannot open the file,
 // one that does, one that cannot start; the file by its path and a link as written.
 #include "applicazione.h"
+#include "nomicasi.h"
 
 #include "platform/apridocumento.h"
 #include "platform/qt/qtshell.h"
@@ -19,6 +20,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The processes this program started that have not yet been reaped: the openers still running.
+int ProcessiFigli()
+{
+    int figli = 0;
+    for (const auto& filo : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream elenco(filo.path() / "children");
+        for (std::string pid; elenco >> pid;)
+            ++figli;
+    }
+    return figli;
+}
+
 class ApritoreDesktop : public testing::Test {
 protected:
     ApritoreDesktop() : percorso_(qgetenv("PATH"))
@@ -33,13 +46,16 @@ protected:
         fs::remove_all(cartella);
     }
 
-    // An xdg-open on the PATH that notes what it was given and ends with `esito`.
-    void Apritore(int esito) const
+    // An xdg-open on the PATH that notes what it was given and ends with `esito`, and with
+    // `esitoDopo` once it has been run before.
+    void Apritore(int esito, int esitoDopo) const
     {
         const fs::path script = cartella / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/dati\"\nexit " << esito << "\n";
+        std::ofstream(script) << "#!/bin/sh\nesito=" << esito << "\n[ -e \"${0%/*}/dati\" ] && esito=" << esitoDopo
+                              << "\nprintf '%s\\n' \"$1\" >> \"${0%/*}/dati\"\nexit $esito\n";
         fs::permissions(script, fs::perms::owner_all);
     }
+    void Apritore(int esito) const { Apritore(esito, esito); }
     // What the opener was given, once it has written a whole line: the file is there before
     // its line is. A failure when no whole line comes.
     std::string Dati() const
@@ -70,20 +86,38 @@ TEST_F(ApritoreDesktop, WithoutAnOpenerTheFileIsNotOpenedAtOnce)
     EXPECT_EQ(nonAperti, 1);
 }
 
-TEST_F(ApritoreDesktop, AnOpenerThatGivesUpSaysSoLater)
+struct CasoApritore {
+    std::string nome;
+    int esito, esitoDopo;
+    int volte;      // how many times the opener runs
+    int nonAperti;  // how many times the file is said not opened
+};
+
+class EsitiApritore : public ApritoreDesktop, public testing::WithParamInterface<CasoApritore> {};
+
+// The opener's answer comes later, from the event loop; a program that failed is asked once
+// more, and only a second failure says the file is not opened.
+TEST_P(EsitiApritore, TheFileIsSaidNotOpenedOnceWhenTheOpenerGivesUp)
 {
-    for (const int esito : {2, 3, 4}) {
-        SCOPED_TRACE(esito);
-        fs::remove(cartella / "dati");
-        Apritore(esito);
-        nonAperti = 0;
-        shell.OpenDocument("/tmp/casa.Relazione.rtf", [this] { ++nonAperti; });
-        EXPECT_EQ(nonAperti, 0);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return nonAperti > 0; }, 10000));
-        QTest::qWait(100);
-        EXPECT_EQ(nonAperti, 1);
-    }
+    const CasoApritore& caso = GetParam();
+    Apritore(caso.esito, caso.esitoDopo);
+    shell.OpenDocument("/tmp/casa.Relazione.rtf", [this] { ++nonAperti; });
+    EXPECT_EQ(nonAperti, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ProcessiFigli() == 0; }, 20000))
+        << "the opener still running after 20 s: " << ProcessiFigli() << " processes";
+    std::string righe;
+    for (int i = 0; i < caso.volte; ++i)
+        righe += "/tmp/casa.Relazione.rtf\n";
+    EXPECT_EQ(Dati(), righe);
+    EXPECT_EQ(nonAperti, caso.nonAperti);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Esiti, EsitiApritore,
+    testing::Values(CasoApritore{"Aperto", 0, 0, 1, 0}, CasoApritore{"File mancante", 2, 2, 1, 1},
+                    CasoApritore{"Nessun programma", 3, 3, 1, 1}, CasoApritore{"Programma fallito due volte", 4, 4, 2, 1},
+                    CasoApritore{"Programma occupato poi aperto", 4, 0, 2, 0}),
+    PerNome());
 
 // An opener on the PATH that cannot start, its interpreter missing: the box names the file.
 TEST_F(ApritoreDesktop, AnOpenerThatCannotStartBringsTheBoxNamingTheFile)
@@ -98,8 +132,8 @@ TEST_F(ApritoreDesktop, AnOpenerThatCannotStartBringsTheBoxNamingTheFile)
     const fs::path file = "/tmp/casa due piani.Relazione.rtf";
     platform::ApriDocumento(file);
     const auto& finestre = piattaforma.messageBoxes.Shown();
-    EXPECT_TRUE(QTest::qWaitFor([&finestre] { return !finestre.empty(); }, 10000));
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&finestre] { return !finestre.empty() && ProcessiFigli() == 0; }, 20000))
+        << finestre.size() << " boxes, " << ProcessiFigli() << " openers running";
     ASSERT_EQ(finestre.size(), 1u);
     EXPECT_EQ(finestre[0].text, platform::TestoNonAperto(file));
     EXPECT_EQ(finestre[0].icon, platform::Icon::Critical);
@@ -114,7 +148,7 @@ TEST_F(ApritoreDesktop, AnOpenerThatOpensTakesTheFileByItsPathAndALinkAsWritten)
     const std::string posta = "mailto:calcolo@lapidara.example?Subject=Assistenza%20Lapidara&body=Riga%0D%0A";
     shell.OpenDocument(posta, [this] { ++nonAperti; });
     EXPECT_EQ(Dati(), posta + "\n");
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ProcessiFigli() == 0; }, 20000)) << ProcessiFigli() << " openers running";
     EXPECT_EQ(nonAperti, 0);
 }
 

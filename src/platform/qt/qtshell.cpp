@@ -10,6 +10,9 @@ namespace platform::qt {
 
 namespace {
 
+// The opener's exit status when the program it found for the file ended in failure.
+constexpr int ProgrammaFallito = 4;
+
 // What the opener takes: a local file by its path, a link as it is written.
 QString Argomento(const std::string& fileOrLink)
 {
@@ -47,6 +50,12 @@ void QtShell::OpenDocument(const std::string& fileOrLink, std::function<void()> 
         nonAperto();
         return;
     }
+    Apri(programma, Argomento(fileOrLink), std::move(nonAperto), true);
+}
+
+void QtShell::Apri(const QString& programma, const QString& argomento, std::function<void()> nonAperto,
+                   bool ancora)
+{
     auto* apritore = new QProcess(&apritori_);
     // The programs it starts read and write nothing of ours, so none keeps open a pipe that the
     // program's own caller waits on.
@@ -55,11 +64,17 @@ void QtShell::OpenDocument(const std::string& fileOrLink, std::function<void()> 
     apritore->setStandardErrorFile(QProcess::nullDevice());
     // It answers once the desktop has the file, or, where the desktop has no opener of its own,
     // once the program it started ends: an exit status other than 0 is a file not opened (no
-    // program for its type, no such file, or a program that failed).
+    // program for its type, no such file, or a program that failed). A program that failed may
+    // have been one the desktop shares, busy starting or handing files to its first window
+    // (an office suite given several files at once): it is asked once more before the box.
     QObject::connect(apritore, &QProcess::finished, apritore,
-                     [apritore, nonAperto](int esito, QProcess::ExitStatus modo) {
+                     [this, apritore, programma, argomento, nonAperto, ancora](int esito, QProcess::ExitStatus modo) {
                          apritore->deleteLater();
-                         if (modo == QProcess::NormalExit && esito != 0)
+                         if (modo != QProcess::NormalExit || esito == 0)
+                             return;
+                         if (esito == ProgrammaFallito && ancora)
+                             Apri(programma, argomento, nonAperto, false);
+                         else
                              nonAperto();
                      });
     QObject::connect(apritore, &QProcess::errorOccurred, apritore,
@@ -69,7 +84,7 @@ void QtShell::OpenDocument(const std::string& fileOrLink, std::function<void()> 
                          apritore->deleteLater();
                          nonAperto();
                      });
-    apritore->start(programma, {Argomento(fileOrLink)});
+    apritore->start(programma, {argomento});
 }
 
 bool QtShell::StartProgram(const std::string& program)

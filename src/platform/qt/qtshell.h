@@ -24,6 +24,9 @@ public:
     void Pause(int32_t milliseconds) override;
 
 private:
+    // Runs the opener on `argomento`; `ancora`: a program that fails is asked once more.
+    void Apri(const QString& programma, const QString& argomento, std::function<void()> nonAperto, bool ancora);
+
     QObject apritori_;  // the openers still running, one QProcess each
 };
 
