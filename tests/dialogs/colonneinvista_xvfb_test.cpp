@@ -66,10 +66,13 @@ TEST(ColonneInVista, EveryStepShowsTheHeadsAndCellsAsTheyDrawNow)
     ASSERT_GT(barra.maximum(), 2);
     for (int passo = 1; passo <= barra.maximum(); ++passo) {
         barra.setValue(passo);
-        QTest::qWait(60);
-        EXPECT_TRUE(SulloSchermo(*tavola.horizontalHeader()) == DisegnatoOra(*tavola.horizontalHeader()))
+        // The screen shows the step once the window system has taken the new picture.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return SulloSchermo(*tavola.horizontalHeader()) == DisegnatoOra(*tavola.horizontalHeader()); }, 30000))
             << "heads at step " << passo;
-        EXPECT_TRUE(SulloSchermo(*tavola.viewport()) == DisegnatoOra(*tavola.viewport())) << "cells at step " << passo;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return SulloSchermo(*tavola.viewport()) == DisegnatoOra(*tavola.viewport()); }, 30000))
+            << "cells at step " << passo;
     }
 }
 
@@ -100,8 +103,9 @@ TEST_P(AllaFineADestra, LaPrimaColonnaInVistaIniziaAlBordo)
     ASSERT_GT(barra.maximum(), 2);
     for (int passo = 1; passo <= barra.maximum(); ++passo) {
         barra.setValue(passo);
-        QTest::qWait(20);
-        EXPECT_EQ(PrimaColonnaInVista(testata), 0) << "step " << passo << " of " << barra.maximum();
+        EXPECT_TRUE(QTest::qWaitFor([&testata] { return PrimaColonnaInVista(testata) == 0; }, 30000))
+            << "step " << passo << " of " << barra.maximum() << ": the first column in view starts at "
+            << PrimaColonnaInVista(testata);
     }
 }
 

@@ -36,7 +36,15 @@ protected:
     {
         for (QToolBar* barra : principale->findChildren<QToolBar*>())
             barra->setIconSize(QSize(lato, lato));
-        QTest::qWait(50);
+        // The window lays its rows out again at a later pass of the event loop.
+        const auto disposte = [this] {
+            for (QToolBar* barra : principale->findChildren<QToolBar*>())
+                if (barra->isVisible() && barra->orientation() == Qt::Horizontal &&
+                    barra->height() != barra->sizeHint().height())
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(disposte, 30000)) << "the toolbar rows not laid out again at " << lato << " px";
     }
 
     // The part of the window that holds the toolbar rows.

@@ -72,7 +72,13 @@ TEST_F(PassiDelleFigure, APictureShowsTheWindowAsItStandsOnceShownAndLaidOut)
             const QImage salvata(CartellaFigure() + QStringLiteral("/prova.png"));
             // The window as it stands once the events of its showing are all handled.
             (void)QTest::qWaitForWindowExposed(&finestra);
-            QTest::qWait(200);
+            (void)QTest::qWaitFor(
+                [&finestra] {
+                    const QList<QLabel*> righe = finestra.findChildren<QLabel*>();
+                    return righe.size() == 2 && righe.back()->isVisible() &&
+                           finestra.rect().contains(righe.back()->geometry());
+                },
+                30000);
             const QImage vista = finestra.grab().toImage();
             std::fprintf(stderr, "figura %dx%d, finestra %dx%d\n", salvata.width(), salvata.height(), vista.width(),
                          vista.height());

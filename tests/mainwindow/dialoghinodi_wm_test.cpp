@@ -8,6 +8,8 @@
 #include "editing/formtrasformazioni.h"
 #include "nomicasi.h"
 
+#include <QApplication>
+
 #include <functional>
 #include <ostream>
 
@@ -24,6 +26,13 @@ struct DialogoCoppia {
 
 void PrintTo(const DialogoCoppia& dialogo, std::ostream* os) { *os << dialogo.nome; }
 
+// The events waiting handled now: a redraw the view has asked for is drawn.
+void Evadi()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 class DialoghiNodiWm : public ProgrammaWm, public ::testing::WithParamInterface<DialogoCoppia> {};
 
 TEST_P(DialoghiNodiWm, ThePictureAfterTheDialogIsAFreshRedrawOfTheModel)
@@ -37,8 +46,12 @@ TEST_P(DialoghiNodiWm, ThePictureAfterTheDialogIsAFreshRedrawOfTheModel)
     AllaProssimaModale(GetParam().risposta);
     ClicVista(secondo);
     ASSERT_EQ(globals::NodiEdificio->Count(), nodi + GetParam().nodiDopo);
-    // What the window system does as the dialog goes, done before the picture is read.
-    QTest::qWait(100);
+    // The manager lets the dialog go and gives the keyboard back to the main window; what the
+    // view does about it is drawn before the picture is read.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return QApplication::activeModalWidget() == nullptr && principale->isActiveWindow(); }, 30000))
+        << "after 30 s the main window has not the keyboard back from the dialog";
+    Evadi();
     const QImage mostrato = FrameMostrato();
     EXPECT_TRUE(mostrato == FrameNuovo());
 }
@@ -82,7 +95,7 @@ TEST_F(FineDestroWm, ThePictureAfterTheRightButtonIsAFreshRedraw)
         Muovi(&principale->Vista(), primo + QPoint(150, -90));
         QTest::mouseClick(&principale->Vista(), Qt::RightButton, {}, primo + QPoint(150, -90));
         EXPECT_EQ(globals::TipoOperazione, globals::ModoStrumento::Nessuno);
-        QTest::qWait(100);
+        Evadi();
         const QImage mostrato = FrameMostrato();
         EXPECT_TRUE(mostrato == FrameNuovo());
     }

@@ -89,7 +89,17 @@ void UsaVisualizzatore(QWidget* finestra, bool& visto, const platform::ScriptedP
     ASSERT_NE(vedi, nullptr);
     visto = true;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(vedi));
-    QTest::qWait(300);  // the maximised window settles its size
+    // The maximised window settles its size: the same in three reads in a row.
+    QSize prima;
+    int ferma = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            ferma = vedi->size() == prima ? ferma + 1 : 0;
+            prima = vedi->size();
+            return ferma >= 3;
+        },
+        30000))
+        << "after 30 s the viewer still changes its size";
     // The menu bar shows its items by their captions, with no picture in their place.
     QMenuBar& menu = *vedi->findChild<QMenuBar*>();
     QStringList voci;
