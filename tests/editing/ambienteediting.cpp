@@ -4,8 +4,6 @@
 #include "model/globals.h"
 #include "model/quote.h"
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 
 void AmbienteEditing::SetUp()
@@ -13,8 +11,7 @@ void AmbienteEditing::SetUp()
     AmbienteProgetto::SetUp();
     globals::DistanzaMinimaNodi = 10;
     globals::TipoOperazione = globals::ModoStrumento::Nessuno;
-    globals::FileAperto = Percorso();
-    std::ofstream(Compagno(".cal"));
+    ConRisultati();
 }
 
 Cnodi::Ptr AmbienteEditing::Nodo(float x, float y, float z, bool sel)
@@ -42,8 +39,6 @@ Cpannelli::Ptr AmbienteEditing::Pannello(int32_t quota, const std::string& ini, 
     return globals::QuoteEdificio->Item(quota)->Muro->Add(ini, fin, 30, "M", false, 0, 0, 0, 0, sel, true, 0, 0, 0,
                                                           0, 0, 0);
 }
-
-bool AmbienteEditing::CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
 
 std::vector<RigaNodo> NodiDelModello()
 {

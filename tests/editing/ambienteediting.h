@@ -30,7 +30,6 @@ protected:
     void TreNodiDuePiani();
     Cpannelli::Ptr Pannello(int32_t quota, const std::string& ini, const std::string& fin, bool sel = false);
 
-    bool CalcoloValido() const;
     std::vector<platform::MessageBox> Boxes() const { return piattaforma.messageBoxes.Shown(); }
     std::vector<RigaNodo> Nodi() const { return NodiDelModello(); }
 };

@@ -7,7 +7,6 @@
 #include "model/materiali.h"
 #include "model/sisma.h"
 
-#include <fstream>
 
 namespace {
 
@@ -16,12 +15,10 @@ protected:
     void SetUp() override
     {
         AmbienteProgetto::SetUp();
-        globals::FileAperto = Percorso();
-        std::ofstream(Compagno(".cal"));
+        ConRisultati();
         Sisma().Decreto = Normativa::NTC2008;
     }
     static Csisma& Sisma() { return globals::Required(globals::ParametriSismici); }
-    bool CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
 };
 
 TEST_F(DatiGenerali, TextsAreStoredAsTypedWithoutInvalidation)

@@ -15,9 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 enum class Gesto { SceltaDallElenco, TastoNellaCasella };
@@ -37,11 +34,9 @@ protected:
     {
         ApplicazioneDiProva();
         AmbienteProgetto::SetUp();
-        globals::FileAperto = Percorso();
-        std::ofstream(Compagno(".cal"));
+        ConRisultati();
         globals::Required(globals::ParametriSismici).Decreto = Normativa::NTC2008;
     }
-    bool CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
 };
 
 // The edition of 2005, as the user picks it: the list opened, a click on its entry.

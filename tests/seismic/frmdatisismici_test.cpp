@@ -27,7 +27,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -39,8 +38,7 @@ protected:
     {
         ApplicazioneDiProva();
         AmbienteProgetto::SetUp();
-        globals::FileAperto = Percorso();
-        std::ofstream(Compagno(".cal"));
+        ConRisultati();
         auto& s = Sisma();
         s.SetVitaNominale(1);
         s.VN = 50;
@@ -69,7 +67,6 @@ protected:
         for (auto* p : generali.findChildren<QPushButton*>())
             if (p->text() == "OK") QTest::mouseClick(p, Qt::LeftButton);
     }
-    bool CalcoloValido() const { return std::filesystem::exists(Compagno(".cal")); }
 
     QPointer<FrmDatiSismici> finestra_;
 };

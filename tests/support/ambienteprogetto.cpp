@@ -73,6 +73,14 @@ bool AmbienteProgetto::Salva(const std::string& percorso)
     return salvataggio.Nome(percorso);
 }
 
+void AmbienteProgetto::ConRisultati()
+{
+    globals::FileAperto = Percorso();
+    std::ofstream(Compagno(".cal"));
+}
+
+bool AmbienteProgetto::CalcoloValido() const { return fs::exists(Compagno(".cal")); }
+
 std::vector<std::string> AmbienteProgetto::NuoviMessaggi()
 {
     std::vector<std::string> testi;

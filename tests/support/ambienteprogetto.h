@@ -35,6 +35,11 @@ protected:
     // when it opened.
     bool ApriComeLaFinestra(const std::string& percorso, bool& danneggiato);
 
+    // The project open at casa.mur with the results of a calculation (casa.cal), which a change
+    // that invalidates them removes.
+    void ConRisultati();
+    bool CalcoloValido() const;
+
     // The texts of the boxes shown since the last call.
     std::vector<std::string> NuoviMessaggi();
 
