@@ -28,16 +28,20 @@ QImage BarraDelTitolo(const QWidget& finestra)
                                   finestra.geometry().top() - finestra.frameGeometry().top());
 }
 
-// The bar once the manager has drawn it at the window's width: two reads alike.
+// The bar once the manager has drawn it at the window's width: ten reads in a row alike.
 QImage BarraDisegnata(const QWidget& finestra)
 {
-    QImage barra = BarraDelTitolo(finestra);
-    (void)QTest::qWaitFor([&] {
-        QTest::qWait(100);
-        QImage ultima = BarraDelTitolo(finestra);
-        std::swap(ultima, barra);
-        return ultima == barra;
-    }, 5000);
+    QImage barra;
+    int uguali = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QImage ultima = BarraDelTitolo(finestra);
+            uguali = ultima == barra ? uguali + 1 : 0;
+            barra = std::move(ultima);
+            return uguali >= 10;
+        },
+        30000))
+        << "after 30 s the title bar of \"" << finestra.windowTitle().toStdString() << "\" still changes";
     return barra;
 }
 

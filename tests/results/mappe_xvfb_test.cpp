@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,9 +56,11 @@ class MappeMostrate : public RisultatiNelProgramma {
 protected:
     static void Esci(FrmColoraSpessore& legenda)
     {
+        const QPointer<FrmColoraSpessore> finestra(&legenda);
         QPushButton& esci = legenda.CmdEsci();
         QTest::mouseClick(&esci, Qt::LeftButton, {}, esci.rect().center());
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&finestra] { return finestra.isNull(); }, 30000))
+            << "after 30 s the legend closed with \"Esci\" is still there";
     }
 
     QImage Frame() const { return principale_->Vista().grabFramebuffer(); }

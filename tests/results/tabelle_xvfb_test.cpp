@@ -54,7 +54,7 @@ protected:
     // within which the following steps run.
     void Programma()
     {
-        QTimer::singleShot(20, [this] { Passo(); });
+        QTimer::singleShot(20, &passi_, [this] { Passo(); });
     }
 
     // One step on the window in front.
@@ -109,7 +109,7 @@ protected:
         titoli_.push_back(tabella.windowTitle().toStdString());
         for (const char* daSalvare : {"Verifica Statica a Flessione", "Verifica Sisma Analisi Modale"})
             if (tabella.windowTitle() == QString::fromUtf8(daSalvare)) {
-                QTest::qWait(50);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&tabella, 30000)) << daSalvare << " not shown after 30 s";
                 // Named after the test too: the two tests run side by side and read back what they save.
                 const QString file = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/%1 - %2.png")
                                          .arg(QString::fromUtf8(daSalvare),
@@ -144,7 +144,6 @@ protected:
         Programma();
         principale.Esegui(idcomandi::ID_ELABORA_VERIFICAMURATURA);
         finito_ = true;
-        QTest::qWait(50);
     }
 
     std::vector<std::string> titoli_;
@@ -157,6 +156,7 @@ private:
     bool modoMostrato_ = false;
     bool occupato_ = false;
     bool finito_ = false;
+    QObject passi_;  // the steps' timers, which go with the test
 };
 
 const std::vector<std::string> TabelleComuni = {"Dati Muratura",

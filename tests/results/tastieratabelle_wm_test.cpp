@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -95,12 +96,16 @@ TEST_F(TastieraTabelle, TheGridTakesTheKeyboardAndMovesByWholeColumns)
 {
     ApriTabella("xpOpt11", [](risultati::FrmTabella& tabella) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabella));
-        tabella.resize(tabella.minimumWidth(), tabella.height());
-        QTest::qWait(100);
         auto* griglia = tabella.findChild<QTableWidget*>(QStringLiteral("MSHFlexGrid1"));
         ASSERT_NE(griglia, nullptr);
         QScrollBar& barra = *griglia->horizontalScrollBar();
-        ASSERT_GT(barra.maximum(), 1) << "the grid does not scroll: " << barra.maximum();
+        // The manager grants the new size later, and the grid is laid out again after it.
+        const int larghezza = tabella.minimumWidth();
+        tabella.resize(larghezza, tabella.height());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return tabella.windowHandle()->width() == larghezza && barra.maximum() > 1; }, 60000))
+            << "after 60 s the window is " << tabella.windowHandle()->width() << " px wide, asked " << larghezza
+            << ", and its grid scrolls to " << barra.maximum();
 
         ASSERT_TRUE(TabFino(tabella, *griglia)) << "Tab never reaches the grid";
 
