@@ -9,6 +9,7 @@
 #include "cartellarisultati.h"
 #include "finestredeicomandi.h"
 #include "gesti.h"
+#include "gestorex.h"
 #include "spaziotitolo.h"
 
 #include "dialogs/colonneinvista.h"
@@ -297,12 +298,18 @@ protected:
     {
         (void)QTest::qWaitForWindowExposed(&finestra, 2000);
         QSize prima;
-        for (int ferma = 0, volte = 0; ferma < 3 && volte < 100; ++volte) {
-            prima = finestra.frameGeometry().size();
-            QTest::qWait(15);
-            const bool attesa = finestra.property(dialogs::AdattamentoInAttesa).toBool();
-            ferma = !attesa && finestra.frameGeometry().size() == prima ? ferma + 1 : 0;
-        }
+        int ferma = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents();
+                const QSize ora = finestra.frameGeometry().size();
+                const bool attesa = finestra.property(dialogs::AdattamentoInAttesa).toBool();
+                ferma = !attesa && ora == prima ? ferma + 1 : 0;
+                prima = ora;
+                return ferma >= 10;
+            },
+            30000))
+            << Nome(finestra) << ": its size still changes after 30 s";
     }
 
     // The window as the screen shows it, its frame and title bar included, saved for review
@@ -314,7 +321,8 @@ protected:
         QString nome = QStringLiteral("%1-%2-%3").arg(analisi_).arg(++schermate_, 3, 10, QLatin1Char('0')).arg(finestra.windowTitle());
         nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         finestra.raise();
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&finestra] { return gestorex::FinestraInCima() == finestra.winId(); }, 30000))
+            << Nome(finestra) << ": not on top after 30 s";
         const QRect cornice = finestra.frameGeometry();
         const QPixmap schermo =
             finestra.screen()->grabWindow(0, cornice.x(), cornice.y(), cornice.width(), cornice.height());

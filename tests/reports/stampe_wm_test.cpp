@@ -100,6 +100,15 @@ void SalvaSchermo(const QString& nome)
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(cartella + u'/' + nome));
 }
 
+// The titles of the windows the manager manages, for a failure's message.
+std::string TitoliDelleFinestre()
+{
+    std::string titoli;
+    for (const uint32_t finestra : gestorex::FinestreGestite())
+        titoli += (titoli.empty() ? "\"" : ", \"") + gestorex::Testo(finestra, "_NET_WM_NAME") + '"';
+    return titoli.empty() ? "none" : titoli;
+}
+
 // Ends the program that shows `finestra`, by the process its window names, and waits for the
 // window to go.
 void Chiudi(xcb_window_t finestra)
@@ -128,11 +137,19 @@ TEST_F(StampeSulDesktop, LaRelazioneDiCalcoloSiApreInWriter)
         // Writer takes seconds to start on a loaded machine, a first time with a new profile.
         EXPECT_TRUE(QTest::qWaitFor(
             [&writer] { return (writer = gestorex::FinestraConTitolo({"casa.Relazione.rtf", "LibreOffice Writer"})) != 0; },
-            180000));
-        // Every report in a window of its own, the last one in front.
-        EXPECT_TRUE(QTest::qWaitFor([] { return gestorex::FinestraConTitolo({"casa.VerSismicaSLD.rtf"}) != 0; }, 60000));
+            180000))
+            << "after 180 s no Writer window shows casa.Relazione.rtf; the windows: " << TitoliDelleFinestre();
+        // Every report in a window of its own.
+        const auto tutte = [] {
+            for (const char* relazione : {"casa.Relazione.rtf", "casa.Input.rtf", "casa.VerStatica.rtf",
+                                          "casa.VerSismicaSLU.rtf", "casa.VerSismicaSLD.rtf"})
+                if (gestorex::FinestraConTitolo({relazione}) == 0)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(tutte, 120000))
+            << "after 120 s more not every report has a window; the windows: " << TitoliDelleFinestre();
         EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
-        QTest::qWait(1000);  // its page drawn, for the picture
         SalvaSchermo(QStringLiteral("stampe-writer.png"));
     }
     if (writer)
