@@ -5,6 +5,7 @@
 #include "platform/messageboxes.h"
 #include "seismic/lineepannelli.h"
 #include "textio/numbers.h"
+#include "verticalloads/controllomodello.h"
 
 #include <span>
 
@@ -52,6 +53,9 @@ std::string TestoPannelliEsclusi(const std::vector<PannelloEscluso>& esclusi)
 
 void AvvisoPannelliEsclusi()
 {
+    // The box says the run goes on: a model its check will stop gets that check's box alone.
+    if (ControllaModello())
+        return;
     const auto esclusi = PannelliEsclusi(globals::Required(globals::QuoteEdificio));
     if (!esclusi.empty())
         platform::ShowMessage(TestoPannelliEsclusi(esclusi), platform::ButtonSet::Ok,

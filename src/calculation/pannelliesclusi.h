@@ -24,7 +24,8 @@ inline constexpr const char* TitoloPannelliEsclusi = "Pannelli esclusi dall'anal
 
 std::string TestoPannelliEsclusi(const std::vector<PannelloEscluso>& esclusi);
 
-// One box naming the panels of the building left out, when there are any; the run goes on.
+// One box naming the panels of the building left out, when there are any and the model passes
+// its check; the run goes on.
 void AvvisoPannelliEsclusi();
 
 }  // namespace Analisi

@@ -5,6 +5,7 @@
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
+#include "calculation/pannelliesclusi.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
@@ -65,7 +66,11 @@ TEST_P(FermataDelModello, LEsecuzioneSiFermaColMessaggio)
         SCOPED_TRACE(static_cast<int>(esecuzione));
         Analisi::FinestraCalcolo finestra;
         EXPECT_FALSE(finestra.Esegui(esecuzione));
-        EXPECT_THAT(NuoveFinestre(), ::testing::Contains(fermata));
+        // No box before the stop says that the run goes on.
+        const auto finestre = NuoveFinestre();
+        EXPECT_THAT(finestre, ::testing::Contains(fermata));
+        EXPECT_THAT(finestre, ::testing::Each(::testing::Field(&platform::MessageBox::title,
+                                                               ::testing::Ne(Analisi::TitoloPannelliEsclusi))));
     }
 }
 
