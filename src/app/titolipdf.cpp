@@ -50,6 +50,16 @@ int Pagina(const QTextDocument& documento, qreal alto)
     return static_cast<int>(alto / documento.pageSize().height());
 }
 
+// The page of the block's last line.
+int PaginaUltimaRiga(const QTextDocument& documento, const QTextBlock& blocco)
+{
+    const QTextLayout* disposizione = blocco.layout();
+    qreal alto = documento.documentLayout()->blockBoundingRect(blocco).top();
+    if (disposizione && disposizione->lineCount() > 0)
+        alto += disposizione->lineAt(disposizione->lineCount() - 1).y();
+    return Pagina(documento, alto);
+}
+
 // The page of the line whose top is `alto` and that top in points from the page's bottom.
 Punto PuntoDi(const QTextDocument& documento, const QPageLayout& impaginazione, qreal alto)
 {
@@ -69,12 +79,15 @@ void TieniTitoliColTesto(QTextDocument& documento)
         if (!Titolo(blocco) || Titolo(Precedente(blocco)))
             continue;
         const QTextBlock testo = TestoDopo(blocco);
-        if (!testo.isValid() || Pagina(documento, PrimaRiga(documento, blocco).first) ==
-                                    Pagina(documento, PrimaRiga(documento, testo).second))
+        const int pagina = Pagina(documento, PrimaRiga(documento, blocco).first);
+        const bool staccato = testo.isValid() && pagina != Pagina(documento, PrimaRiga(documento, testo).second);
+        const QTextBlock prima = Precedente(blocco);
+        const bool inCima = prima.isValid() && pagina != PaginaUltimaRiga(documento, prima);
+        if (!staccato && !inCima)
             continue;
-        // At the page's top margin, where the text's flow carries a heading over: below a page
-        // break the space between two blocks, the larger of the heading's top margin and the
-        // bottom margin of the block before, would stay above it.
+        // A heading parted from its text, or one the flow already begins a page with, stands at
+        // the page's top margin: below a page break the space between two blocks, the larger of
+        // the heading's top margin and the bottom margin of the block before, would stay above it.
         QTextBlockFormat aCapo;
         aCapo.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         aCapo.setTopMargin(0);
