@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev freeglut3-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   xvfb xauth openbox x11-utils xdotool fonts-dejavu-core locales libxcb1-dev
-  libreoffice-writer poppler-utils
+  libreoffice-writer libreoffice-l10n-it libreoffice-help-it poppler-utils
   xdg-utils file mupdf
   python3-ezdxf
   clang libclang-rt-dev
