@@ -176,17 +176,17 @@ ValoriDialogoSismico ValoriDaRecord(const Csisma& s, const std::string& comuneOp
     return v;
 }
 
+ValoriDialogoSismico ApriDatiSismici(Csisma& sisma, const std::string& comuneOpera)
+{
+    ValoriDialogoSismico valori = ValoriDaRecord(sisma, comuneOpera);
+    CalcolaFattoreComportamento(sisma, EdificioMostrato(valori));
+    return valori;
+}
+
 DatiSito SitoMostrato(const ValoriDialogoSismico& v)
 {
     return {v.suolo, v.topografia, Letto(v.ag), Letto(v.Fo), Letto(v.TcAsterisco),
             Letto(v.agSLD), Letto(v.FoSLD), Letto(v.TcAsteriscoSLD)};
-}
-
-bool SitoAccettato(const ValoriDialogoSismico& v)
-{
-    dialogs::LetturaCaselle lettura;
-    LeggiSito(v, lettura);
-    return lettura.Valide();
 }
 
 DatiEdificio EdificioMostrato(const ValoriDialogoSismico& v)

@@ -34,12 +34,16 @@ struct ValoriDialogoSismico {
 // stored position outside its list shows the first item.
 ValoriDialogoSismico ValoriDaRecord(const Csisma& sisma, const std::string& comuneOpera);
 
+// The opening: the values shown, and the behaviour factor derived from the choices they show,
+// written into the record. That is all the record takes before a completed confirmation: what
+// the dialog would derive from its edited boxes and lists is derived at the confirmation, so a
+// save, a run or the exit meanwhile finds the record as last confirmed.
+ValoriDialogoSismico ApriDatiSismici(Csisma& sisma, const std::string& comuneOpera);
+
 // The site and the building choices as the dialog shows them, the boxes read leniently: what
 // the derivations take from it.
 DatiSito SitoMostrato(const ValoriDialogoSismico& valori);
 DatiEdificio EdificioMostrato(const ValoriDialogoSismico& valori);
-// True when the confirmation would take every site box: no derivation runs on a refused value.
-bool SitoAccettato(const ValoriDialogoSismico& valori);
 
 // The text TxtVN takes when a kind of work is chosen, and TxtCu when a use class is chosen.
 std::string TestoVitaNominale(int16_t tipoOpera);

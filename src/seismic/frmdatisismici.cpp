@@ -197,17 +197,9 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     CostruisciAlbero();
     Csisma& sisma = globals::Required(globals::ParametriSismici);
     banner_->setText(ToQString(Analisi::TestoDecretoAttivo(sisma.Decreto)));
-    Riempi(Analisi::ValoriDaRecord(sisma, globals::ComuneOpera));
-    derivazioni_.Apri(sisma, Valori());
+    Riempi(Analisi::ApriDatiSismici(sisma, globals::ComuneOpera));
     MostraPagina(0);
 
-    connect(liste_[VitaNominale], &QComboBox::currentIndexChanged, this,
-            [this](int i) { Scrivi(TxtVN_, Analisi::TestoVitaNominale(static_cast<int16_t>(i))); });
-    connect(liste_[ClasseUso], &QComboBox::currentIndexChanged, this, [this](int i) {
-        Scrivi(TxtCu_, Analisi::TestoCoefficienteUso(static_cast<int16_t>(i)));
-        AggiornaPeriodoRiferimento();
-    });
-    connect(TxtVN_, &QLineEdit::textChanged, this, &FrmDatiSismici::AggiornaPeriodoRiferimento);
     CollegaDerivazioni();
     connect(albero_, &QTreeWidget::itemClicked, this, &FrmDatiSismici::AlberoCliccato);
     connect(aiuto, &QPushButton::clicked, this, &FrmDatiSismici::Aiuto);
@@ -216,20 +208,17 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }
 
-// Connected once every box is filled, so that no derivation reads a box not yet filled.
+// Connected once every box is filled, so that no derivation reads a box not yet filled. The
+// window derives only what it shows (VN, Cu, VR); the record's derived values wait for OK.
 void FrmDatiSismici::CollegaDerivazioni()
 {
-    const auto spettro = [this] { derivazioni_.Spettro(globals::Required(globals::ParametriSismici), Valori()); };
-    for (QLineEdit* casella : {Txtag_, TxtFo_, TxtTc_}) connect(casella, &QLineEdit::textChanged, this, spettro);
-    const auto fattore = [this] { derivazioni_.Fattore(globals::Required(globals::ParametriSismici), Valori()); };
-    for (const int lista : {Edificio, RegolaritaPianta, RegolaritaAltezza, Alfa})
-        connect(liste_[lista], &QComboBox::currentIndexChanged, this, fattore);
-}
-
-void FrmDatiSismici::reject()
-{
-    derivazioni_.Annulla(globals::Required(globals::ParametriSismici));
-    QDialog::reject();
+    connect(liste_[VitaNominale], &QComboBox::currentIndexChanged, this,
+            [this](int i) { Scrivi(TxtVN_, Analisi::TestoVitaNominale(static_cast<int16_t>(i))); });
+    connect(liste_[ClasseUso], &QComboBox::currentIndexChanged, this, [this](int i) {
+        Scrivi(TxtCu_, Analisi::TestoCoefficienteUso(static_cast<int16_t>(i)));
+        AggiornaPeriodoRiferimento();
+    });
+    connect(TxtVN_, &QLineEdit::textChanged, this, &FrmDatiSismici::AggiornaPeriodoRiferimento);
 }
 
 void FrmDatiSismici::CostruisciAlbero()

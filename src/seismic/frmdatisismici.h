@@ -1,13 +1,12 @@
 // The window "Parametri sismici": four pages chosen in a tree, the lists and boxes of the
-// seismic data, the suggested mass coefficients and the spectral table. It edits a copy and
-// stores it in the project's seismic record on a completed OK; the derived values it writes
-// before (DerivazioniAnticipate) are put back when it closes otherwise. It closes with the
-// project it was opened on.
+// seismic data, the suggested mass coefficients and the spectral table. Its controls are its
+// own copy: the project's seismic record takes them, with what is derived from them, only on a
+// completed OK (the behaviour factor derived at opening aside), so a save or a run while it is
+// open finds the data as last confirmed. It closes with the project it was opened on.
 #pragma once
 
 #include "model/carichicasi.h"
 #include "model/progettoaperto.h"
-#include "seismic/derivazionianticipate.h"
 #include "seismic/dialogosismico.h"
 
 #include <QDialog>
@@ -46,8 +45,6 @@ public:
     enum ListaSismica { VitaNominale, ClasseUso, Edificio, Destinazione, Importanza, RegolaritaPianta,
                         RegolaritaAltezza, Alfa, Suolo, Topografia, Zona, Verifica, NumeroListe };
 
-    void reject() override;  // Annulla, the close box and Escape
-
 private:
     QWidget* PaginaEdificio();
     QWidget* PaginaCoefficienti();
@@ -77,6 +74,5 @@ private:
     QLineEdit *TxtagSLD_ = nullptr, *TxtFoSLD_ = nullptr, *TxtTcSLD_ = nullptr;
     RigaMasse sld_{}, slu_{};  // Txtsld(1..8), Txtslu(1..8)
     QLabel* banner_ = nullptr;
-    Analisi::DerivazioniAnticipate derivazioni_;
     globals::SeguiProgetto progetto_;
 };

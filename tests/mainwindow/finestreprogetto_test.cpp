@@ -5,6 +5,7 @@
 #include "ambiente.h"
 #include "ambienteprogetto.h"
 #include "applicazione.h"
+#include "finestresismiche.h"
 
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
@@ -12,15 +13,12 @@
 #include "model/sisma.h"
 #include "plans/frmcarpenterie.h"
 #include "results/frmcolorasspessore.h"
-#include "seismic/frmdatisismici.h"
 #include "textio/files.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -55,26 +53,6 @@ protected:
         piattaforma.fileDialogs.Answer(altro);
         principale->Esegui(ID_FILE_SAVE_AS);
         return altro.string();
-    }
-
-    static std::vector<QWidget*> FinestreSismiche()
-    {
-        std::vector<QWidget*> finestre;
-        for (QWidget* finestra : QApplication::topLevelWidgets())
-            if (dynamic_cast<FrmDatiSismici*>(finestra) && finestra->isVisible())
-                finestre.push_back(finestra);
-        return finestre;
-    }
-
-    // "Parametri sismici" from the menu; the window it opened.
-    static QPointer<QWidget> ApriParametriSismici(mainwindow::PRINC& principale)
-    {
-        const auto prima = FinestreSismiche();
-        principale.Esegui(ID_DATI_PARAMETRISISMICI);
-        for (QWidget* finestra : FinestreSismiche())
-            if (std::find(prima.begin(), prima.end(), finestra) == prima.end())
-                return finestra;
-        return nullptr;
     }
 
     // What the user can still do: OK in every seismic window on the screen.

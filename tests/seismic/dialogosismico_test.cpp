@@ -56,6 +56,26 @@ TEST(DialogoSismico, StoredMinusOneShowsTheFirstItem)
     EXPECT_EQ(v.zona, 0);
 }
 
+// A 2005 project whose derived values are stale: its choices give q = 2.1 (new, one storey, not
+// regular in height), its site a spectrum other than the one stored. The opening shows the record
+// and writes the factor alone.
+TEST(DialogoSismico, OpeningDerivesTheBehaviourFactorAndNothingElse)
+{
+    Csisma s;
+    s.RegolareAltezza = 1;
+    s.FattStruttura = 1.5f;
+    s.Suolo = 2;
+    s.ag = 2, s.Fo = 2.5f, s.TcAsterisco = 0.3f;
+    s.TC = 0.1f, s.ss = 1.1f;
+    Csisma atteso = s;
+    atteso.FattStruttura = 2.1f;
+    const auto v = Analisi::ApriDatiSismici(s, "Pisa");
+    EXPECT_TRUE(s == atteso);
+    EXPECT_EQ(v.regolareAltezza, 1);
+    EXPECT_EQ(v.ag, "2");
+    EXPECT_EQ(v.comune, "Pisa");
+}
+
 TEST(DialogoSismico, ReferencePeriodShown)
 {
     EXPECT_EQ(Analisi::PeriodoRiferimentoMostrato("50", Analisi::TestoCoefficienteUso(1)), 50.0f);

@@ -1,6 +1,7 @@
-// The window "Parametri sismici" offscreen: OK with a change invalidates the results, closing
-// it otherwise keeps only the behaviour factor derived at opening, a bad mass box refuses with
-// the box red, the page check, the suggested coefficients and the spectral table.
+// The window "Parametri sismici" offscreen: OK with a change invalidates the results and stores
+// it with what derives from it, closing it otherwise keeps only the behaviour factor derived at
+// opening, a bad mass box refuses with the box red, the page check, the suggested coefficients
+// and the spectral table.
 #include "ambienteprogetto.h"
 #include "applicazione.h"
 #include "calculation/invalidacalcolo.h"
@@ -170,8 +171,8 @@ protected:
     }
 };
 
-// The derivations write into the record while the window is open; closing it without a
-// confirmation leaves the record as it was but for the behaviour factor derived at opening.
+// Nothing typed or chosen reaches the record while the window is open, nor when it closes without
+// a confirmation: the record keeps all it held but the behaviour factor derived at opening.
 TEST_P(ChiusuraSenzaConferma, KeepsOnlyTheBehaviourFactorDerivedAtOpening)
 {
     auto& s = Sisma();
@@ -185,12 +186,11 @@ TEST_P(ChiusuraSenzaConferma, KeepsOnlyTheBehaviourFactorDerivedAtOpening)
 
     FrmDatiSismici finestra(cad::InvalidaCalcolo);
     finestra.show();
-    EXPECT_EQ(s.FattStruttura, 2.8f);
+    EXPECT_TRUE(s == atteso);
     finestra.findChild<QLineEdit*>("Txtag")->setText("3");
-    EXPECT_NE(s.TC, 0.1f);
-    EXPECT_NE(s.TCSLD, 0.2f);
+    EXPECT_TRUE(s == atteso);
     finestra.Lista(FrmDatiSismici::Edificio)->setCurrentIndex(1);
-    EXPECT_EQ(s.FattStruttura, 3.0f);
+    EXPECT_TRUE(s == atteso);
     finestra.Lista(FrmDatiSismici::Suolo)->setCurrentIndex(3);
     finestra.CasellaVN()->setText("60");
     Chiudi(finestra);
@@ -203,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(FinestraSismica, ChiusuraSenzaConferma,
                          ::testing::Values(Chiusura::Annulla, Chiusura::CloseBox, Chiusura::Escape),
                          NomeDa(NomeChiusura));
 
-// A control that derives at once, the change made to it, and the derived field of the record it
-// must write with the value the field then holds.
-struct DerivazioneImmediata {
+// A control the record derives a field from, the change made to it, and the value that field
+// takes on OK.
+struct DerivazioneConfermata {
     const char* controllo;
     const char* testo;  // a box's new text; nullptr for a list
     int voce;           // a list's new choice
@@ -213,13 +213,13 @@ struct DerivazioneImmediata {
     float atteso;
 };
 
-std::ostream& operator<<(std::ostream& out, const DerivazioneImmediata& riga) { return out << riga.controllo; }
+std::ostream& operator<<(std::ostream& out, const DerivazioneConfermata& riga) { return out << riga.controllo; }
 
-class DerivaAllaModifica : public FinestraSismica, public ::testing::WithParamInterface<DerivazioneImmediata> {};
+class DerivaAllaConferma : public FinestraSismica, public ::testing::WithParamInterface<DerivazioneConfermata> {};
 
-TEST_P(DerivaAllaModifica, WritesItsFieldBeforeAnyConfirmation)
+TEST_P(DerivaAllaConferma, TheRecordTakesTheChangeOnlyOnOk)
 {
-    const DerivazioneImmediata& riga = GetParam();
+    const DerivazioneConfermata& riga = GetParam();
     auto& s = Sisma();
     s.Decreto = Normativa::NTC2008;  // the plan regularity counts
     s.Suolo = 2;                     // C: Ss = 1.7 - 0.6 Fo ag / g, Cc = 1.05 T*c^-0.33
@@ -227,6 +227,7 @@ TEST_P(DerivaAllaModifica, WritesItsFieldBeforeAnyConfirmation)
     s.ss = s.TC = s.TD = 0;  // stale: the opening derives the factor alone (2.8)
     FrmDatiSismici finestra(cad::InvalidaCalcolo);
     finestra.show();
+    const Csisma aperto = s;
     ASSERT_NE(s.*riga.campo, riga.atteso);
     if (riga.testo) {
         auto* casella = finestra.findChild<QLineEdit*>(riga.controllo);
@@ -237,20 +238,23 @@ TEST_P(DerivaAllaModifica, WritesItsFieldBeforeAnyConfirmation)
         ASSERT_NE(lista, nullptr);
         lista->setCurrentIndex(riga.voce);
     }
+    EXPECT_TRUE(s == aperto);
+    QTest::mouseClick(Pulsante("OK", &finestra), Qt::LeftButton);
+    EXPECT_FALSE(finestra.isVisible());
     EXPECT_FLOAT_EQ(s.*riga.campo, riga.atteso);
-    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_FALSE(CalcoloValido());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FinestraSismica, DerivaAllaModifica,
-    ::testing::Values(DerivazioneImmediata{"Txtag", "1.962", 0, &Csisma::TD, 2.4f},  // 4 ag / g + 1.6
-                      DerivazioneImmediata{"TxtFo", "5", 0, &Csisma::ss, 1.4f},
-                      DerivazioneImmediata{"TxtTcAsterisco", "1", 0, &Csisma::TC, 1.05f},
-                      DerivazioneImmediata{"CmbEdificio", nullptr, 1, &Csisma::FattStruttura, 3.0f},
-                      DerivazioneImmediata{"CmbRegolaritaPianta", nullptr, 1, &Csisma::FattStruttura, 2.4f},
-                      DerivazioneImmediata{"CmbRegolaritaAltezza", nullptr, 1, &Csisma::FattStruttura, 2.24f},
-                      DerivazioneImmediata{"CmbAlfa", nullptr, 1, &Csisma::FattStruttura, 3.6f}),
-    NomeDa([](const DerivazioneImmediata& riga) { return riga.controllo; }));
+    FinestraSismica, DerivaAllaConferma,
+    ::testing::Values(DerivazioneConfermata{"Txtag", "1.962", 0, &Csisma::TD, 2.4f},  // 4 ag / g + 1.6
+                      DerivazioneConfermata{"TxtFo", "5", 0, &Csisma::ss, 1.4f},
+                      DerivazioneConfermata{"TxtTcAsterisco", "1", 0, &Csisma::TC, 1.05f},
+                      DerivazioneConfermata{"CmbEdificio", nullptr, 1, &Csisma::FattStruttura, 3.0f},
+                      DerivazioneConfermata{"CmbRegolaritaPianta", nullptr, 1, &Csisma::FattStruttura, 2.4f},
+                      DerivazioneConfermata{"CmbRegolaritaAltezza", nullptr, 1, &Csisma::FattStruttura, 2.24f},
+                      DerivazioneConfermata{"CmbAlfa", nullptr, 1, &Csisma::FattStruttura, 3.6f}),
+    NomeDa([](const DerivazioneConfermata& riga) { return riga.controllo; }));
 
 // The factor derived at opening follows the code edition chosen since in "Dati Generali".
 TEST_F(FinestraSismica, OpenedAndClosedAfterAnEditionChangeItLeavesTheNewEditionsFactor)
@@ -337,6 +341,28 @@ TEST_F(FinestraSismica, SpectralTableShowsTwoRowsAndStoresNothing)
     QTest::mouseClick(finestra_->findChild<QPushButton*>("xpCmdVisualizzaSpettro"), Qt::LeftButton);
     EXPECT_EQ(righe, 2);
     EXPECT_EQ(Sisma().TR, 0);
+}
+
+// The table derives from the boxes as they stand, the record still holding the confirmed values.
+TEST_F(FinestraSismica, SpectralTableFollowsTheBoxesNotYetConfirmed)
+{
+    constexpr int ColonnaTD = 8;
+    const auto TDMostrato = [this] {
+        QString TD;
+        QTimer::singleShot(0, [&TD] {
+            auto* tabella = dynamic_cast<FrmParametriSpettro*>(QApplication::activeModalWidget());
+            ASSERT_NE(tabella, nullptr);
+            TD = tabella->Elenco()->topLevelItem(0)->text(ColonnaTD);
+            tabella->accept();
+        });
+        QTest::mouseClick(finestra_->findChild<QPushButton*>("xpCmdVisualizzaSpettro"), Qt::LeftButton);
+        return TD;
+    };
+    const Csisma confermato = Sisma();
+    const QString prima = TDMostrato();
+    finestra_->findChild<QLineEdit*>("Txtag")->setText("1.962");
+    EXPECT_NE(TDMostrato(), prima);
+    EXPECT_TRUE(Sisma() == confermato);
 }
 
 // Chosen from the list, the edition warns of nothing: the warning is for a key typed in the box.
