@@ -54,7 +54,7 @@ std::string TestoPannelliEsclusi(const std::vector<PannelloEscluso>& esclusi)
 void AvvisoPannelliEsclusi()
 {
     // The box says the run goes on: a model its check will stop gets that check's box alone.
-    if (ControllaModello())
+    if (ControllaModelloDisegnato())
         return;
     const auto esclusi = PannelliEsclusi(globals::Required(globals::QuoteEdificio));
     if (!esclusi.empty())

@@ -63,7 +63,7 @@ Operazione ArrestoPerDati(const Esito& esito)
 Riga ModelloStatico(const Esito& esito)
 {
     return {"Modello Statico",
-            {{"creazione dei maschi murari", CreaMaschi},
+            {{"creazione dei maschi murari", CreaMaschiDelDisegno},
              {"assegnazione dei carichi ai maschi", AssegnaCarichiMaschi},
              VerificaVerticale(esito)},
             1};

@@ -26,6 +26,11 @@ EndNodes LookUpEnds(const Cpannello& pannello)
 
 bool AperturaSuNodoI(double l, double b) { return b > 0 && l <= 0; }
 
+bool AperturaNascosta(const Cpannello& pannello)
+{
+    return (pannello.BucoL != 0 || pannello.BucoB != 0) && !(pannello.Buco && pannello.BucoB > 0);
+}
+
 int16_t Cpannello::Magrone() const { return textio::RoundToInt16(magrone_); }
 
 void Cpannello::SetMagrone(int16_t value) { magrone_ = value; }

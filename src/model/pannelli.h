@@ -56,6 +56,11 @@ private:
 // width (b > 0) and l <= 0 no pier would stand between I and the opening.
 bool AperturaSuNodoI(double l, double b);
 
+// An opening the drawing does not show: a distance or width other than 0 without Buco ticked and
+// a width above 0. The drawing shows an opening only with both, while the pier derivation splits
+// a panel on BucoL alone and the piers' weights take BucoB as stored.
+bool AperturaNascosta(const Cpannello& pannello);
+
 // Every panel is stored under its key IDCHIAVE.
 class Cpannelli : public KeyedCollection<Cpannello> {
 public:

@@ -73,7 +73,7 @@ bool Scrivi(const std::filesystem::path& percorso, const std::vector<EntitaDxf>&
 std::optional<std::vector<EntitaDxf>> EntitaDerivate(int32_t quota)
 {
     const EdificioInCopia copia(NodiMancanti);
-    if (!Analisi::CreaMaschi())
+    if (!Analisi::CreaMaschiDelDisegno())
         return std::nullopt;
     return EntitaPianta(quota, copia.QuoteOriginali());
 }

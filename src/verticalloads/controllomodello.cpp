@@ -76,6 +76,22 @@ std::optional<std::string> ControllaChiaviNodi()
     return std::nullopt;
 }
 
+// Every panel's opening against what the drawing shows (AperturaNascosta).
+std::optional<std::string> ControllaAperture()
+{
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int32_t i = 1; i <= quote.Count(); ++i)
+        for (const auto& pannello : *quote.Item(i)->Muro)
+            if (AperturaNascosta(*pannello))
+                return TestoArresto(
+                    "Apertura non disegnata: il pannello ha una distanza dal nodo I o una larghezza di "
+                    "apertura diversa da 0, ma \"Bucatura\" non è spuntata o la larghezza non è maggiore "
+                    "di 0.\r\nPer togliere l'apertura spuntare e poi togliere la spunta di \"Bucatura:\" nel "
+                    "riquadro \"Pannelli\"; per disegnarla assegnarla con \"Foratura Pannelli\".",
+                    Posizione(i, pannello->IDCHIAVE));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ControllaModello()
@@ -91,6 +107,13 @@ std::optional<std::string> ControllaModello()
                 return anomalia;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ControllaModelloDisegnato()
+{
+    if (auto anomalia = ControllaModello())
+        return anomalia;
+    return ControllaAperture();
 }
 
 }  // namespace Analisi

@@ -15,4 +15,9 @@ namespace Analisi {
 // it, an opening not inside its panel; a pier shorter than 1 cm once rounded.
 std::optional<std::string> ControllaModello();
 
+// The check of a run, of the plans and of the maps: ControllaModello, then the first panel whose
+// opening the drawing does not show (AperturaNascosta), with how to mend it. The analysis then
+// computes the building the user sees.
+std::optional<std::string> ControllaModelloDisegnato();
+
 }  // namespace Analisi

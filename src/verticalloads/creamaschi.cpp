@@ -12,6 +12,9 @@
 #include "verticalloads/geometriamaschi.h"
 #include "verticalloads/materialepannello.h"
 
+#include <optional>
+#include <string>
+
 namespace Analisi {
 namespace {
 
@@ -86,11 +89,10 @@ void DerivaPannello(Cpannello& pannello, float altezzaNetta, ChiaviPiano& chiavi
     AggiungiMaschio(pannello, secondo, pannello.fin, geometria.Maschi[1], materiale, lambda, chiavi);
 }
 
-}  // namespace
-
-bool CreaMaschi()
+// The derivation after a check: its fault shown and nothing changed, or the piers made.
+bool Deriva(const std::optional<std::string>& anomalia)
 {
-    if (const auto anomalia = ControllaModello()) {
+    if (anomalia) {
         MostraArresto(TitoloVerificaInput, *anomalia);
         return false;
     }
@@ -108,5 +110,11 @@ bool CreaMaschi()
     }
     return true;
 }
+
+}  // namespace
+
+bool CreaMaschi() { return Deriva(ControllaModello()); }
+
+bool CreaMaschiDelDisegno() { return Deriva(ControllaModelloDisegnato()); }
 
 }  // namespace Analisi

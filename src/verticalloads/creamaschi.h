@@ -11,4 +11,8 @@ namespace Analisi {
 // the last storey.
 bool CreaMaschi();
 
+// CreaMaschi after ControllaModelloDisegnato instead: the derivation of a run, of the plans and
+// of the maps, which stops also on an opening the drawing does not show.
+bool CreaMaschiDelDisegno();
+
 }  // namespace Analisi

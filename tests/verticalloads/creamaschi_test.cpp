@@ -326,4 +326,56 @@ TEST_F(CreaMaschiTest, UnaFermataLasciaLaDerivazionePrecedente)
     EXPECT_EQ(pannello.MaschioPannello->Count(), 2);
 }
 
+// The derivation of a run, of the plans and of the maps also stops on an opening the drawing
+// does not show: a distance or width other than 0 needs "Bucatura" and a width above 0. The
+// derivation's own checks come first. The panel runs 400 cm along X on a storey 300 cm high.
+struct CasoDisegno {
+    const char* nome;
+    bool Buco;
+    int16_t BucoL, BucoB, BucoH, BucoHv;
+    int32_t maschi;         // piers made; 0 when stopped
+    const char* testo = "";  // the start of the stop's message
+};
+
+void PrintTo(const CasoDisegno& caso, std::ostream* os) { *os << caso.nome; }
+
+class AperturaDisegnata : public ModelloProva, public ::testing::WithParamInterface<CasoDisegno> {};
+
+TEST_P(AperturaDisegnata, SoloUnaBucaturaDisegnataDivideIlPannello)
+{
+    const CasoDisegno& c = GetParam();
+    Quota(300);
+    Cpannello& pannello = Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    pannello.Buco = c.Buco;
+    pannello.BucoL = c.BucoL;
+    pannello.BucoB = c.BucoB;
+    pannello.BucoH = c.BucoH;
+    pannello.BucoHv = c.BucoHv;
+
+    EXPECT_EQ(Analisi::CreaMaschiDelDisegno(), c.maschi > 0);
+
+    EXPECT_EQ(pannello.MaschioPannello->Count(), c.maschi);
+    if (c.maschi == 0) {
+        ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+        const std::string testo = piattaforma.messageBoxes.Shown()[0].text;
+        EXPECT_EQ(testo.substr(0, std::string(c.testo).size()), c.testo);
+        EXPECT_TRUE(testo.ends_with("\r\nQuota 1  IDPannello 1")) << testo;
+    } else {
+        EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, AperturaDisegnata,
+    ::testing::Values(CasoDisegno{"ApertaDisegnata", true, 100, 120, 210, 0, 2},
+                      CasoDisegno{"PienaSenzaMisure", false, 0, 0, 0, 0, 1},
+                      CasoDisegno{"PienaConLeSoleAltezze", false, 0, 0, 210, 90, 1},
+                      CasoDisegno{"NonSpuntataConAperturaIntera", false, 100, 120, 210, 0, 0, "Apertura non disegnata"},
+                      CasoDisegno{"NonSpuntataConLaSolaLarghezza", false, 0, 120, 210, 0, 0, "Apertura non disegnata"},
+                      CasoDisegno{"SpuntataSenzaLarghezza", true, 200, 0, 210, 0, 0, "Apertura non disegnata"},
+                      CasoDisegno{"SpuntataConLarghezzaNegativaInI", true, 0, -20, 210, 0, 0, "Apertura non disegnata"},
+                      CasoDisegno{"PrimaLAperturaFuoriDalPannello", false, -50, 120, 0, 0, 0,
+                                  "L'apertura non è interna al pannello."}),
+    PerNome());
+
 }  // namespace
