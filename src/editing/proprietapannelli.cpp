@@ -10,7 +10,9 @@
 #include "textio/numbers.h"
 #include "view3d/schermovista.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace editing {
@@ -206,22 +208,39 @@ Effetto Bucatura(const ValoreProprieta& valore, const Selezionati& selezionati, 
     return Esito(selezionati);
 }
 
-// One size of the opening, above 0; distance and width keep the opening within the panel.
+Selezionati ConBucatura(const Selezionati& selezionati)
+{
+    Selezionati forati;
+    std::copy_if(selezionati.begin(), selezionati.end(), std::back_inserter(forati),
+                 [](const PannelloSelezionato& s) { return s.pannello->Buco; });
+    return forati;
+}
+
+// One size of the opening, above 0. Distance and width split the panel's piers, so they go only
+// to the selected panels that have an opening, and keep it within the panel; the heights go to
+// every selected panel.
 Effetto DimensioneForo(int32_t id, int16_t cm, const Selezionati& selezionati)
 {
     if (cm <= 0)
         return Effetto::Nessuno;
-    const std::optional<int16_t> l = id == IdDistanzaForo ? std::optional(cm) : std::nullopt;
-    const std::optional<int16_t> b = id == IdBaseForo ? std::optional(cm) : std::nullopt;
     static const char* const cosa[] = {"la Distanza della Bucatura dal nodo I", "la Dimensione della Base della Bucatura",
                                        "la Dimensione dell'Altezza della Bucatura", "la Quota dal basso della Bucatura"};
-    if (!ForiEntrano(selezionati, l, b, false) || !Conferma(cosa[id - IdDistanzaForo]))
+    const bool inPianta = id == IdDistanzaForo || id == IdBaseForo;
+    const Selezionati destinatari = inPianta ? ConBucatura(selezionati) : selezionati;
+    if (destinatari.empty() && !selezionati.empty()) {
+        RifiutoProprieta(std::string("Impossibile assegnare ") + cosa[id - IdDistanzaForo] +
+                         ": nessuno dei pannelli selezionati ha una bucatura.\r\nSpuntare prima \"Bucatura:\".");
         return Effetto::Nessuno;
-    for (const PannelloSelezionato& s : selezionati) {
+    }
+    const std::optional<int16_t> l = id == IdDistanzaForo ? std::optional(cm) : std::nullopt;
+    const std::optional<int16_t> b = id == IdBaseForo ? std::optional(cm) : std::nullopt;
+    if (!ForiEntrano(destinatari, l, b, false) || !Conferma(cosa[id - IdDistanzaForo]))
+        return Effetto::Nessuno;
+    for (const PannelloSelezionato& s : destinatari) {
         int16_t* campo[] = {&s.pannello->BucoL, &s.pannello->BucoB, &s.pannello->BucoH, &s.pannello->BucoHv};
         *campo[id - IdDistanzaForo] = cm;
     }
-    return Esito(selezionati);
+    return Esito(destinatari);
 }
 
 Effetto Magrone(int16_t cm, const Selezionati& selezionati)

@@ -24,8 +24,9 @@ Riempimento RiempiPannelli();
 
 // An entry after its checks and the confirmation, on every selected panel: a thickness of at
 // least 1 cm, a material by its position, a default opening or none, an opening size or blinding
-// width above 0 (openings within the panel as the openings dialog wants them, blinding on the
-// first storey only). A text of a whole-number row that is no such number is `errata`, and asks
+// width above 0 (openings within the panel as the openings dialog wants them, the distance and
+// the width only to panels with an opening, refused when none has one; blinding on the first
+// storey only). A text of a whole-number row that is no such number is `errata`, and asks
 // nothing. The results are invalidated when a panel changes; the view is redrawn unless the
 // blinding is refused.
 EsitoProprieta ApplicaPannelli(int32_t id, const platform::ValoreProprieta& valore);

@@ -269,7 +269,7 @@ struct CasoDimensione {
 class DimensioneForo : public ProprietaPannelli, public ::testing::WithParamInterface<CasoDimensione> {};
 
 // A (300 cm) has an opening 100 from I, 100 wide; B (400 cm) none: the distance and the width keep
-// A's opening 30 cm clear of end J, while B only stores the size.
+// A's opening 30 cm clear of end J, while B only stores a height or a sill.
 TEST_P(DimensioneForo, OneSizeOnEverySelectedPanel)
 {
     const CasoDimensione& c = GetParam();
@@ -295,6 +295,66 @@ INSTANTIATE_TEST_SUITE_P(, DimensioneForo,
                                            CasoDimensione{IdAltezzaForo, "210", true, 100, 100, 210, 100, "Height"},
                                            CasoDimensione{IdQuotaForo, "20", true, 100, 100, 100, 20, "Level"}),
                          PerNome());
+
+// The rows of the opening's distance and width, with the size entered: they split the piers, so
+// they go only to panels that have an opening ("Bucatura:" ticked).
+struct CasoRigaInPianta {
+    const char* nome;
+    int32_t id;
+    const char* valore;
+    const char* rifiuto;
+    int16_t Cpannello::*campo;
+};
+
+std::ostream& operator<<(std::ostream& out, const CasoRigaInPianta& c) { return out << c.nome; }
+
+class RigaInPianta : public ProprietaPannelli, public ::testing::WithParamInterface<CasoRigaInPianta> {};
+
+TEST_P(RigaInPianta, OnPanelsWithoutAnOpeningIsRefusedWithABoxAndNothingStored)
+{
+    Seleziona({A, B});
+    Ok();
+    const EsitoProprieta esito = ApplicaPannelli(GetParam().id, std::string(GetParam().valore));
+    EXPECT_FALSE(esito.cambiato);
+    for (const auto& p : {A, B, C}) {
+        EXPECT_FALSE(p->Buco);
+        EXPECT_EQ(p->BucoL, 0);
+        EXPECT_EQ(p->BucoB, 0);
+    }
+    EXPECT_TRUE(CalcoloValido());
+    EXPECT_FALSE(Variato());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], (platform::MessageBox{GetParam().rifiuto, platform::ButtonSet::Ok,
+                                                platform::Icon::Exclamation, "ATTENZIONE"}));
+}
+
+TEST_P(RigaInPianta, GoesOnlyToTheSelectedPanelsWithAnOpening)
+{
+    B->Buco = true;
+    B->BucoL = B->BucoB = B->BucoH = B->BucoHv = 100;
+    Seleziona({A, B});
+    Ok();
+    EXPECT_TRUE(ApplicaPannelli(GetParam().id, std::string(GetParam().valore)).cambiato);
+    EXPECT_EQ((*B).*GetParam().campo, std::stoi(GetParam().valore));
+    EXPECT_FALSE(A->Buco);
+    EXPECT_EQ(A->BucoL, 0);
+    EXPECT_EQ(A->BucoB, 0);
+    EXPECT_FALSE(CalcoloValido());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text.substr(0, 17), "Questa operazione");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RigaInPianta,
+    ::testing::Values(CasoRigaInPianta{"Distance", IdDistanzaForo, "200",
+                                       "Impossibile assegnare la Distanza della Bucatura dal nodo I: nessuno dei "
+                                       "pannelli selezionati ha una bucatura.\r\nSpuntare prima \"Bucatura:\".",
+                                       &Cpannello::BucoL},
+                      CasoRigaInPianta{"Width", IdBaseForo, "120",
+                                       "Impossibile assegnare la Dimensione della Base della Bucatura: nessuno dei "
+                                       "pannelli selezionati ha una bucatura.\r\nSpuntare prima \"Bucatura:\".",
+                                       &Cpannello::BucoB}),
+    PerNome());
 
 TEST_F(ProprietaPannelli, AMaterialIsGivenByItsPosition)
 {
