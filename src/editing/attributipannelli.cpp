@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace editing {
 
@@ -24,6 +25,37 @@ int16_t Intero(double valore)
 bool AlmenoUno(double valore)
 {
     return valore >= 1;
+}
+
+// The first size of an opening that its piers' weights cannot take, with the box that holds it
+// and the refusal that names it: a width or a height of 0 or less, a sill below the storey's base.
+struct MisuraRifiutata {
+    int casella;
+    std::string testo;
+};
+
+std::optional<MisuraRifiutata> MisuraForoRifiutata(int16_t b, int16_t hv, int16_t h)
+{
+    const auto cm = [](int16_t valore) { return " = " + textio::IntegerToText(valore) + " cm: "; };
+    if (b <= 0)
+        return MisuraRifiutata{1, "Impossibile assegnare una bucatura di larghezza B" + cm(b) +
+                                      "la larghezza deve essere maggiore di 0."};
+    if (hv < 0)
+        return MisuraRifiutata{2, "Impossibile assegnare una bucatura con il davanzale a Hv" + cm(hv) +
+                                      "l'altezza del davanzale non può essere negativa."};
+    if (h <= 0)
+        return MisuraRifiutata{3, "Impossibile assegnare una bucatura di altezza H" + cm(h) +
+                                      "l'altezza deve essere maggiore di 0."};
+    return std::nullopt;
+}
+
+// The refused box turns red with the focus, the others white.
+dialogs::EsitoCaselle Rifiuta(dialogs::EsitoCaselle esito, const MisuraRifiutata& rifiuto)
+{
+    platform::ShowMessage(rifiuto.testo, platform::ButtonSet::Ok, platform::Icon::Exclamation);
+    std::erase(esito.corrette, rifiuto.casella);
+    esito.errata = rifiuto.casella;
+    return esito;
 }
 
 }  // namespace
@@ -71,6 +103,8 @@ EsitoBucature AssegnaBucature(const std::string& L, const std::string& B, const 
     const auto h = lettura.Tollerante16(3, H);
     if (!lettura.Valide())
         return {lettura.Esito(), false};
+    if (const auto rifiuto = MisuraForoRifiutata(*b, *hv, *h))
+        return {Rifiuta(lettura.Esito(), *rifiuto), false};
     bool dentro = true;
     PerOgniSelezionato([&](Cpannello& pannello) { dentro = dentro && BucaturaEntra(pannello, *l, *b); });
     if (!dentro) {

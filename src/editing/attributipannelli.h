@@ -33,7 +33,8 @@ bool SpessoreAmmesso(double cm);
 
 // Every selected panel must hold the opening (BucaturaEntra) before any gets it; not
 // assigned (after the message) when one does not, and nothing changes. The texts (boxes 0..3)
-// are read leniently into 16 bits; a box refused changes nothing either.
+// are read leniently into 16 bits; a box refused changes nothing either, and so does a width B
+// or a height H of 0 or less or a sill Hv below 0 (after a message naming it, its box wrong).
 struct EsitoBucature {
     dialogs::EsitoCaselle caselle;
     bool assegnate = false;

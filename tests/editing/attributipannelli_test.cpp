@@ -5,7 +5,11 @@
 #include "model/quote.h"
 #include "nomicasi.h"
 
+#include <gmock/gmock.h>
+
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace editing {
 namespace {
@@ -31,8 +35,9 @@ TEST_P(Bucatura, TheOpeningMustStartBeyondEndIAndStay30cmClearOfEndJ)
     EXPECT_EQ(pannello->Buco, GetParam().accettata);
     EXPECT_EQ(pannello->BucoB, GetParam().accettata ? 90 : 0);
     ASSERT_EQ(Boxes().size(), GetParam().accettata ? 0u : 1u);
-    if (!GetParam().accettata)
+    if (!GetParam().accettata) {
         EXPECT_EQ(Boxes()[0].text, "Attenzione la bucatura è esterna al pannello.");
+    }
     EXPECT_EQ(CalcoloValido(), !GetParam().accettata);
 }
 
@@ -43,6 +48,66 @@ INSTANTIATE_TEST_SUITE_P(, Bucatura,
                                            CasoBucatura{400, "0", false, "AtEndI"},
                                            CasoBucatura{400, "-20", false, "BehindEndI"}),
                          PerNome());
+
+// The sizes the piers' weights take: a width or a height of 0 or less, or a sill below the
+// storey's base, is refused with a box naming it, its text box wrong, on a panel 800 cm long.
+struct CasoMisura {
+    const char* nome;
+    const char* L;
+    const char* B;
+    const char* Hv;
+    const char* H;
+    std::optional<int> errata;  // the refused box; none when the opening is given
+    const char* rifiuto = "";
+};
+
+std::ostream& operator<<(std::ostream& out, const CasoMisura& c) { return out << c.nome; }
+
+class MisuraBucatura : public AmbienteEditing, public ::testing::WithParamInterface<CasoMisura> {};
+
+TEST_P(MisuraBucatura, ANonPositiveWidthOrHeightOrANegativeSillIsRefused)
+{
+    const CasoMisura& c = GetParam();
+    Nodo(0, 0);
+    Nodo(800, 0);
+    Piano();
+    auto pannello = Pannello(1, "1", "2", true);
+    const EsitoBucature esito = AssegnaBucature(c.L, c.B, c.Hv, c.H);
+    EXPECT_EQ(esito.assegnate, !c.errata);
+    EXPECT_EQ(esito.caselle.errata, c.errata);
+    EXPECT_EQ(pannello->Buco, !c.errata);
+    EXPECT_EQ(pannello->BucoB, c.errata ? 0 : std::stoi(c.B));
+    EXPECT_EQ(pannello->BucoL, c.errata ? 0 : std::stoi(c.L));
+    EXPECT_EQ(CalcoloValido(), c.errata.has_value());
+    if (c.errata) {
+        EXPECT_THAT(esito.caselle.corrette, ::testing::Not(::testing::Contains(*c.errata)));
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].text, c.rifiuto);
+        EXPECT_EQ(Boxes()[0].icon, platform::Icon::Exclamation);
+        EXPECT_EQ(Boxes()[0].buttons, platform::ButtonSet::Ok);
+    } else {
+        EXPECT_TRUE(Boxes().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MisuraBucatura,
+    ::testing::Values(
+        CasoMisura{"WidthZero", "200", "0", "110", "150", 1,
+                   "Impossibile assegnare una bucatura di larghezza B = 0 cm: la larghezza deve essere maggiore di 0."},
+        CasoMisura{"WidthNegative", "50", "-20", "110", "150", 1,
+                   "Impossibile assegnare una bucatura di larghezza B = -20 cm: la larghezza deve essere maggiore di "
+                   "0."},
+        CasoMisura{"WidthNegativeAtEndI", "0", "-20", "110", "150", 1,
+                   "Impossibile assegnare una bucatura di larghezza B = -20 cm: la larghezza deve essere maggiore di "
+                   "0."},
+        CasoMisura{"HeightZero", "200", "120", "0", "0", 3,
+                   "Impossibile assegnare una bucatura di altezza H = 0 cm: l'altezza deve essere maggiore di 0."},
+        CasoMisura{"SillNegative", "200", "120", "-5", "210", 2,
+                   "Impossibile assegnare una bucatura con il davanzale a Hv = -5 cm: l'altezza del davanzale non può "
+                   "essere negativa."},
+        CasoMisura{"DoorWithoutSill", "200", "120", "0", "210", std::nullopt}),
+    PerNome());
 
 TEST_F(Attributi, TheIJChangeOnlyChecksThatBothNodesExist)
 {
