@@ -11,15 +11,20 @@
 #include "nomicasi.h"
 
 #include "calculation/sequenzacalcolo.h"
+#include "editing/attributipannelli.h"
 #include "editing/formattributi.h"
+#include "editing/proprietapannelli.h"
 #include "loads/frmcdc.h"
 #include "mainwindow/benvenuto.h"
 #include "mainwindow/chiusura.h"
+#include "model/nodi.h"
+#include "model/quote.h"
 #include "model/tipisisma.h"
 #include "platform/qt/qtfiledialogs.h"
 #include "reports/frmstampa.h"
 #include "reports/stampe.h"
 #include "textio/files.h"
+#include "verticalloads/controllomodello.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -122,6 +127,27 @@ public:
 
     static std::string Disassamenti() { return TestiDi(editing::FrmDisassamenti()); }
 
+    // A selected panel 800 cm long, "Bucatura" unticked, holding an opening's distance and width:
+    // the box of the pane's distance row, the stop of the run's check, the pane's captions, then
+    // the box of "Assegna Bucature" given a width of 0.
+    std::string RegolaDelleAperture()
+    {
+        std::string chiave;
+        globals::NodiEdificio->Add(0, 0, 0, true, false, "", 0, chiave = "1");
+        globals::NodiEdificio->Add(800, 0, 0, true, false, "", 0, chiave = "2");
+        globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25);
+        globals::QuoteEdificio->Item(1)->Muro->Add("1", "2", 30, "", false, 200, 0, 120, 210, true, true, 0, 0, 0,
+                                                   0, 0, 0);
+        editing::ApplicaPannelli(editing::IdDistanzaForo, std::string("150"));
+        std::string testi = Analisi::ControllaModelloDisegnato().value_or("");
+        for (const platform::DescrizioneRiga& riga : editing::SchedaPannelli().righe)
+            testi += "\n" + riga.didascalia;
+        editing::AssegnaBucature("200", "0", "110", "150");
+        for (const platform::MessageBox& box : piattaforma.messageBoxes.Shown())
+            testi += "\n" + box.text;
+        return testi;
+    }
+
     // The sample house calculated with the linear static analysis, then "Stampe" confirmed as it
     // opens: every report written and handed to the desktop.
     reports::Stampe StampeDellEsempio()
@@ -171,6 +197,11 @@ const Frase Frasi[] = {
     {"Finestre della condizione di carico", "5.6",
      {"Inserimento Nuova Condizione di carico", "Modifica Condizione di carico Esistente", "COMBINAZIONI STATICHE"},
      [](FrasiDelManuale&) { return FrasiDelManuale::CondizioneDiCarico(); }},
+    {"Regola delle aperture", "3.3",
+     {"Impossibile assegnare una bucatura di larghezza B = 0 cm: la larghezza deve essere maggiore di 0.",
+      "Apertura non disegnata", "nessuno dei pannelli selezionati ha una bucatura", "Bucatura:",
+      "Distanza foro da I", "Dim. Base Foro(cm)", "Foratura Pannelli"},
+     [](FrasiDelManuale& p) { return p.RegolaDelleAperture(); }},
     {"Verifica SLD statica lineare", "6.7", {".VSisSLD"},
      [](FrasiDelManuale&) { return FileDellaVerificaSLD(AnalisiSismica::StaticaLineare); }},
     {"Verifica SLD modale", "6.7", {".VSisModSLD"},
