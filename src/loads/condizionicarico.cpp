@@ -75,9 +75,10 @@ void ElencoCondizioni::Chiudi() const
 {
     auto condizioni = std::make_shared<Ccdchi>();
     for (const auto& r : righe_) {
+        // Each multiplier as the condition file gives it back, however many digits were typed.
         float c[NumeroCasiCarico];
         for (std::size_t k = 0; k < NumeroCasiCarico; ++k)
-            c[k] = textio::TextToSingle(r.coeff[k]);
+            c[k] = textio::SingleAsWritten(textio::TextToSingle(r.coeff[k]));
         condizioni->Add(r.descr, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], r.spettro,
                         Ccdc::TagDaDescrizione(r.descr));
     }

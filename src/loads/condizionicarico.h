@@ -35,7 +35,8 @@ public:
     void Aggiungi(RigaCondizione riga);
     void Sostituisci(int32_t posizione, RigaCondizione riga);
 
-    // Rebuilds globals::CondizioniCarico from the rows, in their order.
+    // Rebuilds globals::CondizioniCarico from the rows, in their order, each multiplier as the
+    // condition file gives it back.
     void Chiudi() const;
 
 private:

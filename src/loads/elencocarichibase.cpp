@@ -190,7 +190,10 @@ void ElencoCarichiBase::Chiudi()
     globals::CarichiBase = carichi;
     for (const auto& r : righe_) {
         std::string chiave = r.chiave;
-        carichi->Add(r.descr, r.tipo, r.p[0], r.p[1], r.p[2], r.p[3], r.p[4], r.categoria, r.set, r.caso, chiave);
+        // Each parameter as the base-load file gives it back: a run before a save equals a run
+        // after reopening.
+        const auto p = [&r](std::size_t k) { return textio::SingleAsWritten(r.p[k]); };
+        carichi->Add(r.descr, r.tipo, p(0), p(1), p(2), p(3), p(4), r.categoria, r.set, r.caso, chiave);
     }
     auto elencoSet = std::make_shared<SetCarichi>();
     for (const auto& s : set_) {

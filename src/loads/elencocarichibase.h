@@ -66,9 +66,10 @@ public:
     bool SvuotaApplicazioni() const;
 
     // Removes from every panel the applied loads whose key is the key of no row left, then
-    // rebuilds globals::CarichiBase (new rows take the next keys in list order) and
-    // globals::ElencoSetCarico from the window. Any change of loads or applications
-    // invalidates the results; a change of set descriptions alone marks the model changed.
+    // rebuilds globals::CarichiBase (new rows take the next keys in list order; each parameter
+    // as the base-load file gives it back) and globals::ElencoSetCarico from the window. Any
+    // change of loads or applications invalidates the results; a change of set descriptions
+    // alone marks the model changed.
     void Chiudi();
 
 private:

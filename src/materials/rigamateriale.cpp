@@ -1,5 +1,6 @@
 #include "materials/rigamateriale.h"
 
+#include "projectfiles/recordmateriale.h"
 #include "textio/numbers.h"
 
 namespace materials {
@@ -60,6 +61,7 @@ Cmateriale MaterialeDi(const RigaMateriale& riga)
     m.Normativa = normativa == "NTC" ? 1 : normativa == "O.P.C.M." ? 2 : 0;
     for (std::string* testo : {&m.TipoCategoria, &m.Malta, &m.Esecuzione})
         *testo = riga[k++];
+    ComeNelFile(m);
     return m;
 }
 

@@ -19,8 +19,9 @@ std::string TestoNormativa(int16_t normativa);
 // The row of a material: numbers in their shortest text.
 RigaMateriale RigaDi(const Cmateriale& m);
 
-// The material of a row. Throws textio::ConversionError when a numeric cell is not a number
-// and textio::OverflowError when an integer cell is out of range.
+// The material of a row, its numbers as the material file gives them back: a cell typed with
+// more digits than the file keeps reads as the file will. Throws textio::ConversionError when a
+// numeric cell is not a number and textio::OverflowError when an integer cell is out of range.
 Cmateriale MaterialeDi(const RigaMateriale& riga);
 
 }  // namespace materials

@@ -1,8 +1,10 @@
 // One field of a record read into its target, for the files read straight into the model:
-// a field that is missing or cannot be read leaves its target as it was.
+// a field that is missing or cannot be read leaves its target as it was. And a record's field
+// made what its file gives back.
 #pragma once
 
 #include "projectfiles/rapportolettura.h"
+#include "textio/numbers.h"
 #include "textio/recordreader.h"
 
 #include <cstdint>
@@ -41,5 +43,15 @@ bool LeggiCampo(textio::RecordReader& r, T& target, const std::filesystem::path&
         CampoIlleggibile(file);
     return false;
 }
+
+// Visits the fields of a record's line: a single-precision one becomes what reading its written
+// text gives back; whole numbers and texts read back as they are written.
+template <class Record>
+struct Arrotondatore {
+    Record& record;
+    void operator()(float Record::*campo) const { record.*campo = textio::SingleAsWritten(record.*campo); }
+    template <class Campo>
+    void operator()(Campo) const {}
+};
 
 }  // namespace projectfiles

@@ -159,15 +159,6 @@ std::size_t RigheAlPosto(const std::vector<textio::RecordReader>& righe, bool tr
     return alPosto;
 }
 
-// A single-precision field made what reading its written text gives; whole numbers and texts
-// read back as they are written.
-struct Arrotondatore {
-    Csisma& s;
-    void operator()(float Csisma::*campo) const { s.*campo = textio::SingleAsWritten(s.*campo); }
-    template <class Campo>
-    void operator()(Campo) const {}
-};
-
 void Azzera(Csisma& s)
 {
     for (const Riga& riga : RigheSisma())
@@ -202,7 +193,7 @@ void ComeNelFile(Csisma& sisma)
 {
     for (const Riga& riga : RigheSisma())
         for (const Campo& campo : riga)
-            std::visit(Arrotondatore{sisma}, campo);
+            std::visit(Arrotondatore<Csisma>{sisma}, campo);
 }
 
 void ScriviSisma(const FileProgetto& file, textio::FileSet& insieme)

@@ -1,5 +1,6 @@
 #include "projectfiles/recordmateriale.h"
 
+#include "projectfiles/campi.h"
 #include "projectfiles/righe.h"
 #include "textio/recordreader.h"
 #include "textio/recordwriter.h"
@@ -68,6 +69,12 @@ Cmateriale LeggiMateriale(textio::RecordReader& r, Tracciato tracciato)
     for (int i = 0; i < NumeroCampi(tracciato); ++i)
         std::visit(Lettore{r, m}, Campi[i]);
     return m;
+}
+
+void ComeNelFile(Cmateriale& m)
+{
+    for (const Campo& campo : Campi)
+        std::visit(projectfiles::Arrotondatore<Cmateriale>{m}, campo);
 }
 
 void AggiungiMateriale(Cmateriali& lista, const Cmateriale& m)

@@ -30,6 +30,10 @@ void ScriviMateriale(textio::RecordWriter& w, const Cmateriale& m, Tracciato tra
 // textio::RecordError when a field of the layout is missing or cannot be read.
 Cmateriale LeggiMateriale(textio::RecordReader& r, Tracciato tracciato);
 
+// Every single-precision field made what reading its written text gives back, so that the
+// material in memory is the one a save and a new opening leave.
+void ComeNelFile(Cmateriale& m);
+
 // Appends the material's 27 values without key.
 void AggiungiMateriale(Cmateriali& lista, const Cmateriale& m);
 
