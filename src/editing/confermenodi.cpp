@@ -68,9 +68,7 @@ dialogs::EsitoCaselle ModificaNodo::Conferma(const std::string& x, const std::st
     const auto vy = LeggiCoordinata(lettura, 1, y, testoY_, y_);
     if (!lettura.Valide())
         return lettura.Esito();
-    Cnodo& nodo = *globals::Required(globals::NodiEdificio).Item(nodomod_);
-    nodo.X = *vx;
-    nodo.Y = *vy;
+    Colloca(*globals::Required(globals::NodiEdificio).Item(nodomod_), *vx, *vy);
     cad::InvalidaCalcolo();
     cad::FineStrumento(globals::ModoStrumento::Nessuno);
     return lettura.Esito();

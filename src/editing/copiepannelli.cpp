@@ -2,6 +2,7 @@
 
 #include "calculation/invalidacalcolo.h"
 #include "editing/nuovopannello.h"
+#include "editing/operazioninodi.h"
 #include "model/coincidenze.h"
 #include "model/globals.h"
 #include "model/nodi.h"
@@ -17,14 +18,7 @@ namespace {
 // The node at the point, or a new one made there; its key.
 std::string NodoIn(double x, double y)
 {
-    const auto fx = static_cast<float>(x);
-    const auto fy = static_cast<float>(y);
-    Cnodi& nodi = globals::Required(globals::NodiEdificio);
-    if (const int32_t posizione = cad::CercaNodoCoincidente(fx, fy, 0))
-        return nodi.Item(posizione)->IDCHIAVE;
-    std::string chiave;
-    nodi.Add(fx, fy, 0, true, false, "", 0, chiave);
-    return nodi.Item(nodi.Count())->IDCHIAVE;
+    return globals::Required(globals::NodiEdificio).Item(TrovaOAggiungiNodo(x, y, 0, "").posizione)->IDCHIAVE;
 }
 
 std::string NodoSpostato(const std::string& chiave, int k, const CopiaPannelli& copia)

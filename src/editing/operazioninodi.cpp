@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "platform/messageboxes.h"
+#include "textio/numbers.h"
 
 #include <cmath>
 
@@ -13,13 +14,11 @@ namespace {
 
 Cnodi& Nodi() { return globals::Required(globals::NodiEdificio); }
 
+// A coordinate as a placed node keeps it: its Single, as the node file gives it back.
+float Memorizzata(double coordinata) { return textio::SingleAsWritten(static_cast<float>(coordinata)); }
+
 // A generated node: visible, not selected, no tag, its new key; skipped when it coincides.
-void AggiungiSeLibero(float x, float y, float z)
-{
-    if (cad::CercaNodoCoincidente(x, y, z) > 0)
-        return;
-    Nodi().Add(x, y, z, true, false, "", 0);
-}
+void AggiungiSeLibero(double x, double y, double z) { TrovaOAggiungiNodo(x, y, z, ""); }
 
 // Calls copia(node) for each selected node of the list as it stood before the call, passed by
 // value: the nodes copia adds are not visited.
@@ -64,16 +63,28 @@ void RimuoviNodiAusiliari()
             nodi.Remove(i);
 }
 
+void Colloca(Cnodo& nodo, double x, double y)
+{
+    nodo.X = Memorizzata(x);
+    nodo.Y = Memorizzata(y);
+}
+
+NodoNelPunto TrovaOAggiungiNodo(double x, double y, double z, const std::string& tag)
+{
+    const float fx = Memorizzata(x), fy = Memorizzata(y), fz = Memorizzata(z);
+    if (const int32_t presente = cad::CercaNodoCoincidente(fx, fy, fz); presente > 0)
+        return {presente, false};
+    Nodi().Add(fx, fy, fz, true, false, tag, 0);
+    return {Nodi().Count(), true};
+}
+
 bool InserisciNodo(float x, float y)
 {
     RimuoviNodiAusiliari();
-    if (cad::CercaNodoCoincidente(x, y, 0) > 0) {
-        platform::ShowMessage("Nodo coincidente!", platform::ButtonSet::Ok, platform::Icon::Exclamation,
-                              "Verifica input");
-        return false;
-    }
-    Nodi().Add(x, y, 0, true, false, "1", 0);
-    return true;
+    if (TrovaOAggiungiNodo(x, y, 0, "1").aggiunto)
+        return true;
+    platform::ShowMessage("Nodo coincidente!", platform::ButtonSet::Ok, platform::Icon::Exclamation, "Verifica input");
+    return false;
 }
 
 bool PassoAmmesso(float Cnodo::*asse, double passo, int16_t volte)
@@ -89,18 +100,15 @@ bool PassoAmmesso(float Cnodo::*asse, double passo, int16_t volte)
 void SpostaNodi(double dx, double dy)
 {
     for (const auto& nodo : Nodi())
-        if (nodo->Sel) {
-            nodo->X = static_cast<float>(Spostata(nodo->X, dx, 1));
-            nodo->Y = static_cast<float>(Spostata(nodo->Y, dy, 1));
-        }
+        if (nodo->Sel)
+            Colloca(*nodo, Spostata(nodo->X, dx, 1), Spostata(nodo->Y, dy, 1));
 }
 
 void CopiaNodi(int16_t n, double dx, double dy)
 {
     PerOgniNodoDaCopiare([&](const Cnodo& sorgente) {
         for (int k = 1; k <= n; ++k)
-            AggiungiSeLibero(static_cast<float>(Spostata(sorgente.X, dx, k)),
-                             static_cast<float>(Spostata(sorgente.Y, dy, k)), 0);
+            AggiungiSeLibero(Spostata(sorgente.X, dx, k), Spostata(sorgente.Y, dy, k), 0);
     });
 }
 
@@ -121,10 +129,8 @@ void RuotaNodi(double gradi, double xr, double yr)
 {
     for (const auto& nodo : Nodi())
         if (nodo->Sel)
-            if (const auto punto = RuotaPunto(nodo->X, nodo->Y, xr, yr, gradi)) {
-                nodo->X = punto->x;
-                nodo->Y = punto->y;
-            }
+            if (const auto punto = RuotaPunto(nodo->X, nodo->Y, xr, yr, gradi))
+                Colloca(*nodo, punto->x, punto->y);
 }
 
 void CopieRuotate(int16_t n, double gradi, double xr, double yr)

@@ -19,6 +19,20 @@ int32_t PosizioneNodo(const std::string& chiave);
 // Removes the helper nodes (Temp 1), from the last position down.
 void RimuoviNodiAusiliari();
 
+// The node moved to (x, y) in plan. A node a window or a command places, unlike a helper node of
+// the analysis, keeps its coordinates as the node file gives them back: a run before a save
+// equals a run after reopening.
+void Colloca(Cnodo& nodo, double x, double y);
+
+// The node standing at (x, y, z), the point kept as Colloca keeps it, within the minimum node
+// distance; or else a new one added there (visible, unselected, Temp 0, with `tag`). Its
+// position, and whether it was added.
+struct NodoNelPunto {
+    int32_t posizione = 0;
+    bool aggiunto = false;
+};
+NodoNelPunto TrovaOAggiungiNodo(double x, double y, double z, const std::string& tag);
+
 // A new node at (x, y, 0) with Tag "1", after the helper nodes are removed; refused with
 // "Nodo coincidente!" when it would coincide with a node. True when it was added.
 bool InserisciNodo(float x, float y);

@@ -6,12 +6,19 @@
 #include "nomicasi.h"
 
 #include "calculation/finestracalcolo.h"
+#include "editing/confermenodi.h"
+#include "editing/confermetrasformazioni.h"
+#include "editing/copiepannelli.h"
+#include "editing/operazioninodi.h"
 #include "loads/condizionicarico.h"
 #include "loads/editorcaricobase.h"
 #include "loads/elencocarichibase.h"
 #include "materials/editormateriale.h"
 #include "materials/listamateriali.h"
 #include "model/globals.h"
+#include "model/nodi.h"
+#include "model/pannelli.h"
+#include "model/quote.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +29,22 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every panel of every storey that ends at node `vecchio` ends at node `nuovo` instead.
+void RicollegaPannelli(const std::string& vecchio, const std::string& nuovo)
+{
+    for (const auto& quota : *globals::QuoteEdificio)
+        for (const auto& pannello : *quota->Muro) {
+            if (pannello->ini == vecchio)
+                pannello->ini = nuovo;
+            if (pannello->fin == vecchio)
+                pannello->fin = nuovo;
+        }
+}
+
+std::string UltimoNodo() { return globals::NodiEdificio->Item(globals::NodiEdificio->Count())->IDCHIAVE; }
+
+void SelezionaNodo(const std::string& chiave) { globals::NodiEdificio->Item(std::string_view(chiave))->Sel = true; }
 
 // The house's base load "Solaio latero-cemento, permanente" (a floor load) given a new q.
 void CaricoBase()
@@ -60,6 +83,68 @@ void TaglioDelMateriale()
     editor.Digita(materials::Casella::TxtM9, "0.1000000449");
     ASSERT_TRUE(editor.Inserisci());
     lista.Chiudi({});
+}
+
+// Node 5, the inner wall's end on the back wall, given typed coordinates.
+void CoordinateDigitate()
+{
+    const editing::ModificaNodo modifica(editing::PosizioneNodo("5"));
+    ASSERT_TRUE(modifica.Conferma("500.1234567", "799.8765432").Valide());
+}
+
+// A node inserted beside node 5 takes its panels.
+void NodoInserito()
+{
+    globals::DistanzaMinimaNodi = 0;
+    ASSERT_TRUE(editing::ConfermaInserimento("500.1234567", "799.8765432").Valide());
+    RicollegaPannelli("5", UltimoNodo());
+}
+
+// A node at a typed distance from node 1 towards node 3 takes the panels of node 2.
+void NodoADistanza()
+{
+    globals::DistanzaMinimaNodi = 0;
+    ASSERT_TRUE(editing::ConfermaNodoADistanza("500.1234567", "1", "3").caselle.Valide());
+    RicollegaPannelli("2", UltimoNodo());
+}
+
+// Two nodes dividing the front wall in three; the first takes the panels of node 2.
+void NodiGenerati()
+{
+    ASSERT_TRUE(editing::ConfermaGeneraNodi("2", "1", "3").caselle.Valide());
+    RicollegaPannelli("2", globals::NodiEdificio->Item(globals::NodiEdificio->Count() - 1)->IDCHIAVE);
+}
+
+void NodoSpostato()
+{
+    SelezionaNodo("5");
+    ASSERT_TRUE(editing::ConfermaSpostamento("0.1234567891", "-0.1234567891").caselle.Valide());
+}
+
+// A copy of node 5 takes its panels.
+void NodoCopiato()
+{
+    globals::DistanzaMinimaNodi = 0;
+    SelezionaNodo("5");
+    ASSERT_TRUE(editing::ConfermaCopia("1", "0.1234567891", "-0.1234567891").caselle.Valide());
+    RicollegaPannelli("5", UltimoNodo());
+}
+
+void NodoRuotato()
+{
+    SelezionaNodo("5");
+    ASSERT_TRUE(editing::ConfermaRotazione(false, "", "1.234567891", "500", "400").caselle.Valide());
+}
+
+// The left wall of both storeys copied outside the house.
+void PannelliCopiati()
+{
+    for (const auto& quota : *globals::QuoteEdificio)
+        for (const auto& pannello : *quota->Muro)
+            pannello->Sel = pannello->ini == "6" && pannello->fin == "1";
+    const auto lettura = editing::LeggiCopiaPannelli("1", "-100.1234567", "0.1234567891", false);
+    ASSERT_TRUE(lettura.caselle.Valide());
+    ASSERT_EQ(editing::EseguiCopiaPannelli(lettura.copia), 2);
 }
 
 struct Modifica {
@@ -109,7 +194,15 @@ TEST_P(ValoriComeNelFile, IlCalcoloSubitoEQuelloDelProgettoRiaperto)
 INSTANTIATE_TEST_SUITE_P(Modifiche, ValoriComeNelFile,
                          ::testing::Values(Modifica{"Carico base", CaricoBase},
                                            Modifica{"Coefficiente di una condizione", CoefficienteCondizione},
-                                           Modifica{"Resistenza a taglio del materiale", TaglioDelMateriale}),
+                                           Modifica{"Resistenza a taglio del materiale", TaglioDelMateriale},
+                                           Modifica{"Coordinate digitate", CoordinateDigitate},
+                                           Modifica{"Nodo inserito", NodoInserito},
+                                           Modifica{"Nodo a distanza", NodoADistanza},
+                                           Modifica{"Nodi generati", NodiGenerati},
+                                           Modifica{"Nodo spostato", NodoSpostato},
+                                           Modifica{"Nodo copiato", NodoCopiato},
+                                           Modifica{"Nodo ruotato", NodoRuotato},
+                                           Modifica{"Pannelli copiati", PannelliCopiati}),
                          PerNome());
 
 }  // namespace
