@@ -161,8 +161,9 @@ dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::s
     const auto k = lettura.Numero(0, winkler, AlmenoUno);
     const auto m = lettura.Numero(1, magrone, AlmenoUno);
     if (lettura.Valide()) {
-        globals::WinklerAttivo = static_cast<float>(*k);
-        globals::LarghezzaMagrone = static_cast<float>(*m);
+        // As the project's main file gives them back.
+        globals::WinklerAttivo = textio::SingleAsWritten(static_cast<float>(*k));
+        globals::LarghezzaMagrone = textio::SingleAsWritten(static_cast<float>(*m));
     }
     return lettura.Esito();
 }

@@ -51,7 +51,8 @@ dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX);
 // The thickness of new panels, at least 1 cm; box 0 wrong otherwise.
 dialogs::EsitoCaselle ImpostaSpessoreAttivo(const std::string& spessore);
 
-// Winkler coefficient (box 0) and blinding width (box 1), each at least 1.
+// Winkler coefficient (box 0) and blinding width (box 1), each at least 1, kept as the project's
+// main file gives them back.
 dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::string& magrone);
 
 // The end nodes i (box 0) and j (box 1) of the I-J change: each a number that is the key of a

@@ -13,8 +13,12 @@ namespace {
 
 constexpr int16_t MuraturaNuova = 1;
 
-// A box's text as the project list stores it: an empty box is 0.
-float Memorizzato(const std::string& testo) { return testo.empty() ? 0 : textio::TextToSingle(testo); }
+// A box's text as the project list stores it, an empty box 0: the value the material file gives
+// back.
+float Memorizzato(const std::string& testo)
+{
+    return testo.empty() ? 0 : textio::SingleAsWritten(textio::TextToSingle(testo));
+}
 
 auto Derivati(const Cmateriale& m) { return std::tie(m.GammM, m.GammaRdTensioni, m.GammaRdSlu, m.fdTensioni, m.fdSlu); }
 

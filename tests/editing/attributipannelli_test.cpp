@@ -205,5 +205,17 @@ TEST_F(Attributi, FoundationBoxesMustBeAtLeastOne)
     EXPECT_EQ(globals::WinklerAttivo, 1);
 }
 
+// Typed with more digits than the project's main file keeps, they are what a new opening reads.
+TEST_F(Attributi, FoundationValuesAreKeptAsTheSavedProjectGivesThemBack)
+{
+    ASSERT_TRUE(ImpostaFondazione("12.34567891", "60.12345678").Valide());
+    const float winkler = globals::WinklerAttivo;
+    const float magrone = globals::LarghezzaMagrone;
+    ASSERT_TRUE(Salva(Percorso()));
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_EQ(globals::WinklerAttivo, winkler);
+    EXPECT_EQ(globals::LarghezzaMagrone, magrone);
+}
+
 }  // namespace
 }  // namespace editing

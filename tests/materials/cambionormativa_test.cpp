@@ -5,6 +5,9 @@
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/tipisisma.h"
+#include "projectfiles/recordmateriale.h"
+#include "textio/recordreader.h"
+#include "textio/recordwriter.h"
 #include "nomicasi.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,20 @@ TEST(CambioNormativaMateriali, ElencaIMaterialiCambiatiNellOrdine)
     EXPECT_EQ(materials::RicalcolaMaterialiProgetto(NTC2005), (std::vector<std::string>{"B", "A"}));
     EXPECT_FLOAT_EQ(materiali.Item(2)->fdSlu, 3.33f);
     EXPECT_TRUE(materials::RicalcolaMaterialiProgetto(NTC2005).empty());
+}
+
+// fk / 2 = 617283.94 and fk / 4.2 = 293944.73 have eight digits: the material keeps them as its
+// file, which writes seven, gives them back.
+TEST(CambioNormativaMateriali, ResistenzeDiOttoCifreComeLeRestituisceIlFile)
+{
+    Cmateriale m = Nuova({CatI, Esec1, 1234567.875f, 2, 2, 1.2f, 0, 0});
+    ASSERT_TRUE(materials::RicalcolaResistenze(m, NTC2008));
+    textio::RecordWriter w;
+    materials::ScriviMateriale(w, m, materials::Tracciato::Corrente);
+    textio::RecordReader r(w.Bytes());
+    const Cmateriale letto = materials::LeggiMateriale(r, materials::Tracciato::Corrente);
+    EXPECT_EQ(m.fdSlu, letto.fdSlu);
+    EXPECT_EQ(m.fdTensioni, letto.fdTensioni);
 }
 
 }  // namespace
