@@ -13,6 +13,8 @@ QPlainTextEdit* NuovoFrmPane(QWidget* genitore)
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(9.75);
     txtContent->setFont(arial);
+    // A note box, not a way in: Tab moves on to the next control.
+    txtContent->setTabChangesFocus(true);
     return txtContent;
 }
 

@@ -123,6 +123,9 @@ PRINC::PRINC() : dispatcher_([this] {
     setMouseTracking(true);
     // A click outside the panes gives the keyboard back to the window's own key handling.
     setFocusPolicy(Qt::ClickFocus);
+    // The keyboard starts on the view, not on a toolbar list where an arrow would change the
+    // active material; a box closing gives it back to where it was.
+    vista_->setFocus();
     OpenGL::ImpostaCameraIniziale();
     tabellacomandi::Registra(dispatcher_, *this);
 }
@@ -206,6 +209,12 @@ void PRINC::CreaPannelli()
     for (int i = 0; i < 4; ++i) {
         auto* pannello = new QDockWidget(QString::fromUtf8(titoli[i]), this);
         pannello->setObjectName(QStringLiteral("Pane%1").arg(i + 1));
+        // A pane behind another tab, or closed, takes its form out of the Tab chain: disabled, as
+        // hiding it would shrink the panes that share its place.
+        connect(pannello, &QDockWidget::visibilityChanged, pannello, [pannello](bool visibile) {
+            if (QWidget* forma = pannello->widget())
+                forma->setEnabled(visibile);
+        });
         pannelli_[static_cast<std::size_t>(i)] = pannello;
     }
     pannelli_[0]->setWidget(editing::NuovoFrmPane(pannelli_[0]));
@@ -377,17 +386,21 @@ void PRINC::SalvaImmagineBMP()
 
 void PRINC::ParametriVisualizzazione()
 {
-    // The pane's own form, lent to a modal window and given back to its pane.
+    // The pane's own form, lent to a modal window and given back to its pane; it works there
+    // also when its pane, closed, has taken it out of the Tab chain.
     QDockWidget& pannello = *pannelli_[3];
     QWidget* forma = pannello.widget();
+    const bool nelGiro = forma->isEnabled();
     QDialog dialogo(this);
     dialogo.setWindowTitle(QStringLiteral("Parametri di Visualizzazione"));
     auto* colonna = new QVBoxLayout(&dialogo);
     colonna->addWidget(forma);
+    forma->setEnabled(true);
     forma->show();
     dialogo.exec();
     colonna->removeWidget(forma);
     pannello.setWidget(forma);
+    forma->setEnabled(nelGiro);
 }
 
 void PRINC::FineFatale()

@@ -76,8 +76,9 @@ VistaGL::VistaGL(QWidget* parent) : QOpenGLWidget(parent)
     setCursor(Cursore(puntatore_));
     // The rubber band follows the mouse with no button held.
     setMouseTracking(true);
-    // A click takes the keyboard from the panes: the keys the view leaves go to the main window.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click, or Tab, takes the keyboard from the panes: the keys the view leaves go to the main
+    // window.
+    setFocusPolicy(Qt::StrongFocus);
     InstallaSchermo(this);
 }
 

@@ -1,7 +1,8 @@
 // The keyboard and the panes in the whole program under a window manager, worked with real
 // clicks and keys: after a click in a pane, a click in the view gives the keyboard back to the
 // main window, so a letter ends the armed tool and refills the panes; the panes show the
-// selection however it was made.
+// selection however it was made. The keyboard starts on the view and comes back where it was
+// after a box; Tab leaves the note pane and reaches only the panes in view.
 #include "programmawm.h"
 
 #include "editing/formselezione.h"
@@ -9,14 +10,18 @@
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "platform/qt/qtgrigliaproprieta.h"
+#include "nomicasi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTreeWidget>
+
+#include <set>
 
 namespace {
 
@@ -59,6 +64,27 @@ protected:
             n += globals::QuoteEdificio->Item(k)->Muro->Count();
         return n;
     }
+
+    // The panes (1 to 4) Tab, or Shift+Tab, reaches from the view round to the view again.
+    std::set<int> PannelliNelGiro(Qt::KeyboardModifiers maiuscolo) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == principale.get(); }, 10000));
+        ClicVista(Vuoto());
+        EXPECT_EQ(QApplication::focusWidget(), &principale->Vista());
+        std::set<int> raggiunti;
+        for (int passo = 0; passo < 100; ++passo) {
+            QTest::keyClick(principale->windowHandle(), Qt::Key_Tab, maiuscolo);
+            QWidget* fuoco = QApplication::focusWidget();
+            if (fuoco == &principale->Vista())
+                return raggiunti;
+            for (int id = 1; id <= 4; ++id)
+                if (principale->Pannello(id).isAncestorOf(fuoco))
+                    raggiunti.insert(id);
+        }
+        ADD_FAILURE() << "Tab never came back to the view";
+        return raggiunti;
+    }
+
 };
 
 TEST_F(TastieraWm, AfterAPaneAClickInTheViewLetsALetterEndTheArmedTool)
@@ -159,6 +185,98 @@ TEST_F(TastieraWm, TabRunsThroughTheGeneralDataInTheOrderTheyStand)
     EXPECT_EQ(ordine, (std::vector<std::string>{"Inserisci Nominativo Committente", "Inserisci Nominativo Progettista",
                                                 "Inesisci Titolo del Progetto", "Normativa di riferimento", "?", "OK",
                                                 "Annulla"}));
+}
+
+
+TEST_F(TastieraWm, TabLeavesTheNoteBoxOfTheInformationPane)
+{
+    auto* nota = principale->Pannello(1).findChild<QPlainTextEdit*>(QStringLiteral("txtContent"));
+    ASSERT_NE(nota, nullptr);
+    ClicSullaLinguetta(1);
+    QTest::mouseClick(nota->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(nota->hasFocus());
+    QTest::keyClicks(nota, QStringLiteral("nota"));
+    Digita(Qt::Key_Tab);
+    EXPECT_FALSE(nota->hasFocus());
+    EXPECT_EQ(nota->toPlainText(), QStringLiteral("nota"));
+}
+
+struct VersoDelGiro {
+    const char* nome;
+    Qt::KeyboardModifiers maiuscolo;
+};
+
+void PrintTo(const VersoDelGiro& verso, std::ostream* os) { *os << verso.nome; }
+
+class GiroDeiPannelli : public TastieraWm, public ::testing::WithParamInterface<VersoDelGiro> {};
+
+// The right panes share one place: the one behind another tab is out of the round, so no key
+// can reach its rows unseen.
+TEST_P(GiroDeiPannelli, OnlyThePanesInViewAreInTheRound)
+{
+    EXPECT_EQ(PannelliNelGiro(GetParam().maiuscolo), (std::set<int>{1, 4}));
+    ClicSullaLinguetta(2);
+    EXPECT_EQ(PannelliNelGiro(GetParam().maiuscolo), (std::set<int>{2, 4}));
+    ClicSullaLinguetta(3);
+    EXPECT_EQ(PannelliNelGiro(GetParam().maiuscolo), (std::set<int>{3, 4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versi, GiroDeiPannelli,
+                         ::testing::Values(VersoDelGiro{"Tab", Qt::NoModifier},
+                                           VersoDelGiro{"ShiftTab", Qt::ShiftModifier}),
+                         PerNome());
+
+// A closed pane is out of the round; its form, lent to "Parametri di Visualizzazione", takes the
+// keyboard there all the same, and is back in the round when its pane is shown again.
+TEST_F(TastieraWm, TheViewParametersOfAClosedPaneCanBeWorkedInTheirWindow)
+{
+    principale->Esegui(ID_PANE_PARAMETRIVISUALIZZAZIONE);  // checks the command, the pane stays
+    principale->Esegui(ID_PANE_PARAMETRIVISUALIZZAZIONE);
+    ASSERT_FALSE(principale->Pannello(4).isVisible());
+    EXPECT_EQ(PannelliNelGiro(Qt::NoModifier), (std::set<int>{1}));
+    QWidget* forma = principale->Pannello(4).widget();
+    bool lavorabile = false;
+    AllaProssimaModale([&lavorabile, forma](QWidget* finestra) {
+        lavorabile = finestra->isAncestorOf(forma) && forma->isEnabled();
+        static_cast<QDialog*>(finestra)->reject();
+    });
+    principale->Esegui(ID_VISUALIZZA_PARAMETRIVISUALIZZAZIONE);
+    EXPECT_TRUE(lavorabile);
+    principale->Esegui(ID_PANE_PARAMETRIVISUALIZZAZIONE);
+    ASSERT_TRUE(principale->Pannello(4).isVisible());
+    EXPECT_EQ(PannelliNelGiro(Qt::NoModifier), (std::set<int>{1, 4}));
+}
+
+// The main window as the program shows it, no project clicked open.
+class AvvioWm : public ProgrammaWm {};
+
+// The keyboard starts on the view, where an arrow changes no list; a box opened by its key takes
+// the keyboard on its own first control and gives it back to the view when it closes.
+TEST_F(AvvioWm, TheKeyboardStartsOnTheViewAndABoxGivesItBack)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == principale.get(); }, 10000));
+    EXPECT_EQ(QApplication::focusWidget(), &principale->Vista());
+    piattaforma.fileDialogs.Answer(CopiaEsempio());
+    principale->Esegui(ID_FILE_OPEN);
+    ASSERT_FALSE(globals::MaterialeAttivo.empty());
+    const std::string materiale = globals::MaterialeAttivo;
+    const int materialeScelto = principale->ListaMateriali().currentIndex();
+    const int quotaScelta = principale->ListaQuote().currentIndex();
+    Digita(Qt::Key_Down);
+    EXPECT_EQ(globals::MaterialeAttivo, materiale);
+    EXPECT_EQ(principale->ListaMateriali().currentIndex(), materialeScelto);
+    EXPECT_EQ(principale->ListaQuote().currentIndex(), quotaScelta);
+
+    bool proprio = false;
+    AllaProssimaModale([&proprio](QWidget* stampe) {
+        proprio = QTest::qWaitFor(
+            [stampe] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == stampe; }, 10000);
+        QTest::keyClick(stampe->windowHandle(), Qt::Key_Escape);
+    });
+    QTest::keyClick(principale->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(proprio) << "the box took no keyboard of its own";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == &principale->Vista(); }, 10000))
+        << NomeDelFuoco();
 }
 
 }  // namespace
