@@ -4,6 +4,7 @@
 #include "model/vista.h"
 #include "platform/qt/larghezzatitolo.h"
 #include "platform/qt/qttext.h"
+#include "platform/qt/tastoesc.h"
 #include "results/caricamappa.h"
 #include "view3d/schermovista.h"
 
@@ -38,6 +39,7 @@ FrmColoraSpessore::FrmColoraSpessore(std::string tipoRes, QWidget* principale)
     esci_->setObjectName(QStringLiteral("CmdEsci"));
     esci_->setGeometry(8, 64, 94, 25);
     connect(esci_, &QPushButton::clicked, this, &QWidget::close);
+    platform::qt::EscEsce(*this, [this] { esci_->click(); });
 }
 
 bool FrmColoraSpessore::Carica()

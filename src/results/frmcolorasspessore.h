@@ -1,6 +1,6 @@
 // The legend window of a colour map: a small topmost tool window, one coloured box and one text
-// a row, and "Esci", which ends results mode and brings back the model drawing; closing the
-// window any other way does the same, and so does the end of the project it maps.
+// a row, and "Esci", which ends results mode and brings back the model drawing; Escape, closing
+// the window any other way and the end of the project it maps do the same.
 #pragma once
 
 #include "model/progettoaperto.h"

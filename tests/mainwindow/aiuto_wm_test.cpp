@@ -1,5 +1,6 @@
 // The help of a modal dialog under a window manager: "?" opens the manual over the dialog that
-// asked, wholly on the screen, and the manual takes clicks while the dialog stays open.
+// asked, wholly on the screen, and the manual takes clicks while the dialog stays open; Escape
+// closes it and leaves the dialog open.
 #include "gestorex.h"
 #include "programmawm.h"
 
@@ -7,6 +8,7 @@
 #include "nomicasi.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
 
@@ -82,5 +84,28 @@ const DialogoConAiuto DialoghiConAiuto[] = {
 
 INSTANTIATE_TEST_SUITE_P(DialoghiModali, AiutoDiDialoghi, ::testing::ValuesIn(DialoghiConAiuto),
                          PerNome());
+
+TEST_F(AiutoWm, EscapeClosesTheManualAndLeavesTheDialogOpen)
+{
+    platform::qt::QtHelpViewer manuale;
+    platform::Services servizi = platform::CurrentServices();
+    servizi.help = &manuale;
+    const platform::ServicesGuard guardia(servizi);
+
+    bool chiuso = false;
+    AllaProssimaModale([&chiuso](QWidget* dialogo) {
+        PremiPerNome(dialogo, "xpCmdHelp");
+        QPointer<QTextBrowser> aiuto = Manuale();
+        ASSERT_NE(aiuto, nullptr);
+        aiuto->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&aiuto] { return QApplication::activeWindow() == aiuto; }, 10000));
+        QTest::keyClick(aiuto->windowHandle(), Qt::Key_Escape);
+        chiuso = QTest::qWaitFor([&aiuto] { return !aiuto || !aiuto->isVisible(); }, 5000);
+        EXPECT_TRUE(dialogo->isVisible());
+        Premi(dialogo, "Chiudi");
+    });
+    Scegli(ID_DATI_QUOTE);
+    EXPECT_TRUE(chiuso);
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The colour legend under a window manager, closed by the manager as its close box does: results
-// mode ends as with "Esci", and the view draws the model again.
+// The colour legend under a window manager, closed by the manager as its close box does, or by
+// Escape once it has the keyboard: results mode ends as with "Esci", and the view draws the model
+// again.
 #include "gestorex.h"
 #include "risultatinelprogramma.h"
 
@@ -30,6 +31,25 @@ TEST_F(LegendaNelGestore, ClosedByTheWindowManagerItIsAnEsci)
     EXPECT_NE(principale_->Vista().grabFramebuffer(), modello);
 
     gestorex::ChiediChiusura(*legende[0]);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Legende().empty(); }, 2000));
+    EXPECT_FALSE(globals::OpzioniVista->Risultati);
+    EXPECT_EQ(principale_->Vista().grabFramebuffer(), modello);
+}
+
+TEST_F(LegendaNelGestore, EscapeWithTheKeyboardOnItIsAnEsci)
+{
+    globals::OpzioniVista->Solido = false;  // as every frame of the results leaves it
+    const QImage modello = principale_->Vista().grabFramebuffer();
+    principale_->Esegui(idcomandi::ID_RISULTATI_SPESSORE);
+    const auto legende = Legende();
+    ASSERT_EQ(legende.size(), 1u);
+    risultati::FrmColoraSpessore* legenda = legende[0];
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(legenda));
+    ASSERT_TRUE(globals::OpzioniVista->Risultati);
+
+    legenda->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([legenda] { return QApplication::activeWindow() == legenda; }, 10000));
+    QTest::keyClick(legenda->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return Legende().empty(); }, 2000));
     EXPECT_FALSE(globals::OpzioniVista->Risultati);
     EXPECT_EQ(principale_->Vista().grabFramebuffer(), modello);

@@ -4,6 +4,7 @@
 #include "platform/manuale.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/figuretesto.h"
+#include "platform/qt/tastoesc.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -46,6 +47,7 @@ void QtHelpViewer::ShowContext(int32_t context)
         finestra_->setWindowFlag(Qt::Window);
         finestra_->setAttribute(Qt::WA_DeleteOnClose);
         finestra_->setWindowTitle(QStringLiteral("Guida di Lapidara"));
+        EscEsce(*finestra_, [finestra = finestra_.data()] { finestra->close(); });
         finestra_->setSource(QUrl::fromLocalFile(QString::fromStdString(manuale.string())));
         // The pictures as wide as the text beside the vertical scroll bar, at most.
         AdattaFigure(*finestra_->document(), Dimensioni.width() - 2 * finestra_->frameWidth() -

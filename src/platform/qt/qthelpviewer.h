@@ -1,6 +1,6 @@
 // The help on Qt: the manual of Files/Manuale in one browser window, its pictures no wider than
 // the window, opened at the section of a context number over the window that asked for it (a
-// modal dialog leaves it usable).
+// modal dialog leaves it usable); Escape closes it.
 #pragma once
 
 #include "platform/help.h"

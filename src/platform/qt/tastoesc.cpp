@@ -1,0 +1,14 @@
+#include "platform/qt/tastoesc.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+namespace platform::qt {
+
+void EscEsce(QWidget& finestra, std::function<void()> uscita)
+{
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &finestra);
+    QObject::connect(esc, &QShortcut::activated, &finestra, std::move(uscita));
+}
+
+}  // namespace platform::qt
