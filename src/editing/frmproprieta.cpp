@@ -7,6 +7,7 @@
 #include "platform/qt/qtgrigliaproprieta.h"
 #include "platform/qt/qttext.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,11 +23,17 @@ FrmProprieta::FrmProprieta(SchedaProprieta scheda, QWidget* genitore)
     layout->addWidget(griglia_);
     griglia_->Costruisci(scheda_.righe);
     // A number row takes every key and a comma as a point, as every numeric box does; its text is
-    // read when the edit ends.
+    // read when the edit ends, and its colour follows that reading as the user types.
     for (const auto& riga : griglia_->Righe()) {
         auto* linea = qobject_cast<QLineEdit*>(&riga->Editor());
-        if (linea && riga->Tipo() == platform::TipoProprieta::Numero)
-            dialogs::ApplicaFiltro(linea, dialogs::FiltroTasti::Libero);
+        if (!linea || riga->Tipo() != platform::TipoProprieta::Numero)
+            continue;
+        dialogs::ApplicaFiltro(linea, dialogs::FiltroTasti::Libero);
+        linea->installEventFilter(this);
+        connect(linea, &QLineEdit::textEdited, this, [this, linea, id = riga->Id()](const QString& testo) {
+            if (scheda_.errata)
+                dialogs::ColoraCasella(linea, scheda_.errata(id, platform::qt::ToStdString(testo)));
+        });
     }
     griglia_->AlCambioValore([this](platform::qt::RigaProprieta& riga) { Applica(riga); });
     if (!scheda_.nota.empty()) {
@@ -77,6 +84,17 @@ void FrmProprieta::Applica(const platform::qt::RigaProprieta& riga)
     Imposta(esito.righe);
     if (!esito.cambiato)
         Riempi();
+}
+
+// Escape leaves the edit of a row: it shows the model again, white, before the main window's
+// keys go on with the key.
+bool FrmProprieta::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        dialogs::SegnaCorretta(static_cast<QLineEdit*>(oggetto));
+        Riempi();
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 namespace {

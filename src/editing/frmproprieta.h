@@ -25,6 +25,9 @@ public:
     platform::qt::GrigliaProprieta& Griglia() const { return *griglia_; }
     QLabel* Nota() const { return nota_; }
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void Imposta(const std::vector<platform::ValoreRiga>& valori);
     void Applica(const platform::qt::RigaProprieta& riga);

@@ -281,7 +281,12 @@ Effetto Cambia(int32_t id, const ValoreProprieta& valore, std::vector<platform::
 
 }  // namespace
 
-SchedaProprieta SchedaPannelli() { return {Righe(), "", RiempiPannelli, ApplicaPannelli}; }
+SchedaProprieta SchedaPannelli() { return {Righe(), "", RiempiPannelli, ApplicaPannelli, TestoErratoPannelli}; }
+
+bool TestoErratoPannelli(int32_t id, const ValoreProprieta& valore)
+{
+    return RigaIntera(id) && !InteroInserito(valore);
+}
 
 Riempimento RiempiPannelli()
 {

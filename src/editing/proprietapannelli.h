@@ -31,4 +31,8 @@ Riempimento RiempiPannelli();
 // blinding is refused.
 EsitoProprieta ApplicaPannelli(int32_t id, const platform::ValoreProprieta& valore);
 
+// Whether `valore` is a text of a whole-number row that reads as no whole number of 16 bits, as
+// the windows' whole-number boxes read theirs: what ApplicaPannelli refuses without asking.
+bool TestoErratoPannelli(int32_t id, const platform::ValoreProprieta& valore);
+
 }  // namespace editing

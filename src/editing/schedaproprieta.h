@@ -29,12 +29,15 @@ struct EsitoProprieta {
 };
 
 // A property pane: its rows in order of creation, a note shown under them (empty for none), its
-// fill from the selection and the handling of a committed value by the row's id.
+// fill from the selection, the handling of a committed value by the row's id and, where the pane
+// has rows that read their text, whether a text is no value the row can hold: the reading the
+// handling refuses in red, which the row's colour follows as the user types.
 struct SchedaProprieta {
     std::vector<platform::DescrizioneRiga> righe;
     std::string nota;
     std::function<Riempimento()> riempi;
     std::function<EsitoProprieta(int32_t id, const platform::ValoreProprieta& valore)> applica;
+    std::function<bool(int32_t id, const platform::ValoreProprieta& valore)> errata;
 };
 
 // `prime` and "Vuoi continuare?" on the next line, information icon, OK and Cancel with Cancel

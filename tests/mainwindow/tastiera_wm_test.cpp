@@ -2,11 +2,13 @@
 // clicks and keys: after a click in a pane, a click in the view gives the keyboard back to the
 // main window, so a letter ends the armed tool and refills the panes; the panes show the
 // selection however it was made. The keyboard starts on the view and comes back where it was
-// after a box; Tab leaves the note pane and reaches only the panes in view.
+// after a box; Tab leaves the note pane and reaches only the panes in view; a row of the panels
+// pane is red while its text reads as no whole number, and Escape leaves no red text in it.
 #include "programmawm.h"
 
 #include "editing/formselezione.h"
 #include "editing/frmproprieta.h"
+#include "editing/gestionepanel.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "platform/qt/qtgrigliaproprieta.h"
@@ -21,6 +23,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -85,6 +88,34 @@ protected:
         return raggiunti;
     }
 
+    // The "Spessore:" row of the panels pane in view, the first panel of storey 1 alone selected
+    // and shown, with the keyboard on it and its text made red as the user does: "2-5", Return.
+    QLineEdit* SpessoreRosso()
+    {
+        ClicSullaLinguetta(2);
+        globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel = true;
+        GestionePanel::AggiornaProprietaPannello();
+        platform::qt::RigaProprieta& spessore = *editing::frmPropertyGrid().Griglia().TrovaRiga("Spessore:");
+        auto* riga = qobject_cast<QLineEdit*>(&spessore.Editor());
+        EXPECT_TRUE(riga && riga->isVisible());
+        if (!riga)
+            return nullptr;
+        QTest::mouseClick(riga, Qt::LeftButton);
+        EXPECT_TRUE(riga->hasFocus());
+        Scrivi(riga, QStringLiteral("2-5"));
+        Digita(Qt::Key_Return);
+        EXPECT_TRUE(Rossa(riga));
+        return riga;
+    }
+
+    // Red as the row is drawn now.
+    static bool Rossa(QLineEdit* riga)
+    {
+        const QImage immagine = riga->grab().toImage();
+        return immagine.pixelColor(immagine.width() - 4, immagine.height() / 2) == QColor(Qt::red);
+    }
+
+    static int16_t Spessore() { return globals::QuoteEdificio->Item(1)->Muro->Item(1)->spessore; }
 };
 
 TEST_F(TastieraWm, AfterAPaneAClickInTheViewLetsALetterEndTheArmedTool)
@@ -225,6 +256,57 @@ INSTANTIATE_TEST_SUITE_P(Versi, GiroDeiPannelli,
                          ::testing::Values(VersoDelGiro{"Tab", Qt::NoModifier},
                                            VersoDelGiro{"ShiftTab", Qt::ShiftModifier}),
                          PerNome());
+
+// Escape clears the selection, so every row goes blank: the red one too, and white.
+TEST_F(TastieraWm, EscapeInARedRowLeavesNoRedTextBehind)
+{
+    QLineEdit* riga = SpessoreRosso();
+    ASSERT_NE(riga, nullptr);
+    const int16_t spessore = Spessore();
+    const std::size_t finestre = piattaforma.messageBoxes.Shown().size();
+    Digita(Qt::Key_Escape);
+    EXPECT_FALSE(globals::QuoteEdificio->Item(1)->Muro->Item(1)->Sel);
+    EXPECT_EQ(riga->text(), QString());
+    EXPECT_FALSE(Rossa(riga));
+    EXPECT_EQ(Spessore(), spessore);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().size(), finestre);
+}
+
+// A text typed over a red row, and what the end of its edit makes of it.
+struct TestoInRiga {
+    const char* nome;
+    const char* testo;
+    std::optional<int16_t> letto;  // the thickness stored, after the question; none: refused
+};
+
+void PrintTo(const TestoInRiga& caso, std::ostream* os) { *os << caso.nome; }
+
+class ColoreDellaRiga : public TastieraWm, public ::testing::WithParamInterface<TestoInRiga> {};
+
+TEST_P(ColoreDellaRiga, IsRedWhileTypedExactlyWhenTheEndOfTheEditRefusesIt)
+{
+    const TestoInRiga& caso = GetParam();
+    QLineEdit* riga = SpessoreRosso();
+    ASSERT_NE(riga, nullptr);
+    const int16_t spessore = Spessore();
+    Scrivi(riga, QString::fromUtf8(caso.testo));
+    EXPECT_EQ(Rossa(riga), !caso.letto) << "while typed";
+    if (caso.letto)
+        piattaforma.messageBoxes.Answer(platform::Button::Ok);
+    Digita(Qt::Key_Return);
+    EXPECT_EQ(Rossa(riga), !caso.letto) << "at the end of the edit";
+    EXPECT_EQ(Spessore(), caso.letto.value_or(spessore));
+    EXPECT_EQ(piattaforma.messageBoxes.PendingAnswers(), 0u);
+}
+
+const TestoInRiga TestiInRiga[] = {
+    {"SpaziAttorno", " 5 ", 5},
+    {"Esponente", "1e3", 1000},
+    {"LetteraDopo", "5x", std::nullopt},
+    {"Vuoto", "", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testi, ColoreDellaRiga, ::testing::ValuesIn(TestiInRiga), PerNome());
 
 // A closed pane is out of the round; its form, lent to "Parametri di Visualizzazione", takes the
 // keyboard there all the same, and is back in the round when its pane is shown again.
