@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "platform/qt/immagini.h"
+#include "platform/qt/larghezzatitolo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,6 +54,8 @@ void DialogoNodi::Completa(dialogs::Collocazione collocazione, bool aiuto)
 {
     if (aiuto)
         pulsanti_->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoNodi, this));
+    // The long captions "… (numericamente)" whole on the title bar.
+    platform::qt::AllargaPerIlTitolo(*static_cast<QVBoxLayout*>(layout()), *this);
     dialogs::PreparaCornice(this, collocazione, cornice_);
 }
 

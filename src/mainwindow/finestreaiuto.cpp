@@ -116,9 +116,7 @@ FrmAggiornamento::FrmAggiornamento(QWidget* parent) : QDialog(parent)
     layout->addWidget(Collegamento(QStringLiteral("Verifica Versione Aggiornamento"), comandiaiuto::PaginaVersione,
                                    "Non è possibile accedere al sito di Orvanti Software.", this));
     layout->addWidget(Chiusura("Esci", this));
-    // As wide as a title bar needs to show the caption whole.
-    const QMargins margini = layout->contentsMargins();
-    layout->addStrut(platform::qt::LarghezzaPerIlTitolo(*this, 0) - margini.left() - margini.right());
+    platform::qt::AllargaPerIlTitolo(*layout, *this);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }
 

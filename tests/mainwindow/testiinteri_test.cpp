@@ -249,7 +249,8 @@ std::vector<std::function<std::unique_ptr<QWidget>()>> FinestreInterne(Elenchi& 
 }
 
 // Windows whose caption a title bar cut.
-const std::set<std::string> TitoliInteri = {"Verifica aggiornamento software"};
+const std::set<std::string> TitoliInteri = {"Verifica aggiornamento software",
+                                            "Modifica coordinate nodo (numericamente)"};
 
 std::string Nome(const QWidget& finestra)
 {

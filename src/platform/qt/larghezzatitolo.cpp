@@ -2,6 +2,7 @@
 
 #include "platform/spaziotitolo.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -19,6 +20,12 @@ int LarghezzaTitolo(const QWidget& finestra)
 int LarghezzaPerIlTitolo(const QWidget& finestra, int larghezza)
 {
     return std::max(larghezza, LarghezzaConTitolo(LarghezzaTitolo(finestra)));
+}
+
+void AllargaPerIlTitolo(QBoxLayout& layout, const QWidget& finestra)
+{
+    const QMargins margini = layout.contentsMargins();
+    layout.addStrut(LarghezzaPerIlTitolo(finestra, 0) - margini.left() - margini.right());
 }
 
 }  // namespace platform::qt
