@@ -50,14 +50,15 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
     elenco_->setToolTip(QStringLiteral("Gestione Quote"));
     layout->addWidget(elenco_);
 
+    // Made in the order they stand, which Tab follows.
     auto* pulsanti = new QGridLayout;
+    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoQuote, this), 0, 0);
     QPushButton* nuova = dialogs::Pulsante("xpCmdNuova", QStringLiteral("Nuova"), this);
     QPushButton* modifica = dialogs::Pulsante("xpCmdModifica", QStringLiteral("Modifica"), this);
     QPushButton* elimina = dialogs::Pulsante("xpCmdElimina", QStringLiteral("Elimina"), this);
     QPushButton* rendiAttiva = dialogs::Pulsante("xpCmdAttiva", QStringLiteral("Quota Attiva"), this);
-    QPushButton* chiudi = dialogs::Pulsante("xpCmdChiudi", QStringLiteral("Chiudi"), this, true);
     QPushButton* annulla = dialogs::Pulsante("xpCmdAnnulla", QStringLiteral("Annulla"), this);
-    pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoQuote, this), 0, 0);
+    QPushButton* chiudi = dialogs::Pulsante("xpCmdChiudi", QStringLiteral("Chiudi"), this, true);
     pulsanti->addWidget(nuova, 0, 1);
     pulsanti->addWidget(modifica, 0, 2);
     pulsanti->addWidget(elimina, 0, 3);

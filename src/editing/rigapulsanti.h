@@ -1,4 +1,5 @@
-// The bottom row of the panel dialogs: "?" at the panel help context, then their buttons.
+// The bottom row of the panel dialogs: "?" at the panel help context, then their buttons, which
+// Tab reaches in that order.
 #pragma once
 
 #include <initializer_list>

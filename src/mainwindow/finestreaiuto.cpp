@@ -70,6 +70,7 @@ FrmAssistenza::FrmAssistenza(QWidget* parent) : QDialog(parent)
     Label3_ = new QLabel(cornice);
     txtcorpo_ = new QPlainTextEdit(
         QStringLiteral("Inserisci le tue considerazioni, critiche, proposte, etc..............\n"), cornice);
+    txtcorpo_->setTabChangesFocus(true);
     for (int i = 0; i < 2; ++i) {
         opzioni->addWidget(OptAutore_[i]);
         connect(OptAutore_[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
