@@ -1,5 +1,8 @@
 #include "view3d/opengl.h"
 
+// glBlendFuncSeparate, of OpenGL 1.4, which libGL exports: before any header that includes gl.h.
+#define GL_GLEXT_PROTOTYPES
+
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/vista.h"
@@ -113,7 +116,9 @@ void InizializzaGlut()
 void ImpostaStatoGL()
 {
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // A translucent wall blends its colour into the frame but leaves the frame opaque, as the
+    // screen shows it: a grab of the window reads the frame's alpha too.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_DEPTH_TEST);
     glShadeModel(GL_SMOOTH);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSurfaceFormat>
@@ -206,7 +207,11 @@ void VistaGL::DisegnaSopra()
     if (TestiFrame().empty() && !elastico)
         return;
     const qreal scala = devicePixelRatioF();
-    QPainter painter(this);
+    // Into the frame itself, not through the widget: a grab of the window paints the widget into
+    // its picture and then the frame over it, which would hide what is painted on the widget.
+    QOpenGLPaintDevice frame(size() * scala);
+    frame.setDevicePixelRatio(scala);
+    QPainter painter(&frame);
     if (elastico) {
         painter.setPen(Qt::black);
         painter.drawLine(QPointF(elastico->x1, elastico->y1) / scala, QPointF(elastico->x2, elastico->y2) / scala);

@@ -1,18 +1,22 @@
 // The manual beside the built program, as the help window shows it: every help context the code
 // uses opens it at the heading of its section, the load windows' one context lists them with a
 // link each to its own section, every picture it shows loads, and every window picture the
-// build draws for it is there and shows a window.
+// build draws for it is there and shows a window, the main window's 3-D view in the colours the
+// program draws it in.
 #include "applicazione.h"
 #include "contestiaiuto.h"
+#include "manualemarcato.h"
 #include "nomicasi.h"
 
 #include "dialogs/cornicedialogo.h"
 
 #include "platform/manuale.h"
+#include "view3d/colori.h"
 #include "platform/qt/qthelpviewer.h"
 #include "platform/scriptedplatform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QImage>
 #include <QScrollBar>
 #include <QSet>
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -275,11 +280,16 @@ int Colori(const QImage& immagine)
     return static_cast<int>(colori.size());
 }
 
+fs::path FileFigura(const std::string& nome)
+{
+    return ProgrammaCostruito / "Files" / "Manuale" / "figure" / (nome + ".png");
+}
+
 TEST(FigureManuale, EveryWindowPictureIsDrawnByTheBuild)
 {
     const QStringList nomi = QStringLiteral(LAPIDARA_FIGURE_MANUALE).split(QLatin1Char(','));
     for (const QString& nome : nomi) {
-        const fs::path file = ProgrammaCostruito / "Files" / "Manuale" / "figure" / (nome.toStdString() + ".png");
+        const fs::path file = FileFigura(nome.toStdString());
         const QImage immagine(QString::fromStdString(file.string()));
         ASSERT_FALSE(immagine.isNull()) << file;
         EXPECT_GE(immagine.width(), 100) << file;
@@ -287,5 +297,73 @@ TEST(FigureManuale, EveryWindowPictureIsDrawnByTheBuild)
         EXPECT_GE(Colori(immagine), 3) << file << ": un'immagine vuota";
     }
 }
+
+// A colour the view draws the sample house in, and how much of the main window's picture shows
+// its hue at least.
+struct ColoreDellaVista {
+    const char* nome;
+    QColor (*colore)();
+    int pixel;
+    bool complementareAssente;  // whether its complement, where a grab that mixes up the channels or
+                                // the alpha puts it, covers next to nothing
+};
+
+void PrintTo(const ColoreDellaVista& c, std::ostream* os) { *os << c.nome; }
+
+// "rosso, verde, blu" of the colour of storey `piano`, as the worked example gives it.
+QColor ColorePiano(std::size_t piano)
+{
+    int rosso = 0, verde = 0, blu = 0;
+    const std::string rgb = manuale::TabellaDati("quote").at(piano - 1).at(3);
+    EXPECT_EQ(std::sscanf(rgb.c_str(), "%d, %d, %d", &rosso, &verde, &blu), 3) << rgb;
+    return {rosso, verde, blu};
+}
+
+QColor ColoreVista(int32_t numero)
+{
+    const cadgl::ColoreRGBA c = cadgl::ColoreDaNumero(numero, 255);
+    return {c.r, c.g, c.b};
+}
+
+// The pixels of the picture of hue within 15 degrees of `tinta`, neither grey nor dark: lighting
+// and blending change a colour's value and saturation, not its hue.
+int PixelDellaTinta(const QImage& immagine, int tinta)
+{
+    int pixel = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = QColor::fromRgb(immagine.pixel(x, y));
+            const int distanza = std::abs(c.hsvHue() - tinta);
+            pixel += c.hsvSaturation() >= 20 && c.value() >= 100 && std::min(distanza, 360 - distanza) <= 15;
+        }
+    return pixel;
+}
+
+class ColoriDellaFinestraPrincipale : public ::testing::TestWithParam<ColoreDellaVista> {};
+
+// The main window's picture shows the walls of each storey in the storey's colour, the masonry
+// above and below the openings in red and the blinding strips in green, as the program draws
+// them on the screen.
+TEST_P(ColoriDellaFinestraPrincipale, ThePictureShowsTheViewInTheColourTheProgramDrawsIt)
+{
+    const QImage immagine(QString::fromStdString(FileFigura("finestra-principale").string()));
+    ASSERT_FALSE(immagine.isNull());
+    const int tinta = GetParam().colore().hsvHue();
+    const int propri = PixelDellaTinta(immagine, tinta);
+    EXPECT_GE(propri, GetParam().pixel);
+    if (GetParam().complementareAssente) {
+        EXPECT_LT(PixelDellaTinta(immagine, (tinta + 180) % 360), propri / 100) << "il colore complementare";
+    }
+}
+
+const ColoreDellaVista ColoriDellaVista[] = {
+    {"Piano 1", [] { return ColorePiano(1); }, 5000, false},
+    {"Piano 2", [] { return ColorePiano(2); }, 5000, false},
+    {"Sopra e sotto le aperture", [] { return ColoreVista(cadgl::ColoreRosso); }, 1000, true},
+    {"Strisce di fondazione", [] { return ColoreVista(cadgl::ColoreVerde); }, 1000, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(FinestraPrincipale, ColoriDellaFinestraPrincipale, ::testing::ValuesIn(ColoriDellaVista),
+                         PerNome());
 
 }  // namespace

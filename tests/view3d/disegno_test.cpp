@@ -1,5 +1,6 @@
 // The building drawn by Mesa under Xvfb, read back as pixels: walls, openings, nodes and the
-// selection colour on the example project in the standard view.
+// selection colour on the example project in the standard view, and a grab of the widget, as the
+// manual's pictures take it, showing the frame the screen shows.
 #include "vistaprova.h"
 
 #include "model/nodi.h"
@@ -55,6 +56,19 @@ TEST_F(Esempio, AWallShowsItsStoreyColour)
     Pannello(2, "13").Ved = false;
     Disegna();
     EXPECT_NE(FacciaMuro(), c);
+}
+
+// The translucent walls leave the frame opaque: a grab of the widget, which reads the frame's
+// alpha too, shows the colours of the frame the screen shows, which takes none.
+TEST_F(Esempio, AGrabOfTheWidgetShowsTheFrameAsTheScreenDoes)
+{
+    const QImage presa = vista->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(presa.size(), immagine.size());
+    int diversi = 0;
+    for (int y = 0; y < presa.height(); ++y)
+        for (int x = 0; x < presa.width(); ++x)
+            diversi += presa.pixel(x, y) != immagine.pixel(x, y);
+    EXPECT_EQ(diversi, 0) << "pixel su " << presa.width() * presa.height();
 }
 
 TEST_F(Esempio, TheFirstStoreyWallsTakeTheirOwnColour)
