@@ -51,18 +51,25 @@ void Spezza(const QTextBlock& blocco, int inizio)
     cursore.setBlockFormat(seguito);
 }
 
+// The whole document laid out afresh: laid out again only from a split on, a later line may keep
+// a place that crosses a page's foot, drawn on both pages.
+void Ridisponi(QTextDocument& documento)
+{
+    documento.markContentsDirty(0, documento.characterCount());
+    documento.pageCount();
+}
+
 }  // namespace
 
 void SpezzaAllePagine(QTextDocument& documento)
 {
-    // The layout is made whole before each block is looked at, as after each split.
-    documento.pageCount();
+    Ridisponi(documento);
     for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
         const int inizio = InizioSullaPaginaDopo(documento, blocco);
         if (inizio < 0)
             continue;
         Spezza(blocco, inizio);
-        documento.pageCount();
+        Ridisponi(documento);
     }
 }
 
