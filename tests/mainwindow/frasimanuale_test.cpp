@@ -1,22 +1,29 @@
 // The manual's sentences that name what the program shows or writes, against the program. Each
 // row gives a section, the texts the section quotes, and where the program shows or writes them:
-// a window's title and lines, the question before a window, the files a run writes, the reports
-// of the sample house calculated now. The program's texts hold every quoted text, and so does the
-// section.
+// a window's title and lines, the question before a window, the boxes of a refusal, the captions
+// of a menu, the files a run writes, the reports of the sample house calculated now. The
+// program's texts hold every quoted text, and so does the section.
 #include "ambiente.h"
 #include "applicazione.h"
 #include "cartellaprogramma.h"
 #include "cartellarisultati.h"
+#include "casaduepiani.h"
 #include "manualehtml.h"
 #include "nomicasi.h"
 
 #include "calculation/sequenzacalcolo.h"
 #include "editing/attributipannelli.h"
 #include "editing/formattributi.h"
+#include "editing/formnodi.h"
+#include "editing/frminspannellonum.h"
 #include "editing/proprietapannelli.h"
+#include "editing/quotanuova.h"
 #include "loads/frmcdc.h"
+#include "loads/frmsceglicarico.h"
+#include "mainwindow/barrecomandi.h"
 #include "mainwindow/benvenuto.h"
 #include "mainwindow/chiusura.h"
+#include "mainwindow/frmhelp.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/tipisisma.h"
@@ -148,6 +155,38 @@ public:
         return testi;
     }
 
+    // The captions of the menu "?", a line each, and the title of the window of a result table's
+    // note.
+    static std::string AiutoEAssistenza()
+    {
+        std::string testi;
+        for (const barrecomandi::Barra& menu : barrecomandi::Menu())
+            if (menu.Titolo == "?")
+                for (const auto& comando : menu.Controlli)
+                    testi += comando.Caption + "\n";
+        return testi + TestiDi(mainwindow::FrmHelp(""));
+    }
+
+    // The boxes of a new storey at the top storey's level of the sample house, then below it.
+    std::string QuoteRifiutate()
+    {
+        CostruisciCasaDuePiani();
+        for (const char* livello : {"600", "300"})
+            editing::ConfermaQuota({livello, true, true, 0, "20", "25"}, 0);
+        std::string testi;
+        for (const platform::MessageBox& box : piattaforma.messageBoxes.Shown())
+            testi += box.text + "\n";
+        return testi;
+    }
+
+    // "Inserimento Pannello Singolo" on storey 1 of the sample house.
+    static std::string PannelloNumerico()
+    {
+        CostruisciCasaDuePiani();
+        globals::QuotaAttiva = 1;
+        return TestiDi(editing::FrmInsPannelloNum({}));
+    }
+
     // The sample house calculated with the linear static analysis, then "Stampe" confirmed as it
     // opens: every report written and handed to the desktop.
     reports::Stampe StampeDellEsempio()
@@ -190,6 +229,12 @@ const Frase Frasi[] = {
      [](FrasiDelManuale& p) { return p.Benvenuto(); }},
     {"Salva alla chiusura", "1.3", {"Vuoi salvare la Struttura ?", "Salva come"},
      [](FrasiDelManuale& p) { return p.ChiusuraConSalvataggio(); }},
+    {"Menu di aiuto e note delle tabelle", "1.6",
+     {"Filmati Tutorial", "Modulo Assistenza", "Verifica Aggiornamento Internet", "Informazioni",
+      "Pannello di Controllo", "Manuale PDF", "Note Importanti"},
+     [](FrasiDelManuale&) { return FrasiDelManuale::AiutoEAssistenza(); }},
+    {"Quote in ordine", "3.1", {"Quota coincidente.", "Impossibile inserire delle Quote intermedie."},
+     [](FrasiDelManuale& p) { return p.QuoteRifiutate(); }},
     {"Finestra dei disassamenti", "3.3",
      {"Applicazione disassamenti Pannelli",
       "Il valore di dX è positivo se concorde con il sistema locale del pannello"},
@@ -210,6 +255,12 @@ const Frase Frasi[] = {
      {"Opera", "Comune", "Provincia", "Committente", "Progettista", "1. Normativa di riferimento",
       "D.M. 14 gennaio 2008"},
      [](FrasiDelManuale& p) { return p.RelazioneDiCalcolo(); }},
+    {"Nodi dell'esempio", "11.3", {"Inserisci nodi", "Esci senza inserire"},
+     [](FrasiDelManuale&) { return TestiDi(editing::frminseriscinodi()); }},
+    {"Pannelli dell'esempio", "11.5", {"Inserimento Pannello Singolo", "Esci senza inserire", "Aggiorna vista"},
+     [](FrasiDelManuale&) { return FrasiDelManuale::PannelloNumerico(); }},
+    {"Carichi dell'esempio", "11.6", {"Scelta carico da assegnare", "Esci senza Assegnare"},
+     [](FrasiDelManuale&) { return TestiDi(FrmScegliCarico()); }},
     {"Fattore di struttura dell'esempio", "11.7", {"Fattore di struttura q = 3.6", ".Input.rtf"},
      [](FrasiDelManuale& p) { return p.RelazioneDatiInput(); }},
     {"Relazioni dell'esempio", "11.11",

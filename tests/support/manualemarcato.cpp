@@ -28,15 +28,6 @@ std::map<std::string, std::string> Attributi(const std::string& attributi)
     return dati;
 }
 
-// The column of `g` whose header reads `intestazione`.
-std::optional<std::size_t> Colonna(const Griglia& g, const std::string& intestazione)
-{
-    for (std::size_t c = 0; c < g.Colonne(); ++c)
-        if (Leggibile(g.intestazione[c].testo) == intestazione)
-            return c;
-    return std::nullopt;
-}
-
 // Whether the row whose cells read `celle` is the one `chiavi` names.
 bool RigaCercata(const Griglia& g, const std::vector<std::string>& celle, const std::string& chiavi)
 {
@@ -53,6 +44,28 @@ bool RigaCercata(const Griglia& g, const std::vector<std::string>& celle, const 
 }
 
 }  // namespace
+
+std::optional<std::size_t> Colonna(const Griglia& griglia, const std::string& intestazione)
+{
+    for (std::size_t c = 0; c < griglia.Colonne(); ++c)
+        if (Leggibile(griglia.intestazione[c].testo) == intestazione)
+            return c;
+    return std::nullopt;
+}
+
+std::vector<std::vector<std::string>> RigheLette(const Griglia& griglia)
+{
+    constexpr std::size_t ColonneNome = 4;
+    std::vector<std::vector<std::string>> righe;
+    std::vector<std::string> celle(griglia.Colonne());
+    for (const Riga& riga : griglia.righe) {
+        for (std::size_t k = 0; k < riga.size() && k < celle.size(); ++k)
+            if (const std::string testo = Leggibile(riga[k].testo); !testo.empty() || k >= ColonneNome)
+                celle[k] = testo;
+        righe.push_back(celle);
+    }
+    return righe;
+}
 
 std::string Marca::Dato(const std::string& nome) const
 {
@@ -115,17 +128,9 @@ std::string TestoCella(const std::vector<Tabella>& tabelle, const Marca& cifra)
             const auto c = Colonna(riquadro.griglia, cifra.Dato("colonna"));
             if (!c)
                 continue;
-            // A cell of the columns that name the storey, the panel and the pier or wall, left
-            // blank under one that names them, reads as that one.
-            constexpr std::size_t ColonneNome = 4;
-            std::vector<std::string> celle(riquadro.griglia.Colonne());
-            for (const Riga& riga : riquadro.griglia.righe) {
-                for (std::size_t k = 0; k < riga.size() && k < celle.size(); ++k)
-                    if (const std::string testo = Leggibile(riga[k].testo); !testo.empty() || k >= ColonneNome)
-                        celle[k] = testo;
+            for (const std::vector<std::string>& celle : RigheLette(riquadro.griglia))
                 if (RigaCercata(riquadro.griglia, celle, cifra.Dato("riga")))
                     return celle[*c];
-            }
         }
     }
     if (trovata)

@@ -6,7 +6,9 @@
 
 #include "results/tabelle.h"
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,13 @@ std::string Dato(const std::string& nome);
 // The rows of the table of class "dati" named `nome`, the header row left out, each cell as it
 // reads; throws std::runtime_error naming it when there is no such table.
 std::vector<std::vector<std::string>> TabellaDati(const std::string& nome);
+
+// The column of `griglia` whose header reads `intestazione`.
+std::optional<std::size_t> Colonna(const risultati::Griglia& griglia, const std::string& intestazione);
+
+// The data rows of `griglia` as a reader reads them: a cell of the columns that name the storey,
+// the panel and the pier or wall, left blank under one that names them, reads as that one.
+std::vector<std::vector<std::string>> RigheLette(const risultati::Griglia& griglia);
 
 // The text of the cell a figure names in the first of `tabelle` with its caption
 // (data-tabella; data-griglia names the grid of a table with several), at the column whose
