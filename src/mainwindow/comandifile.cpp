@@ -172,6 +172,9 @@ bool SalvaConNome(FinestraPrincipale& finestra)
             if (altroProgetto)
                 cad::InvalidaCalcolo();
             scritto = projectfiles::SalvaProgetto(percorso);
+            // The windows that show the project's file names show the new ones.
+            if (altroProgetto)
+                globals::RinominaProgetto();
         }
     }
     platform::MousePointerService().Set(platform::Pointer::Default);

@@ -2,14 +2,20 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace globals {
 
 namespace {
 
-std::map<uint64_t, std::function<void()>>& Seguaci()
+struct Seguace {
+    std::function<void()> chiuso;
+    std::function<void()> rinominato;
+};
+
+std::map<uint64_t, Seguace>& Seguaci()
 {
-    static std::map<uint64_t, std::function<void()>> seguaci;
+    static std::map<uint64_t, Seguace> seguaci;
     return seguaci;
 }
 
@@ -17,9 +23,9 @@ uint64_t prossimo = 0;
 
 }  // namespace
 
-SeguiProgetto::SeguiProgetto(std::function<void()> chiuso) : numero_(++prossimo)
+SeguiProgetto::SeguiProgetto(std::function<void()> chiuso, std::function<void()> rinominato) : numero_(++prossimo)
 {
-    Seguaci().emplace(numero_, std::move(chiuso));
+    Seguaci().emplace(numero_, Seguace{std::move(chiuso), std::move(rinominato)});
 }
 
 SeguiProgetto::~SeguiProgetto() { Seguaci().erase(numero_); }
@@ -29,10 +35,23 @@ void ChiudiProgetto()
 {
     auto& seguaci = Seguaci();
     while (!seguaci.empty()) {
-        const std::function<void()> chiuso = std::move(seguaci.begin()->second);
+        const std::function<void()> chiuso = std::move(seguaci.begin()->second.chiuso);
         seguaci.erase(seguaci.begin());
         chiuso();
     }
+}
+
+// By number, each looked up when its turn comes: a follower told may end others.
+void RinominaProgetto()
+{
+    std::vector<uint64_t> numeri;
+    for (const auto& [numero, seguace] : Seguaci())
+        numeri.push_back(numero);
+    for (const uint64_t numero : numeri)
+        if (const auto seguace = Seguaci().find(numero); seguace != Seguaci().end() && seguace->second.rinominato) {
+            const std::function<void()> rinominato = seguace->second.rinominato;
+            rinominato();
+        }
 }
 
 }  // namespace globals

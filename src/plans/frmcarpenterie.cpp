@@ -33,7 +33,8 @@ QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* parent
 
 }  // namespace
 
-FrmCarpenterie::FrmCarpenterie(QWidget* parent) : QDialog(parent), progetto_([this] { close(); })
+FrmCarpenterie::FrmCarpenterie(QWidget* parent)
+    : QDialog(parent), progetto_([this] { close(); }, [this] { RiempiLista(); })
 {
     setObjectName(QStringLiteral("FrmCarpenterie"));
     setWindowTitle(QStringLiteral("Gestione DXF Carpenterie"));

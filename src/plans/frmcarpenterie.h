@@ -1,6 +1,7 @@
 // The storey-plan window "Gestione DXF Carpenterie": the storeys with their plan files, and
 // "Genera DXF", which writes the plan of the chosen storey and shows it in the viewer. It
-// closes with the project whose storeys it lists.
+// closes with the project whose storeys it lists, and lists the plans of that project under the
+// name it now has (after "Salva con nome").
 #pragma once
 
 #include "model/progettoaperto.h"

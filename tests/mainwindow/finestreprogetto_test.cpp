@@ -1,7 +1,8 @@
 // The windows that stay open beside the main window belong to the project they were opened on:
 // once File > Apri or File > Nuovo has put another project in its place, or the program has
 // ended, none of them is left to show that project or to write its data into the next one. A
-// command that replaces nothing (a cancelled open) leaves them open.
+// command that replaces nothing (a cancelled open) leaves them open. The storeys' plans name
+// the project as it is called, also after "Salva con nome".
 #include "ambiente.h"
 #include "ambienteprogetto.h"
 #include "applicazione.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -66,12 +68,23 @@ protected:
 
     // The main window's child of that class (which has no meta-object of its own).
     template <class Classe>
-    QWidget* Finestra() const
+    Classe* Finestra() const
     {
         for (QWidget* figlia : principale->findChildren<QWidget*>())
-            if (dynamic_cast<Classe*>(figlia))
-                return figlia;
+            if (auto* finestra = dynamic_cast<Classe*>(figlia))
+                return finestra;
         return nullptr;
+    }
+
+    // On the open project, its results marked valid: the legend of the thickness map and the list
+    // of the storeys' plans.
+    void ApriLegendaECarpenterie()
+    {
+        fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Coefficienti", Cartella() / "Files" / "Coefficienti",
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
+        Tocca(Cartella() / "casa-due-piani.cal");
+        principale->Esegui(ID_RISULTATI_SPESSORE);
+        principale->Esegui(ID_RISULTATI_DISEGNOCARPENTERIE);
     }
 
     std::unique_ptr<mainwindow::PRINC> principale;
@@ -141,17 +154,14 @@ class LegendaECarpenterie : public FinestreDelProgetto, public ::testing::WithPa
 // The legend of a map of the project closed and the list of its storeys' plans go with it.
 TEST_P(LegendaECarpenterie, CloseWhenAnotherProjectTakesTheirPlace)
 {
-    fs::copy(fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Coefficienti", Cartella() / "Files" / "Coefficienti");
     const std::string altro = AltroProgetto();
     comandifile::ApriFile(*principale, Esempio());
-    Tocca(Cartella() / "casa-due-piani.cal");
-    principale->Esegui(ID_RISULTATI_SPESSORE);
-    principale->Esegui(ID_RISULTATI_DISEGNOCARPENTERIE);
+    ApriLegendaECarpenterie();
     const QPointer<QWidget> legenda = Finestra<risultati::FrmColoraSpessore>();
-    const QPointer<QWidget> carpenterie = Finestra<plans::FrmCarpenterie>();
+    const QPointer<plans::FrmCarpenterie> carpenterie = Finestra<plans::FrmCarpenterie>();
     ASSERT_TRUE(legenda && legenda->isVisible());
     ASSERT_TRUE(carpenterie && carpenterie->isVisible());
-    ASSERT_GT(dynamic_cast<plans::FrmCarpenterie&>(*carpenterie).Lista().topLevelItemCount(), 0);
+    ASSERT_GT(carpenterie->Lista().topLevelItemCount(), 0);
 
     GetParam().esegui(*principale, piattaforma, altro);
     EliminaFinestreChiuse();
@@ -172,5 +182,30 @@ INSTANTIATE_TEST_SUITE_P(
                                        principale.Esegui(ID_FILE_NEW);
                                    }}),
     [](const ::testing::TestParamInfo<Sostituzione>& info) { return std::string(info.param.nome); });
+
+// "Salva con nome" under another name: the plans the list names are those of the new name, which
+// none has been made of yet.
+TEST_F(FinestreDelProgetto, PlansListTheFilesOfTheNameSavedAs)
+{
+    comandifile::ApriFile(*principale, Esempio());
+    Tocca(Cartella() / "casa-due-piani_1.dxf");
+    principale->Esegui(ID_RISULTATI_DISEGNOCARPENTERIE);
+    plans::FrmCarpenterie* carpenterie = Finestra<plans::FrmCarpenterie>();
+    ASSERT_NE(carpenterie, nullptr);
+    const QTreeWidget& lista = carpenterie->Lista();
+    ASSERT_EQ(lista.topLevelItemCount(), 2);
+    ASSERT_EQ(lista.topLevelItem(0)->text(2), QStringLiteral("SI"));
+
+    piattaforma.fileDialogs.Answer(Cartella() / "altro.mur");
+    principale->Esegui(ID_FILE_SAVE_AS);
+    ASSERT_EQ(globals::FileAperto, (Cartella() / "altro.mur").string());
+    ASSERT_TRUE(carpenterie->isVisible());
+    ASSERT_EQ(lista.topLevelItemCount(), 2);
+    for (int riga = 0; riga < 2; ++riga) {
+        const std::string piano = "altro_" + std::to_string(riga + 1) + ".dxf";
+        EXPECT_EQ(lista.topLevelItem(riga)->text(3).toStdString(), (Cartella() / piano).string());
+        EXPECT_EQ(lista.topLevelItem(riga)->text(2), QStringLiteral("NO")) << piano;
+    }
+}
 
 }  // namespace
