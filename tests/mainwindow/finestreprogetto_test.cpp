@@ -1,8 +1,9 @@
 // The windows that stay open beside the main window belong to the project they were opened on:
 // once File > Apri or File > Nuovo has put another project in its place, or the program has
 // ended, none of them is left to show that project or to write its data into the next one. A
-// command that replaces nothing (a cancelled open) leaves them open. The storeys' plans name
-// the project as it is called, also after "Salva con nome".
+// command that replaces nothing (a cancelled open, an open whose main file cannot be read, a
+// cancelled question) leaves them open. The storeys' plans name the project as it is called,
+// also after "Salva con nome".
 #include "ambiente.h"
 #include "ambienteprogetto.h"
 #include "applicazione.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "model/gestione.h"
 #include "model/sisma.h"
 #include "plans/frmcarpenterie.h"
 #include "results/frmcolorasspessore.h"
@@ -180,6 +182,57 @@ INSTANTIATE_TEST_SUITE_P(
                       Sostituzione{"Nuovo",
                                    [](mainwindow::PRINC& principale, platform::ScriptedPlatform&, const std::string&) {
                                        principale.Esegui(ID_FILE_NEW);
+                                   }}),
+    [](const ::testing::TestParamInfo<Sostituzione>& info) { return std::string(info.param.nome); });
+
+class NessunaSostituzione : public FinestreDelProgetto, public ::testing::WithParamInterface<Sostituzione> {};
+
+// The seismic data, the legend and the plans stay on the project that stays.
+TEST_P(NessunaSostituzione, LeavesTheWindowsOfTheProjectOpen)
+{
+    const std::string esempio = Esempio();
+    comandifile::ApriFile(*principale, esempio);
+    const QPointer<QWidget> sismica = ApriParametriSismici(*principale);
+    ApriLegendaECarpenterie();
+    const std::vector<QPointer<QWidget>> finestre = {sismica, Finestra<risultati::FrmColoraSpessore>(),
+                                                     Finestra<plans::FrmCarpenterie>()};
+    for (const QPointer<QWidget>& finestra : finestre)
+        ASSERT_TRUE(finestra && finestra->isVisible());
+
+    GetParam().esegui(*principale, piattaforma, Cartella().string());
+    EliminaFinestreChiuse();
+    EXPECT_EQ(globals::FileAperto, esempio);
+    for (const QPointer<QWidget>& finestra : finestre)
+        EXPECT_TRUE(finestra && finestra->isVisible()) << (finestra ? finestra->windowTitle().toStdString() : "gone");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comandi, NessunaSostituzione,
+    ::testing::Values(Sostituzione{"ApriAnnullato",
+                                   [](mainwindow::PRINC& principale, platform::ScriptedPlatform& piattaforma,
+                                      const std::string&) {
+                                       piattaforma.fileDialogs.Cancel();
+                                       principale.Esegui(ID_FILE_OPEN);
+                                   }},
+                      Sostituzione{"ApriUnFileCheNonSiLegge",
+                                   [](mainwindow::PRINC& principale, platform::ScriptedPlatform& piattaforma,
+                                      const std::string& cartella) {
+                                       piattaforma.fileDialogs.Answer(fs::path(cartella) / "mancante.mur");
+                                       principale.Esegui(ID_FILE_OPEN);
+                                   }},
+                      Sostituzione{"NuovoAnnullato",
+                                   [](mainwindow::PRINC& principale, platform::ScriptedPlatform& piattaforma,
+                                      const std::string&) {
+                                       globals::StatoModello->Variato = true;
+                                       piattaforma.messageBoxes.Answer(platform::Button::Cancel);
+                                       principale.Esegui(ID_FILE_NEW);
+                                   }},
+                      Sostituzione{"ChiusuraAnnullata",
+                                   [](mainwindow::PRINC& principale, platform::ScriptedPlatform& piattaforma,
+                                      const std::string&) {
+                                       principale.show();
+                                       piattaforma.messageBoxes.Answer(platform::Button::Cancel);
+                                       EXPECT_FALSE(principale.close());
                                    }}),
     [](const ::testing::TestParamInfo<Sostituzione>& info) { return std::string(info.param.nome); });
 
