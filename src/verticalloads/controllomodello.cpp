@@ -62,16 +62,17 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
     return std::nullopt;
 }
 
-// The vertical-load chain reads node keys as numbers ("01" is "1") and the seismic lines as
-// texts: two keys of one number would be one node to the first and two to the second.
+// The vertical-load chain reads node keys as whole numbers, rounded ("01" and "2.6" are "1" and
+// "3"), and the seismic lines as texts: two keys of one such number would be one node to the
+// first and two to the second.
 std::optional<std::string> ControllaChiaviNodi()
 {
     std::unordered_map<int16_t, const std::string*> perNumero;
     for (const auto& nodo : globals::Required(globals::NodiEdificio)) {
         const auto [primo, nuovo] = perNumero.try_emplace(ChiaveNodo(nodo->IDCHIAVE), &nodo->IDCHIAVE);
         if (!nuovo)
-            return "Due nodi con chiavi dello stesso valore numerico: " + *primo->second + " e "
-                   + nodo->IDCHIAVE + ".";
+            return "Due nodi con chiavi che il calcolo legge come lo stesso numero intero: " + *primo->second
+                   + " e " + nodo->IDCHIAVE + ".";
     }
     return std::nullopt;
 }

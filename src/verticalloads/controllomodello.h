@@ -9,10 +9,11 @@ namespace Analisi {
 
 // The first fault met, storeys from the lowest, panels and piers in list order, as the
 // message to show (reason, line break, position); nullopt when the model can be analysed.
-// Faults: two node keys of one number ("1" and "01", named without a position); a storey
-// height outside 1..32767 cm or a clear height not above 0; a panel end node missing, a
-// thickness not above 0, a length of 0, an opening (Buco with a width) from end I or behind
-// it, an opening not inside its panel; a pier shorter than 1 cm once rounded.
+// Faults: two node keys of one whole number once rounded ("1" and "01", "3" and "2.6", named
+// without a position); a storey height outside 1..32767 cm or a clear height not above 0; a
+// panel end node missing, a thickness not above 0, a length of 0, an opening (Buco with a
+// width) from end I or behind it, an opening not inside its panel; a pier shorter than 1 cm
+// once rounded.
 std::optional<std::string> ControllaModello();
 
 // The check of a run, of the plans and of the maps: ControllaModello, then the first panel whose

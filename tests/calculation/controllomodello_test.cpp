@@ -1,8 +1,8 @@
 // The model check of a run on the sample house, saved and read back as a project file holds
-// it: a door from a panel's end I, and two node keys of one number, stop the static run and
-// the sequence with a message naming the storey and the panel, or the two keys. An opening on
-// a panel without "Bucatura", as a file of an earlier build holds it, stops the run, the plans
-// and the maps.
+// it: a door from a panel's end I, and two node keys of one whole number once rounded, stop the
+// static run and the sequence with a message naming the storey and the panel, or the two keys.
+// An opening on a panel without "Bucatura", as a file of an earlier build holds it, stops the
+// run, the plans and the maps.
 // Storey 2 holds panels 8 (1-2), 9 (2-3), 10 (3-4) ... and 14 (2-5, the inner door).
 #include "ambientecalcolo.h"
 
@@ -38,6 +38,14 @@ void NodoRiscritto(const std::string& chiave, std::string altra, Cpannello& pann
     pannello.ini = altra;
 }
 
+// Node 3 under the key `altra` too, as the start of panel 3-4 on both storeys: a building that
+// stands, each panel on the one below.
+void TreQuattroDa(std::string altra)
+{
+    NodoRiscritto("3", altra, PannelloDi(2, 3));
+    PannelloDi(1, 3).ini = altra;
+}
+
 struct CasoFermata {
     const char* nome;
     std::function<void()> modifica;
@@ -51,9 +59,11 @@ const CasoFermata CasiFermata[] = {
      "L'apertura deve iniziare all'interno del pannello: la sua distanza dal nodo I deve essere "
      "maggiore di 0.\r\nQuota 2  IDPannello 14"},
     {"ChiaveZeroUno", [] { NodoRiscritto("1", "01", PannelloDi(2, 1)); },
-     "Due nodi con chiavi dello stesso valore numerico: 1 e 01."},
+     "Due nodi con chiavi che il calcolo legge come lo stesso numero intero: 1 e 01."},
     {"ChiaveConDecimale", [] { NodoRiscritto("3", "3.0", PannelloDi(2, 3)); },
-     "Due nodi con chiavi dello stesso valore numerico: 3 e 3.0."},
+     "Due nodi con chiavi che il calcolo legge come lo stesso numero intero: 3 e 3.0."},
+    {"ChiaveCheSiArrotonda", [] { TreQuattroDa("2.6"); },
+     "Due nodi con chiavi che il calcolo legge come lo stesso numero intero: 3 e 2.6."},
 };
 
 class FermataDelModello : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoFermata> {};

@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string chiave = "01";
                         globals::NodiEdificio->Add(0, 0, 0, true, false, "", 0, chiave);
                     },
-                    "Due nodi con chiavi dello stesso valore numerico: 1 e 01."},
+                    "Due nodi con chiavi che il calcolo legge come lo stesso numero intero: 1 e 01."},
         CasoAnomalo{"AperturaFinoAJ",
                     []() {
                         Base().BucoL = 300;
