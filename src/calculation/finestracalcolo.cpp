@@ -1,7 +1,6 @@
 #include "calculation/finestracalcolo.h"
 
 #include "calculation/esecuzionecalcolo.h"
-#include "calculation/pannelliesclusi.h"
 #include "calculation/verificamateriali.h"
 #include "calculation/verificasito.h"
 #include "model/globals.h"
@@ -31,12 +30,6 @@ public:
 };
 
 const Csisma& Sisma() { return globals::Required(globals::ParametriSismici); }
-
-// The runs that build the seismic walls again.
-bool CreaISetti(Esecuzione esecuzione, AnalisiSismica verifica)
-{
-    return ProgettoSismico(verifica) && (esecuzione == Esecuzione::SLU || esecuzione == Esecuzione::Sequenza);
-}
 
 }  // namespace
 
@@ -117,8 +110,6 @@ bool FinestraCalcolo::Esegui(Esecuzione esecuzione)
     if (esecuzione == Esecuzione::Statica)
         label5_ = {CalcoloNonEseguito, ColoreRosso};
     const AnalisiSismica verifica = Sisma().Verifica;
-    if (CreaISetti(esecuzione, verifica))
-        AvvisoPannelliEsclusi();
     const std::vector<Riga> righe = RigheEsecuzione(esecuzione, verifica, modale_);
     PuntatoreAFineCalcolo puntatore;
     if (!EseguiCalcolo(righe, AnalisiDi(esecuzione, verifica))) {

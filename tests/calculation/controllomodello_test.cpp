@@ -7,7 +7,6 @@
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
-#include "calculation/pannelliesclusi.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
@@ -81,11 +80,10 @@ TEST_P(FermataDelModello, LEsecuzioneSiFermaColMessaggio)
         SCOPED_TRACE(static_cast<int>(esecuzione));
         Analisi::FinestraCalcolo finestra;
         EXPECT_FALSE(finestra.Esegui(esecuzione));
-        // No box before the stop says that the run goes on.
+        // The stop first: no box before it says that the run goes on.
         const auto finestre = NuoveFinestre();
-        EXPECT_THAT(finestre, ::testing::Contains(fermata));
-        EXPECT_THAT(finestre, ::testing::Each(::testing::Field(&platform::MessageBox::title,
-                                                               ::testing::Ne(Analisi::TitoloPannelliEsclusi))));
+        ASSERT_FALSE(finestre.empty());
+        EXPECT_EQ(finestre.front(), fermata);
     }
 }
 

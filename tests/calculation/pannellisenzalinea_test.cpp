@@ -1,11 +1,15 @@
-// The panels of the upper storeys that the seismic walls leave out, on the sample house: which
-// ones the check finds, the box that names them, and the seismic runs that show none.
+// An upper panel on no wall line would be left out of the seismic walls, with its stiffness and
+// its resistance. No such building reaches a seismic run: a panel of storey k stands on a panel
+// of storey k - 1 between the same two nodes (the continuity check), node keys are one node each
+// as the vertical loads and the wall lines read them (the model check), so every upper panel
+// joins the two nodes of a panel of storey 1, which is its line. On the sample house: the
+// buildings that would leave a panel out stop before their first step; as shipped and with an
+// upper panel drawn the other way, every run completes and shows no box at all.
 // Panel keys run over both storeys of the house: storey 2 holds 8 (1-2), 9 (2-3), 10 (3-4),
 // 11 (4-5), 12 (5-6), 13 (6-1) and 14 (2-5), over 1 to 7 of storey 1 between the same nodes.
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
-#include "calculation/pannelliesclusi.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
@@ -22,7 +26,6 @@
 namespace {
 
 using Analisi::Esecuzione;
-using Analisi::PannelloEscluso;
 
 Cpannello& Pannello(int32_t piano, int32_t posizione)
 {
@@ -38,8 +41,8 @@ void Nodi(Cpannello& pannello, const char* ini, const char* fin)
 void Inverti(Cpannello& pannello) { std::swap(pannello.ini, pannello.fin); }
 
 // Node 3 under a second key, "3.0": a panel of storey 2 from it to node 4 stands on 3-4 for the
-// continuity check, which reads keys as numbers, and lies on no line of walls, which reads them
-// as texts.
+// continuity check, which reads keys as numbers, and would lie on no line of walls, which reads
+// them as texts.
 void SuNodo30(Cpannello& pannello)
 {
     const Cnodo& tre = *globals::NodiEdificio->Item("3");
@@ -48,61 +51,48 @@ void SuNodo30(Cpannello& pannello)
     Nodi(pannello, "3.0", "4");
 }
 
-struct CasoEsclusi {
+struct CasoFuoriLinea {
     const char* nome;
     std::function<void()> modifica;
-    std::vector<std::string> attesi;  // keys, all on storey 2, at 600 cm
+    std::string fermata;  // the text of the box that stops the run
 };
 
-const CasoEsclusi CasiEsclusi[] = {
-    {"EsempioComeSpedito", [] {}, {}},
-    {"PannelloSuperioreAlContrarioStaSullaLinea", [] { Inverti(Pannello(2, 3)); }, {}},
-    {"PannelloFraNodiCheNessunPannelloATerraUnisce", [] { Nodi(Pannello(2, 3), "1", "4"); }, {"10"}},
-    {"PannelloATerraAlContrarioTieneQuelloSopra", [] { Inverti(Pannello(1, 3)); }, {}},
-    {"PiuPannelliNellOrdineDellaQuota",
+void PrintTo(const CasoFuoriLinea& caso, std::ostream* os) { *os << caso.nome; }
+
+const CasoFuoriLinea CasiFuoriLinea[] = {
+    {"PannelloFraNodiCheNessunPannelloATerraUnisce", [] { Nodi(Pannello(2, 3), "1", "4"); },
+     "Controlla la congruenza sul pannello 10 alla quota n. 2 (600 cm)"},
+    {"PiuPannelliFuoriLinea",
      [] {
          Nodi(Pannello(2, 7), "4", "1");
-         Inverti(Pannello(2, 3));
          Nodi(Pannello(2, 1), "1", "3");
      },
-     {"8", "14"}},
-    {"ChiaveDelNodoScrittaAltrimenti", [] { SuNodo30(Pannello(2, 3)); }, {"10"}},
+     "Controlla la congruenza sul pannello 8 alla quota n. 2 (600 cm)"},
+    {"ChiaveDelNodoScrittaAltrimenti", [] { SuNodo30(Pannello(2, 3)); },
+     "Due nodi con chiavi che il calcolo legge come lo stesso numero intero: 3 e 3.0."},
 };
 
-void PrintTo(const CasoEsclusi& caso, std::ostream* os) { *os << caso.nome; }
+class FuoriLinea : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoFuoriLinea> {};
 
-class PannelliEsclusi : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoEsclusi> {};
-
-TEST_P(PannelliEsclusi, SonoQuelliSuNessunaLineaDiSetti)
+TEST_P(FuoriLinea, NonArrivaAlCalcoloSismico)
 {
     ApriEsempio();
+    globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
     GetParam().modifica();
-    std::vector<std::string> trovati;
-    for (const PannelloEscluso& p : Analisi::PannelliEsclusi(*globals::QuoteEdificio)) {
-        EXPECT_EQ(p.piano, 2);
-        EXPECT_EQ(p.quota, 600);
-        trovati.push_back(p.chiave);
-    }
-    EXPECT_EQ(trovati, GetParam().attesi);
+    Analisi::FinestraCalcolo finestra;
+    finestra.Apertura();
+    NuoveFinestre();
+    EXPECT_FALSE(finestra.Esegui(Esecuzione::Sequenza));
+    EXPECT_THAT(NuoveFinestre(), ::testing::Contains(::testing::Field(&platform::MessageBox::text, GetParam().fermata)));
+    for (const auto& quota : *globals::QuoteEdificio)
+        EXPECT_EQ(quota->Setto->Count(), 0);
+    EXPECT_FALSE(Esiste(".cal"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, PannelliEsclusi, ::testing::ValuesIn(CasiEsclusi),
-                         PerNome());
-
-TEST(TestoPannelliEsclusi, NominaQuotaEChiave)
-{
-    EXPECT_EQ(Analisi::TestoPannelliEsclusi({{2, 600, "10"}, {3, 900, "21"}}),
-              "I pannelli seguenti non stanno su alcuna linea di setti: non fanno parte dell'analisi sismica, "
-              "né con la loro rigidezza né con la loro resistenza.\r\n"
-              "Quota n. 2 (600 cm): pannello 10\r\n"
-              "Quota n. 3 (900 cm): pannello 21\r\n\r\n"
-              "Un pannello delle quote superiori fa parte dell'analisi sismica solo se unisce, in un verso o "
-              "nell'altro, gli stessi due nodi di un pannello della quota n. 1. Il calcolo prosegue.");
-}
+INSTANTIATE_TEST_SUITE_P(Esempio, FuoriLinea, ::testing::ValuesIn(CasiFuoriLinea), PerNome());
 
 // Every run of the window in the order a user makes them: a building whose upper panels all
-// stand on a line shows no box. (A node key written two ways, which would leave a panel off its
-// line, stops the run at its model check.)
+// stand on a line shows no box.
 struct CasoRun {
     const char* nome;
     int16_t verifica;
@@ -111,9 +101,9 @@ struct CasoRun {
 
 void PrintTo(const CasoRun& caso, std::ostream* os) { *os << caso.nome; }
 
-class AvvisoPrimaDelCalcolo : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoRun> {};
+class OgniPannelloSuUnaLinea : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoRun> {};
 
-TEST_P(AvvisoPrimaDelCalcolo, NessunaFinestraQuandoOgniPannelloStaSuUnaLinea)
+TEST_P(OgniPannelloSuUnaLinea, OgniEsecuzioneSenzaFinestre)
 {
     const CasoRun& caso = GetParam();
     ApriEsempio();
@@ -139,7 +129,7 @@ TEST_P(AvvisoPrimaDelCalcolo, NessunaFinestraQuandoOgniPannelloStaSuUnaLinea)
 const auto ComeSpedito = [] {};
 const auto AlContrario = [] { Inverti(Pannello(2, 3)); };
 
-INSTANTIATE_TEST_SUITE_P(Esempio, AvvisoPrimaDelCalcolo,
+INSTANTIATE_TEST_SUITE_P(Esempio, OgniPannelloSuUnaLinea,
                          ::testing::Values(CasoRun{"ComeSpeditoLineare", 1, ComeSpedito},
                                            CasoRun{"ComeSpeditoModale", 2, ComeSpedito},
                                            CasoRun{"AlContrarioLineare", 1, AlContrario},
