@@ -3,6 +3,7 @@
 #include "ambienteediting.h"
 #include "applicazione.h"
 #include "datiedificio.h"
+#include "dialogs/casellenumeriche.h"
 #include "editing/frmproprieta.h"
 #include "editing/gestionepanel.h"
 #include "editing/proprietanodi.h"
@@ -147,6 +148,62 @@ TEST_F(FrmProprietaTest, PanelPaneTakesAThicknessTypedWithACommaAsTypedWithAPoin
     }
     EXPECT_EQ(esiti[0], "12 12 '12.5' 1 box(es)");  // 12.5 to the even 12, after the question
     EXPECT_EQ(esiti[1], esiti[0]);
+}
+
+// A text that is no whole number leaves the row red and the panels as they were; the right entry
+// typed over it then turns the row white and reaches every selected panel.
+TEST_F(FrmProprietaTest, PanelPaneRowTurnsWhiteAndStoresTheRightEntryAfterAWrongOne)
+{
+    DuePannelliSelezionati();
+    FrmProprieta forma(SchedaPannelli());
+    forma.show();
+    forma.Riempi();
+    QLineEdit* spessore = Editor<QLineEdit>(forma, "Spessore:");
+    Scrivi(spessore, QStringLiteral("2-5"));
+    ASSERT_TRUE(dialogs::Errata(spessore));
+    EXPECT_EQ(spessore->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(primo->spessore, 30);
+    EXPECT_TRUE(Boxes().empty());
+
+    piattaforma.messageBoxes.Answer(Button::Ok);
+    Scrivi(spessore, QStringLiteral("45"));
+    EXPECT_FALSE(dialogs::Errata(spessore));
+    EXPECT_EQ(spessore->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(spessore->text(), QStringLiteral("45"));
+    EXPECT_EQ(primo->spessore, 45);
+    EXPECT_EQ(secondo->spessore, 45);
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
+// A refresh of the pane (the selection's fill after a click or a key in the view) while the user
+// is still at a red row keeps the text being mended and its red; once the user has gone to
+// another row, a refresh shows the model's value again, in white.
+TEST_F(FrmProprietaTest, PanelPaneRefreshKeepsTheRedRowTheUserIsStillAt)
+{
+    DuePannelliSelezionati();
+    primo->Sel = false;
+    FrmProprieta forma(SchedaPannelli());
+    forma.show();
+    forma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    forma.Riempi();
+    QLineEdit* spessore = Editor<QLineEdit>(forma, "Spessore:");
+    Scrivi(spessore, QStringLiteral("2-5"));
+    ASSERT_TRUE(dialogs::Errata(spessore));
+    ASSERT_TRUE(spessore->hasFocus());
+
+    forma.Riempi();
+    EXPECT_EQ(spessore->text(), QStringLiteral("2-5"));
+    EXPECT_TRUE(dialogs::Errata(spessore));
+    EXPECT_EQ(spessore->palette().color(QPalette::Base), QColor(Qt::red));
+
+    Editor<QLineEdit>(forma, "Magrone(cm):")->setFocus();
+    ASSERT_FALSE(spessore->hasFocus());
+    forma.Riempi();
+    EXPECT_EQ(spessore->text(), QStringLiteral("40"));
+    EXPECT_FALSE(dialogs::Errata(spessore));
+    EXPECT_EQ(secondo->spessore, 40);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(FrmProprietaTest, PanelPaneRefusesBlindingOnAStorey2PanelAndShowsTheModelAgain)
