@@ -4,6 +4,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "editing/formattributi.h"
 #include "editing/formcopie.h"
+#include "editing/formnodi.h"
 #include "editing/formselezione.h"
 #include "editing/frminspannellonum.h"
 #include "model/globals.h"
@@ -12,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,16 +92,26 @@ TEST_F(FormPannelli, TheIJChangeShowsTheNodesAndMarksAMissingOne)
     EXPECT_EQ(globals::NodiEdificio->Count(), 2);
 }
 
+// A key box of a dialog on the screen as drawn, without its text cursor, and its part inside the frame.
+struct CasellaDisegnata {
+    QImage immagine;
+    QRect dentro;
+};
+
+CasellaDisegnata Disegno(QDialog& dialogo, QLineEdit& casella)
+{
+    dialogo.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    casella.clearFocus();
+    return {casella.grab().toImage(), casella.rect().adjusted(4, 4, -4, -4)};
+}
+
 // The key box as drawn: its text blue and centred on light grey.
 TEST_F(FormPannelli, TheKeyBoxShowsTheKeyBlueAndCentredOnGrey)
 {
     frmselezioneastatxt dialogo;
-    dialogo.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
     QLineEdit& casella = *dialogo.Chiave();
-    casella.clearFocus();  // no text cursor in the picture
-    const QImage immagine = casella.grab().toImage();
-    const QRect dentro = casella.rect().adjusted(4, 4, -4, -4);
+    const auto [immagine, dentro] = Disegno(dialogo, casella);
     EXPECT_EQ(immagine.pixelColor(dentro.left(), dentro.center().y()), QColor(224, 224, 224));
     int sinistra = immagine.width(), destra = -1;
     QColor piuScuro = Qt::white;
@@ -117,6 +130,19 @@ TEST_F(FormPannelli, TheKeyBoxShowsTheKeyBlueAndCentredOnGrey)
     EXPECT_LT(piuScuro.red(), 80);
     EXPECT_LT(piuScuro.green(), 80);
     EXPECT_GT(piuScuro.blue(), 200);
+}
+
+// "Selezione nodo singolo (numericamente)": its key box the light grey of the panel one, beside
+// its key (at the right, clear of a key written from the left).
+TEST_F(FormPannelli, TheNodeKeyBoxIsGreyAsThePanelOne)
+{
+    frmselezioneastatxt pannello;
+    FrmSelezioneNodoTxt nodo;
+    const auto [immaginePannello, dentroPannello] = Disegno(pannello, *pannello.Chiave());
+    const auto [immagineNodo, dentroNodo] = Disegno(nodo, *nodo.Chiave());
+    const QColor grigio = immaginePannello.pixelColor(dentroPannello.right(), dentroPannello.center().y());
+    EXPECT_EQ(grigio, QColor(224, 224, 224));
+    EXPECT_EQ(immagineNodo.pixelColor(dentroNodo.right(), dentroNodo.center().y()), grigio);
 }
 
 TEST_F(FormPannelli, NumericInputAddsPanelAfterPanelAndStaysOpen)

@@ -203,6 +203,21 @@ TEST_F(Finestre, LElencoSiApreAllaSuaMisuraAUnQuartoDelloSchermo)
     EXPECT_GT(finestra.Lista()->horizontalScrollBar()->maximum(), 0);
 }
 
+// Its opening size is its smallest: the user can enlarge it to see more columns at once.
+TEST_F(Finestre, LElencoSiAllargaOltreLaMisuraDiApertura)
+{
+    materials::FrmMateriali finestra([] {});
+    Mostra(finestra);
+    dialogs::AdattaTesti(&finestra);
+    EXPECT_EQ(finestra.minimumSize(), QSize(658, 268));
+    const int lista = finestra.Lista()->width();
+    const QSize ingrandita(900, 420);
+    finestra.resize(ingrandita);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.size() == ingrandita; }))
+        << finestra.width() << " x " << finestra.height();
+    EXPECT_EQ(finestra.Lista()->width(), lista + 900 - 658);
+}
+
 TEST_F(Finestre, NuovoNellElencoEPoiAnnulla)
 {
     globals::ParametriSismici->Decreto = Normativa::NTC2008;
