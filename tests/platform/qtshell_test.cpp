@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -47,12 +48,13 @@ protected:
     }
 
     // An xdg-open on the PATH that notes what it was given and ends with `esito`, and with
-    // `esitoDopo` once it has been run before.
+    // `esitoDopo` once it has been run before; killed by the signal -esito when it is negative.
     void Apritore(int esito, int esitoDopo) const
     {
         const fs::path script = cartella / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nesito=" << esito << "\n[ -e \"${0%/*}/dati\" ] && esito=" << esitoDopo
-                              << "\nprintf '%s\\n' \"$1\" >> \"${0%/*}/dati\"\nexit $esito\n";
+                              << "\nprintf '%s\\n' \"$1\" >> \"${0%/*}/dati\"\n"
+                              << "[ $esito -lt 0 ] && kill -$((-esito)) $$\nexit $esito\n";
         fs::permissions(script, fs::perms::owner_all);
     }
     void Apritore(int esito) const { Apritore(esito, esito); }
@@ -93,6 +95,8 @@ struct CasoApritore {
     int nonAperti;  // how many times the file is said not opened
 };
 
+void PrintTo(const CasoApritore& caso, std::ostream* os) { *os << caso.nome; }
+
 class EsitiApritore : public ApritoreDesktop, public testing::WithParamInterface<CasoApritore> {};
 
 // The opener's answer comes later, from the event loop; a program that failed is asked once
@@ -116,15 +120,30 @@ INSTANTIATE_TEST_SUITE_P(
     Esiti, EsitiApritore,
     testing::Values(CasoApritore{"Aperto", 0, 0, 1, 0}, CasoApritore{"File mancante", 2, 2, 1, 1},
                     CasoApritore{"Nessun programma", 3, 3, 1, 1}, CasoApritore{"Programma fallito due volte", 4, 4, 2, 1},
-                    CasoApritore{"Programma occupato poi aperto", 4, 0, 2, 0}),
+                    CasoApritore{"Programma occupato poi aperto", 4, 0, 2, 0},
+                    CasoApritore{"Programma fallito poi ucciso", 4, -SIGTERM, 2, 1}),
     PerNome());
 
-// An opener on the PATH that cannot start, its interpreter missing: the box names the file.
-TEST_F(ApritoreDesktop, AnOpenerThatCannotStartBringsTheBoxNamingTheFile)
+struct CasoNonAperto {
+    std::string nome;
+    bool parte;  // the opener starts (and is killed by a signal), or cannot start at all
+};
+
+void PrintTo(const CasoNonAperto& caso, std::ostream* os) { *os << caso.nome; }
+
+class ApritoreCheNonApre : public ApritoreDesktop, public testing::WithParamInterface<CasoNonAperto> {};
+
+// An opener on the PATH that cannot start, its interpreter missing, or that is killed: one box,
+// naming the file.
+TEST_P(ApritoreCheNonApre, OneBoxNamesTheFile)
 {
-    const fs::path script = cartella / "xdg-open";
-    std::ofstream(script) << "#!" << (cartella / "interprete-mancante").string() << "\nexit 0\n";
-    fs::permissions(script, fs::perms::owner_all);
+    if (GetParam().parte) {
+        Apritore(-SIGKILL);
+    } else {
+        const fs::path script = cartella / "xdg-open";
+        std::ofstream(script) << "#!" << (cartella / "interprete-mancante").string() << "\nexit 0\n";
+        fs::permissions(script, fs::perms::owner_all);
+    }
     platform::ScriptedPlatform piattaforma;
     platform::Services servizi = piattaforma.AsServices();
     servizi.shell = &shell;
@@ -138,6 +157,10 @@ TEST_F(ApritoreDesktop, AnOpenerThatCannotStartBringsTheBoxNamingTheFile)
     EXPECT_EQ(finestre[0].text, platform::TestoNonAperto(file));
     EXPECT_EQ(finestre[0].icon, platform::Icon::Critical);
 }
+
+INSTANTIATE_TEST_SUITE_P(Apritori, ApritoreCheNonApre,
+                         testing::Values(CasoNonAperto{"NonParte", false}, CasoNonAperto{"UccisoDaUnSegnale", true}),
+                         PerNome());
 
 TEST_F(ApritoreDesktop, AnOpenerThatOpensTakesTheFileByItsPathAndALinkAsWritten)
 {

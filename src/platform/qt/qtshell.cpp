@@ -64,15 +64,18 @@ void QtShell::Apri(const QString& programma, const QString& argomento, std::func
     apritore->setStandardErrorFile(QProcess::nullDevice());
     // It answers once the desktop has the file, or, where the desktop has no opener of its own,
     // once the program it started ends: an exit status other than 0 is a file not opened (no
-    // program for its type, no such file, or a program that failed). A program that failed may
-    // have been one the desktop shares, busy starting or handing files to its first window
-    // (an office suite given several files at once): it is asked once more before the box.
+    // program for its type, no such file, or a program that failed), and so is an opener killed
+    // by a signal. A program that failed may have been one the desktop shares, busy starting or
+    // handing files to its first window (an office suite given several files at once): it is
+    // asked once more before the box. The box comes from here alone, not also from the error a
+    // killed opener reports.
     QObject::connect(apritore, &QProcess::finished, apritore,
                      [this, apritore, programma, argomento, nonAperto, ancora](int esito, QProcess::ExitStatus modo) {
                          apritore->deleteLater();
-                         if (modo != QProcess::NormalExit || esito == 0)
+                         const bool terminato = modo == QProcess::NormalExit;
+                         if (terminato && esito == 0)
                              return;
-                         if (esito == ProgrammaFallito && ancora)
+                         if (terminato && esito == ProgrammaFallito && ancora)
                              Apri(programma, argomento, nonAperto, false);
                          else
                              nonAperto();
