@@ -6,12 +6,11 @@
 // server with OpenGL for the 3-D view (Xvfb).
 #include "app/cattura.h"
 
-#include "dialogs/testiinteri.h"
 #include "mainwindow/benvenuto.h"
 #include "mainwindow/idcomandi.h"
+#include "mainwindow/preparaapplicazione.h"
 #include "mainwindow/princ.h"
 #include "platform/qt/immagini.h"
-#include "platform/qt/qtservices.h"
 #include "platform/scriptedplatform.h"
 #include "results/frmcolorasspessore.h"
 #include "seismic/frmdatisismici.h"
@@ -138,8 +137,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lapidara"));
     QApplication::setWindowIcon(platform::qt::IconaProgramma());
-    platform::qt::LoadItalianTranslation(app);
-    dialogs::AdattaTestiAllaMostra(app);
+    mainwindow::PreparaApplicazione(app);
     // The program's boxes answered with their defaults, its folders those of the work folder.
     platform::ScriptedPlatform piattaforma;
     fs::create_directories(radice / "programma");

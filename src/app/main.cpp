@@ -1,10 +1,8 @@
 // Lapidara: the command line is the path of a project to open.
-#include "dialogs/invioalpulsante.h"
-#include "dialogs/testiinteri.h"
 #include "mainwindow/benvenuto.h"
+#include "mainwindow/preparaapplicazione.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qtservices.h"
-#include "platform/separatoredecimale.h"
 #include "view3d/opengl.h"
 #include "view3d/vistagl.h"
 
@@ -18,11 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lapidara"));
     QApplication::setDesktopFileName(QStringLiteral("lapidara"));
     QApplication::setWindowIcon(platform::qt::IconaProgramma());
-    // QApplication has set the C library to the user's locale: numbers keep their point.
-    steelgenerale::VerificaSeparatoreDecimale();
-    platform::qt::LoadItalianTranslation(app);
-    dialogs::AdattaTestiAllaMostra(app);
-    dialogs::InvioPremeIlPulsante(app);
+    mainwindow::PreparaApplicazione(app);
     platform::qt::QtServices servizi;
     // A display without OpenGL: the fatal box, and the program ends before any window shows.
     if (!OpenGL::VistaGL::ContestoDisponibile())

@@ -1,11 +1,22 @@
 // The program under Xvfb with the user's regional settings in Italian, which write 1.5 as
 // "1,5": it starts and calculates the example house without a single box, and its files keep
-// the point.
+// the point. And what the program's own set-up gives every window, as the whole-program tests
+// get it from the function main() calls: Qt's texts in Italian, a cut text fitted as its
+// window shows, Return on a focused "Annulla" pressing "Annulla" and not the default "OK".
+#include "applicazioneprogramma.h"
 #include "programmaxvfb.h"
 
+#include "dialogs/cornicedialogo.h"
 #include "mainwindow/idcomandi.h"
 #include "model/globals.h"
 #include "platform/separatoredecimale.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -46,6 +57,51 @@ TEST_F(AvvioItaliano, ParteECalcolaLEsempioSenzaFinestre)
     ASSERT_FALSE(materiali.empty());
     EXPECT_EQ(materiali[0].size(), 27u);
     EXPECT_EQ(materiali[0][11], "1.35");
+}
+
+class PreparazioneDelProgramma : public ::testing::Test {
+protected:
+    PreparazioneDelProgramma() { ApplicazioneDelProgramma(); }
+};
+
+TEST_F(PreparazioneDelProgramma, QtsOwnTextsAreItalian)
+{
+    QMessageBox domanda(QMessageBox::Question, QStringLiteral("Lapidara"), QStringLiteral("Vuoi salvare la Struttura ?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(domanda.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
+    EXPECT_EQ(domanda.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
+}
+
+TEST_F(PreparazioneDelProgramma, ACutTextIsFittedAsItsWindowShows)
+{
+    QDialog finestra;
+    auto* testo = new QLabel(QStringLiteral("Numero di modi di pulsazione calcolati  ="), &finestra);
+    testo->setGeometry(0, 0, 120, 30);
+    finestra.setFixedSize(130, 40);
+    const qreal punti = testo->font().pointSizeF();
+    finestra.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return testo->font().pointSizeF() < punti; }))
+        << "the text still at " << punti << " pt";
+}
+
+TEST_F(PreparazioneDelProgramma, ReturnOnAFocusedAnnullaPressesAnnulla)
+{
+    QDialog finestra;
+    auto* pulsanti = new QHBoxLayout(&finestra);
+    QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("OK"), &finestra);
+    QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), &finestra);
+    ok->setDefault(true);
+    pulsanti->addWidget(ok);
+    pulsanti->addWidget(annulla);
+    std::string premuti;
+    QObject::connect(ok, &QPushButton::clicked, [&premuti] { premuti += "OK;"; });
+    QObject::connect(annulla, &QPushButton::clicked, [&premuti] { premuti += "Annulla;"; });
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    annulla->setFocus();
+    QTest::keyClick(annulla, Qt::Key_Return);
+    EXPECT_EQ(premuti, "Annulla;");
 }
 
 }  // namespace

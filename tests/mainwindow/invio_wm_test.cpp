@@ -9,7 +9,6 @@
 #include "nomicasi.h"
 #include "programmaxvfb.h"
 
-#include "dialogs/invioalpulsante.h"
 #include "loads/frmcaricononuovo.h"
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/idcomandi.h"
@@ -93,11 +92,6 @@ protected:
     void SetUp() override
     {
         ProgrammaXvfb::SetUp();
-        static const bool installato = [] {
-            dialogs::InvioPremeIlPulsante(*qApp);
-            return true;
-        }();
-        (void)installato;
         ASSERT_TRUE(CalcolaEsempio(progetto / "calcolato", 1));
         Riapri();
     }

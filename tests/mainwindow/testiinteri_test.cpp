@@ -5,7 +5,7 @@
 // the plan viewer and the material list after "Inserisci Materiale". No caption may be cut by its
 // control; no list or table draws a column in part, at opening or at any step of its sideways
 // scrolling, and one that scrolls at opening fills the free screen's width.
-#include "applicazionegl.h"
+#include "applicazioneprogramma.h"
 #include "cartellarisultati.h"
 #include "finestredeicomandi.h"
 #include "gesti.h"
@@ -41,8 +41,6 @@
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
-#include "platform/qt/qtservices.h"
-#include "platform/separatoredecimale.h"
 #include "plans/frmvedidxf.h"
 #include "plans/generapianta.h"
 #include "results/frmnummodo.h"
@@ -262,15 +260,12 @@ protected:
     void SetUp() override
     {
         // As the program starts in the Italian locale.
-        static const bool adattamento = [] {
+        static const bool italiano = [] {
             setenv("LANG", "it_IT.UTF-8", 1);
-            provavista::ApplicazioneGL();
-            steelgenerale::VerificaSeparatoreDecimale();
-            platform::qt::LoadItalianTranslation(*qApp);
-            dialogs::AdattaTestiAllaMostra(*qApp);
+            ApplicazioneDelProgramma();
             return true;
         }();
-        (void)adattamento;
+        (void)italiano;
         CartellaRisultati::SetUp();
     }
 

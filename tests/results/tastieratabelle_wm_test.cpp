@@ -8,7 +8,6 @@
 #include "primacolonna.h"
 #include "risultatinelprogramma.h"
 
-#include "dialogs/testiinteri.h"
 #include "mainwindow/idcomandi.h"
 #include "results/frmtabella.h"
 #include "results/frmvisualizzarisultati.h"
@@ -35,16 +34,6 @@ namespace {
 
 class TastieraTabelle : public RisultatiNelProgramma {
 protected:
-    void SetUp() override
-    {
-        RisultatiNelProgramma::SetUp();
-        static const bool adattamento = [] {
-            dialogs::AdattaTestiAllaMostra(*qApp);
-            return true;
-        }();
-        (void)adattamento;
-    }
-
     // The chooser's option `controllo` opened with its tab's "OK"; `prova` runs on the table.
     void ApriTabella(const char* controllo, std::function<void(risultati::FrmTabella&)> prova)
     {

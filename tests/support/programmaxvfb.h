@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ambientecalcolo.h"
-#include "applicazionegl.h"
+#include "applicazioneprogramma.h"
 #include "finestremodali.h"
 #include "gesti.h"
 
@@ -26,7 +26,7 @@ protected:
                               piattaforma.folders.programFolder / "Files",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        provavista::ApplicazioneGL();
+        ApplicazioneDelProgramma();
         principale = std::make_unique<mainwindow::PRINC>();
         principale->show();
         principale->activateWindow();

@@ -3,7 +3,7 @@
 // seismic run), and the colour legends it shows.
 #pragma once
 
-#include "applicazionegl.h"
+#include "applicazioneprogramma.h"
 #include "cartellarisultati.h"
 
 #include "mainwindow/princ.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         CartellaRisultati::SetUp();
-        provavista::ApplicazioneGL();
+        ApplicazioneDelProgramma();
         principale_ = std::make_unique<mainwindow::PRINC>();
         principale_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_.get()));

@@ -1,0 +1,22 @@
+#include "mainwindow/preparaapplicazione.h"
+
+#include "dialogs/invioalpulsante.h"
+#include "dialogs/testiinteri.h"
+#include "platform/qt/qtservices.h"
+#include "platform/separatoredecimale.h"
+
+#include <QApplication>
+
+namespace mainwindow {
+
+void PreparaApplicazione(QApplication& applicazione)
+{
+    // The application object has set the C library to the user's locale: numbers keep their point.
+    steelgenerale::VerificaSeparatoreDecimale();
+    // "Sì", "No", "Annulla" on the message boxes' buttons.
+    platform::qt::LoadItalianTranslation(applicazione);
+    dialogs::AdattaTestiAllaMostra(applicazione);
+    dialogs::InvioPremeIlPulsante(applicazione);
+}
+
+}  // namespace mainwindow
