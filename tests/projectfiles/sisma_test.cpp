@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -167,8 +168,17 @@ struct GuastoSisma {
     const char* nome;
     std::function<std::string(const std::string&)> guasta;
     int righeLette;  // from the first
-    int escluse;     // the lines the box names as left out; 0, no box
+    int escluse;     // the lines the box names as left out
+    // A file cut inside the line after those: the fields of that line read before the cut
+    // (Comune counted), and the box says "file troncato". Without a cut and a line left out,
+    // no box.
+    int campiPrimaDelTaglio = -1;
 };
+
+void PrintTo(const GuastoSisma& guasto, std::ostream* out) { *out << guasto.nome; }
+
+// The file cut just after the "4" of line 5's field "40", which is then left out.
+std::string TroncatoDentroLaRiga5(const std::string& byte) { return byte.substr(0, byte.find(",39,40,") + 5); }
 
 std::function<std::string(const std::string&)> RigaRipetuta(int riga, int volte)
 {
@@ -189,6 +199,9 @@ const GuastoSisma GuastiSisma[] = {
     {"ConIlComuneSenzaVirgolette",
      [](std::string b) { return b.replace(b.find("\"L'Aquila, 'centro'\""), 20, "Norcia"); }, 4, 3},
     {"SenzaLaRiga7", RigaRipetuta(7, 0), 6, 0},
+    {"TroncatoDentroLaRiga5", TroncatoDentroLaRiga5, 4, 0, 9},
+    {"TroncatoDentroLaRiga5ConUnCampoInMenoNellaRiga4",
+     [](std::string b) { return TroncatoDentroLaRiga5(b.replace(b.find(",31\r\n"), 5, "\r\n")); }, 3, 2, 0},
 };
 
 class FileSismaGuasto : public FileSisma, public ::testing::WithParamInterface<GuastoSisma> {};
@@ -200,22 +213,27 @@ TEST_P(FileSismaGuasto, LeggeSoloLeRigheAlLoroPostoENominaLeAltre)
     ASSERT_TRUE(Salva(Percorso()));
     Scrivi(".sis", g.guasta(Leggi(".sis")));
     ASSERT_TRUE(Apri(Percorso()));
-    if (g.escluse == 0) {
+    const bool troncato = g.campiPrimaDelTaglio >= 0;
+    if (g.escluse == 0 && !troncato) {
         EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
     } else {
         const std::string escluse = std::to_string(g.escluse) + (g.escluse == 1 ? " record escluso" : " record esclusi");
-        EXPECT_THAT(NuoviMessaggi(),
-                    ::testing::ElementsAre(::testing::EndsWith("\r\n" + Compagno(".sis").string() + ": " + escluse)));
+        EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre(::testing::EndsWith(
+                                         "\r\n" + Compagno(".sis").string() + ": " +
+                                         (troncato ? "file troncato; " : "") + escluse)));
     }
-    // Where each line's properties end in Memorizzate (Comune is in line 5).
+    // Where each line's properties end in Memorizzate (Comune is in line 5, its second field).
     const std::size_t fineRiga[] = {10, 18, 26, 31, 47, 59, 60};
     const Csisma& s = *globals::ParametriSismici;
     for (std::size_t i = 0, riga = 0; i < Memorizzate().size(); ++i) {
         riga += i == fineRiga[riga] ? 1 : 0;
-        const bool letta = static_cast<int>(riga) < g.righeLette;
+        const std::size_t campo = i - (riga == 0 ? 0 : fineRiga[riga - 1]) + (riga == 4 && i > 31 ? 1 : 0);
+        const bool letta = static_cast<int>(riga) < g.righeLette ||
+                           (static_cast<int>(riga) == g.righeLette && static_cast<int>(campo) < g.campiPrimaDelTaglio);
         EXPECT_EQ(Memorizzate()[i].valore(s), letta ? static_cast<float>(i + 1) : 0.0f) << Memorizzate()[i].nome;
     }
-    EXPECT_EQ(s.Comune, g.righeLette >= 5 ? "L'Aquila, 'centro'" : "");
+    const bool comuneLetto = g.righeLette >= 5 || (g.righeLette == 4 && g.campiPrimaDelTaglio >= 2);
+    EXPECT_EQ(s.Comune, comuneLetto ? "L'Aquila, 'centro'" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Righe, FileSismaGuasto, ::testing::ValuesIn(GuastiSisma),
