@@ -22,6 +22,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -395,6 +396,16 @@ const CopieSenzaGiornale CasiSenzaGiornale[] = {
      [](const salvataggioprecedente::Salvataggio& s) {
          PrimaDelSuoGiornale(s);
          fs::last_write_time(s.Temporaneo(1), fs::last_write_time(PrincipaleDi(s)));
+     },
+     true},
+    // Only a copy newer than every file of the set can be a new file that never took its name.
+    {"CopiaDellaStessaOraDelPiuNuovoDelSet", Disposizione::Giornale1,
+     [](const salvataggioprecedente::Salvataggio& s) {
+         PrimaDelSuoGiornale(s);
+         auto piuNuovo = fs::file_time_type::min();
+         for (const auto& [nome, byte] : s.Vecchio())
+             piuNuovo = std::max(piuNuovo, fs::last_write_time(PrincipaleDi(s).parent_path() / nome));
+         fs::last_write_time(s.Temporaneo(1), piuNuovo);
      },
      true},
     {"CopiaPiuVecchiaDelSuoFile", Disposizione::Giornale1,
