@@ -19,6 +19,7 @@
 #include <limits>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -142,6 +143,19 @@ protected:
         byte[byte.size() / 2] ^= 0x01;
         ScriviByte(Compagno(".giornale"), byte);
         return Copie();
+    }
+
+    // Opens the folder as it lies, every file operation failing as in a folder that cannot be
+    // written: true when it opened; `danneggiato` as the opening tells.
+    bool ApriInSolaLettura(bool& danneggiato)
+    {
+        textio::ResetFileFaults();
+        for (const auto operazione : {textio::FileOperation::Write, textio::FileOperation::Rename,
+                                      textio::FileOperation::Remove, textio::FileOperation::Flush})
+            textio::AlsoFailFileOperation(operazione, 1, std::numeric_limits<int32_t>::max());
+        const bool aperto = ApriComeLaFinestra(Percorso(), danneggiato);
+        textio::ResetFileFaults();
+        return aperto;
     }
 
     std::vector<std::string> ElencoCartella() const
@@ -382,7 +396,8 @@ TEST_F(Arresti, UnaCopiaCheNonSiRimuoveRestaColGiornaleFattoELAperturaTace)
 
 // An ambiguous state opened with its box, then the save that moves the copies stopped before
 // each of its file operations, and the project opened and saved again: every copy the box named
-// is in the folder it named or still beside the project.
+// is in the folder it named or still beside the project. Until a save went through, each
+// opening marks the project damaged, since the files may still mix two sets; after it, none.
 TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
@@ -408,12 +423,61 @@ TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
         ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
         ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
         ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        EXPECT_TRUE(danneggiato);
         ASSERT_TRUE(Salva(Percorso()));
         Insieme conservate = FileDellaCartella(CartellaProgetto());
         if (fs::exists(cartellaCopie))
             conservate.merge(FileDellaCartella(cartellaCopie));
         for (const auto& [nome, byte] : copie)
             EXPECT_EQ(conservate.count(nome) ? conservate.at(nome) : "(persa)", byte) << nome;
+        NuoviMessaggi();
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        EXPECT_FALSE(danneggiato);
+        for (const std::string& messaggio : NuoviMessaggi())
+            EXPECT_THAT(messaggio,
+                        ::testing::Not(::testing::StartsWith("Un salvataggio del progetto è stato interrotto")));
+    }
+}
+
+// The save that moves the copies, one rename of them refused, at each of them: the move stops
+// there, the copies from that one on stay beside the set, and the next opening names them all,
+// the project damaged.
+TEST_F(Arresti, UnRinominoRifiutatoFermaLoSpostamentoDelleCopieELAperturaNominaQuelleRimaste)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
+    ASSERT_FALSE(traIRinomini.empty());
+    const int32_t interruzione = traIRinomini[traIRinomini.size() / 2];
+    bool danneggiato = false;
+    const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    textio::ResetFileFaults();
+    ASSERT_TRUE(Salva(Percorso()));
+    // The save's last renames move the copies, one each.
+    const int32_t primoSpostamento =
+        textio::FileOperationCount(textio::FileOperation::Rename) - static_cast<int32_t>(copie.size()) + 1;
+    for (std::size_t rifiutato = 0; rifiutato < copie.size(); ++rifiutato) {
+        SCOPED_TRACE("rifiutata la copia " + std::to_string(rifiutato + 1));
+        InterrottoColGiornaleAlterato(vecchio, interruzione);
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        textio::FailFileOperation(textio::FileOperation::Rename, primoSpostamento + static_cast<int32_t>(rifiutato));
+        const bool salvato = Salva(Percorso());
+        textio::ResetFileFaults();
+        EXPECT_TRUE(salvato);
+        std::set<std::string> rimaste;
+        for (const auto& [nome, byte] : Copie())
+            rimaste.insert((CartellaProgetto() / nome).string());
+        EXPECT_EQ(rimaste.size(), copie.size() - rifiutato);
+        NuoviMessaggi();
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto"));
+        std::set<std::string> nominate = RigheSotto(messaggi[0], "Copie dei file di prima:");
+        nominate.merge(RigheSotto(messaggi[0], "File nuovi non messi al loro posto:"));
+        EXPECT_EQ(nominate, rimaste);
+        EXPECT_TRUE(danneggiato);
     }
 }
 
@@ -451,65 +515,125 @@ TEST_F(Arresti, UnPrincipaleMessoDaParteSiApreDallaSuaCopiaVecchiaEIlSalvataggio
 // garbled: the mix opens damaged, without materials, and is saved all the same ("Sì"). The empty
 // materials file is then the program's own: each later opening says which records the panels
 // call and the project lacks, never that the file is empty, and the project is not damaged, so
-// that no save asks first.
+// that no save asks first. A file bearing the copies' folder name sends the copies to the next
+// free name, and the outcome is the same.
 TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSenzaMaterialiSiDiceCosaMancaNelProgetto)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
     SetSalvato(Nuovo);
     const int32_t n = MessoDaParteNonCollocato(vecchio, ".ma1");
     ASSERT_GT(n, 0);
-    InterrottoColGiornaleAlterato(vecchio, n);
-    bool danneggiato = false;
-    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
-    ASSERT_TRUE(danneggiato);
-    ASSERT_TRUE(Salva(Percorso()));
-    ASSERT_EQ(Leggi(".ma1"), "");
     const std::string riga = "\r\n" + Compagno(".ma1").string() + ": ";
-    for (int volta = 1; volta <= 2; ++volta) {
-        SCOPED_TRACE("apertura " + std::to_string(volta));
-        NuoviMessaggi();
+    // The set saved and the boxes of the later openings, without such a file.
+    std::optional<std::pair<Insieme, std::vector<std::string>>> senzaFile;
+    for (const bool fileColNome : {false, true}) {
+        SCOPED_TRACE(fileColNome ? "un file col nome della cartella delle copie" : "nessun file");
+        const Insieme copie = InterrottoColGiornaleAlterato(vecchio, n);
+        if (fileColNome)
+            ScriviByte(Compagno(".salvataggio-interrotto"), "appunti\r\n");
+        bool danneggiato = false;
         ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
-        const auto messaggi = NuoviMessaggi();
-        EXPECT_FALSE(danneggiato);
-        ASSERT_EQ(messaggi.size(), 1u) << ::testing::PrintToString(messaggi);
-        EXPECT_THAT(messaggi[0], ::testing::Not(::testing::HasSubstr("file vuoto")));
-        EXPECT_THAT(messaggi[0], ::testing::HasSubstr("Nel progetto mancano dati che i suoi file richiamano"));
-        EXPECT_THAT(messaggi[0],
-                    ::testing::ContainsRegex(riga + "[0-9]+ record mancant[ei], richiamat[oi] da casa\\.muq"));
+        ASSERT_TRUE(danneggiato);
+        ASSERT_TRUE(Salva(Percorso()));
+        ASSERT_EQ(Leggi(".ma1"), "");
+        EXPECT_EQ(FileDellaCartella(Compagno(fileColNome ? ".salvataggio-interrotto-2" : ".salvataggio-interrotto")),
+                  copie);
+        Insieme salvato = FileDelSet(Principale());
+        std::erase_if(salvato, [](const auto& file) { return file.first.starts_with("casa.salvataggio-interrotto"); });
+        std::vector<std::string> aperture;
+        for (int volta = 1; volta <= 2; ++volta) {
+            SCOPED_TRACE("apertura " + std::to_string(volta));
+            NuoviMessaggi();
+            ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+            const auto messaggi = NuoviMessaggi();
+            EXPECT_FALSE(danneggiato);
+            ASSERT_EQ(messaggi.size(), 1u) << ::testing::PrintToString(messaggi);
+            EXPECT_THAT(messaggi[0], ::testing::Not(::testing::HasSubstr("file vuoto")));
+            EXPECT_THAT(messaggi[0], ::testing::HasSubstr("Nel progetto mancano dati che i suoi file richiamano"));
+            EXPECT_THAT(messaggi[0],
+                        ::testing::ContainsRegex(riga + "[0-9]+ record mancant[ei], richiamat[oi] da casa\\.muq"));
+            aperture.push_back(messaggi[0]);
+        }
+        if (!senzaFile) {
+            senzaFile.emplace(salvato, aperture);
+        } else {
+            EXPECT_EQ(salvato, senzaFile->first);
+            EXPECT_EQ(aperture, senzaFile->second);
+        }
     }
 }
 
-// The same kind of state in a folder that cannot be written: the box names every copy under
-// its heading, as in a folder that can, and says that the folder cannot be written.
+// The same kind of state in a folder that cannot be written, its journal damaged: the box
+// names every copy under its heading, as in a folder that can, and says that the folder cannot
+// be written.
 TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopie)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
     SetSalvato(Nuovo);
     const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
     ASSERT_FALSE(traIRinomini.empty());
-    const Insieme copie = InterrottoColGiornaleAlterato(vecchio, traIRinomini[traIRinomini.size() / 2]);
-    const Insieme disposta = FileDellaCartella(CartellaProgetto());
-    NuoviMessaggi();
-    textio::ResetFileFaults();
-    for (const auto operazione : {textio::FileOperation::Write, textio::FileOperation::Rename,
-                                  textio::FileOperation::Remove, textio::FileOperation::Flush})
-        textio::AlsoFailFileOperation(operazione, 1, std::numeric_limits<int32_t>::max());
-    bool danneggiato = false;
-    const bool aperto = ApriComeLaFinestra(Percorso(), danneggiato);
-    textio::ResetFileFaults();
-    const auto messaggi = NuoviMessaggi();
-    ASSERT_FALSE(messaggi.empty());
-    EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto"));
-    std::set<std::string> vecchie, nuove;
-    for (const auto& [nome, byte] : copie)
-        (nome.ends_with(".vecchio") ? vecchie : nuove).insert((CartellaProgetto() / nome).string());
-    EXPECT_EQ(RigheSotto(messaggi[0], "Copie dei file di prima:"), vecchie);
-    EXPECT_EQ(RigheSotto(messaggi[0], "File nuovi non messi al loro posto:"), nuove);
-    EXPECT_THAT(messaggi[0],
-                ::testing::HasSubstr("La cartella " + CartellaProgetto().string() + " non si può scrivere"));
-    EXPECT_TRUE(aperto);
-    EXPECT_TRUE(danneggiato);
-    EXPECT_EQ(FileDellaCartella(CartellaProgetto()), disposta);
+    for (const GuastoGiornale& guasto : GuastiGiornale) {
+        if (std::string(guasto.nome) == "mancante")
+            continue;
+        SCOPED_TRACE(guasto.nome);
+        Ripristina(vecchio);
+        Nuovo();
+        ASSERT_TRUE(ArrestaAllOperazione(traIRinomini[traIRinomini.size() / 2], [this] { Salva(Percorso()); }));
+        guasto.applica(Compagno(".giornale"));
+        const Insieme copie = Copie();
+        const Insieme disposta = FileDellaCartella(CartellaProgetto());
+        NuoviMessaggi();
+        bool danneggiato = false;
+        const bool aperto = ApriInSolaLettura(danneggiato);
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto"));
+        std::set<std::string> vecchie, nuove;
+        for (const auto& [nome, byte] : copie)
+            (nome.ends_with(".vecchio") ? vecchie : nuove).insert((CartellaProgetto() / nome).string());
+        EXPECT_EQ(RigheSotto(messaggi[0], "Copie dei file di prima:"), vecchie);
+        EXPECT_EQ(RigheSotto(messaggi[0], "File nuovi non messi al loro posto:"), nuove);
+        EXPECT_THAT(messaggi[0],
+                    ::testing::HasSubstr("La cartella " + CartellaProgetto().string() + " non si può scrivere"));
+        EXPECT_TRUE(aperto);
+        EXPECT_TRUE(danneggiato);
+        EXPECT_EQ(FileDellaCartella(CartellaProgetto()), disposta);
+    }
+}
+
+// A damaged journal beside a whole set, in a folder that cannot be written: the journal cannot
+// be removed, and one box says so; the set opens, damaged, as the journal stays for the next
+// opening.
+TEST_F(Arresti, UnGiornaleIlleggibileAccantoAUnInsiemeInteroInSolaLetturaLoDiceUnaVolta)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
+    ASSERT_FALSE(traIRinomini.empty());
+    const fs::path giornale = Compagno(".giornale");
+    // The material archives take the project's materials at an opening that can write them.
+    Ripristina(vecchio);
+    ASSERT_TRUE(Apri(Percorso()));
+    for (const GuastoGiornale& guasto : GuastiGiornale) {
+        if (std::string(guasto.nome) == "mancante")
+            continue;
+        SCOPED_TRACE(guasto.nome);
+        Ripristina(vecchio);
+        Nuovo();
+        ASSERT_TRUE(ArrestaAllOperazione(traIRinomini.front(), [this] { Salva(Percorso()); }));
+        const std::string byte = LeggiByte(giornale);
+        Ripristina(vecchio);
+        ScriviByte(giornale, byte);
+        guasto.applica(giornale);
+        const Insieme disposta = FileDellaCartella(CartellaProgetto());
+        NuoviMessaggi();
+        bool danneggiato = false;
+        EXPECT_TRUE(ApriInSolaLettura(danneggiato));
+        EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre("Impossibile scrivere il File " + giornale.string()));
+        EXPECT_TRUE(danneggiato);
+        EXPECT_EQ(globals::TitoloOpera, "Vecchio");
+        EXPECT_EQ(FileDellaCartella(CartellaProgetto()), disposta);
+    }
 }
 
 }  // namespace
