@@ -46,6 +46,7 @@ bool Csalva::Nome(const std::string& percorso)
         // Writers of long files write their temporaries as they go and may fail too.
         for (Scrittore scrivi : scrittori)
             scrivi(*file, insieme);
+        copie.PrimaDiSostituire(insieme.Targets());
         insieme.Commit();
     } catch (const textio::FileError& errore) {
         SegnalaFile(MessaggioScrittura, errore.Path());

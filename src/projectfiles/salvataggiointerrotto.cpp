@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -18,10 +19,27 @@
 namespace projectfiles {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Within the copies' folder: the files of the set a save over a mixed one replaces.
+constexpr std::string_view NomeSostituiti = "file sostituiti";
+
 // Beside the project, named after it: "casa.salvataggio-interrotto" for "casa.mur".
 std::filesystem::path CartellaDelleCopie(const FileProgetto& file, const textio::InterruptedCommit& lasciati)
 {
     return textio::FolderForCopies(lasciati.AllFiles(), file.Compagno(SuffissoCopie));
+}
+
+// Where the save that moves them there keeps the files of the set it replaces.
+fs::path CartellaDeiSostituiti(const fs::path& cartellaDelleCopie)
+{
+    return textio::NewFolder(cartellaDelleCopie / NomeSostituiti);
+}
+
+// True for a copy a commit left of `bersaglio`: "<its name>.~<n>...".
+bool CopiaDi(const fs::path& copia, const fs::path& bersaglio)
+{
+    return copia.filename().string().starts_with(bersaglio.filename().string() + ".~");
 }
 
 // The main file, or its copy when it is missing: its old file first, as the box names them;
@@ -30,10 +48,7 @@ std::filesystem::path PrincipaleDaLeggere(const FileProgetto& file, const textio
 {
     if (textio::PathExists(file.principale))
         return file.principale;
-    const std::string copia = file.principale.filename().string() + ".~";
-    const auto delPrincipale = [&copia](const std::filesystem::path& percorso) {
-        return percorso.filename().string().starts_with(copia);
-    };
+    const auto delPrincipale = [&file](const fs::path& percorso) { return CopiaDi(percorso, file.principale); };
     for (const auto* elenco : {&lasciati.oldFiles, &lasciati.newFiles})
         if (const auto trovata = std::find_if(elenco->begin(), elenco->end(), delPrincipale); trovata != elenco->end())
             return *trovata;
@@ -57,17 +72,18 @@ bool GiornaleIlleggibile(const std::filesystem::path& percorso)
            && !textio::ReadJournal(percorso);
 }
 
-std::string TestoCartellaNonScrivibile(const std::filesystem::path& giornale)
+// `giornale`, when there is one, is the journal that could not be removed.
+std::string TestoCartellaNonScrivibile(const fs::path& cartella, const std::optional<fs::path>& giornale)
 {
-    return "La cartella " + giornale.parent_path().string() + " non si può scrivere (" + MessaggioScrittura +
-           giornale.string() + "): finché non si potrà, le copie restano dove sono e il progetto non vi si potrà "
-           "salvare.";
+    const std::string causa = giornale ? " (" + std::string(MessaggioScrittura) + giornale->string() + ")" : "";
+    return "La cartella " + cartella.string() + " non si può scrivere" + causa +
+           ": finché non si potrà, le copie restano dove sono e il progetto non vi si potrà salvare.";
 }
 
 }  // namespace
 
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati, const std::filesystem::path& cartella,
-                                       const std::string& avviso)
+                                       const std::filesystem::path& sostituiti, const std::string& avviso)
 {
     const auto nomi = [](const std::vector<std::filesystem::path>& file) {
         std::vector<std::string> testi;
@@ -79,7 +95,10 @@ std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati
         "Un salvataggio del progetto è stato interrotto e il suo giornale manca o non si può leggere: i file del "
         "progetto possono essere in parte quelli di prima e in parte quelli nuovi. Nessun salvataggio cancellerà "
         "le copie lasciate dal salvataggio: il prossimo salvataggio del progetto le sposterà nella cartella "
-        + cartella.string() + ", dove nessuna apertura le scambierà più per quelle di un salvataggio interrotto.";
+        + cartella.string() + ", dove nessuna apertura le scambierà più per quelle di un salvataggio interrotto. "
+        "Prima di sostituire i file del progetto, quel salvataggio ne metterà una copia nella cartella "
+        + sostituiti.string() + ": con quei file e con le copie elencate qui sotto si potranno ancora ricomporre sia "
+        "i file di prima sia quelli nuovi.";
     if (!avviso.empty())
         testo += "\r\n" + avviso;
     const std::pair<const char*, const std::vector<std::filesystem::path>*> elenchi[] = {
@@ -113,15 +132,25 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
             SegnalaFile(MessaggioScrittura, *nonRimosso);
         return {!nonRimosso, file.principale};
     }
-    const std::string avviso = nonRimosso ? TestoCartellaNonScrivibile(*nonRimosso) : std::string();
-    platform::ShowMessage(TestoSalvataggioInterrotto(lasciati, CartellaDelleCopie(file, lasciati), avviso),
+    const fs::path cartellaProgetto = file.Giornale().parent_path();
+    std::string avviso;
+    if (nonRimosso || !textio::FolderWritable(cartellaProgetto))
+        avviso = TestoCartellaNonScrivibile(cartellaProgetto, nonRimosso);
+    const fs::path cartella = CartellaDelleCopie(file, lasciati);
+    platform::ShowMessage(TestoSalvataggioInterrotto(lasciati, cartella, CartellaDeiSostituiti(cartella), avviso),
                           platform::ButtonSet::Ok, platform::Icon::Exclamation);
     return {false, PrincipaleDaLeggere(file, lasciati)};
 }
 
 bool CopieConservate(const std::filesystem::path& bersaglio)
 {
-    return textio::CopiesKept(bersaglio, std::filesystem::path(bersaglio).replace_extension(SuffissoCopie));
+    const textio::InterruptedCommit lasciati =
+        textio::CommitWithoutJournal(fs::path(bersaglio).replace_extension(SuffissoGiornale));
+    const std::vector<fs::path> accanto = lasciati.AllFiles();
+    const bool copiaAccanto = textio::MayBeMixed(lasciati, false) &&
+                              std::any_of(accanto.begin(), accanto.end(),
+                                          [&bersaglio](const fs::path& copia) { return CopiaDi(copia, bersaglio); });
+    return copiaAccanto || textio::CopiesKept(bersaglio, fs::path(bersaglio).replace_extension(SuffissoCopie));
 }
 
 CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file)
@@ -137,6 +166,12 @@ void CopieDiUnSalvataggio::PrimaDelSalvataggio() const
 {
     if (!misti_)
         textio::MoveCopies(lasciati_.AllFiles(), cartella_);
+}
+
+void CopieDiUnSalvataggio::PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const
+{
+    if (misti_)
+        textio::KeepFiles(bersagli, CartellaDeiSostituiti(cartella_));
 }
 
 void CopieDiUnSalvataggio::Riordina() const

@@ -7,16 +7,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace projectfiles {
 
 struct FileProgetto;
 
 // The box's text: the copies of the old files, the new files not in place, and the copies the
-// earlier build left, one a line under each title; the next save moves them to `cartella`.
-// `avviso`, when not empty, follows the first paragraph on a line of its own.
+// earlier build left, one a line under each title; the next save moves them to `cartella`, and
+// first keeps in `sostituiti` the files of the set it replaces, so that both sets can still be
+// put together. `avviso`, when not empty, follows the first paragraph on a line of its own.
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati,
-                                       const std::filesystem::path& cartella, const std::string& avviso);
+                                       const std::filesystem::path& cartella,
+                                       const std::filesystem::path& sostituiti, const std::string& avviso);
 
 // What the opening found of the project's saves: whether the files about to be read are one
 // save's, and the file the main file is read from.
@@ -30,13 +33,14 @@ struct SalvataggioCompletato {
 // Completes the journal of the project's commits before the set is read. A file it cannot put
 // in place is named in the box "Impossibile scrivere il File "; copies of a save that may have
 // mixed the two sets (textio::MayBeMixed) are named in a box of TestoSalvataggioInterrotto,
-// and stay, also when the folder cannot be written, which the box then says. Not intero in
-// either case: the files about to be read may mix two saves. The new files of the earlier
-// build's save cut before its journal are no such copies.
+// and stay, also when the folder cannot be written, which the box then says (its journal
+// damaged or missing alike). Not intero in either case: the files about to be read may mix two
+// saves. The new files of the earlier build's save cut before its journal are no such copies.
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file);
 
-// True when a folder of copies beside the project keeps copies of `bersaglio`, a file of its
-// set: the save that moved them there wrote it.
+// True when copies of `bersaglio`, a file of its set, are kept: in a folder of copies beside
+// the project, or still beside the set among copies that may tell of a mixed one. A save over
+// such a set wrote `bersaglio`, and keeps them, or would have, had it not stopped before.
 bool CopieConservate(const std::filesystem::path& bersaglio);
 
 // The copies of an interrupted save as a save of the project finds them before it writes:
@@ -49,6 +53,11 @@ public:
     // journal, known leftovers once the old set is read whole, so that a crash of this save
     // leaves only its own.
     void PrimaDelSalvataggio() const;
+    // Once the set is written, before any file of it is replaced: when the copies may tell of
+    // a mixed set, each of `bersagli` (the files the save writes or removes) that exists is
+    // kept in a new folder within theirs, so that the two sets the copies tell of can still be
+    // put together after the save. Throws textio::FileError when one cannot be kept.
+    void PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const;
     // Once the set is written: the copies that may tell of a mixed set, the old files last, so
     // that those a crash leaves beside the set still tell of it.
     void Riordina() const;

@@ -3,11 +3,15 @@
 
 #include "textio/filefaults.h"
 #include "textio/fileset.h"
+#include "textio/leftovers.h"
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace textio {
 namespace {
@@ -109,6 +113,18 @@ void RemoveFile(const fs::path& path)
 {
     if (!TryRemoveFile(path))
         throw WriteError(path);
+}
+
+bool FolderWritable(const fs::path& folder)
+{
+    const fs::path probe = TemporaryName(folder / "prova-scrittura");
+    if (FileOperationFails(FileOperation::Write))
+        return false;
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    return TryRemoveFile(probe);
 }
 
 bool FileMancante(const std::filesystem::path& path) noexcept

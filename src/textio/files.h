@@ -53,6 +53,10 @@ bool TryRemoveFile(const std::filesystem::path& path);
 // The same, throwing FileError (writing) when the file stays.
 void RemoveFile(const std::filesystem::path& path);
 
+// True when a new file can be made in `folder` and removed again: a probe under a name no file
+// bears, written and removed through the file layer as every file of the program is.
+bool FolderWritable(const std::filesystem::path& folder);
+
 // True when the file cannot be opened for reading: missing, unreadable, a folder or an
 // empty path. False for a readable file, even an empty one. Never throws.
 bool FileMancante(const std::filesystem::path& path) noexcept;

@@ -158,6 +158,17 @@ void FileSet::Write(std::span<const fs::path> paths, const std::function<void(st
 
 void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
 
+std::vector<fs::path> FileSet::Targets() const
+{
+    std::vector<fs::path> targets;
+    for (const Step& step : steps_)
+        targets.push_back(step.target);
+    for (const File& file : files_)
+        targets.push_back(file.target);
+    targets.insert(targets.end(), removals_.begin(), removals_.end());
+    return targets;
+}
+
 void FileSet::Fail(const fs::path& target)
 {
     FileError error = WriteError(target);  // target may be a step's

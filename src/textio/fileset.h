@@ -51,6 +51,9 @@ public:
                const std::function<void(std::span<RecordWriter>)>& records);
     // A file to delete once every file is in place; one that stays is left over, no failure.
     void RemoveOnCommit(std::filesystem::path path);
+    // Every file the commit will write or remove: those written at once, those added, the
+    // removals, each in the order it was given.
+    std::vector<std::filesystem::path> Targets() const;
 
     // Writes every file to a temporary file beside it and flushes them to the disk. A set of
     // several files (or with removals) then writes its journal (journal.h), flushed with the

@@ -1,5 +1,7 @@
 #include "textio/keptcopies.h"
 
+#include "textio/diskflush.h"
+#include "textio/filecopy.h"
 #include "textio/files.h"
 #include "textio/leftovers.h"
 
@@ -37,6 +39,24 @@ fs::path FolderForCopies(const std::vector<fs::path>& copies, const fs::path& fi
                                  [&folder](const fs::path& copy) { return PathExists(folder / copy.filename()); }))
             return folder;
     }
+}
+
+fs::path NewFolder(const fs::path& first)
+{
+    for (int n = 1;; ++n)
+        if (fs::path folder = Numbered(first, n); !PathExists(folder))
+            return folder;
+}
+
+void KeepFiles(const std::vector<fs::path>& files, const fs::path& folder)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);  // a folder that cannot be made fails the first copy
+    for (const fs::path& file : files)
+        if (PathExists(file))
+            ReplaceWithCopy(file, folder / file.filename());
+    if (!FlushFolder(folder) || !FlushFolder(folder.parent_path()))
+        throw WriteError(folder);
 }
 
 bool MoveCopies(const std::vector<fs::path>& copies, const fs::path& folder)

@@ -12,6 +12,15 @@ namespace textio {
 std::filesystem::path FolderForCopies(const std::vector<std::filesystem::path>& copies,
                                       const std::filesystem::path& first);
 
+// `first`, or else the first of "<first>-2", "<first>-3"... that nothing bears.
+std::filesystem::path NewFolder(const std::filesystem::path& first);
+
+// Copies each of `files` that exists, under its own name, into `folder`, made when missing, so
+// that a commit may replace them; the copies, and the folder's entry in the folder above, are
+// on the disk when it returns. Throws FileError: reading when a file cannot be read, writing
+// (naming the copy, or the folder) when a copy cannot be made.
+void KeepFiles(const std::vector<std::filesystem::path>& files, const std::filesystem::path& folder);
+
 // Moves `copies` into `folder`, made when missing, under their own names and in their order. A
 // copy that cannot be moved stays where it is, and so do those after it; false then.
 bool MoveCopies(const std::vector<std::filesystem::path>& copies, const std::filesystem::path& folder);

@@ -166,7 +166,8 @@ TEST_F(SalvataggioDanneggiato, OgniSalvataggioSuiSuoiFileChiedePrimaConIlNoPrede
 
 // A save killed among its renames, its journal lost: the old main file waits aside, the new
 // storey file has not taken its name. The save answered Sì moves both into the folder the box
-// names.
+// names, and keeps there, in the folder of replaced files the box names too, each file of the
+// project as it was before.
 TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedePrimaENonNeTogliLeCopie)
 {
     for (const Button risposta : {Button::No, Button::Yes}) {
@@ -186,6 +187,7 @@ TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedeP
         EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(vecchio.string()));
         EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(nuovo.string()));
         EXPECT_THAT(aperte.front().text, ::testing::HasSubstr(spostate.string()));
+        EXPECT_THAT(aperte.front().text, ::testing::HasSubstr((spostate / "file sostituiti").string()));
         ASSERT_TRUE(globals::StatoModello->Danneggiato);
         const auto prima = FileDellaCartella(Cartella());
         Vie[0].salva(*principale, piattaforma, percorso, [&] { piattaforma.messageBoxes.Answer(risposta); });
@@ -201,6 +203,10 @@ TEST_F(SalvataggioDanneggiato, UnSalvataggioInterrottoSenzaGiornaleLoDiceChiedeP
         const auto copie = FileDellaCartella(spostate);
         EXPECT_EQ(copie.at(vecchio.filename().string()), prima.at(vecchio.filename().string()));
         EXPECT_EQ(copie.at(nuovo.filename().string()), prima.at(nuovo.filename().string()));
+        const auto sostituiti = FileDellaCartella(spostate / "file sostituiti");
+        EXPECT_TRUE(sostituiti.count(std::filesystem::path(percorso).filename().string()));
+        for (const auto& [nome, byte] : sostituiti)
+            EXPECT_EQ(byte, prima.at(nome)) << nome;
     }
 }
 

@@ -315,6 +315,65 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
         }
 }
 
+// The files of `insieme` that the folder, its copies' folder and the folders in that one no longer
+// hold, under their names or a copy's ("<name>.~<n>..."): the set can be put together again
+// when there are none.
+std::vector<std::string> NonRicomponibili(const Insieme& insieme, const fs::path& progetto, const fs::path& copie)
+{
+    std::vector<std::pair<std::string, std::string>> conservati;
+    const auto aggiungi = [&conservati](const fs::path& cartella) {
+        for (const auto& file : FileDellaCartella(cartella))
+            conservati.push_back(file);
+    };
+    aggiungi(progetto);
+    if (fs::is_directory(copie)) {
+        aggiungi(copie);
+        for (const auto& voce : fs::directory_iterator(copie))
+            if (voce.is_directory())
+                aggiungi(voce.path());
+    }
+    std::vector<std::string> persi;
+    for (const auto& file : insieme) {
+        const std::string& nome = file.first;
+        if (std::none_of(conservati.begin(), conservati.end(), [&](const auto& trovato) {
+                return trovato.second == file.second
+                       && (trovato.first == nome || trovato.first.starts_with(nome + ".~"));
+            }))
+            persi.push_back(nome);
+    }
+    return persi;
+}
+
+// A save killed among its renames, its journal then removed: the opening names the copies, and
+// the save that follows ("Sì" to its question) first keeps each file of the set it replaces in a
+// folder of its own within the copies' folder, as the box says, so that the set saved before and
+// the new one can both still be put together.
+TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSiRicompongonoSiaIlVecchioInsiemeSiaIlNuovo)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    const Insieme nuovo = SetSalvato(Nuovo);
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
+    ASSERT_FALSE(traIRinomini.empty());
+    const fs::path copie = Compagno(".salvataggio-interrotto");
+    for (const int32_t n : traIRinomini) {
+        SCOPED_TRACE("operazione " + std::to_string(n));
+        Ripristina(vecchio);
+        Nuovo();
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+        fs::remove(Compagno(".giornale"));
+        NuoviMessaggi();
+        bool danneggiato = false;
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::HasSubstr((copie / "file sostituiti").string()));
+        EXPECT_TRUE(danneggiato);
+        ASSERT_TRUE(Salva(Percorso()));
+        EXPECT_THAT(NonRicomponibili(vecchio, CartellaProgetto(), copie), ::testing::IsEmpty());
+        EXPECT_THAT(NonRicomponibili(nuovo, CartellaProgetto(), copie), ::testing::IsEmpty());
+    }
+}
+
 // A save killed among its renames, its journal whole, and the opening unable to finish it (the
 // folder not flushed, a new file not renamed): the box names the file, the project is damaged,
 // the old files set aside stay with the journal, and the next opening finishes the save
@@ -563,9 +622,36 @@ TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSenzaMaterialiSiDiceCosaMancaNelPr
     }
 }
 
-// The same kind of state in a folder that cannot be written, its journal damaged: the box
-// names every copy under its heading, as in a folder that can, and says that the folder cannot
-// be written.
+// The same mix saved ("Sì"), that save stopped before each of its file operations: whenever the
+// materials file it wrote empty is in place, the next opening does not call it empty.
+TEST_F(Arresti, UnSalvataggioDelMiscuglioFermatoNonDiceVuotoIlFileDeiMaterialiCheHaScritto)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const int32_t n = MessoDaParteNonCollocato(vecchio, ".ma1");
+    ASSERT_GT(n, 0);
+    bool danneggiato = false;
+    InterrottoColGiornaleAlterato(vecchio, n);
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    const int32_t operazioni = foldercontent::OperationsOf([this] { Salva(Percorso()); });
+    int32_t vuoti = 0;
+    for (int32_t fermata = 1; fermata <= operazioni; ++fermata) {
+        SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(fermata));
+        InterrottoColGiornaleAlterato(vecchio, n);
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        ASSERT_TRUE(ArrestaAllOperazione(fermata, [this] { Salva(Percorso()); }));
+        NuoviMessaggi();
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        vuoti += fs::exists(Compagno(".ma1")) && Leggi(".ma1").empty();
+        for (const std::string& messaggio : NuoviMessaggi())
+            EXPECT_THAT(messaggio, ::testing::Not(::testing::HasSubstr(Compagno(".ma1").string() + ": file vuoto")));
+    }
+    EXPECT_GT(vuoti, 0);
+}
+
+// The same kind of state in a folder that cannot be written, its journal damaged or missing:
+// the box names every copy under its heading, as in a folder that can, and says that the
+// folder cannot be written.
 TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopie)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
@@ -573,8 +659,6 @@ TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopi
     const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
     ASSERT_FALSE(traIRinomini.empty());
     for (const GuastoGiornale& guasto : GuastiGiornale) {
-        if (std::string(guasto.nome) == "mancante")
-            continue;
         SCOPED_TRACE(guasto.nome);
         Ripristina(vecchio);
         Nuovo();
