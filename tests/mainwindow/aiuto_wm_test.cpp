@@ -18,6 +18,17 @@ using namespace idcomandi;
 
 class AiutoWm : public ProgrammaWm {
 protected:
+    // "?" opens the manual in the program's own help window.
+    platform::qt::QtHelpViewer manuale_;
+    const platform::ServicesGuard guardia_{ConManuale(manuale_)};
+
+    static platform::Services ConManuale(platform::qt::QtHelpViewer& manuale)
+    {
+        platform::Services servizi = platform::CurrentServices();
+        servizi.help = &manuale;
+        return servizi;
+    }
+
     // The manual's window, once shown.
     static QTextBrowser* Manuale()
     {
@@ -44,11 +55,6 @@ class AiutoDiDialoghi : public AiutoWm, public ::testing::WithParamInterface<Dia
 
 TEST_P(AiutoDiDialoghi, TheManualOpensOverTheDialogAndTakesAClickWhileItStaysOpen)
 {
-    platform::qt::QtHelpViewer manuale;
-    platform::Services servizi = platform::CurrentServices();
-    servizi.help = &manuale;
-    const platform::ServicesGuard guardia(servizi);
-
     bool visto = false;
     const char* chiudi = GetParam().chiudi;
     AllaProssimaModale([&visto, chiudi](QWidget* dialogo) {
@@ -87,11 +93,6 @@ INSTANTIATE_TEST_SUITE_P(DialoghiModali, AiutoDiDialoghi, ::testing::ValuesIn(Di
 
 TEST_F(AiutoWm, EscapeClosesTheManualAndLeavesTheDialogOpen)
 {
-    platform::qt::QtHelpViewer manuale;
-    platform::Services servizi = platform::CurrentServices();
-    servizi.help = &manuale;
-    const platform::ServicesGuard guardia(servizi);
-
     bool chiuso = false;
     AllaProssimaModale([&chiuso](QWidget* dialogo) {
         PremiPerNome(dialogo, "xpCmdHelp");

@@ -116,10 +116,11 @@ void VerificaGiro(QWidget& finestra)
     // What Tab comes from to the first button: another control, where the window has one.
     const auto prima = std::find(giro.begin(), giro.end(), fila.front());
     const QWidget* daDove = prima == giro.begin() ? giro.back() : *(prima - 1);
-    if (!std::all_of(giro.begin(), giro.end(), pulsante))
+    if (!std::all_of(giro.begin(), giro.end(), pulsante)) {
         EXPECT_FALSE(pulsante(daDove)) << "Tab comes to \"" << fila.front()->text().toStdString()
                                        << "\" from \"" << static_cast<const QPushButton*>(daDove)->text().toStdString()
                                        << "\", not from the window's other controls";
+    }
 }
 
 class OrdinePulsanti : public ProgrammaWm {
