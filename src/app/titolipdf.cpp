@@ -1,28 +1,15 @@
 #include "app/titolipdf.h"
 
+#include "app/righepdf.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace manuale {
 
 namespace {
-
-bool Titolo(const QTextBlock& blocco) { return blocco.blockFormat().headingLevel() > 0; }
-
-// A block that shows nothing: an anchor's empty paragraph, a blank one.
-bool Vuoto(const QTextBlock& blocco) { return blocco.text().trimmed().isEmpty(); }
-
-QTextBlock Precedente(QTextBlock blocco)
-{
-    do
-        blocco = blocco.previous();
-    while (blocco.isValid() && Vuoto(blocco));
-    return blocco;
-}
 
 // The first block that shows something after `blocco` and the headings right after it.
 QTextBlock TestoDopo(QTextBlock blocco)
@@ -33,35 +20,8 @@ QTextBlock TestoDopo(QTextBlock blocco)
     return blocco;
 }
 
-// The top and the bottom of the block's first line, from the document's top; a line that does
-// not fit at a page's foot is laid out at the next page's top, below its block's top.
-std::pair<qreal, qreal> PrimaRiga(const QTextDocument& documento, const QTextBlock& blocco)
-{
-    const qreal alto = documento.documentLayout()->blockBoundingRect(blocco).top();
-    const QTextLayout* disposizione = blocco.layout();
-    if (!disposizione || disposizione->lineCount() == 0)
-        return {alto, alto};
-    const QTextLine linea = disposizione->lineAt(0);
-    return {alto + linea.y(), alto + linea.y() + linea.height()};
-}
-
-int Pagina(const QTextDocument& documento, qreal alto)
-{
-    return static_cast<int>(alto / documento.pageSize().height());
-}
-
-// The page of the block's last line.
-int PaginaUltimaRiga(const QTextDocument& documento, const QTextBlock& blocco)
-{
-    const QTextLayout* disposizione = blocco.layout();
-    qreal alto = documento.documentLayout()->blockBoundingRect(blocco).top();
-    if (disposizione && disposizione->lineCount() > 0)
-        alto += disposizione->lineAt(disposizione->lineCount() - 1).y();
-    return Pagina(documento, alto);
-}
-
 // The page of the line whose top is `alto` and that top in points from the page's bottom.
-Punto PuntoDi(const QTextDocument& documento, const QPageLayout& impaginazione, qreal alto)
+Punto PuntoDi(const QTextDocument& documento, const QPageLayout& impaginazione, double alto)
 {
     const qreal cimaPunti = impaginazione.fullRectPoints().height() - impaginazione.margins(QPageLayout::Point).top();
     const int pagina = Pagina(documento, alto);
@@ -70,33 +30,21 @@ Punto PuntoDi(const QTextDocument& documento, const QPageLayout& impaginazione, 
 
 }  // namespace
 
-void TieniTitoliColTesto(QTextDocument& documento)
+bool TieniTitoloColTesto(QTextDocument& documento, const QTextBlock& blocco)
 {
-    // The layout is made whole before each heading is placed: the positions of blocks it has
-    // not reached yet are not those they will have.
-    documento.pageCount();
-    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
-        if (!Titolo(blocco) || Titolo(Precedente(blocco)))
-            continue;
-        const QTextBlock testo = TestoDopo(blocco);
-        const int pagina = Pagina(documento, PrimaRiga(documento, blocco).first);
-        const bool staccato = testo.isValid() && pagina != Pagina(documento, PrimaRiga(documento, testo).second);
-        const QTextBlock prima = Precedente(blocco);
-        const bool inCima = prima.isValid() && pagina != PaginaUltimaRiga(documento, prima);
-        if (!staccato && !inCima)
-            continue;
-        // A heading parted from its text, or one the flow already begins a page with, stands at
-        // the page's top margin: below a page break the space between two blocks, the larger of
-        // the heading's top margin and the bottom margin of the block before, would stay above it.
-        QTextBlockFormat aCapo;
-        aCapo.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        aCapo.setTopMargin(0);
-        QTextCursor(blocco).mergeBlockFormat(aCapo);
-        QTextBlockFormat senzaSpazioSotto;
-        senzaSpazioSotto.setBottomMargin(0);
-        QTextCursor(blocco.previous()).mergeBlockFormat(senzaSpazioSotto);
-        documento.pageCount();
-    }
+    if (!Titolo(blocco) || Titolo(Precedente(blocco)))
+        return false;
+    const QTextBlock testo = TestoDopo(blocco);
+    const int pagina = Pagina(documento, PrimaRiga(documento, blocco).first);
+    const bool staccato = testo.isValid() && pagina != Pagina(documento, PrimaRiga(documento, testo).second);
+    const QTextBlock prima = Precedente(blocco);
+    const bool inCima = prima.isValid() && pagina != Pagina(documento, UltimaRiga(documento, prima).first);
+    if (!staccato && !inCima)
+        return false;
+    // One the flow already begins a page with would stand below the spill of the space between
+    // blocks: it begins its page at the top margin too.
+    IniziaPagina(documento, blocco);
+    return true;
 }
 
 std::vector<Segnalibro> Titoli(const QTextDocument& documento, const QPageLayout& impaginazione)

@@ -6,20 +6,15 @@
 // below the top margin of a page it begins, in the manual and in one made to put headings there.
 #include "letturapdf.h"
 #include "manualehtml.h"
+#include "testopdf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -28,30 +23,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testopdf::LeggiTesto;
+using testopdf::RigaDelPdf;
+using testopdf::TestoDelPdf;
+using testopdf::TestoDiHtml;
+using testopdf::UscitaDi;
 
 struct VoceIndice {
     std::string titolo;
     int pagina = 0;
     std::vector<VoceIndice> sezioni{};
 };
-
-// Tags dropped, entities the manual uses read, blanks collapsed.
-std::string TestoDiHtml(std::string html)
-{
-    html = std::regex_replace(html, std::regex("<[^>]*>"), "");
-    const std::pair<const char*, const char*> entita[] = {
-        {"&amp;", "&"},   {"&lt;", "<"},   {"&gt;", ">"}, {"&quot;", "\""},
-        {"&#39;", "'"},   {"&apos;", "'"}, {"&nbsp;", " "}};
-    for (const auto& [da, a] : entita)
-        html = std::regex_replace(html, std::regex(da), a);
-    // Numeric entities of ASCII characters, as pdftohtml writes quotes.
-    static const std::regex numerica("&#(\\d+);");
-    for (std::smatch m; std::regex_search(html, m, numerica);)
-        html.replace(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)),
-                     std::string(1, static_cast<char>(std::stoi(m[1].str()) & 0x7F)));
-    html = std::regex_replace(html, std::regex(R"(\s+)"), " ");
-    return std::regex_replace(html, std::regex(R"(^ | $)"), "");
-}
 
 // The chapters (h1) of the HTML with their sections (h2).
 std::vector<VoceIndice> CapitoliDelManuale(const std::string& html)
@@ -89,17 +71,7 @@ std::vector<VoceIndice> IndiceDelPdf(const std::string& xml)
     return indice;
 }
 
-std::string UscitaDi(const std::string& comando)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> uscita(popen(comando.c_str(), "r"), pclose);
-    std::string testo;
-    char blocco[4096];
-    for (std::size_t n; uscita && (n = std::fread(blocco, 1, sizeof blocco, uscita.get())) > 0;)
-        testo.append(blocco, n);
-    return testo;
-}
-
-const fs::path PdfDelManuale = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "Lapidara.pdf";
+const fs::path PdfDelManuale = testopdf::PdfDelManuale();
 
 std::string ContenutoDi(const fs::path& percorso)
 {
@@ -178,51 +150,6 @@ TEST(PdfDelManuale, EachChapterWithSectionsOpensClosedOnThem)
         chiusi += sezioni > 0;
     }
     EXPECT_GT(chiusi, 0);
-}
-
-// A line of text of the PDF as pdftotext -bbox-layout places it: its page (from 0), its top and
-// bottom in points from the page's top.
-struct RigaDelPdf {
-    int pagina = 0;
-    double alto = 0, basso = 0;
-    std::string testo;
-};
-
-struct TestoDelPdf {
-    std::vector<RigaDelPdf> righe;
-    std::vector<double> altezzePagine;  // points
-};
-
-// Ligatures written out as their letters.
-std::string SenzaLegature(std::string testo)
-{
-    const std::pair<const char*, const char*> legature[] = {
-        {"\xEF\xAC\x80", "ff"}, {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"},
-        {"\xEF\xAC\x83", "ffi"}, {"\xEF\xAC\x84", "ffl"}};
-    for (const auto& [legatura, lettere] : legature)
-        for (std::size_t i; (i = testo.find(legatura)) != std::string::npos;)
-            testo.replace(i, std::strlen(legatura), lettere);
-    return testo;
-}
-
-TestoDelPdf LeggiTesto(const fs::path& pdf)
-{
-    const std::string xml = UscitaDi("pdftotext -bbox-layout '" + pdf.string() + "' -");
-    static const std::regex segno(
-        R"re(<page [^>]*height="([\d.]+)"|<line [^>]*yMin="([\d.]+)"[^>]*yMax="([\d.]+)"|<word [^>]*>([^<]*)</word>)re");
-    TestoDelPdf testo;
-    for (std::sregex_iterator i(xml.begin(), xml.end(), segno), fine; i != fine; ++i) {
-        if ((*i)[1].matched) {
-            testo.altezzePagine.push_back(std::stod((*i)[1].str()));
-        } else if ((*i)[2].matched) {
-            testo.righe.push_back({static_cast<int>(testo.altezzePagine.size()) - 1, std::stod((*i)[2].str()),
-                                   std::stod((*i)[3].str()), ""});
-        } else if (!testo.righe.empty()) {
-            std::string& riga = testo.righe.back().testo;
-            riga += (riga.empty() ? "" : " ") + SenzaLegature(TestoDiHtml((*i)[4].str()));
-        }
-    }
-    return testo;
 }
 
 // A heading of the manual where the PDF shows it: its first and last line.
@@ -310,18 +237,11 @@ void TitoliColTesto(const TestoDelPdf& testo, const std::vector<TitoloNelPdf>& t
 // line stands.
 void TitoliInCima(const TestoDelPdf& testo, const std::vector<TitoloNelPdf>& titoli)
 {
-    const auto primaRigaDi = [&testo](int pagina) {
-        double alto = testo.altezzePagine.at(static_cast<std::size_t>(pagina));
-        for (const RigaDelPdf& riga : testo.righe)
-            if (riga.pagina == pagina)
-                alto = std::min(alto, riga.alto);
-        return alto;
-    };
-    const double margine = primaRigaDi(0);
+    const double margine = testopdf::CimaDellaPagina(testo, 0);
     int inCima = 0;
     for (const TitoloNelPdf& titolo : titoli) {
         const RigaDelPdf& riga = testo.righe[titolo.prima];
-        if (riga.pagina == 0 || riga.alto > primaRigaDi(riga.pagina))
+        if (riga.pagina == 0 || riga.alto > testopdf::CimaDellaPagina(testo, riga.pagina))
             continue;
         ++inCima;
         EXPECT_NEAR(riga.alto, margine, 1) << titolo.testo << ", pagina " << riga.pagina + 1;
@@ -385,9 +305,6 @@ TEST_F(TitoliDelPdf, EachLineStandsOnceOnThePageWhereItBegins) { OgniRigaUnaVolt
 // texts of one line more each time, so that some headings fall at a page's foot and begin the next.
 TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
 {
-    const fs::path cartella =
-        fs::temp_directory_path() / ("lapidara-titoli-" + std::to_string(QCoreApplication::applicationPid()));
-    fs::create_directories(cartella);
     std::string html = "<html><body>";
     for (int capitolo = 1; capitolo <= 30; ++capitolo) {
         html += "<h1>" + std::to_string(capitolo) + ". Capitolo</h1><h2>" + std::to_string(capitolo) +
@@ -396,20 +313,16 @@ TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
             html += "Riga " + std::to_string(riga + 1) + " del capitolo<br>";
         html += "</p>";
     }
-    std::ofstream(cartella / "prova.html") << html << "</body></html>";
-    const fs::path pdf = cartella / "prova.pdf";
-    const fs::path strumento = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "manualepdf";
-    ASSERT_EQ(std::system(("'" + strumento.string() + "' '" + (cartella / "prova.html").string() + "' '" +
-                           pdf.string() + "'").c_str()),
-              0);
-    const TestoDelPdf testo = LeggiTesto(pdf);
+    html += "</body></html>";
+    const testopdf::PdfDiProva pdf("titoli", html);
+    ASSERT_TRUE(pdf.Scritto());
+    const TestoDelPdf testo = LeggiTesto(pdf.Percorso());
     const std::vector<TitoloNelPdf> titoli = TitoliNelPdf(testo.righe, TestiDeiTitoli(html));
     ASSERT_EQ(titoli.size(), 60U);
-    IndiceAiTitoli(ContenutoDi(pdf), testo, titoli);
+    IndiceAiTitoli(ContenutoDi(pdf.Percorso()), testo, titoli);
     TitoliColTesto(testo, titoli);
     TitoliInCima(testo, titoli);
     OgniRigaUnaVolta(testo);
-    fs::remove_all(cartella);
 }
 
 }  // namespace
