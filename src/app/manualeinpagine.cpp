@@ -1,6 +1,7 @@
 #include "app/manualeinpagine.h"
 
 #include "app/paragrafipdf.h"
+#include "app/tabellepdf.h"
 #include "platform/qt/figuretesto.h"
 
 #include <QDir>
@@ -89,6 +90,7 @@ void Impagina(QTextDocument& documento, const QPageLayout& foglio)
     const QRectF corpo = foglio.paintRectPixels(Risoluzione);
     documento.setPageSize(QSizeF(corpo.width() / Scala, (corpo.height() - Piede()) / Scala));
     platform::qt::AdattaFigure(documento, documento.pageSize().width() - 2 * documento.documentMargin());
+    ParoleIntere(documento);
     Titoli(documento);
     SpezzaAllePagine(documento);
 }
