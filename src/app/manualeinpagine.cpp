@@ -53,13 +53,14 @@ private:
     QStringList cartelle_;
 };
 
-// Headings placed on the pages in reading order, the layout made whole after each change: a
-// change moves only what follows it.
-void Titoli(QTextDocument& documento)
+// Headings and tables placed on the pages in reading order, the layout made whole after each
+// change: a change moves only what follows it.
+void TitoliETabelle(QTextDocument& documento)
 {
     documento.pageCount();
     for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next())
-        TieniTitoloColTesto(documento, blocco);
+        if (TieniTitoloColTesto(documento, blocco) || TieniRigheNellaPagina(documento, blocco))
+            documento.pageCount();
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void Impagina(QTextDocument& documento, const QPageLayout& foglio)
     documento.setPageSize(QSizeF(corpo.width() / Scala, (corpo.height() - Piede()) / Scala));
     platform::qt::AdattaFigure(documento, documento.pageSize().width() - 2 * documento.documentMargin());
     ParoleIntere(documento);
-    Titoli(documento);
+    TitoliETabelle(documento);
     SpezzaAllePagine(documento);
 }
 

@@ -1,6 +1,7 @@
 // The manual laid out in the pages of its PDF: A4 with 20 mm margins, the text at 10.5 pt above
 // the strip of the page's number, its pictures narrowed to the text, its words whole, each
-// heading on the page of its text, each line of text only on the page where it begins.
+// heading on the page of its text, each table row on one page under the table's header rows,
+// each line of text only on the page where it begins.
 #pragma once
 
 #include "app/titolipdf.h"

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 namespace manuale {
 
@@ -59,14 +60,41 @@ std::pair<double, double> UltimaRiga(const QTextDocument& documento, const QText
     return Riga(documento, blocco, true);
 }
 
+QTextTable* TabellaCheInizia(const QTextBlock& blocco)
+{
+    QTextTable* tabella = QTextCursor(blocco).currentTable();
+    return tabella && tabella->firstPosition() == blocco.position() ? tabella : nullptr;
+}
+
 void IniziaPagina(QTextDocument& documento, const QTextBlock& blocco)
 {
-    SenzaSpazioSotto(blocco.previous());
-    QTextBlockFormat aCapo;
-    aCapo.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    aCapo.setTopMargin(0);
-    QTextCursor(blocco).mergeBlockFormat(aCapo);
-    documento.pageCount();
+    QTextTable* tabella = TabellaCheInizia(blocco);
+    const auto interrompi = [&](QTextFormat::PageBreakFlags politica) {
+        if (tabella) {
+            QTextTableFormat formato = tabella->format();
+            formato.setPageBreakPolicy(politica);
+            formato.setTopMargin(0);
+            tabella->setFormat(formato);
+        } else {
+            QTextBlockFormat formato;
+            formato.setPageBreakPolicy(politica);
+            formato.setTopMargin(0);
+            QTextCursor(blocco).mergeBlockFormat(formato);
+        }
+        documento.pageCount();
+    };
+    // A table's frame is placed where the break leaves the flow; a block gets the room between
+    // it and the block before below the break.
+    if (!tabella)
+        SenzaSpazioSotto(blocco.previous());
+    interrompi(QTextFormat::PageBreak_AlwaysBefore);
+    // A break goes to the page after the one the flow has reached, and a table's frame reaches
+    // below its last row: after a table at a page's foot the flow is on the next page already,
+    // and the break would leave that page empty.
+    const QTextBlock prima = Precedente(blocco);
+    if (prima.isValid() && Pagina(documento, PrimaRiga(documento, blocco).first) >
+                               Pagina(documento, UltimaRiga(documento, prima).second) + 1)
+        interrompi(QTextFormat::PageBreak_Auto);
 }
 
 }  // namespace manuale

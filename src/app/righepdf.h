@@ -6,6 +6,7 @@
 
 class QTextBlock;
 class QTextDocument;
+class QTextTable;
 
 namespace manuale {
 
@@ -29,9 +30,13 @@ std::pair<double, double> PrimaRiga(const QTextDocument& documento, const QTextB
 // The top and the bottom of the block's last line, from the document's top.
 std::pair<double, double> UltimaRiga(const QTextDocument& documento, const QTextBlock& blocco);
 
-// `blocco` begins the next page at the page's top margin, with no room kept below the block
-// before: below a page break the space between two blocks, the larger of the block's top margin
-// and the bottom margin of the block before, would stay above it. The layout is made whole.
+// The table whose first cell begins with `blocco`; null when none.
+QTextTable* TabellaCheInizia(const QTextBlock& blocco);
+
+// `blocco`, or the table it begins, begins the next page at the page's top margin, a block with
+// no room kept below the block before: below a page break the space between two blocks, the
+// larger of the block's top margin and the bottom margin of the block before, would stay above
+// it. The layout is made whole.
 void IniziaPagina(QTextDocument& documento, const QTextBlock& blocco);
 
 }  // namespace manuale

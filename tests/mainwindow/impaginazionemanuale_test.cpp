@@ -1,6 +1,11 @@
 // The manual laid out in the pages of its PDF. Its words break only where a word may break (a
 // hyphen, a dash, a slash), never inside one, and every line stands within the text's width,
-// in the manual's PDF and in a made-up one with a table too wide for the text.
+// in the manual's PDF and in a made-up one with a table too wide for the text. Each table row
+// stands on one page under the table's header rows, on every page the table runs onto, and no
+// header stands alone at a page's foot, nor a heading before a table: in the manual laid out as
+// the build's tool lays it out, and in the PDF of a made-up manual whose tables, with cells over
+// two rows and headings before some, fall at page breaks.
+#include "app/manualeinpagine.h"
 #include "applicazione.h"
 #include "manualehtml.h"
 #include "testopdf.h"
@@ -8,9 +13,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -114,6 +128,224 @@ TEST(TabelleDiProva, ATableTooWideForTheTextKeepsItsWordsWholeWithinIt)
     const testopdf::PdfDiProva pdf("tabella-larga", html);
     ASSERT_TRUE(pdf.Scritto());
     ParoleIntereNelTesto(pdf.Percorso(), html);
+}
+
+// The page of the height `alto`, the layout's units from the document's top.
+int PaginaDi(const QTextDocument& documento, double alto)
+{
+    return static_cast<int>(alto / documento.pageSize().height());
+}
+
+// The height of the block's first line's top, or of its last line's bottom, from the document's top.
+double AltezzaDi(const QTextDocument& documento, const QTextBlock& blocco, bool fondo)
+{
+    const double alto = documento.documentLayout()->blockBoundingRect(blocco).top();
+    const QTextLayout* disposizione = blocco.layout();
+    if (disposizione->lineCount() == 0)
+        return alto;
+    const QTextLine linea = disposizione->lineAt(fondo ? disposizione->lineCount() - 1 : 0);
+    return alto + linea.y() + (fondo ? linea.height() : 0);
+}
+
+// The texts of the table's header rows.
+std::vector<QString> Intestazione(const QTextTable& tabella)
+{
+    std::vector<QString> testi;
+    for (int riga = 0; riga < tabella.format().headerRowCount(); ++riga)
+        for (int colonna = 0; colonna < tabella.columns(); ++colonna)
+            testi.push_back(tabella.cellAt(riga, colonna).firstCursorPosition().block().text());
+    return testi;
+}
+
+// The left and the right of the text of each cell of the table's first row, the layout's units.
+std::vector<std::pair<double, double>> Colonne(const QTextDocument& documento, const QTextTable& tabella)
+{
+    std::vector<std::pair<double, double>> colonne;
+    for (int colonna = 0; colonna < tabella.columns(); ++colonna) {
+        const QRectF cella =
+            documento.documentLayout()->blockBoundingRect(tabella.cellAt(0, colonna).firstCursorPosition().block());
+        colonne.emplace_back(cella.left(), cella.right());
+    }
+    return colonne;
+}
+
+// `dopo` stands right after `prima`, with only an empty block between them: it goes on with it.
+bool Attigue(const QTextDocument& documento, const QTextTable& prima, const QTextTable& dopo)
+{
+    const QTextBlock tra = documento.findBlock(prima.lastPosition() + 1);
+    return tra.length() == 1 && tra.next() == dopo.firstCursorPosition().block();
+}
+
+TEST(TabelleDelManuale, EachTableLiesOnOnePageUnderItsHeaderWithItsRowsGoingOnUnderACopyOfIt)
+{
+    ApplicazioneDiProva();
+    const std::string html = ManualeHtml();
+    const std::unique_ptr<QTextDocument> letto = manuale::LeggiManuale(
+        {LAPIDARA_SOURCE_DIR "/Files/Manuale", LAPIDARA_BINARY_DIR "/src/app/Files/Manuale"}, html);
+    QTextDocument& documento = *letto;
+    manuale::Impagina(documento, manuale::FoglioA4());
+    long righe = 0;
+    const QTextTable* precedente = nullptr;
+    for (QTextFrame* cornice : documento.rootFrame()->childFrames()) {
+        const auto* tabella = qobject_cast<const QTextTable*>(cornice);
+        if (!tabella)
+            continue;
+        const QTextBlock primo = tabella->firstCursorPosition().block();
+        const QString nome = primo.text();
+        const int intestazione = tabella->format().headerRowCount();
+        EXPECT_GE(intestazione, 1) << nome.toStdString();
+        EXPECT_GT(tabella->rows(), intestazione) << nome.toStdString();
+        EXPECT_EQ(PaginaDi(documento, AltezzaDi(documento, primo, false)),
+                  PaginaDi(documento, AltezzaDi(documento, tabella->lastCursorPosition().block(), true)))
+            << nome.toStdString();
+        if (precedente && Attigue(documento, *precedente, *tabella)) {
+            EXPECT_EQ(Intestazione(*precedente), Intestazione(*tabella)) << nome.toStdString();
+            EXPECT_EQ(Colonne(documento, *precedente), Colonne(documento, *tabella)) << nome.toStdString();
+        }
+        righe += tabella->rows() - intestazione;
+        precedente = tabella;
+    }
+    static const std::regex testata("<thead>");
+    const long intestazioni = std::distance(std::sregex_iterator(html.begin(), html.end(), testata), std::sregex_iterator());
+    EXPECT_EQ(righe, static_cast<long>(RigheTabelle(html).size()) - intestazioni);
+}
+
+// `segno` on `quante` lines.
+std::string Ripetuto(const std::string& segno, int quante)
+{
+    std::string righe = segno;
+    for (int i = 1; i < quante; ++i)
+        righe += "<br>" + segno;
+    return righe;
+}
+
+// Where each word of the PDF stands: its page, its top and its bottom, its left.
+struct Posto {
+    int pagina = 0;
+    double alto = 0, basso = 0, sinistra = 0;
+};
+
+std::map<std::string, std::vector<Posto>> PostiDelleParole(const TestoDelPdf& testo)
+{
+    std::map<std::string, std::vector<Posto>> posti;
+    for (const RigaDelPdf& riga : testo.righe)
+        for (const testopdf::ParolaDelPdf& parola : riga.parole)
+            posti[parola.testo].push_back({riga.pagina, riga.alto, riga.basso, parola.sinistra});
+    return posti;
+}
+
+constexpr int QuanteTabelle = 16;
+
+// Tables of two columns, each on a page of its own after a paragraph one line longer each time
+// (a page holds 54 lines), so that each stands a little lower at the page's foot than the one
+// before, one in two after a heading: a header row "hN" and rows "tNrM" of two to four lines,
+// the second with a cell over two rows, the last with a line wider than the others. Some tables
+// begin the next page whole, some go on there from one of their rows, some after a last row at
+// the very foot of a page.
+std::string ManualeDiTabelle()
+{
+    std::string html = "<html><body>";
+    for (int t = 1; t <= QuanteTabelle; ++t) {
+        const std::string n = std::to_string(t);
+        html += std::string(t > 1 ? R"(<p style="page-break-before: always">)" : "<p>") +
+                Ripetuto("Testo prima della tabella " + n, 37 + t) + "</p>";
+        if (t % 2 == 0)
+            html += "<h2>" + n + ". Tabella</h2>";
+        html += R"(<table border="1" cellspacing="0" cellpadding="3"><thead><tr><th>h)" + n + "</th><th>h" + n +
+                "</th></tr></thead>";
+        for (int r = 1; r <= 4; ++r) {
+            const std::string segno = "t" + n + "r" + std::to_string(r);
+            if (r == 2)
+                html += R"(<tr><td rowspan="2">)" + Ripetuto(segno, 4) + "</td><td>" + Ripetuto(segno, 2) +
+                        "</td></tr><tr><td>" + Ripetuto(segno, 2) + "</td></tr>";
+            else
+                html += "<tr><td>" + Ripetuto(segno, r % 3 + 2) + "</td><td>" + Ripetuto(segno, 2) +
+                        (r == 4 ? " con una riga larga" : "") + "</td></tr>";
+        }
+        html += "</table>";
+    }
+    return html + "</body></html>";
+}
+
+// The top of the highest row of table `n` on each page it stands on, each of its rows found
+// and on one page.
+std::map<int, double> RigheDellaTabella(const std::map<std::string, std::vector<Posto>>& posti, const std::string& n)
+{
+    std::map<int, double> righe;
+    for (int r = 1; r <= 4; ++r) {
+        const auto segno = posti.find("t" + n + "r" + std::to_string(r));
+        EXPECT_NE(segno, posti.end()) << "t" << n << "r" << r;
+        if (segno == posti.end())
+            continue;
+        for (const Posto& posto : segno->second) {
+            EXPECT_EQ(posto.pagina, segno->second.front().pagina) << segno->first << " su due pagine";
+            const auto riga = righe.try_emplace(posto.pagina, posto.alto).first;
+            riga->second = std::min(riga->second, posto.alto);
+        }
+    }
+    return righe;
+}
+
+// The header of table `n` above its rows on each page they stand on, its cells where they are on
+// the first, and never without a row below it.
+void TestataSopraLeRighe(const std::vector<Posto>& testate, const std::map<int, double>& righe, const std::string& n)
+{
+    std::map<int, std::vector<double>> celle;  // the header's cells from the left, by page
+    for (const Posto& testata : testate) {
+        celle[testata.pagina].push_back(testata.sinistra);
+        const auto riga = righe.find(testata.pagina);
+        EXPECT_TRUE(riga != righe.end() && riga->second >= testata.basso)
+            << "h" << n << " senza righe sotto a pagina " << testata.pagina + 1;
+    }
+    for (const auto& [pagina, alto] : righe)
+        EXPECT_TRUE(celle.count(pagina)) << "tabella " << n << " senza intestazione a pagina " << pagina + 1;
+    for (const auto& [pagina, sinistre] : celle)
+        EXPECT_THAT(sinistre, ::testing::Pointwise(::testing::DoubleNear(0.5), celle.begin()->second))
+            << "tabella " << n << ", colonne a pagina " << pagina + 1;
+}
+
+// No page holds only its number, and a table that begins a page stands at the same height on
+// each, however it came there.
+void NessunaPaginaVuotaETabelleInCima(const TestoDelPdf& testo)
+{
+    std::optional<double> cima;
+    for (int pagina = 0; pagina < static_cast<int>(testo.altezzePagine.size()); ++pagina) {
+        const auto prima = std::find_if(testo.righe.begin(), testo.righe.end(), [&](const RigaDelPdf& riga) {
+            return riga.pagina == pagina && riga.alto <= testopdf::CimaDellaPagina(testo, pagina);
+        });
+        ASSERT_NE(prima, testo.righe.end());
+        EXPECT_NE(prima->testo, std::to_string(pagina + 1)) << "pagina " << pagina + 1 << " vuota";
+        if (prima->testo.front() != 'h')
+            continue;
+        cima = cima.value_or(prima->alto);
+        EXPECT_NEAR(prima->alto, *cima, 1) << prima->testo << ", pagina " << pagina + 1;
+    }
+    EXPECT_TRUE(cima.has_value());
+}
+
+TEST(TabelleDiProva, EachRowStandsOnOnePageUnderItsHeaderAndNoHeaderOrHeadingStandsAloneAtAPagesFoot)
+{
+    const testopdf::PdfDiProva pdf("tabelle", ManualeDiTabelle());
+    ASSERT_TRUE(pdf.Scritto());
+    const TestoDelPdf testo = LeggiTesto(pdf.Percorso());
+    const std::map<std::string, std::vector<Posto>> posti = PostiDelleParole(testo);
+    int divise = 0;
+    for (int t = 1; t <= QuanteTabelle; ++t) {
+        const std::string n = std::to_string(t);
+        const std::map<int, double> righe = RigheDellaTabella(posti, n);
+        divise += righe.size() > 1;
+        const auto testate = posti.find("h" + n);
+        ASSERT_NE(testate, posti.end()) << "h" << n;
+        TestataSopraLeRighe(testate->second, righe, n);
+        if (t % 2 == 0) {
+            const auto titolo = std::find_if(testo.righe.begin(), testo.righe.end(),
+                                             [&](const RigaDelPdf& riga) { return riga.testo == n + ". Tabella"; });
+            ASSERT_NE(titolo, testo.righe.end()) << n << ". Tabella";
+            EXPECT_EQ(titolo->pagina, testate->second.front().pagina) << n << ". Tabella";
+        }
+    }
+    EXPECT_GT(divise, 0);
+    NessunaPaginaVuotaETabelleInCima(testo);
 }
 
 }  // namespace
