@@ -4,7 +4,8 @@
 // stands on one page under the table's header rows, on every page the table runs onto, and no
 // header stands alone at a page's foot, nor a heading before a table: in the manual laid out as
 // the build's tool lays it out, and in the PDF of a made-up manual whose tables, with cells over
-// two rows and headings before some, fall at page breaks.
+// two rows and headings before some, fall at page breaks. A paragraph or a list item that runs
+// onto the next page goes on at the page's top margin, without a bullet of its own.
 #include "app/manualeinpagine.h"
 #include "applicazione.h"
 #include "manualehtml.h"
@@ -346,6 +347,60 @@ TEST(TabelleDiProva, EachRowStandsOnOnePageUnderItsHeaderAndNoHeaderOrHeadingSta
     }
     EXPECT_GT(divise, 0);
     NessunaPaginaVuotaETabelleInCima(testo);
+}
+
+// 30 paragraphs of five to thirteen lines "pNrM", each followed by a list of two items of four to
+// ten lines "vNiKrM", so that page breaks fall within paragraphs and within list items.
+std::string ManualeDiParagrafi()
+{
+    const auto righe = [](const std::string& prefisso, int quante) {
+        std::string testo = prefisso + "r1";
+        for (int i = 2; i <= quante; ++i)
+            testo += "<br>" + prefisso + "r" + std::to_string(i);
+        return testo;
+    };
+    std::string html = "<html><body>";
+    for (int k = 1; k <= 30; ++k) {
+        const std::string n = std::to_string(k);
+        html += "<p>" + righe("p" + n, k % 9 + 5) + "</p><ul>";
+        for (int voce = 1; voce <= 2; ++voce)
+            html += "<li>" + righe("v" + n + "i" + std::to_string(voce), (k + voce) % 7 + 4) + "</li>";
+        html += "</ul>";
+    }
+    return html + "</body></html>";
+}
+
+TEST(ParagrafiDiProva, AParagraphOrAListItemGoesOnAtTheNextPagesTopMarginWithoutABulletOfItsOwn)
+{
+    const testopdf::PdfDiProva pdf("paragrafi", ManualeDiParagrafi());
+    ASSERT_TRUE(pdf.Scritto());
+    const TestoDelPdf testo = LeggiTesto(pdf.Percorso());
+    const double margine = testopdf::CimaDellaPagina(testo, 0);
+    static const std::regex segno(R"(([pv])\d+(?:i\d+)?r(\d+))");
+    std::map<std::string, int> seguiti;
+    std::map<int, testopdf::PaginaDisegnata> pagine;
+    for (const RigaDelPdf& riga : testo.righe) {
+        std::smatch parti;
+        if (riga.parole.empty() || !std::regex_match(riga.parole.front().testo, parti, segno))
+            continue;
+        const bool prima = parti[2].str() == "1";
+        if (!prima && riga.pagina > 0 && riga.alto <= testopdf::CimaDellaPagina(testo, riga.pagina)) {
+            ++seguiti[parti[1].str()];
+            EXPECT_NEAR(riga.alto, margine, 1) << riga.testo << ", pagina " << riga.pagina + 1;
+        }
+        if (parti[1].str() != "v")
+            continue;
+        // A bullet stands left of an item's first line, in the room between the margin and the text.
+        const auto pagina = pagine.try_emplace(riga.pagina, pdf.Percorso(), riga.pagina).first;
+        const int punti =
+            pagina->second.Scuri(MargineDiLato, riga.alto, riga.parole.front().sinistra - 1, riga.basso);
+        if (prima)
+            EXPECT_GT(punti, 0) << riga.testo << ", pagina " << riga.pagina + 1;
+        else
+            EXPECT_EQ(punti, 0) << riga.testo << ", pagina " << riga.pagina + 1;
+    }
+    EXPECT_GT(seguiti["p"], 0);
+    EXPECT_GT(seguiti["v"], 0);
 }
 
 }  // namespace

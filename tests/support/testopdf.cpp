@@ -90,6 +90,33 @@ double CimaDellaPagina(const TestoDelPdf& testo, int pagina)
     return alto;
 }
 
+PaginaDisegnata::PaginaDisegnata(const fs::path& pdf, int pagina)
+{
+    const std::string numero = std::to_string(pagina + 1);
+    const std::string pgm =
+        UscitaDi("pdftoppm -r 72 -gray -f " + numero + " -l " + numero + " '" + pdf.string() + "'");
+    // P5, width, height, maximum, one blank, then a byte a pixel.
+    std::istringstream testa(pgm);
+    std::string magico;
+    int massimo = 0;
+    testa >> magico >> larghezza_ >> altezza_ >> massimo;
+    const auto inizio = static_cast<std::size_t>(testa.tellg()) + 1;
+    const auto pixel = static_cast<std::size_t>(larghezza_) * static_cast<std::size_t>(altezza_);
+    if (magico == "P5" && pgm.size() >= inizio + pixel)
+        pixel_ = pgm.substr(inizio, pixel);
+    else
+        larghezza_ = altezza_ = 0;
+}
+
+int PaginaDisegnata::Scuri(double sinistra, double alto, double destra, double basso) const
+{
+    int scuri = 0;
+    for (int y = std::max(0, static_cast<int>(alto)); y < std::min(altezza_, static_cast<int>(basso)); ++y)
+        for (int x = std::max(0, static_cast<int>(sinistra)); x < std::min(larghezza_, static_cast<int>(destra)); ++x)
+            scuri += static_cast<unsigned char>(pixel_[static_cast<std::size_t>(y * larghezza_ + x)]) < 128;
+    return scuri;
+}
+
 fs::path PdfDelManuale() { return fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "Lapidara.pdf"; }
 
 PdfDiProva::PdfDiProva(const std::string& nome, const std::string& html)

@@ -1,5 +1,5 @@
-// The text of a PDF as poppler (pdftotext) places it on its pages, and the build's manual tool
-// run on a made-up manual.
+// The text of a PDF as poppler (pdftotext) places it on its pages, a region of a page as poppler
+// draws it, and the build's manual tool run on a made-up manual.
 #pragma once
 
 #include <filesystem>
@@ -39,6 +39,19 @@ TestoDelPdf LeggiTesto(const std::filesystem::path& pdf);
 
 // The top of the first line of the page (from 0), points from its top; its height when it has none.
 double CimaDellaPagina(const TestoDelPdf& testo, int pagina);
+
+// A page (from 0) of the PDF as poppler draws it in grey, a pixel a point.
+class PaginaDisegnata {
+public:
+    PaginaDisegnata(const std::filesystem::path& pdf, int pagina);
+
+    // How many pixels of the rectangle, points from the page's top left, are darker than mid-grey.
+    int Scuri(double sinistra, double alto, double destra, double basso) const;
+
+private:
+    int larghezza_ = 0, altezza_ = 0;
+    std::string pixel_;  // a byte a pixel, row by row
+};
 
 // The manual's PDF beside the built program.
 std::filesystem::path PdfDelManuale();
