@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/sceltacomeclic.h"
 #include "loads/catalogo.h"
 #include "loads/frmsetcarico.h"
 #include "model/carichicasi.h"
@@ -60,7 +61,7 @@ QWidget* FrmCaricoNuovo::CreaAlbero()
     for (int16_t t = 0; t < carichi::NumeroTipi; ++t)
         prepara(new QTreeWidgetItem(radice, {QString::fromUtf8(carichi::NomiTipi[static_cast<std::size_t>(t)])}), t);
     radice->setExpanded(true);
-    connect(Treesezioni_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* nodo) { ScegliNodo(nodo); });
+    dialogs::SceltaComeClic(Treesezioni_, [this](QTreeWidgetItem* nodo) { ScegliNodo(nodo); });
     return Treesezioni_;
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "dialogs/sceltacomeclic.h"
 #include "loads/assegnazione.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
@@ -61,7 +62,7 @@ FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
     pulsanti->addWidget(CmdModifica_);
     pulsanti->addWidget(CmdElimina_);
     layout->addLayout(pulsanti);
-    connect(LstEdita_, &QTreeWidget::itemClicked, this, &FrmEditaAssegnaCarichi::ScegliRiga);
+    dialogs::SceltaComeClic(LstEdita_, [this](QTreeWidgetItem*) { ScegliRiga(); });
     connect(chiudi, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Chiudi);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(CmdModifica_, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Modifica);

@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/sceltacomeclic.h"
 #include "loads/alberocarichi.h"
 #include "loads/assegnazione.h"
 #include "model/carichi.h"
@@ -44,7 +45,7 @@ FrmScegliCarico::FrmScegliCarico(QWidget* parent) : QDialog(parent)
     pulsanti->addWidget(CmdAssegna_);
     pulsanti->addWidget(esci);
     layout->addLayout(pulsanti);
-    connect(TreeCarichi_, &QTreeWidget::itemClicked, this, &FrmScegliCarico::ScegliNodo);
+    dialogs::SceltaComeClic(TreeCarichi_, [this](QTreeWidgetItem* nodo) { ScegliNodo(nodo); });
     connect(CmdAssegna_, &QPushButton::clicked, this, &FrmScegliCarico::Assegna);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);

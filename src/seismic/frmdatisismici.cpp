@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/sceltacomeclic.h"
 #include "model/globals.h"
 #include "model/sisma.h"
 #include "platform/help.h"
@@ -201,7 +202,7 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     MostraPagina(0);
 
     CollegaDerivazioni();
-    connect(albero_, &QTreeWidget::itemClicked, this, &FrmDatiSismici::AlberoCliccato);
+    dialogs::SceltaComeClic(albero_, [this](QTreeWidgetItem* nodo) { AlberoCliccato(nodo); });
     connect(aiuto, &QPushButton::clicked, this, &FrmDatiSismici::Aiuto);
     connect(ok, &QPushButton::clicked, this, &FrmDatiSismici::Conferma);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
