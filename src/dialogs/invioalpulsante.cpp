@@ -1,6 +1,7 @@
 #include "dialogs/invioalpulsante.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -14,6 +15,14 @@ bool Invio(const QKeyEvent& tasto)
            (tasto.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Once a push button is made, before it shows: no default of its own accord.
+void NonPredefinito(QObject* oggetto)
+{
+    auto* pulsante = qobject_cast<QPushButton*>(oggetto);
+    if (pulsante && !qobject_cast<QDialogButtonBox*>(pulsante->parentWidget()))
+        pulsante->setAutoDefault(false);
+}
+
 // Seen before the button's own handling, which would leave Return to the window's default
 // button. A key held down presses the button once.
 class InvioAlPulsante : public QObject {
@@ -23,6 +32,8 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
+        if (evento->type() == QEvent::Polish)
+            NonPredefinito(oggetto);
         if (evento->type() != QEvent::KeyPress)
             return false;
         auto* pulsante = qobject_cast<QPushButton*>(oggetto);

@@ -1,6 +1,11 @@
-// Return, and the keypad's Enter, on the push button that has the focus: that button is pressed,
-// in every window of the program, whether or not it is the window's default, and never another
-// one instead. Return anywhere else (a box, a list) is left to the window.
+// Return, and the keypad's Enter, in every window of the program:
+// - on the push button that has the focus, that button is pressed, whether or not it is the
+//   window's default, and never another one instead;
+// - in a box, a list, a check box, an option or a tool button it presses a button only where the
+//   window has made one its default on purpose (QPushButton::setDefault); Qt's way of making the
+//   first push button of a dialog its default, and each button the default while it has the
+//   focus, is switched off for every push button but those of Qt's own dialogs' button boxes
+//   (message boxes, file dialogs), which keep theirs.
 #pragma once
 
 class QApplication;

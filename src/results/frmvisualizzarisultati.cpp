@@ -50,6 +50,9 @@ FrmVisualizzaRisultati::FrmVisualizzaRisultati(MostraNota mostraNota, QWidget* p
     for (std::size_t i = 0; i < disponibili.size(); ++i)
         schede_->setTabEnabled(static_cast<int>(i), disponibili[i]);
     schede_->setCurrentIndex(0);
+    ok_.front()->setDefault(true);
+    connect(schede_, &QTabWidget::currentChanged, this,
+            [this](int scheda) { ok_[static_cast<std::size_t>(scheda)]->setDefault(true); });
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(schede_);
     setFixedSize(sizeHint());
@@ -76,6 +79,7 @@ QWidget* FrmVisualizzaRisultati::Scheda(const SchedaRisultati& scheda, int indic
     auto* annulla = new QPushButton(QStringLiteral("Annulla"), pagina);
     ok->setObjectName(QString::fromLatin1(Pulsanti[indice][0]));
     annulla->setObjectName(QString::fromLatin1(Pulsanti[indice][1]));
+    ok_.push_back(ok);
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
     colonna->addLayout(pulsanti);

@@ -1,5 +1,6 @@
 // The results chooser "Risultati": four tabs of options, each with "OK", which opens the chosen
-// table over the chooser, and "Annulla", which closes it.
+// table over the chooser, and "Annulla", which closes it. Return anywhere in the tab in front, on
+// a chosen option too, presses its "OK".
 #pragma once
 
 #include "results/frmtabella.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QPushButton;
 class QTabWidget;
 
 namespace risultati {
@@ -29,6 +31,7 @@ private:
     MostraNota mostraNota_;
     QTabWidget* schede_;
     std::vector<QButtonGroup*> gruppi_;
+    std::vector<QPushButton*> ok_;
 };
 
 }  // namespace risultati

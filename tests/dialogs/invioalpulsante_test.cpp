@@ -1,7 +1,8 @@
 // Return and the keypad's Enter on the push button with the focus press that button and no other:
 // in a dialog with a default button or without one, in a plain window, whatever made the button
-// (the kit's command and "?" buttons, Qt's own). Return in a box is still the window's: the
-// default button where there is one, nothing where the buttons keep out of it.
+// (the kit's command and "?" buttons, Qt's own). Return in a box, on a check box, an option or a
+// tool button presses the window's default where the window has one on purpose, and nothing
+// where it has none, Qt's own buttons in a dialog included; never the control itself.
 #include "applicazione.h"
 #include "nomicasi.h"
 
@@ -9,11 +10,14 @@
 #include "dialogs/invioalpulsante.h"
 #include "platform/scriptedplatform.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -27,15 +31,16 @@ namespace {
 enum class Fattura {
     KitConPredefinito,  // a dialog, the kit's buttons, OK the default
     KitSenzaPredefinito,  // a dialog, the kit's buttons, no default
-    QtInDialogo,  // a dialog, Qt's buttons, which Return in a box reaches
+    QtInDialogo,  // a dialog, Qt's buttons
     QtInFinestra,  // a plain window, Qt's buttons
 };
 
 struct Finestrella {
     std::unique_ptr<QWidget> finestra;
     QLineEdit* casella = nullptr;
+    std::vector<QWidget*> controlli;  // the box, a check box, an option, a tool button
     std::map<std::string, QPushButton*> pulsanti;
-    std::string premuti;  // the buttons clicked, in order
+    std::string premuti;  // the buttons clicked, in order, the controls' own included
 };
 
 std::unique_ptr<Finestrella> Crea(Fattura fattura)
@@ -47,7 +52,17 @@ std::unique_ptr<Finestrella> Crea(Fattura fattura)
         f->finestra = std::make_unique<QDialog>();
     auto* layout = new QHBoxLayout(f->finestra.get());
     f->casella = new QLineEdit(f->finestra.get());
-    layout->addWidget(f->casella);
+    auto* spunta = new QCheckBox(QStringLiteral("spunta"), f->finestra.get());
+    auto* opzione = new QRadioButton(QStringLiteral("opzione"), f->finestra.get());
+    auto* strumento = new QToolButton(f->finestra.get());
+    strumento->setText(QStringLiteral("strumento"));
+    strumento->setFocusPolicy(Qt::StrongFocus);
+    f->controlli = {f->casella, spunta, opzione, strumento};
+    for (QWidget* controllo : f->controlli)
+        layout->addWidget(controllo);
+    for (QAbstractButton* controllo : std::initializer_list<QAbstractButton*>{spunta, opzione, strumento})
+        QObject::connect(controllo, &QAbstractButton::clicked,
+                         [f = f.get(), nome = controllo->text().toStdString()] { f->premuti += nome + ";"; });
     const bool kit = fattura == Fattura::KitConPredefinito || fattura == Fattura::KitSenzaPredefinito;
     QWidget* genitore = f->finestra.get();
     f->pulsanti["OK"] = kit ? dialogs::Pulsante("xpCmdOk", QStringLiteral("OK"), genitore, true)
@@ -88,7 +103,7 @@ protected:
     platform::ScriptedPlatform piattaforma;
 };
 
-TEST_P(InvioAlPulsante, ReturnAndEnterPressTheFocusedButtonAloneReturnInABoxIsTheWindows)
+TEST_P(InvioAlPulsante, ReturnAndEnterPressTheFocusedButtonAloneReturnElsewhereOnlyTheDefault)
 {
     for (const char* nome : {"OK", "Annulla", "?"})
         for (const auto& [tasto, modificatori] : {std::pair{Qt::Key_Return, Qt::NoModifier},
@@ -101,22 +116,27 @@ TEST_P(InvioAlPulsante, ReturnAndEnterPressTheFocusedButtonAloneReturnInABoxIsTh
             QTest::keyClick(pulsante, tasto, modificatori);
             EXPECT_EQ(f->premuti, std::string(nome) + ";");
         }
-    const auto f = Crea(GetParam().fattura);
-    f->casella->setFocus();
-    QTest::keyClick(f->casella, Qt::Key_Return);
-    EXPECT_EQ(f->premuti, GetParam().dallaCasella) << "Return in the box";
+    for (std::size_t c = 0; c < 4; ++c) {
+        const auto f = Crea(GetParam().fattura);
+        QWidget* controllo = f->controlli[c];
+        SCOPED_TRACE(controllo->metaObject()->className());
+        controllo->setFocus();
+        ASSERT_TRUE(controllo->hasFocus());
+        QTest::keyClick(controllo, Qt::Key_Return);
+        EXPECT_EQ(f->premuti, GetParam().dallaCasella);
+    }
 }
 
 const Caso Casi[] = {
     {"KitConPredefinito", Fattura::KitConPredefinito, "OK;"},
     {"KitSenzaPredefinito", Fattura::KitSenzaPredefinito, ""},
-    {"QtInDialogo", Fattura::QtInDialogo, "OK;"},
+    {"QtInDialogo", Fattura::QtInDialogo, ""},
     {"QtInFinestra", Fattura::QtInFinestra, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, InvioAlPulsante, ::testing::ValuesIn(Casi), PerNome());
 
-// A key held down presses the button once.
+// A key held down, its repeats marked, presses the button once.
 TEST_F(InvioAlPulsante, AReturnHeldDownPressesTheButtonOnce)
 {
     const auto f = Crea(Fattura::KitSenzaPredefinito);

@@ -1,13 +1,20 @@
-// Return on the focused button, in the program under a window manager as main() sets it up, on
-// the sample house calculated: in every window a command of the menus opens and in every result
-// table, each button focused in a window opened afresh presses that button and no other, as a
-// click does. And the cases met first: "Inserisci nodi" typed through with Return adds the node;
-// "Selezione singolo panello (numericamente)" closes on the key, Return, Return with the panel
-// selected; "Descrizione Set carico" left with Tab to "Annulla" and Return stores no set.
+// Return in the program under a window manager as main() sets it up, on the sample house
+// calculated:
+// - on the focused button: in every window a command of the menus opens and in every result
+//   table, each button focused in a window opened afresh presses that button and no other, as a
+//   click does;
+// - in a box, a list, a check box, an option or a tool button, pressed on the X server's keyboard:
+//   in every window of the menus and the windows they open, it presses the default the window
+//   has on purpose ("OK" of "Descrizione Set carico", of the result tables, of the tab in front
+//   of "Risultati") and nothing anywhere else, the focused control itself included;
+// - and the cases met first: "Inserisci nodi" typed through with Return adds the node;
+//   "Selezione singolo panello (numericamente)" closes on the key, Return, Return with the panel
+//   selected; "Descrizione Set carico" left with Tab to "Annulla" and Return stores no set.
 #include "cartellarisultati.h"
 #include "finestredeicomandi.h"
 #include "nomicasi.h"
 #include "programmaxvfb.h"
+#include "tastierax.h"
 
 #include "loads/frmcaricononuovo.h"
 #include "mainwindow/barrecomandi.h"
@@ -20,17 +27,21 @@
 #include "results/frmtabella.h"
 #include "results/tabelle.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +138,27 @@ protected:
             risultati::FrmTabella tabella(risultati::CreaTabella(tipo), [](const std::string&) {});
             tabella.show();
             visita(tabella);
+        };
+    }
+
+    // The window the button that reads `testo` opens from the first window of `apri`.
+    static Apertura Dentro(Apertura apri, const char* testo)
+    {
+        return [apri = std::move(apri), testo](const std::function<void(QWidget&)>& visita) {
+            bool prima = true;
+            apri([&](QWidget& finestra) {
+                if (!std::exchange(prima, false))
+                    return;
+                ASSERT_TRUE(Attiva(&finestra));
+                AllaProssimaModale(
+                    [&visita](QWidget* aperta) {
+                        visita(*aperta);
+                        if (aperta->isVisible())
+                            qobject_cast<QDialog*>(aperta)->reject();
+                    },
+                    &finestra);
+                Premi(&finestra, testo);
+            });
         };
     }
 
@@ -292,5 +324,176 @@ const Caso Casi[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, CasiInvio, ::testing::ValuesIn(Casi), PerNome());
+
+// A window of the menus, or one a window of the menus opens, and what Return in each of its
+// boxes and lists presses.
+struct FinestraDeiMenu {
+    const char* nome;  // its title
+    int32_t comando;
+    std::vector<const char*> percorso;  // the buttons, by their text, from the command's window to it
+    const char* premuto;  // the button Return in a box presses, by its text; "" for none
+};
+
+void PrintTo(const FinestraDeiMenu& finestra, std::ostream* os) { *os << finestra.nome; }
+
+// The boxes, lists, check boxes, options and tool buttons of `finestra` a user reaches with Tab,
+// each with the tab of the window's tab control it stands on (-1 for none).
+std::vector<std::pair<int, QWidget*>> Controlli(QWidget& finestra)
+{
+    auto* schede = finestra.findChild<QTabWidget*>();
+    std::vector<std::pair<int, QWidget*>> controlli;
+    for (int s = 0; s < (schede ? schede->count() : 1); ++s) {
+        if (schede && !schede->isTabEnabled(s))
+            continue;
+        if (schede)
+            schede->setCurrentIndex(s);
+        for (QWidget* w : finestra.findChildren<QWidget*>()) {
+            const bool controllo = w->window() == &finestra && w->isVisible() && w->isEnabled() &&
+                                   (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QPushButton*>(w) &&
+                                   !qobject_cast<QComboBox*>(w->parentWidget()) &&
+                                   !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+            const bool nuovo =
+                std::none_of(controlli.begin(), controlli.end(), [w](const auto& c) { return c.second == w; });
+            if (controllo && nuovo)
+                controlli.emplace_back(schede ? s : -1, w);
+        }
+    }
+    return controlli;
+}
+
+std::string NomeControllo(const std::pair<int, QWidget*>& controllo)
+{
+    const QWidget& w = *controllo.second;
+    const auto* pulsante = qobject_cast<const QAbstractButton*>(&w);
+    return (controllo.first >= 0 ? "tab " + std::to_string(controllo.first) + ", " : std::string()) +
+           w.metaObject()->className() + " " + w.objectName().toStdString() + " \"" +
+           (pulsante ? pulsante->text() : w.toolTip()).toStdString() + "\"";
+}
+
+// Each button of `finestra` clicked, push button or not, is written in `premuti` by its text,
+// "hidden" after one the user cannot see now, while `collegamenti` lives.
+void Registra(QWidget& finestra, const QObject& collegamenti, std::string& premuti)
+{
+    for (QAbstractButton* pulsante : finestra.findChildren<QAbstractButton*>())
+        if (pulsante->window() == &finestra)
+            QObject::connect(pulsante, &QAbstractButton::clicked, &collegamenti,
+                             [&premuti, nome = pulsante->text().toStdString() +
+                                               (pulsante->isVisible() ? ";" : " hidden;")] { premuti += nome; });
+}
+
+class InvioNeiControlli : public InvioWm, public ::testing::WithParamInterface<FinestraDeiMenu> {
+protected:
+    Apertura DellaRiga()
+    {
+        Apertura apri = DelComando(GetParam().comando);
+        for (const char* pulsante : GetParam().percorso)
+            apri = Dentro(std::move(apri), pulsante);
+        return apri;
+    }
+
+    // The buttons of `finestra`, push buttons or not, clicked when Return goes down on the X
+    // server's keyboard with `controllo` focused; "hidden" after one the user could not see.
+    static std::string Premuti(QWidget& finestra, const std::pair<int, QWidget*>& controllo, TastieraX& invio)
+    {
+        if (controllo.first >= 0)
+            finestra.findChild<QTabWidget*>()->setCurrentIndex(controllo.first);
+        controllo.second->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(controllo.second->hasFocus());
+        std::string premuti;
+        QObject collegamenti;
+        Registra(finestra, collegamenti, premuti);
+        QTimer custode;  // a window the press opens is closed at once
+        QObject::connect(&custode, &QTimer::timeout, [&finestra] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (modale && modale != &finestra)
+                modale->close();
+        });
+        custode.start(40);
+        invio.Premi();
+        return premuti;
+    }
+
+    // For each control of the row's window, what Return in it pressed; the window is opened
+    // afresh after a Return that pressed something.
+    std::vector<std::pair<std::string, std::string>> Esiti()
+    {
+        std::vector<std::pair<std::string, std::string>> esiti;
+        TastieraX invio("Return");
+        for (bool finiti = false; !finiti;) {
+            Riapri();
+            bool aperta = false;
+            DellaRiga()([&](QWidget& finestra) {
+                if (std::exchange(aperta, true))
+                    return;
+                EXPECT_EQ(finestra.windowTitle().toStdString(), GetParam().nome);
+                ASSERT_TRUE(Attiva(&finestra));
+                const auto controlli = Controlli(finestra);
+                std::size_t k = esiti.size();
+                for (bool premuto = false; k < controlli.size() && !premuto; ++k) {
+                    esiti.emplace_back(NomeControllo(controlli[k]), Premuti(finestra, controlli[k], invio));
+                    premuto = !esiti.back().second.empty();
+                }
+                finiti = k >= controlli.size();
+            });
+            EXPECT_TRUE(aperta) << GetParam().nome;
+            finiti = finiti || !aperta;
+        }
+        return esiti;
+    }
+};
+
+TEST_P(InvioNeiControlli, ReturnInABoxPressesTheWindowsOwnDefaultAlone)
+{
+    const auto esiti = Esiti();
+    EXPECT_FALSE(esiti.empty()) << "no box nor list";
+    const std::string atteso = *GetParam().premuto ? std::string(GetParam().premuto) + ";" : std::string();
+    for (const auto& [controllo, premuti] : esiti)
+        EXPECT_EQ(premuti, atteso) << controllo;
+}
+
+const FinestraDeiMenu FinestreDeiMenu[] = {
+    {"Stampe", ID_FILE_STAMPA, {}, ""},
+    {"Dati generali struttura", ID_DATI_DATIGENERALI, {}, ""},
+    {"Parametri sismici", ID_DATI_PARAMETRISISMICI, {}, ""},
+    {"Gestione QUOTE della struttura", ID_DATI_QUOTE, {}, ""},
+    {"Gestione materiali del progetto", ID_DATI_MATERIALI, {}, ""},
+    {"Materiale", ID_DATI_MATERIALI, {"Nuovo"}, ""},
+    {"Parametri Fondazione", ID_DATI_PARAMETRIFONDAZIONE, {}, ""},
+    {"Inserisci nodi", ID_NODI_INSERISCINODO, {}, ""},
+    {"Modifica nodo n\u00b0 1", ID_NODI_MODIFICACOORDINATENODO, {}, ""},
+    {"Sposta Nodi", ID_NODI_SPOSTANODI, {}, ""},
+    {"Copia Nodi", ID_NODI_COPIANODI, {}, ""},
+    {"Ruota Nodi", ID_NODI_RUOTANODI, {}, ""},
+    {"Modifica coordinate nodo (numericamente)", ID_NODI_MODIFICACOORDINATENODOSCELTANUMERICA, {}, ""},
+    {"Verifica vicinanza nodi", ID_NODI_VERIFICADUPLICATINODI, {}, ""},
+    {"Lista dei nodi", ID_NODI_RIEPILOGONODI, {}, ""},
+    {"Inserimento Pannello Singolo", ID_PANNELLO_PANNELLOINPUTNUMERICO, {}, ""},
+    {"Copia Pannelli", ID_PANNELLO_COPIAPANNELLI, {}, ""},
+    {"Copia Pannelli intero Piano", ID_PANNELLO_COPIAINTEROPIANO, {}, ""},
+    {"Assegna Bucature", ID_PANNELLO_FORATURAPANNELLI, {}, ""},
+    {"Applicazione disassamenti Pannelli", ID_CA_DISASSAMENTI, {}, ""},
+    {"Lista Muri che compongono la strutttura", ID_PANNELLO_RIEPILOGOPANNELLI, {}, ""},
+    {"Spessore attivo", ID_PANNELLO_SPESSOREATTIVO, {}, ""},
+    {"Gestione Carichi base da applicare ai pannelli", ID_CARICHI_DEFINISCICARICHIBASE, {}, ""},
+    {"Inserimento Nuovo Carico", ID_CARICHI_DEFINISCICARICHIBASE, {"Nuovo"}, ""},
+    {"Descrizione Set carico", ID_CARICHI_DEFINISCICARICHIBASE, {"Nuovo", "Nuovo Set"}, "OK"},
+    {"Scelta carico da assegnare", ID_CARICHI_ASSEGNACARICHIALLETRAVI, {}, ""},
+    {"Modifica o Elimina Carico", ID_CARICHI_AZZERACARICHISUIPANNELLI, {}, ""},
+    {"Scelta carico da visualizzare", ID_CARICHI_VEDICARICHISULLETRAVI, {}, ""},
+    {"Lista Pannelli Caricati", ID_CARICHI_LISTACARICHIALLEASTE, {}, ""},
+    {"Gestione Condizioni di Carico", ID_CARICHI_COMBINAZIONIDICARICO, {}, ""},
+    {"Risultati", ID_ELABORA_VERIFICAMURATURA, {}, "OK"},
+    {"Dati Muratura", ID_ELABORA_VERIFICAMURATURA, {"OK"}, "OK"},
+    {"Gestione DXF Carpenterie", ID_RISULTATI_DISEGNOCARPENTERIE, {}, ""},
+    {"Selezione nodo singolo (numericamente)", ID_SELEZIONE_SELEZIONASINGOLONODONUMERICAMENTE, {}, ""},
+    {"Selezione singolo panello (numericamente)", ID_SELEZIONE_SELEZIONASINGOLAASTANUMERICAMENTE, {}, ""},
+    {"Seleziona per QUOTA", ID_SELEZIONE_SELEZIONALEASTECONCOLOREATTIVO, {}, ""},
+    {"Seleziona per MATERIALE", ID_SELEZIONE_SELEZIONALEASTECONMATERIALEATTIVO, {}, ""},
+    {"Seleziona per SPESSORE", ID_SELEZIONE_SELEZIONALEASTECONSEZIONEATTIVA, {}, ""},
+    {"Zoom fattore X", ID_VISUALIZZA_ZOOMXX, {}, ""},
+    {"Modulo di Assistenza", ID_HELP_MODULOASSISTENZA, {}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, InvioNeiControlli, ::testing::ValuesIn(FinestreDeiMenu), PerNome());
 
 }  // namespace
