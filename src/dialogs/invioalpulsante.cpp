@@ -1,9 +1,14 @@
 #include "dialogs/invioalpulsante.h"
 
+#include "dialogs/pressionitasti.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QWindow>
 
 namespace dialogs {
 
@@ -15,6 +20,16 @@ bool Invio(const QKeyEvent& tasto)
            (tasto.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// A box where Return types a new line.
+bool ScriveRighe(const QObject* oggetto)
+{
+    if (const auto* testo = qobject_cast<const QPlainTextEdit*>(oggetto))
+        return !testo->isReadOnly();
+    if (const auto* testo = qobject_cast<const QTextEdit*>(oggetto))
+        return !testo->isReadOnly();
+    return false;
+}
+
 // Once a push button is made, before it shows: no default of its own accord.
 void NonPredefinito(QObject* oggetto)
 {
@@ -23,34 +38,89 @@ void NonPredefinito(QObject* oggetto)
         pulsante->setAutoDefault(false);
 }
 
-// Seen before the button's own handling, which would leave Return to the window's default
-// button. A key held down presses the button once.
+// Seen before the widgets' own handling, which would leave Return to the window's default button.
 class InvioAlPulsante : public QObject {
 public:
     using QObject::QObject;
 
+    // The keyboard has gone to another window, of this program or of another: a key's release
+    // goes there, or nowhere (Qt drops a key for a window that a modal one blocks).
+    void FinestraCambiata() { pressioni_.TuttiSu(); }
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Polish)
+        switch (evento->type()) {
+        case QEvent::Polish:
             NonPredefinito(oggetto);
-        if (evento->type() != QEvent::KeyPress)
             return false;
-        auto* pulsante = qobject_cast<QPushButton*>(oggetto);
-        const auto& tasto = static_cast<const QKeyEvent&>(*evento);
-        if (!pulsante || !Invio(tasto))
+        case QEvent::KeyRelease:
+            Rilasciato(static_cast<const QKeyEvent&>(*evento));
             return false;
-        if (!tasto.isAutoRepeat())
-            pulsante->click();
-        return true;
+        case QEvent::KeyPress:
+            return Premuto(oggetto, static_cast<const QKeyEvent&>(*evento));
+        default:
+            return false;
+        }
     }
+
+private:
+    bool Premuto(QObject* oggetto, const QKeyEvent& tasto)
+    {
+        if (!Invio(tasto))
+            return false;
+        const bool propria = Propria(tasto);
+        if (auto* pulsante = qobject_cast<QPushButton*>(oggetto)) {
+            if (propria)
+                pulsante->click();
+            return true;
+        }
+        // The window (a QWindow) sees the key first and hands it on to its widgets.
+        return !propria && oggetto->isWidgetType() && !ScriveRighe(oggetto);
+    }
+
+    void Rilasciato(const QKeyEvent& tasto)
+    {
+        if (!Invio(tasto))
+            return;
+        pressioni_.Rilasciato(tasto.key(), tasto.timestamp());
+        ultima_ = {};
+    }
+
+    // Whether the press is the user's own. Qt hands one press to the window, then to the widget
+    // with the focus and up its parents until one takes it: it is judged once.
+    bool Propria(const QKeyEvent& tasto)
+    {
+        const Pressione questa{&tasto, tasto.key(), tasto.timestamp(), tasto.isAutoRepeat()};
+        if (questa != ultima_) {
+            ultima_ = questa;
+            ultimaPropria_ = pressioni_.Premuto(tasto.key(), tasto.timestamp(), tasto.isAutoRepeat());
+        }
+        return ultimaPropria_;
+    }
+
+    struct Pressione {
+        const QKeyEvent* evento = nullptr;
+        int tasto = 0;
+        quint64 istante = 0;
+        bool segnata = false;
+
+        bool operator==(const Pressione&) const = default;
+    };
+
+    PressioniTasti pressioni_;
+    Pressione ultima_;
+    bool ultimaPropria_ = false;
 };
 
 }  // namespace
 
 void InvioPremeIlPulsante(QApplication& applicazione)
 {
-    applicazione.installEventFilter(new InvioAlPulsante(&applicazione));
+    auto* filtro = new InvioAlPulsante(&applicazione);
+    applicazione.installEventFilter(filtro);
+    QObject::connect(&applicazione, &QGuiApplication::focusWindowChanged, filtro,
+                     &InvioAlPulsante::FinestraCambiata);
 }
 
 }  // namespace dialogs

@@ -5,7 +5,10 @@
 //   window has made one its default on purpose (QPushButton::setDefault); Qt's way of making the
 //   first push button of a dialog its default, and each button the default while it has the
 //   focus, is switched off for every push button but those of Qt's own dialogs' button boxes
-//   (message boxes, file dialogs), which keep theirs.
+//   (message boxes, file dialogs), which keep theirs;
+// - one press is one press: a key held down presses nothing more, however its repeats come
+//   (PressioniTasti), so that it can neither press a button twice nor walk the boxes onto one;
+//   only a box that types lines takes the repeats, one line each.
 #pragma once
 
 class QApplication;

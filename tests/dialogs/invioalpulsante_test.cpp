@@ -2,10 +2,13 @@
 // in a dialog with a default button or without one, in a plain window, whatever made the button
 // (the kit's command and "?" buttons, Qt's own). Return in a box, on a check box, an option or a
 // tool button presses the window's default where the window has one on purpose, and nothing
-// where it has none, Qt's own buttons in a dialog included; never the control itself.
+// where it has none, Qt's own buttons in a dialog included; never the control itself. One press
+// is one press: repeats, marked or sent unmarked as X11 sends them, press nothing more, nor walk
+// from a box onto a button.
 #include "applicazione.h"
 #include "nomicasi.h"
 
+#include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/invioalpulsante.h"
 #include "platform/scriptedplatform.h"
@@ -14,6 +17,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -147,6 +151,68 @@ TEST_F(InvioAlPulsante, AReturnHeldDownPressesTheButtonOnce)
     QApplication::sendEvent(annulla, &ripetuto);
     QTest::keyRelease(annulla, Qt::Key_Return);
     EXPECT_EQ(f->premuti, "Annulla;");
+}
+
+// Return held down as X11 hands it to the widget with the focus when Qt marks no repeat: a press,
+// then each repeat as a release and a press of one instant, then the last release.
+void TenutoComeX11(int ripetizioni)
+{
+    uint64_t istante = 1000;  // ms
+    const auto invia = [&istante](QEvent::Type tipo) {
+        QKeyEvent tasto(tipo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        tasto.setTimestamp(istante);
+        QApplication::sendEvent(QApplication::focusWidget(), &tasto);
+    };
+    invia(QEvent::KeyPress);
+    istante += 500;
+    for (int r = 0; r < ripetizioni; ++r, istante += 33) {
+        invia(QEvent::KeyRelease);
+        invia(QEvent::KeyPress);
+    }
+    invia(QEvent::KeyRelease);
+}
+
+TEST_F(InvioAlPulsante, RepeatsUnmarkedAsX11SendsThemPressTheButtonOnce)
+{
+    const auto f = Crea(Fattura::KitSenzaPredefinito);
+    f->pulsanti.at("Annulla")->setFocus();
+    TenutoComeX11(10);
+    EXPECT_EQ(f->premuti, "Annulla;");
+}
+
+// Held in the first of two boxes where Return moves to the next control, with a button after them,
+// the repeats unmarked: no button is pressed.
+TEST_F(InvioAlPulsante, AReturnHeldFromABoxOntoAButtonPressesNothing)
+{
+    QDialog finestra;
+    auto* layout = new QHBoxLayout(&finestra);
+    auto* prima = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, true, &finestra);
+    auto* seconda = dialogs::CasellaNumerica(QStringLiteral("2"), dialogs::FiltroTasti::Intero, true, &finestra);
+    auto* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), &finestra);
+    for (QWidget* w : std::initializer_list<QWidget*>{prima, seconda, ok})
+        layout->addWidget(w);
+    int premuto = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&premuto] { ++premuto; });
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    prima->setFocus();
+    TenutoComeX11(10);
+    EXPECT_EQ(premuto, 0);
+    EXPECT_TRUE(finestra.isVisible());
+}
+
+// Held in a note box, where Return types a new line: a line each repeat, as a text editor takes it.
+TEST_F(InvioAlPulsante, AReturnHeldInANoteBoxTypesALineEachRepeat)
+{
+    QDialog finestra;
+    auto* layout = new QHBoxLayout(&finestra);
+    auto* nota = new QPlainTextEdit(&finestra);
+    layout->addWidget(nota);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    nota->setFocus();
+    TenutoComeX11(10);
+    EXPECT_EQ(nota->toPlainText(), QString(11, QLatin1Char('\n')));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 //   in every window of the menus and the windows they open, it presses the default the window
 //   has on purpose ("OK" of "Descrizione Set carico", of the result tables, of the tab in front
 //   of "Risultati") and nothing anywhere else, the focused control itself included;
+// - held down on the X server's keyboard, with its repeats as the server sends them: on a button
+//   it presses it once; in the first box of "Parametri Fondazione" it presses nothing;
 // - and the cases met first: "Inserisci nodi" typed through with Return adds the node;
 //   "Selezione singolo panello (numericamente)" closes on the key, Return, Return with the panel
 //   selected; "Descrizione Set carico" left with Tab to "Annulla" and Return stores no set.
@@ -16,6 +18,7 @@
 #include "programmaxvfb.h"
 #include "tastierax.h"
 
+#include "editing/formattributi.h"
 #include "loads/frmcaricononuovo.h"
 #include "mainwindow/barrecomandi.h"
 #include "mainwindow/idcomandi.h"
@@ -495,5 +498,53 @@ const FinestraDeiMenu FinestreDeiMenu[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, InvioNeiControlli, ::testing::ValuesIn(FinestreDeiMenu), PerNome());
+
+// Return and the keypad's Enter held down on the X server's keyboard, each with its repeats as the
+// server sends them, on the focused "?" of "Parametri Fondazione": one press each.
+TEST_F(InvioWm, AKeyHeldOnAButtonPressesItOnce)
+{
+    bool aperta = false;
+    AllaProssimaModale([&aperta](QWidget* finestra) {
+        aperta = true;
+        ASSERT_TRUE(Attiva(finestra));
+        auto* aiuto = finestra->findChild<QPushButton*>(QStringLiteral("xpCmdHelp"));
+        ASSERT_NE(aiuto, nullptr);
+        for (const char* tasto : {"Return", "KP_Enter"}) {
+            SCOPED_TRACE(tasto);
+            std::string premuti;
+            QObject collegamenti;
+            Registra(*finestra, collegamenti, premuti);
+            aiuto->setFocus();
+            TastieraX(tasto).Tieni(40);
+            EXPECT_EQ(premuti, "?;");
+        }
+        qobject_cast<QDialog*>(finestra)->reject();
+    });
+    principale->Esegui(ID_DATI_PARAMETRIFONDAZIONE);
+    EXPECT_TRUE(aperta);
+}
+
+// Return held down on the X server's keyboard in the first box of "Parametri Fondazione", where
+// Return moves to the next box: the repeats press no button on the way.
+TEST_F(InvioWm, AReturnHeldInABoxPressesNoButton)
+{
+    bool aperta = false;
+    AllaProssimaModale([&aperta](QWidget* finestra) {
+        aperta = true;
+        ASSERT_TRUE(Attiva(finestra));
+        auto* fondazione = dynamic_cast<editing::FrmFondazione*>(finestra);
+        ASSERT_NE(fondazione, nullptr);
+        std::string premuti;
+        QObject collegamenti;
+        Registra(*finestra, collegamenti, premuti);
+        fondazione->Winkler()->setFocus();
+        TastieraX("Return").Tieni(40);
+        EXPECT_EQ(premuti, "");
+        EXPECT_TRUE(finestra->isVisible());
+        qobject_cast<QDialog*>(finestra)->reject();
+    });
+    principale->Esegui(ID_DATI_PARAMETRIFONDAZIONE);
+    EXPECT_TRUE(aperta);
+}
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Keys pressed on the keyboard of the X server a window test runs on (xdotool, through XTEST), as
 // a hand presses them: they go to the window the window manager gives the keyboard, with the
-// server's own instants. The test waits in an event loop as the program's own, which takes each
-// event as it comes. The test presses no other key meanwhile.
+// server's own instants and the server's repeats of a key held down. The test waits in an event
+// loop as the program's own, which takes each event as it comes: so Qt marks only some repeats as
+// repeats, as it does for a user (a loop that sleeps between its rounds finds each repeat's release
+// and press together, and Qt marks them all). The test presses no other key meanwhile.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -35,6 +37,20 @@ public:
         const int rilasci = rilasci_;
         Xdotool("key");
         EXPECT_TRUE(Attendi([&] { return rilasci_ > rilasci; }, 5000)) << "no release of " << Nome();
+    }
+
+    // The key held down until the program has had `volte` presses of it, the server's repeats
+    // included, then released; back once the program has had the last release.
+    void Tieni(int volte)
+    {
+        const int pressioni = pressioni_;
+        const int rilasci = rilasci_;
+        Xdotool("keydown");
+        EXPECT_TRUE(Attendi([&] { return pressioni_ - pressioni >= volte; }, 10000))
+            << pressioni_ - pressioni << " presses of " << Nome() << " held";
+        Xdotool("keyup");
+        EXPECT_TRUE(Attendi([&] { return rilasci_ - rilasci == pressioni_ - pressioni; }, 5000))
+            << "no last release of " << Nome();
     }
 
     // Seen as the X server hands them over, before Qt, which drops a key for a window that a
