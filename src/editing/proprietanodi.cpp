@@ -85,7 +85,8 @@ bool Cambia(int32_t id, const ValoreProprieta& valore, const std::vector<Cnodo*>
 
 }  // namespace
 
-SchedaProprieta SchedaNodi() { return {Righe(), NotaVincoli, RiempiNodi, ApplicaNodi}; }
+// The nodes pane holds ticks and a list, no typed text: no row turns red as it is typed.
+SchedaProprieta SchedaNodi() { return {Righe(), NotaVincoli, RiempiNodi, ApplicaNodi, {}}; }
 
 Riempimento RiempiNodi()
 {
