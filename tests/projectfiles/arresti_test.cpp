@@ -316,32 +316,10 @@ TEST_F(Arresti, UnGiornaleIlleggibileDopoUnArrestoTraIRinominiLasciaLeCopieENePa
 }
 
 // The files of `insieme` that the folder, its copies' folder and the folders in that one no longer
-// hold, under their names or a copy's ("<name>.~<n>..."): the set can be put together again
-// when there are none.
+// hold: the set can be put together again when there are none.
 std::vector<std::string> NonRicomponibili(const Insieme& insieme, const fs::path& progetto, const fs::path& copie)
 {
-    std::vector<std::pair<std::string, std::string>> conservati;
-    const auto aggiungi = [&conservati](const fs::path& cartella) {
-        for (const auto& file : FileDellaCartella(cartella))
-            conservati.push_back(file);
-    };
-    aggiungi(progetto);
-    if (fs::is_directory(copie)) {
-        aggiungi(copie);
-        for (const auto& voce : fs::directory_iterator(copie))
-            if (voce.is_directory())
-                aggiungi(voce.path());
-    }
-    std::vector<std::string> persi;
-    for (const auto& file : insieme) {
-        const std::string& nome = file.first;
-        if (std::none_of(conservati.begin(), conservati.end(), [&](const auto& trovato) {
-                return trovato.second == file.second
-                       && (trovato.first == nome || trovato.first.starts_with(nome + ".~"));
-            }))
-            persi.push_back(nome);
-    }
-    return persi;
+    return FilePersi(insieme, CartelleConservate(progetto, copie));
 }
 
 // A save killed among its renames, its journal then removed: the opening names the copies, and

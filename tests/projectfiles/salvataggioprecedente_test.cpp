@@ -83,8 +83,9 @@ protected:
 
     // Opens the folder as it is: on `atteso`, whole and without a word; or (nullopt) with the box
     // that names every copy, the project damaged, the folder unchanged but for the journal, and
-    // a save that moves every copy into the folder the box names, after which the project opens
-    // without a word.
+    // a save that moves every copy into the folder the box names and keeps there the files it
+    // replaces, so that each set whole before it can still be put together; then the project
+    // opens without a word.
     void SiApre(const std::optional<Insieme>& atteso)
     {
         const Insieme disposta = FileDellaCartella(Progetto()), copie = salvataggio->Copie();
@@ -116,6 +117,12 @@ protected:
         ASSERT_TRUE(Salva(Principale()));
         EXPECT_THAT(salvataggio->Copie(), ::testing::IsEmpty());
         EXPECT_EQ(FileDellaCartella(CartellaDelleCopie()), copie);
+        // A set that could be put together before the save still can, from the files it kept.
+        for (const Insieme& insieme : {salvataggio->Vecchio(), salvataggio->Nuovo()})
+            if (NessunFilePerso(insieme, disposta)) {
+                EXPECT_THAT(FilePersi(insieme, CartelleConservate(Progetto(), CartellaDelleCopie())),
+                            ::testing::IsEmpty());
+            }
         ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
         EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
         EXPECT_FALSE(danneggiato);

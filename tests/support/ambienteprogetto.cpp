@@ -136,10 +136,33 @@ std::map<std::string, std::string> FileDellaCartella(const fs::path& cartella)
 
 bool NessunFilePerso(const std::map<std::string, std::string>& insieme, const std::map<std::string, std::string>& cartella)
 {
-    return std::all_of(insieme.begin(), insieme.end(), [&cartella](const auto& file) {
+    return FilePersi(insieme, {cartella}).empty();
+}
+
+std::vector<std::string> FilePersi(const std::map<std::string, std::string>& insieme,
+                                   const std::vector<std::map<std::string, std::string>>& cartelle)
+{
+    const auto tenuto = [](const auto& file, const std::map<std::string, std::string>& cartella) {
         return std::any_of(cartella.begin(), cartella.end(), [&file](const auto& trovato) {
             return trovato.second == file.second
                    && (trovato.first == file.first || trovato.first.starts_with(file.first + ".~"));
         });
-    });
+    };
+    std::vector<std::string> persi;
+    for (const auto& file : insieme)
+        if (std::none_of(cartelle.begin(), cartelle.end(), [&](const auto& cartella) { return tenuto(file, cartella); }))
+            persi.push_back(file.first);
+    return persi;
+}
+
+std::vector<std::map<std::string, std::string>> CartelleConservate(const fs::path& progetto, const fs::path& copie)
+{
+    std::vector<std::map<std::string, std::string>> cartelle{FileDellaCartella(progetto)};
+    if (fs::is_directory(copie)) {
+        cartelle.push_back(FileDellaCartella(copie));
+        for (const auto& voce : fs::directory_iterator(copie))
+            if (voce.is_directory())
+                cartelle.push_back(FileDellaCartella(voce.path()));
+    }
+    return cartelle;
 }

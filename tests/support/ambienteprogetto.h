@@ -66,3 +66,11 @@ std::map<std::string, std::string> FileDellaCartella(const std::filesystem::path
 // True when every file of `insieme` is in `cartella` (bytes by file name), under its name or
 // among the copies a commit leaves beside it ("<name>.~<n>...").
 bool NessunFilePerso(const std::map<std::string, std::string>& insieme, const std::map<std::string, std::string>& cartella);
+// The files of `insieme` that none of `cartelle` holds under its name or a copy's: none when the
+// set can be put together again.
+std::vector<std::string> FilePersi(const std::map<std::string, std::string>& insieme,
+                                   const std::vector<std::map<std::string, std::string>>& cartelle);
+// Where a save over an interrupted one keeps files: the project's folder, its copies' folder and
+// the folders in that one (those a folder lacks are left out).
+std::vector<std::map<std::string, std::string>> CartelleConservate(const std::filesystem::path& progetto,
+                                                                   const std::filesystem::path& copie);
