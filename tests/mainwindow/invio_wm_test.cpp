@@ -20,7 +20,7 @@
 
 #include "editing/formattributi.h"
 #include "loads/frmcaricononuovo.h"
-#include "mainwindow/barrecomandi.h"
+#include "finestredeimenu.h"
 #include "mainwindow/idcomandi.h"
 #include "model/gestione.h"
 #include "model/globals.h"
@@ -42,7 +42,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,20 +49,6 @@
 namespace {
 
 using namespace idcomandi;
-
-// Commands left out: their boxes are the platform's, or they would end the test's project.
-const std::set<int32_t> Esclusi = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_APP_EXIT};
-
-// The push buttons of `finestra` a user reaches with Tab.
-std::vector<QPushButton*> Pulsanti(QWidget& finestra)
-{
-    std::vector<QPushButton*> pulsanti;
-    for (QPushButton* pulsante : finestra.findChildren<QPushButton*>())
-        if (pulsante->window() == &finestra && pulsante->isVisible() && pulsante->isEnabled() &&
-            (pulsante->focusPolicy() & Qt::TabFocus))
-            pulsanti.push_back(pulsante);
-    return pulsanti;
-}
 
 std::string Nome(const QPushButton& pulsante)
 {
@@ -171,7 +156,7 @@ protected:
         std::vector<std::vector<std::string>> finestre;
         apri([&finestre](QWidget& finestra) {
             std::vector<std::string> nomi;
-            for (const QPushButton* pulsante : Pulsanti(finestra))
+            for (const QPushButton* pulsante : PulsantiRaggiungibili(finestra))
                 nomi.push_back(Nome(*pulsante));
             finestre.push_back(nomi);
         });
@@ -189,7 +174,7 @@ protected:
             if (viste++ != w)
                 return;
             ASSERT_TRUE(Attiva(&finestra));
-            const std::vector<QPushButton*> pulsanti = Pulsanti(finestra);
+            const std::vector<QPushButton*> pulsanti = PulsantiRaggiungibili(finestra);
             if (b >= pulsanti.size()) {
                 premuti = "no button " + std::to_string(b);
                 return;
@@ -230,10 +215,8 @@ protected:
 TEST_F(InvioWm, ReturnOnTheFocusedButtonOfEveryWindowOfTheMenusPressesThatButtonAlone)
 {
     std::size_t provati = 0;
-    for (const barrecomandi::Barra& menu : barrecomandi::Menu())
-        for (const barrecomandi::ControlloComando& controllo : menu.Controlli)
-            if (!Esclusi.count(controllo.Id))
-                provati += OgniPulsante("command " + std::to_string(controllo.Id), DelComando(controllo.Id));
+    for (const int32_t comando : ComandiDeiMenu())
+        provati += OgniPulsante("command " + std::to_string(comando), DelComando(comando));
     EXPECT_GT(provati, 100u);
     for (int f = static_cast<int>(risultati::FinestraTabella::DatiMuratura);
          f <= static_cast<int>(risultati::FinestraTabella::VerSismaModale); ++f)

@@ -15,7 +15,7 @@
 #include "loads/frmeditaassegnacarichi.h"
 #include "loads/frmsceglicarico.h"
 #include "loads/frmsetcarico.h"
-#include "mainwindow/barrecomandi.h"
+#include "finestredeimenu.h"
 #include "materials/editormateriale.h"
 #include "materials/frmmaterialinuovo.h"
 #include "materials/listamateriali.h"
@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,20 +35,13 @@ namespace {
 
 using namespace idcomandi;
 
-// Commands left out: their boxes are the platform's, or they would end the test's project.
-const std::set<int32_t> ComandiSenzaGiro = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_APP_EXIT};
-
 std::string Titolo(const QWidget& finestra) { return finestra.windowTitle().toStdString(); }
 
 // The push buttons of `finestra` that Tab can reach, in the order they stand: rows from the top,
 // a button in the row of the one before when their middles lie within half its height.
 std::vector<QPushButton*> PulsantiInFila(QWidget& finestra)
 {
-    std::vector<QPushButton*> pulsanti;
-    for (QPushButton* pulsante : finestra.findChildren<QPushButton*>())
-        if (pulsante->window() == &finestra && pulsante->isVisible() && pulsante->isEnabled() &&
-            (pulsante->focusPolicy() & Qt::TabFocus))
-            pulsanti.push_back(pulsante);
+    std::vector<QPushButton*> pulsanti = PulsantiRaggiungibili(finestra);
     const auto centro = [&finestra](const QPushButton* p) { return p->mapTo(&finestra, p->rect().center()); };
     const auto piuAlto = [&centro](const QPushButton* a, const QPushButton* b) {
         return centro(a).y() < centro(b).y();
@@ -138,13 +130,11 @@ protected:
 TEST_F(OrdinePulsanti, TabRunsTheButtonsOfEveryWindowOfTheMenusInTheOrderTheyStand)
 {
     std::size_t finestre = 0;
-    for (const barrecomandi::Barra& menu : barrecomandi::Menu())
-        for (const barrecomandi::ControlloComando& controllo : menu.Controlli)
-            if (!ComandiSenzaGiro.count(controllo.Id))
-                FinestreDelComando(*principale, controllo.Id, [&finestre](QWidget& finestra) {
-                    ++finestre;
-                    VerificaGiro(finestra);
-                });
+    for (const int32_t comando : ComandiDeiMenu())
+        FinestreDelComando(*principale, comando, [&finestre](QWidget& finestra) {
+            ++finestre;
+            VerificaGiro(finestra);
+        });
     EXPECT_GT(finestre, 30u);
 }
 
