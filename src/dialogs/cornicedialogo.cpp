@@ -57,7 +57,6 @@ QPushButton* Pulsante(const char* nome, const QString& testo, QWidget* genitore,
 {
     auto* pulsante = new QPushButton(testo, genitore);
     pulsante->setObjectName(QString::fromLatin1(nome));
-    pulsante->setAutoDefault(false);
     Grassetto(pulsante, grassetto);
     return pulsante;
 }
@@ -73,7 +72,6 @@ QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore)
 {
     auto* pulsante = new QPushButton(QStringLiteral("?"), genitore);
     pulsante->setObjectName(QStringLiteral("xpCmdHelp"));
-    pulsante->setAutoDefault(false);
     QObject::connect(pulsante, &QPushButton::clicked, [contesto] { platform::HelpService().ShowContext(contesto); });
     return pulsante;
 }
