@@ -1,5 +1,7 @@
 #include "app/paragrafipdf.h"
 
+#include "app/righepdf.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,11 +20,10 @@ int InizioSullaPaginaDopo(const QTextDocument& documento, const QTextBlock& bloc
     const QTextLayout* disposizione = blocco.layout();
     if (!disposizione || disposizione->lineCount() < 2)
         return -1;
-    const qreal alto = documento.documentLayout()->blockBoundingRect(blocco).top();
-    const qreal pagina = documento.pageSize().height();
-    const int prima = static_cast<int>((alto + disposizione->lineAt(0).y()) / pagina);
+    const double alto = documento.documentLayout()->blockBoundingRect(blocco).top();
+    const int prima = Pagina(documento, alto + disposizione->lineAt(0).y());
     for (int i = 1; i < disposizione->lineCount(); ++i)
-        if (static_cast<int>((alto + disposizione->lineAt(i).y()) / pagina) != prima)
+        if (Pagina(documento, alto + disposizione->lineAt(i).y()) != prima)
             return disposizione->lineAt(i).textStart();
     return -1;
 }
@@ -31,9 +32,7 @@ int InizioSullaPaginaDopo(const QTextDocument& documento, const QTextBlock& bloc
 // same indent as a plain paragraph, neither a heading nor a list item nor a page's start.
 void Spezza(const QTextBlock& blocco, int inizio)
 {
-    QTextBlockFormat prima;
-    prima.setBottomMargin(0);
-    QTextCursor(blocco).mergeBlockFormat(prima);
+    SenzaSpazioSotto(blocco);
     QTextCursor cursore(blocco);
     cursore.setPosition(blocco.position() + inizio);
     // A line break ending the first part would leave it an empty last line, on the next page.

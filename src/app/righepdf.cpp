@@ -22,15 +22,6 @@ std::pair<double, double> Riga(const QTextDocument& documento, const QTextBlock&
     return {alto + linea.y(), alto + linea.y() + linea.height()};
 }
 
-void SenzaSpazioSotto(const QTextBlock& blocco)
-{
-    if (!blocco.isValid())
-        return;
-    QTextBlockFormat formato;
-    formato.setBottomMargin(0);
-    QTextCursor(blocco).mergeBlockFormat(formato);
-}
-
 }  // namespace
 
 bool Titolo(const QTextBlock& blocco) { return blocco.blockFormat().headingLevel() > 0; }
@@ -58,6 +49,15 @@ std::pair<double, double> PrimaRiga(const QTextDocument& documento, const QTextB
 std::pair<double, double> UltimaRiga(const QTextDocument& documento, const QTextBlock& blocco)
 {
     return Riga(documento, blocco, true);
+}
+
+void SenzaSpazioSotto(const QTextBlock& blocco)
+{
+    if (!blocco.isValid())
+        return;
+    QTextBlockFormat formato;
+    formato.setBottomMargin(0);
+    QTextCursor(blocco).mergeBlockFormat(formato);
 }
 
 QTextTable* TabellaCheInizia(const QTextBlock& blocco)

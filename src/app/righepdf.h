@@ -30,6 +30,9 @@ std::pair<double, double> PrimaRiga(const QTextDocument& documento, const QTextB
 // The top and the bottom of the block's last line, from the document's top.
 std::pair<double, double> UltimaRiga(const QTextDocument& documento, const QTextBlock& blocco);
 
+// `blocco`, when there is one, with no room below it.
+void SenzaSpazioSotto(const QTextBlock& blocco);
+
 // The table whose first cell begins with `blocco`; null when none.
 QTextTable* TabellaCheInizia(const QTextBlock& blocco);
 
