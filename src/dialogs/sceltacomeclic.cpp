@@ -42,7 +42,7 @@ private:
 
 void SceltaComeClic(QTreeWidget* albero, std::function<void(QTreeWidgetItem*)> scegli)
 {
-    QObject::connect(albero, &QTreeWidget::itemClicked, albero, [scegli](QTreeWidgetItem* nodo) { scegli(nodo); });
+    QObject::connect(albero, &QTreeWidget::itemClicked, albero, scegli);
     albero->installEventFilter(new TastiComeClic(albero, std::move(scegli)));
 }
 
