@@ -110,7 +110,6 @@ QPushButton* FrmCalcolo::Pulsante(const char* nome, const QString& testo, const 
     auto* pulsante = new QPushButton(testo, this);
     pulsante->setObjectName(QString::fromLatin1(nome));
     pulsante->setGeometry(posto);
-    pulsante->setAutoDefault(false);
     if (grassetto) {
         QFont carattere = pulsante->font();
         carattere.setBold(true);

@@ -59,7 +59,6 @@ FrmQuotaNuova::FrmQuotaNuova(int modificata, const CampiQuota& campi, QWidget* g
     griglia->addWidget(vedi_, griglia->rowCount(), 1);
 
     campione_ = new QPushButton(this);
-    campione_->setAutoDefault(false);
     campione_->setFixedHeight(22);
     dialogs::RigaEtichettata(griglia, QStringLiteral("Colore:"), campione_);
     MostraColore();

@@ -185,7 +185,6 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     grassetto.setBold(true);
     ok->setFont(grassetto);
     auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    for (auto* p : {aiuto, ok, annulla}) p->setAutoDefault(false);
     auto* basso = new QHBoxLayout;
     basso->addWidget(aiuto);
     basso->addWidget(banner_, 1);
