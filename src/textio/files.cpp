@@ -115,12 +115,17 @@ void RemoveFile(const fs::path& path)
         throw WriteError(path);
 }
 
+int CreateNewFile(const fs::path& path)
+{
+    if (FileOperationFails(FileOperation::Write))
+        return -1;
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
 bool FolderWritable(const fs::path& folder)
 {
     const fs::path probe = TemporaryName(folder / "prova-scrittura");
-    if (FileOperationFails(FileOperation::Write))
-        return false;
-    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = CreateNewFile(probe);
     if (descriptor < 0)
         return false;
     close(descriptor);

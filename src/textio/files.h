@@ -53,6 +53,10 @@ bool TryRemoveFile(const std::filesystem::path& path);
 // The same, throwing FileError (writing) when the file stays.
 void RemoveFile(const std::filesystem::path& path);
 
+// A new file under `path`, open for writing (a descriptor the caller closes); -1 when it cannot
+// be made or the name is taken: never takes over a file that already exists.
+int CreateNewFile(const std::filesystem::path& path);
+
 // True when a new file can be made in `folder` and removed again: a probe under a name no file
 // bears, written and removed through the file layer as every file of the program is.
 bool FolderWritable(const std::filesystem::path& folder);

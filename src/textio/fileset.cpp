@@ -1,7 +1,6 @@
 // All-or-nothing writing of several files through temporaries beside their targets.
 #include "textio/fileset.h"
 
-#include "textio/filefaults.h"
 #include "textio/files.h"
 #include "textio/journal.h"
 #include "textio/leftovers.h"
@@ -69,15 +68,6 @@ std::optional<TargetState> WritableTarget(const fs::path& target)
     if (!fs::is_regular_file(status) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return std::nullopt;
     return TargetState{true, status.permissions()};
-}
-
-// A new file under `path`, open for writing; -1 when it cannot be made or the name is taken
-// ("x": never take over a file that already exists under a temporary's name).
-int CreateNew(const fs::path& path)
-{
-    if (FileOperationFails(FileOperation::Write))
-        return -1;
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
 bool WriteAll(int descriptor, std::string_view bytes)
@@ -198,7 +188,7 @@ FileSet::Temporary FileSet::OpenTemporary(const fs::path& target)
 {
     const fs::path temporary = TemporaryName(target);
     const std::optional<TargetState> state = WritableTarget(target);
-    Temporary file(state ? CreateNew(temporary) : -1, steps_.size());
+    Temporary file(state ? CreateNewFile(temporary) : -1, steps_.size());
     if (file.descriptor < 0)
         Fail(target);
     steps_.push_back({target, temporary, {}, false, false, state->exists, state->permissions});
@@ -263,7 +253,7 @@ void FileSet::WriteJournal()
     }
     written_.removals = removals_;
     journalTemporary_ = TemporaryName(journal_);
-    Temporary file(CreateNew(journalTemporary_), 0);
+    Temporary file(CreateNewFile(journalTemporary_), 0);
     if (file.descriptor < 0 || !WriteAll(file.descriptor, JournalBytes(written_, folder)))
         Fail(first);
     flush_.Add(std::exchange(file.descriptor, -1));
