@@ -262,7 +262,23 @@ Effetto Magrone(int16_t cm, const Selezionati& selezionati)
 
 bool RigaIntera(int32_t id) { return id == IdSpessore || (id >= IdDistanzaForo && id <= IdMagrone); }
 
-// A whole-number row reads its text as the dialogs' boxes do before anything is asked.
+std::string Didascalia(int32_t id)
+{
+    for (const platform::DescrizioneRiga& riga : Righe())
+        if (riga.id == id)
+            return riga.didascalia;
+    return {};
+}
+
+Effetto Intero(int32_t id, int16_t cm, const Selezionati& selezionati)
+{
+    if (id == IdSpessore)
+        return Spessore(cm, selezionati);
+    return id == IdMagrone ? Magrone(cm, selezionati) : DimensioneForo(id, cm, selezionati);
+}
+
+// A whole-number row reads its text as the dialogs' boxes do before anything is asked; once
+// stored, it shows the number the panels hold, not the text typed (" 5 " as 5, "2.5" as 2).
 Effetto Cambia(int32_t id, const ValoreProprieta& valore, std::vector<platform::ValoreRiga>& righe)
 {
     const Selezionati selezionati = PannelliSelezionati();
@@ -270,9 +286,10 @@ Effetto Cambia(int32_t id, const ValoreProprieta& valore, std::vector<platform::
         const std::optional<int16_t> cm = InteroInserito(valore);
         if (!cm)
             return Effetto::Errato;
-        if (id == IdSpessore)
-            return Spessore(*cm, selezionati);
-        return id == IdMagrone ? Magrone(*cm, selezionati) : DimensioneForo(id, *cm, selezionati);
+        const Effetto effetto = Intero(id, *cm, selezionati);
+        if (effetto == Effetto::Cambiato)
+            righe.push_back({Didascalia(id), textio::IntegerToText(*cm)});
+        return effetto;
     }
     if (id == IdMateriale)
         return Materiale(valore, selezionati);

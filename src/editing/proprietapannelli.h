@@ -27,8 +27,8 @@ Riempimento RiempiPannelli();
 // width above 0 (openings within the panel as the openings dialog wants them, the distance and
 // the width only to panels with an opening, refused when none has one; blinding on the first
 // storey only). A text of a whole-number row that is no such number is `errata`, and asks
-// nothing. The results are invalidated when a panel changes; the view is redrawn unless the
-// blinding is refused.
+// nothing; one stored comes back among the rows, as the number the panels hold. The results
+// are invalidated when a panel changes; the view is redrawn unless the blinding is refused.
 EsitoProprieta ApplicaPannelli(int32_t id, const platform::ValoreProprieta& valore);
 
 // Whether `valore` is a text of a whole-number row that reads as no whole number of 16 bits, as

@@ -146,7 +146,7 @@ TEST_F(FrmProprietaTest, PanelPaneTakesAThicknessTypedWithACommaAsTypedWithAPoin
                    Editor<QLineEdit>(forma, "Spessore:")->text().toStdString() + "' " +
                    std::to_string(Boxes().size() - finestre) + " box(es)";
     }
-    EXPECT_EQ(esiti[0], "12 12 '12.5' 1 box(es)");  // 12.5 to the even 12, after the question
+    EXPECT_EQ(esiti[0], "12 12 '12' 1 box(es)");  // 12.5 to the even 12 after the question, shown as stored
     EXPECT_EQ(esiti[1], esiti[0]);
 }
 

@@ -258,6 +258,44 @@ TEST_F(ProprietaPannelli, ClearingTheOpeningZeroesItsSizes)
     EXPECT_EQ(esito.righe.size(), 4u);
 }
 
+// A whole-number row, once stored, shows the number the panels hold rather than the text typed.
+struct CasoTestoIntero {
+    const char* nome;
+    int32_t id;
+    const char* testo;
+    const char* riga;
+    int16_t Cpannello::*campo;
+    int16_t memorizzato;
+};
+
+std::ostream& operator<<(std::ostream& out, const CasoTestoIntero& c) { return out << c.nome; }
+
+class TestoIntero : public ProprietaPannelli, public ::testing::WithParamInterface<CasoTestoIntero> {};
+
+TEST_P(TestoIntero, ShowsTheNumberStoredInItsRow)
+{
+    const CasoTestoIntero& c = GetParam();
+    A->Buco = true;
+    A->BucoL = A->BucoB = A->BucoH = A->BucoHv = 100;
+    Seleziona({A});
+    Ok();
+    const EsitoProprieta esito = ApplicaPannelli(c.id, std::string(c.testo));
+    ASSERT_TRUE(esito.cambiato);
+    EXPECT_EQ((*A).*c.campo, c.memorizzato);
+    EXPECT_EQ(Testo(esito.righe, c.riga), std::to_string((*A).*c.campo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TestoIntero,
+    ::testing::Values(CasoTestoIntero{"BlanksAround", IdSpessore, " 5 ", "Spessore:", &Cpannello::spessore, 5},
+                      CasoTestoIntero{"HalfToEven", IdSpessore, "2.5", "Spessore:", &Cpannello::spessore, 2},
+                      CasoTestoIntero{"Exponent", IdSpessore, "1e3", "Spessore:", &Cpannello::spessore, 1000},
+                      CasoTestoIntero{"HeightWithDecimals", IdAltezzaForo, "210.4", "Dim. Altezza foro(cm):",
+                                      &Cpannello::BucoH, 210},
+                      CasoTestoIntero{"DistanceWithAPlus", IdDistanzaForo, "+150", "Distanza foro da I:",
+                                      &Cpannello::BucoL, 150}),
+    PerNome());
+
 struct CasoDimensione {
     int32_t id;
     const char* valore;
