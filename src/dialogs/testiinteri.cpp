@@ -4,9 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -96,8 +98,8 @@ bool Rimpicciolisci(QWidget* controllo)
 
 // A window is fitted once it shows, whenever a control of it asks for room again (a text set
 // while it shows, a raised pane), whenever a list of it scrolls other rows into view, as only
-// the rows in view are measured, and whenever a list's rows are added or changed; at most once
-// per turn of the event loop. The room its own fitting asks for is measured by that fitting: it
+// the rows in view are measured, whenever a list's rows are added or changed and whenever a box
+// in a list's row shows another value; at most once per turn of the event loop. The room its own fitting asks for is measured by that fitting: it
 // asks for no other. A list scrolls sideways by whole columns; a list placed without a layout
 // follows its window's width.
 class FiltroMostra : public QObject {
@@ -110,9 +112,11 @@ protected:
         if (!oggetto->isWidgetType())
             return false;
         auto* controllo = static_cast<QWidget*>(oggetto);
-        if (evento->type() == QEvent::Show)
+        if (evento->type() == QEvent::Show) {
             if (auto* elenco = qobject_cast<QAbstractItemView*>(controllo))
                 Segui(*elenco);
+            SeguiValore(*controllo);
+        }
         if (evento->type() == QEvent::Resize && controllo->isWindow())
             ListeAllaLarghezza(*controllo);
         if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest)
@@ -134,6 +138,22 @@ private:
             connect(modello, &QAbstractItemModel::dataChanged, &elenco, adatta);
             connect(modello, &QAbstractItemModel::modelReset, &elenco, adatta);
         }
+    }
+
+    // A box in a list's row, as the property panes have, asks for no room when the program sets
+    // its value: the text it then shows is fitted as it changes.
+    static void SeguiValore(QWidget& controllo)
+    {
+        if (controllo.property(Seguito).toBool() || !InUnElenco(controllo))
+            return;
+        const auto adatta = [&controllo] { Adatta(controllo.window()); };
+        if (auto* linea = qobject_cast<QLineEdit*>(&controllo))
+            connect(linea, &QLineEdit::textChanged, linea, adatta);
+        else if (auto* scelte = qobject_cast<QComboBox*>(&controllo))
+            connect(scelte, &QComboBox::currentTextChanged, scelte, adatta);
+        else
+            return;
+        controllo.setProperty(Seguito, true);
     }
 
     static void Adatta(QWidget* finestra)

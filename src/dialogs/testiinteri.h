@@ -21,8 +21,9 @@ inline constexpr const char* AdattamentoInAttesa = "lapidaraTestiInAttesa";
 
 // Fits the texts of every window of the program once it is shown, whenever a control of it asks
 // for room again (not for the fitting's own changes), whenever one of its lists scrolls other
-// rows into view and whenever a list's rows are added or changed. Every list scrolls sideways by
-// whole columns (MostraColonneIntere), and one placed without a layout follows its window's width.
+// rows into view, whenever a list's rows are added or changed and whenever a box in a list's row
+// shows another value. Every list scrolls sideways by whole columns (MostraColonneIntere), and one
+// placed without a layout follows its window's width.
 void AdattaTestiAllaMostra(QApplication& applicazione);
 
 }  // namespace dialogs

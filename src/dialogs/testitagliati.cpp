@@ -248,6 +248,8 @@ private:
     }
 };
 
+}  // namespace
+
 bool InUnElenco(const QWidget& controllo)
 {
     for (const QWidget* su = controllo.parentWidget(); su; su = su->parentWidget())
@@ -255,8 +257,6 @@ bool InUnElenco(const QWidget& controllo)
             return true;
     return false;
 }
-
-}  // namespace
 
 int LarghezzaTestata(const QHeaderView& testata, int colonna)
 {

@@ -23,6 +23,9 @@ struct TestoTagliato {
 // the rows a list has in view.
 std::vector<TestoTagliato> TestiTagliati(QWidget* finestra);
 
+// Whether `controllo` sits in a list, as the value boxes of a property pane's rows do.
+bool InUnElenco(const QWidget& controllo);
+
 // The room the head of `colonna` asks of the style: its text in the font it is drawn with (the
 // model's or the head's own), its picture and their margins.
 int LarghezzaTestata(const QHeaderView& testata, int colonna);

@@ -1,19 +1,22 @@
 // The cells of a long list are measured in the rows it has in view only, and the program fits a
 // row's cut text once its list scrolls it into view: a table, a tree whose rows are the children
 // of expanded rows, and a plain list. A window is fitted once as it shows, and again when a text
-// set while it shows asks for room.
+// set while it shows asks for room or a box in a list's row shows another value.
 #include "applicazione.h"
 #include "contaadattamenti.h"
 
 #include "dialogs/testiinteri.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -270,5 +273,53 @@ TEST(TestiInVista, UnPannelloStaccatoDallaFinestraPrincipaleNonSiAllargaPerLeCol
     Gira();
     EXPECT_EQ(pannello->minimumSize(), minima);
 }
+
+// A box in a list's row, as a property pane's value, given a longer value by the program once the
+// window shows: the text it shows is fitted, though the box asks for no room.
+struct CasoValore {
+    const char* nome;
+    std::function<QWidget*(QWidget*)> crea;
+    std::function<void(QWidget*)> mostraLungo;
+};
+
+std::ostream& operator<<(std::ostream& out, const CasoValore& c) { return out << c.nome; }
+
+class ValoreInUnaRiga : public ::testing::TestWithParam<CasoValore> {};
+
+TEST_P(ValoreInUnaRiga, SiAdattaQuandoIlProgrammaGliDaUnTestoLungo)
+{
+    AdattamentoDelProgramma();
+    QWidget finestra;
+    auto* albero = new QTreeWidget(&finestra);
+    albero->setColumnCount(2);
+    albero->setColumnWidth(0, Colonna);
+    auto* riga = new QTreeWidgetItem(albero, {QStringLiteral("Riga")});
+    QWidget* casella = GetParam().crea(albero);
+    albero->setItemWidget(riga, 1, casella);
+    // The value's room holds the long text in a smaller font only.
+    const int larghezza = Colonna + casella->fontMetrics().horizontalAdvance(Lungo) * 9 / 10;
+    albero->setGeometry(0, 0, larghezza, 100);
+    finestra.resize(larghezza, 100);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    ASSERT_TRUE(QTest::qWaitFor([&finestra] { return !finestra.property(dialogs::AdattamentoInAttesa).toBool(); }));
+    const double punti = casella->font().pointSizeF();
+
+    GetParam().mostraLungo(casella);
+    EXPECT_TRUE(QTest::qWaitFor([&finestra] { return dialogs::TestiTagliati(&finestra).empty(); }, 2000));
+    EXPECT_LT(casella->font().pointSizeF(), punti);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ValoreInUnaRiga,
+                         ::testing::Values(CasoValore{"Elenco",
+                                                      [](QWidget* w) {
+                                                          auto* scelte = new QComboBox(w);
+                                                          scelte->addItems({QStringLiteral("1"), Lungo});
+                                                          return scelte;
+                                                      },
+                                                      [](QWidget* w) { static_cast<QComboBox*>(w)->setCurrentIndex(1); }},
+                                           CasoValore{"Casella", [](QWidget* w) { return new QLineEdit(w); },
+                                                      [](QWidget* w) { static_cast<QLineEdit*>(w)->setText(Lungo); }}),
+                         [](const ::testing::TestParamInfo<CasoValore>& info) { return std::string(info.param.nome); });
 
 }  // namespace
