@@ -2,6 +2,7 @@
 
 #include "dialogs/pressionitasti.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -18,6 +19,12 @@ bool Invio(const QKeyEvent& tasto)
 {
     return (tasto.key() == Qt::Key_Return || tasto.key() == Qt::Key_Enter) &&
            (tasto.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The keys whose repeats press no button: Return, and Space, which a button takes as a click.
+bool Giudicato(const QKeyEvent& tasto)
+{
+    return Invio(tasto) || tasto.key() == Qt::Key_Space;
 }
 
 // A box where Return types a new line.
@@ -67,9 +74,17 @@ protected:
 private:
     bool Premuto(QObject* oggetto, const QKeyEvent& tasto)
     {
-        if (!Invio(tasto))
-            return false;
-        const bool propria = Propria(tasto);
+        if (Invio(tasto))
+            return InvioPremuto(oggetto, Propria(tasto));
+        // A button goes down on Space and is clicked as the key comes up while it is down: a
+        // repeat kept from it leaves it up, so that the releases of the repeats click nothing.
+        if (tasto.key() == Qt::Key_Space)
+            return !Propria(tasto) && qobject_cast<QAbstractButton*>(oggetto);
+        return false;
+    }
+
+    static bool InvioPremuto(QObject* oggetto, bool propria)
+    {
         if (auto* pulsante = qobject_cast<QPushButton*>(oggetto)) {
             if (propria)
                 pulsante->click();
@@ -81,7 +96,7 @@ private:
 
     void Rilasciato(const QKeyEvent& tasto)
     {
-        if (!Invio(tasto))
+        if (!Giudicato(tasto))
             return;
         pressioni_.Rilasciato(tasto.key(), tasto.timestamp());
         ultima_ = {};

@@ -8,7 +8,8 @@
 //   (message boxes, file dialogs), which keep theirs;
 // - one press is one press: a key held down presses nothing more, however its repeats come
 //   (PressioniTasti), so that it can neither press a button twice nor walk the boxes onto one;
-//   only a box that types lines takes the repeats, one line each.
+//   only a box that types lines takes the repeats, one line each;
+// - so is Space on a button, push button or not: held down, it clicks the button once.
 #pragma once
 
 class QApplication;

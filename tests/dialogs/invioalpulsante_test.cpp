@@ -4,9 +4,10 @@
 // tool button presses the window's default where the window has one on purpose, and nothing
 // where it has none, Qt's own buttons in a dialog included; never the control itself. One press
 // is one press: repeats, marked or sent unmarked as X11 sends them, press nothing more, nor walk
-// from a box onto a button.
+// from a box onto a button; Space held on a button clicks it once.
 #include "applicazione.h"
 #include "nomicasi.h"
+#include "tastotenuto.h"
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
@@ -93,7 +94,9 @@ struct Caso {
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
 
-class InvioAlPulsante : public ::testing::TestWithParam<Caso> {
+// The key filter installed once for the whole test program, as the program's start-up does.
+template <typename Base>
+class ConFiltro : public Base {
 protected:
     static void SetUpTestSuite()
     {
@@ -106,6 +109,8 @@ protected:
 
     platform::ScriptedPlatform piattaforma;
 };
+
+class InvioAlPulsante : public ConFiltro<::testing::TestWithParam<Caso>> {};
 
 TEST_P(InvioAlPulsante, ReturnAndEnterPressTheFocusedButtonAloneReturnElsewhereOnlyTheDefault)
 {
@@ -140,45 +145,45 @@ const Caso Casi[] = {
 
 INSTANTIATE_TEST_SUITE_P(Finestre, InvioAlPulsante, ::testing::ValuesIn(Casi), PerNome());
 
-// A key held down, its repeats marked, presses the button once.
-TEST_F(InvioAlPulsante, AReturnHeldDownPressesTheButtonOnce)
+// A key held down on a button or a check box of a window without a default, however its repeats
+// come.
+struct Tenuto {
+    const char* nome;
+    const char* controllo;  // by its text
+    Qt::Key tasto;
+    Ripetizioni ripetizioni;
+};
+
+void PrintTo(const Tenuto& caso, std::ostream* os) { *os << caso.nome; }
+
+class TastiTenuti : public ConFiltro<::testing::TestWithParam<Tenuto>> {};
+
+TEST_P(TastiTenuti, PressTheControlOnce)
 {
     const auto f = Crea(Fattura::KitSenzaPredefinito);
-    QPushButton* annulla = f->pulsanti.at("Annulla");
-    annulla->setFocus();
-    QTest::keyPress(annulla, Qt::Key_Return);
-    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(annulla, &ripetuto);
-    QTest::keyRelease(annulla, Qt::Key_Return);
-    EXPECT_EQ(f->premuti, "Annulla;");
+    QAbstractButton* controllo = nullptr;
+    for (auto* pulsante : f->finestra->findChildren<QAbstractButton*>())
+        if (pulsante->text() == QString::fromLatin1(GetParam().controllo))
+            controllo = pulsante;
+    ASSERT_NE(controllo, nullptr);
+    controllo->setFocus();
+    ASSERT_TRUE(controllo->hasFocus());
+    TastoTenuto(GetParam().tasto, GetParam().ripetizioni, 10);
+    EXPECT_EQ(f->premuti, std::string(GetParam().controllo) + ";");
 }
 
-// Return held down as X11 hands it to the widget with the focus when Qt marks no repeat: a press,
-// then each repeat as a release and a press of one instant, then the last release.
-void TenutoComeX11(int ripetizioni)
-{
-    uint64_t istante = 1000;  // ms
-    const auto invia = [&istante](QEvent::Type tipo) {
-        QKeyEvent tasto(tipo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        tasto.setTimestamp(istante);
-        QApplication::sendEvent(QApplication::focusWidget(), &tasto);
-    };
-    invia(QEvent::KeyPress);
-    istante += 500;
-    for (int r = 0; r < ripetizioni; ++r, istante += 33) {
-        invia(QEvent::KeyRelease);
-        invia(QEvent::KeyPress);
-    }
-    invia(QEvent::KeyRelease);
-}
+const Tenuto Tenuti[] = {
+    {"ReturnRepeatsMarked", "Annulla", Qt::Key_Return, Ripetizioni::Segnate},
+    {"ReturnRepeatsUnmarkedAsX11SendsThem", "Annulla", Qt::Key_Return, Ripetizioni::ComeX11},
+    {"EnterRepeatsUnmarkedAsX11SendsThem", "Annulla", Qt::Key_Enter, Ripetizioni::ComeX11},
+    {"ReturnRepeatsAsPressesAlone", "Annulla", Qt::Key_Return, Ripetizioni::SoloPressioni},
+    {"SpaceRepeatsMarked", "Annulla", Qt::Key_Space, Ripetizioni::Segnate},
+    {"SpaceRepeatsUnmarkedAsX11SendsThem", "Annulla", Qt::Key_Space, Ripetizioni::ComeX11},
+    {"SpaceRepeatsAsPressesAlone", "Annulla", Qt::Key_Space, Ripetizioni::SoloPressioni},
+    {"SpaceOnACheckBoxRepeatsUnmarkedAsX11SendsThem", "spunta", Qt::Key_Space, Ripetizioni::ComeX11},
+};
 
-TEST_F(InvioAlPulsante, RepeatsUnmarkedAsX11SendsThemPressTheButtonOnce)
-{
-    const auto f = Crea(Fattura::KitSenzaPredefinito);
-    f->pulsanti.at("Annulla")->setFocus();
-    TenutoComeX11(10);
-    EXPECT_EQ(f->premuti, "Annulla;");
-}
+INSTANTIATE_TEST_SUITE_P(Tasti, TastiTenuti, ::testing::ValuesIn(Tenuti), PerNome());
 
 // Held in the first of two boxes where Return moves to the next control, with a button after them,
 // the repeats unmarked: no button is pressed.
@@ -196,7 +201,7 @@ TEST_F(InvioAlPulsante, AReturnHeldFromABoxOntoAButtonPressesNothing)
     finestra.show();
     QApplication::setActiveWindow(&finestra);
     prima->setFocus();
-    TenutoComeX11(10);
+    TastoTenuto(Qt::Key_Return, Ripetizioni::ComeX11, 10);
     EXPECT_EQ(premuto, 0);
     EXPECT_TRUE(finestra.isVisible());
 }
@@ -211,7 +216,7 @@ TEST_F(InvioAlPulsante, AReturnHeldInANoteBoxTypesALineEachRepeat)
     finestra.show();
     QApplication::setActiveWindow(&finestra);
     nota->setFocus();
-    TenutoComeX11(10);
+    TastoTenuto(Qt::Key_Return, Ripetizioni::ComeX11, 10);
     EXPECT_EQ(nota->toPlainText(), QString(11, QLatin1Char('\n')));
 }
 

@@ -7,8 +7,9 @@
 //   in every window of the menus and the windows they open, it presses the default the window
 //   has on purpose ("OK" of "Descrizione Set carico", of the result tables, of the tab in front
 //   of "Risultati") and nothing anywhere else, the focused control itself included;
-// - held down on the X server's keyboard, with its repeats as the server sends them: on a button
-//   it presses it once; in the first box of "Parametri Fondazione" it presses nothing;
+// - held down on the X server's keyboard, with its repeats as the server sends them: Return,
+//   Enter or Space on a button presses it once; Return in the first box of "Parametri Fondazione"
+//   presses nothing;
 // - and the cases met first: "Inserisci nodi" typed through with Return adds the node;
 //   "Selezione singolo panello (numericamente)" closes on the key, Return, Return with the panel
 //   selected; "Descrizione Set carico" left with Tab to "Annulla" and Return stores no set.
@@ -85,6 +86,23 @@ void Testo(QWidget* finestra, const QString& testo)
     casella->selectAll();
     QTest::keyClicks(casella, testo);
 }
+
+// While it lives, a modal window opened over `finestra` is closed at once.
+class ChiudeLeAltre {
+public:
+    explicit ChiudeLeAltre(QWidget& finestra)
+    {
+        QObject::connect(&custode_, &QTimer::timeout, [&finestra] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (modale && modale != &finestra)
+                modale->close();
+        });
+        custode_.start(40);
+    }
+
+private:
+    QTimer custode_;
+};
 
 class InvioWm : public ProgrammaXvfb {
 protected:
@@ -183,13 +201,7 @@ protected:
             for (QPushButton* pulsante : pulsanti)
                 QObject::connect(pulsante, &QPushButton::clicked, &collegamenti,
                                  [&premuti, nome = Nome(*pulsante)] { premuti += nome + ";"; });
-            QTimer custode;
-            QObject::connect(&custode, &QTimer::timeout, [&finestra] {
-                QWidget* modale = QApplication::activeModalWidget();
-                if (modale && modale != &finestra)
-                    modale->close();
-            });
-            custode.start(40);
+            const ChiudeLeAltre custode(finestra);
             pulsanti[b]->setFocus();
             TastoAlFuoco(&finestra, Qt::Key_Return);
         });
@@ -388,13 +400,7 @@ protected:
         std::string premuti;
         QObject collegamenti;
         Registra(finestra, collegamenti, premuti);
-        QTimer custode;  // a window the press opens is closed at once
-        QObject::connect(&custode, &QTimer::timeout, [&finestra] {
-            QWidget* modale = QApplication::activeModalWidget();
-            if (modale && modale != &finestra)
-                modale->close();
-        });
-        custode.start(40);
+        const ChiudeLeAltre custode(finestra);
         invio.Premi();
         return premuti;
     }
@@ -482,52 +488,71 @@ const FinestraDeiMenu FinestreDeiMenu[] = {
 
 INSTANTIATE_TEST_SUITE_P(Finestre, InvioNeiControlli, ::testing::ValuesIn(FinestreDeiMenu), PerNome());
 
-// Return and the keypad's Enter held down on the X server's keyboard, each with its repeats as the
-// server sends them, on the focused "?" of "Parametri Fondazione": one press each.
-TEST_F(InvioWm, AKeyHeldOnAButtonPressesItOnce)
+// A key held down on a control of a window of the menus, and the buttons it presses.
+struct TastoTenutoNellaFinestra {
+    const char* nome;
+    int32_t comando;
+    std::function<QWidget*(QWidget& finestra)> controllo;  // the control focused
+    Qt::Key tasto;
+    const char* premuti;
+};
+
+void PrintTo(const TastoTenutoNellaFinestra& riga, std::ostream* os) { *os << riga.nome; }
+
+// The control of a window by its name.
+std::function<QWidget*(QWidget&)> Chiamato(const char* nome)
 {
-    bool aperta = false;
-    AllaProssimaModale([&aperta](QWidget* finestra) {
-        aperta = true;
-        ASSERT_TRUE(Attiva(finestra));
-        auto* aiuto = finestra->findChild<QPushButton*>(QStringLiteral("xpCmdHelp"));
-        ASSERT_NE(aiuto, nullptr);
-        for (const char* tasto : {"Return", "KP_Enter"}) {
-            SCOPED_TRACE(tasto);
-            std::string premuti;
-            QObject collegamenti;
-            Registra(*finestra, collegamenti, premuti);
-            aiuto->setFocus();
-            TastieraX(tasto).Tieni(40);
-            EXPECT_EQ(premuti, "?;");
-        }
-        qobject_cast<QDialog*>(finestra)->reject();
-    });
-    principale->Esegui(ID_DATI_PARAMETRIFONDAZIONE);
-    EXPECT_TRUE(aperta);
+    return [nome](QWidget& finestra) { return finestra.findChild<QWidget*>(QString::fromLatin1(nome)); };
 }
 
-// Return held down on the X server's keyboard in the first box of "Parametri Fondazione", where
-// Return moves to the next box: the repeats press no button on the way.
-TEST_F(InvioWm, AReturnHeldInABoxPressesNoButton)
+// The X name of a key.
+const char* NomeX(Qt::Key tasto)
 {
+    switch (tasto) {
+    case Qt::Key_Enter: return "KP_Enter";
+    case Qt::Key_Space: return "space";
+    default: return "Return";
+    }
+}
+
+class TastiTenuti : public InvioWm, public ::testing::WithParamInterface<TastoTenutoNellaFinestra> {};
+
+// Held through 40 presses, the repeats included, the key presses what one press of it presses; a
+// window a press opens is closed at once.
+TEST_P(TastiTenuti, OnePressHeldDownIsOnePress)
+{
+    const TastoTenutoNellaFinestra& riga = GetParam();
     bool aperta = false;
-    AllaProssimaModale([&aperta](QWidget* finestra) {
+    AllaProssimaModale([&](QWidget* finestra) {
         aperta = true;
         ASSERT_TRUE(Attiva(finestra));
-        auto* fondazione = dynamic_cast<editing::FrmFondazione*>(finestra);
-        ASSERT_NE(fondazione, nullptr);
+        QWidget* controllo = riga.controllo(*finestra);
+        ASSERT_NE(controllo, nullptr);
         std::string premuti;
         QObject collegamenti;
         Registra(*finestra, collegamenti, premuti);
-        fondazione->Winkler()->setFocus();
-        TastieraX("Return").Tieni(40);
-        EXPECT_EQ(premuti, "");
+        const ChiudeLeAltre custode(*finestra);
+        controllo->setFocus();
+        ASSERT_TRUE(controllo->hasFocus());
+        TastieraX(NomeX(riga.tasto)).Tieni(40);
+        EXPECT_EQ(premuti, riga.premuti);
         EXPECT_TRUE(finestra->isVisible());
         qobject_cast<QDialog*>(finestra)->reject();
     });
-    principale->Esegui(ID_DATI_PARAMETRIFONDAZIONE);
+    principale->Esegui(riga.comando);
     EXPECT_TRUE(aperta);
 }
+
+const TastoTenutoNellaFinestra TastiTenutiNelleFinestre[] = {
+    {"ReturnOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Return, "?;"},
+    {"EnterOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Enter, "?;"},
+    {"SpaceOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Space, "?;"},
+    // The first box of "Parametri Fondazione", where Return moves to the next box.
+    {"ReturnInTheFirstBox", ID_DATI_PARAMETRIFONDAZIONE,
+     [](QWidget& finestra) -> QWidget* { return dynamic_cast<editing::FrmFondazione&>(finestra).Winkler(); },
+     Qt::Key_Return, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, TastiTenuti, ::testing::ValuesIn(TastiTenutiNelleFinestre), PerNome());
 
 }  // namespace
