@@ -16,7 +16,7 @@ enum class Button { Ok, Cancel, Yes, No };
 enum class Icon { None, Exclamation, Critical, Question, Information };
 
 struct MessageBox {
-    std::string text;  // lines joined by "\r\n"
+    std::string text;  // lines joined by "\r\n", in a few boxes by a lone "\r"
     ButtonSet buttons = ButtonSet::Ok;
     Icon icon = Icon::None;
     std::string title = ApplicationTitle;

@@ -2,16 +2,22 @@
 // "1,5": it starts and calculates the example house without a single box, and its files keep
 // the point. And what the program's own set-up gives every window, as the whole-program tests
 // get it from the function main() calls: Qt's texts in Italian, a cut text fitted as its
-// window shows, Return on a focused "Annulla" pressing "Annulla" and not the default "OK".
+// window shows, Return on a focused "Annulla" pressing "Annulla" and not the default "OK", the
+// storey manager's warnings drawn in the font of every box.
 #include "applicazioneprogramma.h"
+#include "contaadattamenti.h"
 #include "programmaxvfb.h"
 
 #include "dialogs/cornicedialogo.h"
+#include "editing/gestionequote.h"
 #include "mainwindow/idcomandi.h"
 #include "model/globals.h"
+#include "platform/qt/qtmessageboxes.h"
+#include "platform/scriptedplatform.h"
 #include "platform/separatoredecimale.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,7 +28,9 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +110,36 @@ TEST_F(PreparazioneDelProgramma, ReturnOnAFocusedAnnullaPressesAnnulla)
     annulla->setFocus();
     QTest::keyClick(annulla, Qt::Key_Return);
     EXPECT_EQ(premuti, "Annulla;");
+}
+
+// The font the text of `avviso` is drawn in, once its box has shown and had its texts fitted.
+QFont CarattereDelTesto(const platform::MessageBox& avviso)
+{
+    const std::unique_ptr<QMessageBox> box = platform::qt::CreateMessageBox(avviso);
+    ContaAdattamenti adattamenti(*box);
+    box->show();
+    EXPECT_TRUE(QTest::qWaitFor([&adattamenti] { return adattamenti.volte > 0; })) << avviso;
+    const auto* testo = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    EXPECT_NE(testo, nullptr) << avviso;
+    return testo ? testo->font() : QFont();
+}
+
+// "Chiudi" of the storey manager with no storey left warns of no seismic storey, its lines joined
+// by CR LF, and of no active storey, its lines joined by a lone CR: each box is drawn in the font
+// of a box whose one short line nothing can cut.
+TEST_F(PreparazioneDelProgramma, TheStoreyManagersWarningsAreDrawnInTheFontOfEveryBox)
+{
+    platform::ScriptedPlatform piattaforma;
+    globals::InizializzaModello();
+    globals::QuotaAttiva = 0;
+    ASSERT_TRUE(editing::GestioneQuote().Chiudi([] {}));
+    const std::vector<platform::MessageBox> avvisi = piattaforma.messageBoxes.Shown();
+    ASSERT_EQ(avvisi.size(), 2u);
+    ASSERT_EQ(avvisi[1].title, "Messaggio importante");
+    const QFont carattere = CarattereDelTesto({"Nodo coincidente!", platform::ButtonSet::Ok,
+                                               platform::Icon::Exclamation, "Verifica input"});
+    for (const platform::MessageBox& avviso : avvisi)
+        EXPECT_EQ(CarattereDelTesto(avviso).pointSizeF(), carattere.pointSizeF()) << avviso;
 }
 
 }  // namespace

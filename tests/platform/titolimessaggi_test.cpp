@@ -1,5 +1,6 @@
 // The message boxes on the offscreen platform: each as wide as a title bar needs to show its
-// caption whole, however short its text.
+// caption whole, however short its text; each line of its text on a line of its own, however the
+// program joins them.
 #include "applicazione.h"
 #include "nomicasi.h"
 #include "spaziotitolo.h"
@@ -41,6 +42,32 @@ TEST_P(TitoliMessaggi, TheBoxIsAsWideAsItsCaptionNeeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Messaggi, TitoliMessaggi, testing::ValuesIn(Scatole), PerNome());
+
+// Two lines of a box's text, as the program joins them.
+struct DueRighe {
+    const char* nome;
+    const char* testo;
+};
+
+void PrintTo(const DueRighe& righe, std::ostream* os) { *os << righe.nome; }
+
+class RigheMessaggi : public testing::TestWithParam<DueRighe> {};
+
+TEST_P(RigheMessaggi, EachLineOnALineOfItsOwn)
+{
+    ApplicazioneDiProva();
+    const std::unique_ptr<QMessageBox> box =
+        CreateMessageBox({GetParam().testo, ButtonSet::Ok, Icon::Exclamation, "Messaggio importante"});
+    EXPECT_EQ(box->text(), QStringLiteral("Attenzione nessuna Quota è attiva.\nPer la definizione dei pannelli"));
+}
+
+const DueRighe Giunture[] = {
+    {"CrLf", "Attenzione nessuna Quota è attiva.\r\nPer la definizione dei pannelli"},
+    {"LoneCr", "Attenzione nessuna Quota è attiva.\rPer la definizione dei pannelli"},
+    {"Lf", "Attenzione nessuna Quota è attiva.\nPer la definizione dei pannelli"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messaggi, RigheMessaggi, testing::ValuesIn(Giunture), PerNome());
 
 }  // namespace
 }  // namespace platform::qt

@@ -47,6 +47,14 @@ Button EscapeAnswer(ButtonSet buttons)
     return Button::Cancel;
 }
 
+// The program joins a box's lines with CR LF, a few with a lone CR; Qt breaks lines at LF alone.
+QString RigheQt(const std::string& testo)
+{
+    return ToQString(testo)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 // The box at least as wide as a title bar needs to show its caption whole: a strut under its
 // rows, since the box sets its own size from its layout.
 void LargaPerIlTitolo(QMessageBox& dialog)
@@ -66,8 +74,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const MessageBox& box)
 {
     auto dialog = std::make_unique<QMessageBox>(QApplication::activeWindow());
     dialog->setWindowTitle(ToQString(box.title));
-    // The program joins lines with CR LF; Qt breaks lines at LF alone.
-    dialog->setText(ToQString(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    dialog->setText(RigheQt(box.text));
     dialog->setIcon(ToQt(box.icon));
     const std::vector<Button> buttons = ButtonsOf(box.buttons);
     for (Button button : buttons)
