@@ -9,7 +9,9 @@
 //   of "Risultati") and nothing anywhere else, the focused control itself included;
 // - held down on the X server's keyboard, with its repeats as the server sends them: Return,
 //   Enter or Space on a button presses it once; Return in the first box of "Parametri Fondazione"
-//   presses nothing;
+//   presses nothing; held with its repeats handed through Qt unmarked, as X11 sends them when Qt
+//   does not find a repeat's release and press together, Return on an option of "Risultati"
+//   presses "OK" once;
 // - and the cases met first: "Inserisci nodi" typed through with Return adds the node;
 //   "Selezione singolo panello (numericamente)" closes on the key, Return, Return with the panel
 //   selected; "Descrizione Set carico" left with Tab to "Annulla" and Return stores no set.
@@ -18,6 +20,7 @@
 #include "nomicasi.h"
 #include "programmaxvfb.h"
 #include "tastierax.h"
+#include "tastotenuto.h"
 
 #include "editing/formattributi.h"
 #include "loads/frmcaricononuovo.h"
@@ -494,6 +497,7 @@ struct TastoTenutoNellaFinestra {
     int32_t comando;
     std::function<QWidget*(QWidget& finestra)> controllo;  // the control focused
     Qt::Key tasto;
+    bool sullaTastiera;  // held on the X server's keyboard, else handed through Qt as X11 sends it
     const char* premuti;
 };
 
@@ -534,7 +538,10 @@ TEST_P(TastiTenuti, OnePressHeldDownIsOnePress)
         const ChiudeLeAltre custode(*finestra);
         controllo->setFocus();
         ASSERT_TRUE(controllo->hasFocus());
-        TastieraX(NomeX(riga.tasto)).Tieni(40);
+        if (riga.sullaTastiera)
+            TastieraX(NomeX(riga.tasto)).Tieni(40);
+        else
+            TastoTenuto(riga.tasto, Ripetizioni::ComeX11, 39, controllo);
         EXPECT_EQ(premuti, riga.premuti);
         EXPECT_TRUE(finestra->isVisible());
         qobject_cast<QDialog*>(finestra)->reject();
@@ -544,13 +551,16 @@ TEST_P(TastiTenuti, OnePressHeldDownIsOnePress)
 }
 
 const TastoTenutoNellaFinestra TastiTenutiNelleFinestre[] = {
-    {"ReturnOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Return, "?;"},
-    {"EnterOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Enter, "?;"},
-    {"SpaceOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Space, "?;"},
+    {"ReturnOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Return, true, "?;"},
+    {"EnterOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Enter, true, "?;"},
+    {"SpaceOnTheHelpButton", ID_DATI_PARAMETRIFONDAZIONE, Chiamato("xpCmdHelp"), Qt::Key_Space, true, "?;"},
     // The first box of "Parametri Fondazione", where Return moves to the next box.
     {"ReturnInTheFirstBox", ID_DATI_PARAMETRIFONDAZIONE,
      [](QWidget& finestra) -> QWidget* { return dynamic_cast<editing::FrmFondazione&>(finestra).Winkler(); },
-     Qt::Key_Return, ""},
+     Qt::Key_Return, true, ""},
+    // An option of "Risultati", where Return presses "OK" of the tab in front, which opens a table.
+    {"ReturnOnAnOptionOfRisultati", ID_ELABORA_VERIFICAMURATURA, Chiamato("xpOpt11"), Qt::Key_Return, false,
+     "OK;"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, TastiTenuti, ::testing::ValuesIn(TastiTenutiNelleFinestre), PerNome());
