@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -149,6 +150,46 @@ TEST_F(FinestraSismica, OkWithoutChangeKeepsTheResults)
     EXPECT_TRUE(CalcoloValido());
     EXPECT_EQ(Sisma().TR, 332);  // VR 35 of class I
 }
+
+// A nominal life typed or a use class chosen, then OK: the reference period shown as it changes,
+// and stored with its return period (TR = VR / -ln 0.9, whole).
+struct PeriodoRiferimento {
+    const char* nome;
+    std::function<void(FrmDatiSismici&)> cambia;
+    const char* VR;
+    float TR;
+};
+
+void PrintTo(const PeriodoRiferimento& riga, std::ostream* os) { *os << riga.nome; }
+
+class PeriodoMostrato : public FinestraSismica, public ::testing::WithParamInterface<PeriodoRiferimento> {};
+
+TEST_P(PeriodoMostrato, FollowsTheBoxesBeforeOkAndIsStoredOnOk)
+{
+    const QLineEdit* VR = finestra_->findChild<QLineEdit*>("TxtVR");
+    ASSERT_NE(VR, nullptr);
+    ASSERT_EQ(VR->text(), "35");  // VN 50 of class I
+    GetParam().cambia(*finestra_);
+    EXPECT_EQ(VR->text(), GetParam().VR);
+    QTest::mouseClick(Pulsante("OK"), Qt::LeftButton);
+    EXPECT_EQ(Sisma().VR, QString::fromLatin1(GetParam().VR).toFloat());
+    EXPECT_EQ(Sisma().TR, GetParam().TR);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinestraSismica, PeriodoMostrato,
+    ::testing::Values(PeriodoRiferimento{"NominalLifeTyped",
+                                         [](FrmDatiSismici& finestra) {
+                                             finestra.CasellaVN()->selectAll();
+                                             QTest::keyClicks(finestra.CasellaVN(), QStringLiteral("100"));
+                                         },
+                                         "70", 664},
+                      PeriodoRiferimento{"UseClassChosen",
+                                         [](FrmDatiSismici& finestra) {
+                                             finestra.Lista(FrmDatiSismici::ClasseUso)->setCurrentIndex(1);
+                                         },
+                                         "50", 475}),
+    PerNome());
 
 // The ways of closing the window without a confirmation.
 enum class Chiusura { Annulla, CloseBox, Escape };
