@@ -77,6 +77,29 @@ std::optional<std::string> ControllaChiaviNodi()
     return std::nullopt;
 }
 
+// The seismic walls are built once for each panel of storey 1, from the last panel of each storey
+// on its line: a second panel of a storey between the same two nodes is drawn but left out of
+// them, or has the walls above it built twice. Keys are one node each (ControllaChiaviNodi).
+std::optional<std::string> ControllaPannelliDoppi()
+{
+    const CQuote& quote = globals::Required(globals::QuoteEdificio);
+    for (int32_t i = 1; i <= quote.Count(); ++i) {
+        const Cquota& quota = *quote.Item(i);
+        const PannelliSopra perNodi(quota);
+        for (const auto& pannello : *quota.Muro) {
+            const auto stessiNodi = perNodi.Su(ChiaveNodo(pannello->ini), ChiaveNodo(pannello->fin));
+            if (stessiNodi.size() < 2)
+                continue;
+            const Cpannello& primo = *stessiNodi[0];
+            return TestoArresto("Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli "
+                                    + primo.IDCHIAVE + " e " + stessiNodi[1]->IDCHIAVE + " (nodi " + primo.ini
+                                    + " e " + primo.fin + "). Eliminare uno dei due pannelli.",
+                                Posizione(i));
+        }
+    }
+    return std::nullopt;
+}
+
 // Every panel's opening against what the drawing shows (AperturaNascosta).
 std::optional<std::string> ControllaAperture()
 {
@@ -113,6 +136,8 @@ std::optional<std::string> ControllaModello()
 std::optional<std::string> ControllaModelloDisegnato()
 {
     if (auto anomalia = ControllaModello())
+        return anomalia;
+    if (auto anomalia = ControllaPannelliDoppi())
         return anomalia;
     return ControllaAperture();
 }

@@ -2,9 +2,11 @@
 // its resistance. No such building reaches a seismic run: a panel of storey k stands on a panel
 // of storey k - 1 between the same two nodes (the continuity check), node keys are one node each
 // as the vertical loads and the wall lines read them (the model check), so every upper panel
-// joins the two nodes of a panel of storey 1, which is its line. On the sample house: the
-// buildings that would leave a panel out stop before their first step; as shipped and with an
-// upper panel drawn the other way, every run completes and shows no box at all.
+// joins the two nodes of a panel of storey 1, which is its line. Nor does a second panel of one
+// storey between the same two nodes, which the walls of its line would leave out or count
+// twice (the model check). On the sample house: the buildings that would leave a panel out stop
+// before their first step and write no file; as shipped and with an upper panel drawn the other
+// way, every run completes and shows no box at all.
 // Panel keys run over both storeys of the house: storey 2 holds 8 (1-2), 9 (2-3), 10 (3-4),
 // 11 (4-5), 12 (5-6), 13 (6-1) and 14 (2-5), over 1 to 7 of storey 1 between the same nodes.
 #include "ambientecalcolo.h"
@@ -18,7 +20,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +55,23 @@ void SuNodo30(Cpannello& pannello)
     Nodi(pannello, "3.0", "4");
 }
 
+// A second panel 40 cm thick on the storey, between the nodes of its panel at `posizione`, the
+// same way or the other way round, with its foundation blinding; listed last, it takes the key 15.
+void Doppio(int32_t piano, int32_t posizione, bool rovescio)
+{
+    const Cpannello& pannello = Pannello(piano, posizione);
+    const std::string& ini = rovescio ? pannello.fin : pannello.ini;
+    const std::string& fin = rovescio ? pannello.ini : pannello.fin;
+    globals::QuoteEdificio->Item(piano)->Muro->Add(ini, fin, 40, pannello.mat, false, 0, 0, 0, 0, false, true, 0,
+                                                   0, 0, 0, 0, pannello.Magrone());
+}
+
+std::string Doppione(const char* primo, const char* nodi, const char* quota)
+{
+    return std::string("Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli ") + primo
+           + " e 15 (nodi " + nodi + "). Eliminare uno dei due pannelli.\r\nQuota " + quota;
+}
+
 struct CasoFuoriLinea {
     const char* nome;
     std::function<void()> modifica;
@@ -70,7 +91,19 @@ const CasoFuoriLinea CasiFuoriLinea[] = {
      "Controlla la congruenza sul pannello 8 alla quota n. 2 (600 cm)"},
     {"ChiaveDelNodoScrittaAltrimenti", [] { SuNodo30(Pannello(2, 3)); },
      "Due nodi con chiavi che il calcolo legge come lo stesso numero intero: 3 e 3.0."},
+    {"DuePannelliFraGliStessiNodiATerra", [] { Doppio(1, 6, false); }, Doppione("6", "6 e 1", "1")},
+    {"DuePannelliFraGliStessiNodiATerraAlContrario", [] { Doppio(1, 6, true); }, Doppione("6", "6 e 1", "1")},
+    {"DuePannelliFraGliStessiNodiSopra", [] { Doppio(2, 1, false); }, Doppione("8", "1 e 2", "2")},
+    {"DuePannelliFraGliStessiNodiSopraAlContrario", [] { Doppio(2, 1, true); }, Doppione("8", "1 e 2", "2")},
 };
+
+std::set<std::string> NomiNellaCartella(const std::filesystem::path& cartella)
+{
+    std::set<std::string> nomi;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        nomi.insert(voce.path().filename().string());
+    return nomi;
+}
 
 class FuoriLinea : public AmbienteCalcolo, public ::testing::WithParamInterface<CasoFuoriLinea> {};
 
@@ -79,6 +112,7 @@ TEST_P(FuoriLinea, NonArrivaAlCalcoloSismico)
     ApriEsempio();
     globals::ParametriSismici->Verifica = AnalisiSismica::StaticaLineare;
     GetParam().modifica();
+    const auto progettoAperto = NomiNellaCartella(progetto);
     Analisi::FinestraCalcolo finestra;
     finestra.Apertura();
     NuoveFinestre();
@@ -87,6 +121,7 @@ TEST_P(FuoriLinea, NonArrivaAlCalcoloSismico)
     for (const auto& quota : *globals::QuoteEdificio)
         EXPECT_EQ(quota->Setto->Count(), 0);
     EXPECT_FALSE(Esiste(".cal"));
+    EXPECT_EQ(NomiNellaCartella(progetto), progettoAperto);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempio, FuoriLinea, ::testing::ValuesIn(CasiFuoriLinea), PerNome());

@@ -36,14 +36,13 @@ void DatiProgetto()
 Cpannelli& Muri(int piano) { return *globals::QuoteEdificio->Item(piano)->Muro; }
 
 // 4 storeys of 5 × 2 rooms under the 2005 code, whose walls differ above the first storey:
-// on storey 2 a second, thicker panel without opening on the line of the first X panel; on
-// storey 3 an opening moved, a thinner panel and a panel that runs from its end J to its end I;
-// on storey 4 the Y walls of the second column left out.
+// on storey 2 the first X panel, without opening, thicker than the one below it; on storey 3 an
+// opening moved, a thinner panel and a panel that runs from its end J to its end I; on storey 4
+// the Y walls of the second column left out.
 void CostruisciEdificioVariato(int16_t verifica)
 {
     CostruisciEdificio({4, 5, 2}, verifica, 0);
-    const Cpannello& primo = *Muri(2).Item(1);
-    Muri(2).Add(primo.ini, primo.fin, 40, primo.mat, false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+    Muri(2).Item(1)->spessore = 40;
     Muri(3).Item(2)->BucoL = 40;
     Muri(3).Item(3)->spessore = 25;
     Cpannello& rovescio = *Muri(3).Item(7);
