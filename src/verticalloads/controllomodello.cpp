@@ -110,8 +110,9 @@ std::optional<std::string> ControllaAperture()
                 return TestoArresto(
                     "Apertura non disegnata: il pannello ha una distanza dal nodo I o una larghezza di "
                     "apertura diversa da 0, ma \"Bucatura\" non è spuntata o la larghezza non è maggiore "
-                    "di 0.\r\nPer togliere l'apertura spuntare e poi togliere la spunta di \"Bucatura:\" nel "
-                    "riquadro \"Pannelli\"; per disegnarla assegnarla con \"Foratura Pannelli\".",
+                    "di 0.\r\nPer togliere l'apertura assegnare al pannello con \"Foratura Pannelli\" "
+                    "un'apertura che vi sia contenuta, poi togliere la spunta di \"Bucatura:\" nel riquadro "
+                    "\"Pannelli\"; per disegnarla assegnarla con \"Foratura Pannelli\".",
                     Posizione(i, pannello->IDCHIAVE));
     return std::nullopt;
 }

@@ -106,8 +106,9 @@ TEST_F(AmbienteCalcolo, AnOpeningOnAPanelWithoutBucaturaStopsTheRunThePlansAndTh
     const platform::MessageBox fermata{
         "Apertura non disegnata: il pannello ha una distanza dal nodo I o una larghezza di apertura diversa "
         "da 0, ma \"Bucatura\" non è spuntata o la larghezza non è maggiore di 0.\r\nPer togliere "
-        "l'apertura spuntare e poi togliere la spunta di \"Bucatura:\" nel riquadro \"Pannelli\"; per "
-        "disegnarla assegnarla con \"Foratura Pannelli\".\r\nQuota 1  IDPannello 6",
+        "l'apertura assegnare al pannello con \"Foratura Pannelli\" un'apertura che vi sia contenuta, poi "
+        "togliere la spunta di \"Bucatura:\" nel riquadro \"Pannelli\"; per disegnarla assegnarla con "
+        "\"Foratura Pannelli\".\r\nQuota 1  IDPannello 6",
         platform::ButtonSet::Ok, platform::Icon::Critical, "Verifica input"};
 
     for (const Esecuzione esecuzione : {Esecuzione::Statica, Esecuzione::Sequenza}) {

@@ -2,11 +2,15 @@
 // entry does to the selected panels, the results and the modified flag.
 #include "ambienteediting.h"
 #include "datiedificio.h"
+#include "editing/attributipannelli.h"
 #include "editing/proprietapannelli.h"
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "nomicasi.h"
+#include "verticalloads/controllomodello.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -240,6 +244,33 @@ TEST_P(ForoPredefinito, FollowsTheOpeningsDialogsFitRule)
 INSTANTIATE_TEST_SUITE_P(, ForoPredefinito,
                          ::testing::Values(CasoForo{230, true, "JustLongEnough"}, CasoForo{229, false, "OneCmShort"}),
                          PerNome());
+
+// The run's check stops on an opening the drawing does not show and says how to take it off; the
+// way holds on a panel too short for the default opening that ticking "Bucatura:" gives
+// (230 cm): an opening that fits, assigned with "Foratura Pannelli", then "Bucatura:" unticked.
+TEST_F(ProprietaPannelli, AHiddenOpeningComesOffAsTheRunsCheckSaysOnAShortPanel)
+{
+    const auto corto = Pannello(1, "1", Nodo(0, 200)->IDCHIAVE, true);
+    corto->BucoL = 50;
+    corto->BucoB = 120;
+    const auto fermata = Analisi::ControllaModelloDisegnato();
+    ASSERT_TRUE(fermata.has_value());
+    EXPECT_THAT(*fermata, testing::HasSubstr("Per togliere l'apertura assegnare al pannello con \"Foratura Pannelli\" "
+                                             "un'apertura che vi sia contenuta, poi togliere la spunta di "
+                                             "\"Bucatura:\" nel riquadro \"Pannelli\""));
+
+    EXPECT_FALSE(ApplicaPannelli(IdBucatura, true).cambiato);
+    ASSERT_TRUE(AssegnaBucature("50", "60", "110", "150").assegnate);
+    Ok();
+    EXPECT_TRUE(ApplicaPannelli(IdBucatura, false).cambiato);
+
+    EXPECT_FALSE(corto->Buco);
+    EXPECT_EQ(corto->BucoL, 0);
+    EXPECT_EQ(corto->BucoB, 0);
+    EXPECT_EQ(Analisi::ControllaModelloDisegnato(), std::nullopt);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, "Attenzione la bucatura è esterna al pannello.");
+}
 
 TEST_F(ProprietaPannelli, ClearingTheOpeningZeroesItsSizes)
 {
