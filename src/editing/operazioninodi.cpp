@@ -172,13 +172,16 @@ float DistanzaInPianta(const Cnodo& a, const Cnodo& b)
 
 std::vector<CoppiaVicina> NodiVicini(int16_t raggio)
 {
+    std::vector<const Cnodo*> disegnati;
+    for (const auto& nodo : Nodi())
+        if (nodo->Temp != 1)
+            disegnati.push_back(nodo.get());
     std::vector<CoppiaVicina> vicini;
-    const Cnodi& nodi = Nodi();
-    for (int32_t i = 1; i <= nodi.Count(); ++i)
-        for (int32_t j = i + 1; j <= nodi.Count(); ++j) {
-            const float d = DistanzaNelloSpazio(*nodi.Item(i), *nodi.Item(j));
+    for (std::size_t i = 0; i < disegnati.size(); ++i)
+        for (std::size_t j = i + 1; j < disegnati.size(); ++j) {
+            const float d = DistanzaNelloSpazio(*disegnati[i], *disegnati[j]);
             if (d < static_cast<float>(raggio))
-                vicini.push_back({nodi.Item(i)->IDCHIAVE, nodi.Item(j)->IDCHIAVE, d});
+                vicini.push_back({disegnati[i]->IDCHIAVE, disegnati[j]->IDCHIAVE, d});
         }
     return vicini;
 }

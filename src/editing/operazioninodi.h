@@ -84,7 +84,8 @@ struct CoppiaVicina {
 };
 
 // Every pair of nodes closer in space than `raggio` (strictly), each pair once, in collection
-// order.
+// order. The helper nodes of the pier derivation and of the walls (Temp 1), which lie on the
+// drawn nodes and on each other after every run, are left out, as the list of nodes leaves them.
 std::vector<CoppiaVicina> NodiVicini(int16_t raggio);
 
 }  // namespace editing

@@ -1,4 +1,6 @@
+#include "ambientecalcolo.h"
 #include "ambienteediting.h"
+#include "calculation/finestracalcolo.h"
 #include "editing/confermenodi.h"
 #include "editing/confermetrasformazioni.h"
 #include "model/gestione.h"
@@ -6,6 +8,9 @@
 #include "nomicasi.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
 
 namespace editing {
 namespace {
@@ -174,6 +179,21 @@ TEST_F(AmbienteEditing, TheDuplicateCheckListsEachClosePairOnceByKey)
     EXPECT_EQ(LeggiRaggio("").valore, 0);
     EXPECT_EQ(LeggiRaggio("40000").caselle.errata, 0);
     EXPECT_EQ(LeggiRaggio("99.5").valore, 100);
+}
+
+// After a run on the sample house the nodes hold the helper nodes of the piers and of the walls,
+// several at one place at the edges of the openings. The check leaves them out, as the list of
+// nodes does, and still finds a user node drawn 50 cm from node 1, beside the door of panel 1-2
+// whose edges lie 200 and 300 cm from it.
+TEST_F(AmbienteCalcolo, TheDuplicateCheckLeavesOutTheHelperNodesOfARun)
+{
+    ApriEsempio();
+    ASSERT_TRUE(Analisi::FinestraCalcolo().Esegui(Analisi::Esecuzione::Sequenza));
+    const auto& nodi = *globals::NodiEdificio;
+    ASSERT_GT(std::count_if(nodi.begin(), nodi.end(), [](const auto& nodo) { return nodo->Temp == 1; }), 2);
+    std::string vicino;
+    globals::NodiEdificio->Add(50, 0, 0, true, false, "", 0, vicino);
+    EXPECT_THAT(RigheNodiVicini(100), testing::ElementsAre("Nodo 1 - Nodo " + vicino + ": distanza 50.0 cm"));
 }
 
 }  // namespace
