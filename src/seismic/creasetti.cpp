@@ -7,6 +7,7 @@
 #include "model/maschi.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "model/sisma.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
 #include "seismic/accessomodello.h"
@@ -188,6 +189,18 @@ const CMaschio& MaschioDelTratto(const MaschiSuLinea& maschi, const Tratto& trat
     return maschi.Item((tratto.posInizio + tratto.posFine) / 2 > bordo ? 2 : 1);
 }
 
+// With coefficient A of the SLU masses at 0 the masonry's own weight is left out of the seismic
+// masses: the likely cause of a nil mean stress, which the dialog only warns about.
+[[noreturn]] void RifiutaDifetto(const std::string& difetto, const PannelloInQuota& c)
+{
+    if (difetto == TensioneNulla && globals::Required(globals::ParametriSismici).SluA == 0)
+        RifiutaPannello(Passo, "peso sismico nullo", c,
+                        "Probabile causa: il coefficiente A di \"Masse nello spettro SLU:\" (pagina \"Masse "
+                        "Associate\" dei \"Parametri Sismici\") è 0, quindi il peso proprio della muratura non "
+                        "entra nelle masse sismiche.");
+    RifiutaPannello(Passo, difetto, c);
+}
+
 // Material and values of a wall, refused when they would be undefined.
 void Valuta(SettoNuovo& setto, const SezioneSetto& sezione, const std::string& materiale,
             const PannelloInQuota& c)
@@ -196,7 +209,7 @@ void Valuta(SettoNuovo& setto, const SezioneSetto& sezione, const std::string& m
     if (!m)
         RifiutaPannello(Passo, MaterialeMancante(materiale), c);
     if (const auto difetto = DifettoSetto(sezione, *m, setto.sigma))
-        RifiutaPannello(Passo, *difetto, c);
+        RifiutaDifetto(*difetto, c);
     setto.valori = RigidezzaResistenza(sezione, *m, setto.sigma);
     setto.Material = materiale;
     setto.hSetto = sezione.h;

@@ -45,10 +45,12 @@ std::string DescriviPannello(const Cpannello& pannello, int32_t posizioneQuota,
 }
 
 void RifiutaPannello(const std::string& passo, const std::string& difetto,
-                     const PannelloInQuota& dove)
+                     const PannelloInQuota& dove, const std::string& causa)
 {
-    throw PassoRifiutato(passo + difetto + " nel " +
-                        DescriviPannello(dove.pannello, dove.posizione, dove.quota) + ".");
+    std::string testo = passo + difetto + " nel " + DescriviPannello(dove.pannello, dove.posizione, dove.quota) + ".";
+    if (!causa.empty())
+        testo += "\r\n" + causa;
+    throw PassoRifiutato(testo);
 }
 
 std::string MaterialeMancante(const std::string& descr)

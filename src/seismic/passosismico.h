@@ -30,9 +30,10 @@ struct PannelloInQuota {
 };
 
 // Throws PassoRifiutato "<passo><difetto> nel pannello <key> alla quota n. <i> (<level> cm).",
-// `passo` naming the step ("Impossibile creare i setti: ").
+// `passo` naming the step ("Impossibile creare i setti: "), then, when given, a line break and
+// the likely cause.
 [[noreturn]] void RifiutaPannello(const std::string& passo, const std::string& difetto,
-                                  const PannelloInQuota& dove);
+                                  const PannelloInQuota& dove, const std::string& causa = {});
 
 // The defect of a panel whose piers have no vertical-load checks (no static run yet).
 inline constexpr const char* VerificheMancanti =

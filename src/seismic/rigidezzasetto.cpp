@@ -29,7 +29,7 @@ std::optional<std::string> DifettoSetto(const SezioneSetto& s, const Cmateriale&
     if (!(m.GammM > 0))
         return "coefficiente parziale nullo del materiale \"" + m.descr + "\"";
     if (sigma == 0 || !std::isfinite(sigma))
-        return "tensione media nulla";
+        return TensioneNulla;
     return std::nullopt;
 }
 

@@ -36,6 +36,10 @@ struct ValoriSetto {
 // the share qup of the load from above (daN/cm).
 float TensioneMediaSetto(float q, float qup, int16_t L, int16_t tp);
 
+// The defect of a wall whose mean stress is nil: the panel and those above it on its line weigh
+// nothing in the seismic masses.
+inline constexpr const char* TensioneNulla = "tensione media nulla";
+
 // What makes a wall's values undefined (a zero length, thickness, height, modulus,
 // strength, partial factor or mean stress), as an Italian phrase; nullopt when nothing does.
 std::optional<std::string> DifettoSetto(const SezioneSetto& sezione, const Cmateriale& materiale,

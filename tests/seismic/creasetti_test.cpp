@@ -8,6 +8,7 @@
 #include "model/maschi.h"
 #include "model/nodi.h"
 #include "model/quote.h"
+#include "model/sisma.h"
 #include "resultfiles/suffissi.h"
 #include "textio/numbers.h"
 #include "nomicasi.h"
@@ -353,6 +354,7 @@ TEST_F(CreaSetti, UndefinedWallRefusesTheModelAndChangesNothing)
     sopra.mat = "Pietra";
     EXPECT_FALSE(Analisi::CreaSetti());
     sopra.mat = "Muratura";
+    globals::ParametriSismici->SluA = 1;  // the masonry's own weight in the masses: no cause to name
     pesoSismico = 0;
     Pannello(1, A, Nodo(0, 300));
     EXPECT_FALSE(Analisi::CreaSetti());
