@@ -1,5 +1,7 @@
 #include "app/segnalibripdf.h"
 
+#include "textio/numbers.h"
+
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -95,12 +97,12 @@ std::string TestoPdf(const std::u16string& testo)
 
 std::string Rif(long numero) { return std::to_string(numero) + " 0 R"; }
 
-// A destination that opens the page at the point's height.
+// A destination that opens the page at the point's height, written with a point whatever the
+// locale.
 std::string Destinazione(const std::vector<long>& pagine, const Punto& punto)
 {
-    char alto[64];
-    std::snprintf(alto, sizeof alto, " /XYZ null %.1f null]", punto.alto);
-    return '[' + Rif(pagine[static_cast<std::size_t>(punto.pagina)]) + alto;
+    return '[' + Rif(pagine[static_cast<std::size_t>(punto.pagina)]) + " /XYZ null " +
+           textio::FixedToText(punto.alto, 1) + " null]";
 }
 
 // The outline's objects, numbered from `primo` (the root), each entry's children after it.

@@ -2,14 +2,17 @@
 // entry per chapter of the HTML, in order, each with its sections, at pages that follow. As a
 // strict reader reads it: every cross-reference section whole, every outline entry opening at
 // its heading's page and height, each chapter's closed on its sections, its links to its own
-// sections jumps to headings, and no heading left at a page's foot apart from its text nor
-// below the top margin of a page it begins, in the manual and in one made to put headings there.
+// sections jumps to headings, its destinations the same written under an Italian locale, and no
+// heading left at a page's foot apart from its text nor below the top margin of a page it begins,
+// in the manual and in one made to put headings there.
 #include "letturapdf.h"
 #include "manualehtml.h"
 #include "testopdf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <locale.h>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +153,43 @@ TEST(PdfDelManuale, EachChapterWithSectionsOpensClosedOnThem)
         chiusi += sezioni > 0;
     }
     EXPECT_GT(chiusi, 0);
+}
+
+// Where each outline entry and then each jump within the document opens: its page and its top.
+std::vector<std::pair<int, double>> Destinazioni(const std::string& pdf)
+{
+    const letturapdf::Xref xref = letturapdf::LeggiXref(pdf);
+    std::vector<std::pair<int, double>> destinazioni;
+    for (const letturapdf::VoceIndice& voce : letturapdf::Indice(pdf, xref))
+        destinazioni.emplace_back(voce.pagina, voce.alto);
+    for (const letturapdf::Collegamento& collegamento : letturapdf::Collegamenti(pdf, xref))
+        if (collegamento.indirizzo.empty())
+            destinazioni.emplace_back(collegamento.pagina, collegamento.alto);
+    return destinazioni;
+}
+
+// The build's tool writes the manual under an Italian locale, whose decimal separator is a comma,
+// as under "C": each destination of the PDF, outline entry or link, reads as PDF numbers at the
+// same page and height.
+TEST(PdfDelManuale, WrittenUnderAnItalianLocaleEachDestinationIsTheOneWrittenUnderC)
+{
+    const locale_t italiano = newlocale(LC_NUMERIC_MASK, "it_IT.UTF-8", locale_t{});
+    ASSERT_NE(italiano, locale_t{}) << "it_IT.UTF-8 non installato";
+    freelocale(italiano);
+    const std::string html = ManualeHtml();
+    const testopdf::PdfDiProva sottoC("manuale-c", html, "C");
+    const testopdf::PdfDiProva sottoItaliano("manuale-it", html, "it_IT.UTF-8");
+    ASSERT_TRUE(sottoC.Scritto());
+    ASSERT_TRUE(sottoItaliano.Scritto());
+    const std::string pdf = ContenutoDi(sottoItaliano.Percorso());
+    const std::vector<std::pair<int, double>> destinazioni = Destinazioni(pdf);
+    EXPECT_GT(destinazioni.size(), 0U);
+    EXPECT_EQ(destinazioni, Destinazioni(ContenutoDi(sottoC.Percorso())));
+    // Every destination of the PDF read, as PDF numbers, at one of its pages.
+    EXPECT_EQ(std::count_if(destinazioni.begin(), destinazioni.end(), [](const auto& d) { return d.first < 0; }), 0);
+    static const std::regex xyz("/XYZ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), xyz), std::sregex_iterator()),
+              static_cast<long>(destinazioni.size()));
 }
 
 // A heading of the manual where the PDF shows it: its first and last line.

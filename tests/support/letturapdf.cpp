@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <regex>
 
@@ -144,15 +145,22 @@ std::string Titolo(const std::string& voce)
     return {};
 }
 
-// The page (from 0, -1 when not in `pagine`) and the top of the object's /Dest [P G R /XYZ x top z].
+// The page (from 0, -1 when not in `pagine`) and the top of the object's /Dest [P G R /XYZ x top z],
+// left as they are unless x, top and z are PDF numbers, x and z maybe null: a number has a point,
+// and "581,0" is none.
 void LeggiDestinazione(const std::string& testo, const std::vector<long>& pagine, int& pagina, double& alto)
 {
+    static const std::string numero = R"(([-+]?(?:\d+\.?\d*|\.\d+)))";
+    static const std::regex destinazione(R"(/Dest\s*\[\s*(\d+)\s+\d+\s+R\s*/XYZ\s+(?:null|)" + numero + R"()\s+)" +
+                                         numero + R"(\s+(?:null|)" + numero + R"()\s*\])");
     std::smatch m;
-    if (!std::regex_search(testo, m, std::regex(R"(/Dest\s*\[\s*(\d+)\s+\d+\s+R\s*/XYZ\s+\S+\s+([-\d.]+))")))
+    if (!std::regex_search(testo, m, destinazione))
         return;
     const auto trovata = std::find(pagine.begin(), pagine.end(), std::stol(m[1].str()));
     pagina = trovata == pagine.end() ? -1 : static_cast<int>(trovata - pagine.begin());
-    alto = std::stod(m[2].str());
+    const std::string cifre = m[3].str();
+    const char* inizio = cifre.data() + (cifre.front() == '+');
+    std::from_chars(inizio, cifre.data() + cifre.size(), alto);
 }
 
 void Voci(const std::string& pdf, const Xref& xref, const std::vector<long>& pagine, std::optional<long> voce,

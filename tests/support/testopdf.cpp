@@ -119,15 +119,18 @@ int PaginaDisegnata::Scuri(double sinistra, double alto, double destra, double b
 
 fs::path PdfDelManuale() { return fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "Lapidara.pdf"; }
 
-PdfDiProva::PdfDiProva(const std::string& nome, const std::string& html)
+PdfDiProva::PdfDiProva(const std::string& nome, const std::string& html, const std::string& localita)
     : cartella_(fs::temp_directory_path() / ("lapidara-" + nome + "-" + std::to_string(::getpid()))),
       pdf_(cartella_ / "prova.pdf")
 {
     fs::create_directories(cartella_);
     std::ofstream(cartella_ / "prova.html") << html;
     std::ostringstream comando;
-    comando << fs::path(LAPIDARA_BINARY_DIR) / "src" / "app" / "manualepdf" << ' ' << cartella_ / "prova.html" << ' '
-            << pdf_;
+    if (!localita.empty())
+        comando << "LC_ALL=" << localita << ' ';
+    const fs::path programma = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app";
+    comando << programma / "manualepdf" << ' ' << cartella_ / "prova.html" << ' ' << pdf_ << ' '
+            << fs::path(LAPIDARA_SOURCE_DIR) / "Files" / "Manuale" << ' ' << programma / "Files" / "Manuale";
     scritto_ = std::system(comando.str().c_str()) == 0;
 }
 

@@ -57,10 +57,11 @@ private:
 std::filesystem::path PdfDelManuale();
 
 // The PDF the build's manual tool writes of a made-up manual `html`, in a folder of the temporary
-// one named by `nome` and the process, removed with it.
+// one named by `nome` and the process, removed with it; its pictures found where the build finds
+// the manual's, the tool run under the locale `localita` when one is given.
 class PdfDiProva {
 public:
-    PdfDiProva(const std::string& nome, const std::string& html);
+    PdfDiProva(const std::string& nome, const std::string& html, const std::string& localita = {});
     ~PdfDiProva();
     PdfDiProva(const PdfDiProva&) = delete;
     PdfDiProva& operator=(const PdfDiProva&) = delete;
