@@ -4,8 +4,9 @@
 // stands on one page under the table's header rows, on every page the table runs onto, and no
 // header stands alone at a page's foot, nor a heading before a table: in the manual laid out as
 // the build's tool lays it out, and in the PDF of a made-up manual whose tables, with cells over
-// two rows and headings before some, fall at page breaks. A paragraph or a list item that runs
-// onto the next page goes on at the page's top margin, without a bullet of its own.
+// two rows and headings before some, fall at page breaks; no page's foot falls between two rows
+// a cell joins. A paragraph or a list item that runs onto the next page goes on at the page's top
+// margin, without a bullet of its own.
 #include "app/manualeinpagine.h"
 #include "applicazione.h"
 #include "manualehtml.h"
@@ -347,6 +348,44 @@ TEST(TabelleDiProva, EachRowStandsOnOnePageUnderItsHeaderAndNoHeaderOrHeadingSta
     }
     EXPECT_GT(divise, 0);
     NessunaPaginaVuotaETabelleInCima(testo);
+}
+
+// Tables of two columns, each beginning a page after a paragraph one line longer each time, so
+// that the page's foot falls at each of their rows in turn: a header row "hN", a row "tNr1", two
+// rows "tNr2" joined by a cell over both, the second of three lines, and rows "tNr3" and "tNr4".
+std::string ManualeDiCelleUnite()
+{
+    std::string html = "<html><body>";
+    for (int t = 1; t <= QuanteTabelle; ++t) {
+        const std::string n = std::to_string(t);
+        const auto riga = [&](int r) { return "t" + n + "r" + std::to_string(r); };
+        const auto semplice = [&](int r) { return "<tr><td>" + riga(r) + "</td><td>" + riga(r) + "</td></tr>"; };
+        html += std::string(t > 1 ? R"(<p style="page-break-before: always">)" : "<p>") +
+                Ripetuto("Testo prima della tabella " + n, 40 + t) + "</p>";
+        html += R"(<table border="1" cellspacing="0" cellpadding="3"><thead><tr><th>h)" + n + "</th><th>h" + n +
+                "</th></tr></thead>" + semplice(1) + R"(<tr><td rowspan="2">)" + riga(2) + "</td><td>" + riga(2) +
+                "</td></tr><tr><td>" + Ripetuto(riga(2), 3) + "</td></tr>" + semplice(3) + semplice(4) + "</table>";
+    }
+    return html + "</body></html>";
+}
+
+TEST(TabelleDiProva, APagesFootNeverFallsBetweenTwoRowsJoinedByACellOverBoth)
+{
+    const testopdf::PdfDiProva pdf("celle-unite", ManualeDiCelleUnite());
+    ASSERT_TRUE(pdf.Scritto());
+    const std::map<std::string, std::vector<Posto>> posti = PostiDelleParole(LeggiTesto(pdf.Percorso()));
+    int divisePrimaDelleUnite = 0;
+    for (int t = 1; t <= QuanteTabelle; ++t) {
+        const std::string n = std::to_string(t);
+        const std::map<int, double> righe = RigheDellaTabella(posti, n);
+        const auto testate = posti.find("h" + n);
+        ASSERT_NE(testate, posti.end()) << "h" << n;
+        TestataSopraLeRighe(testate->second, righe, n);
+        const auto prima = posti.find("t" + n + "r1"), unite = posti.find("t" + n + "r2");
+        ASSERT_TRUE(prima != posti.end() && unite != posti.end()) << "tabella " << n;
+        divisePrimaDelleUnite += prima->second.front().pagina != unite->second.front().pagina;
+    }
+    EXPECT_GT(divisePrimaDelleUnite, 0);
 }
 
 // 30 paragraphs of five to thirteen lines "pNrM", each followed by a list of two items of four to

@@ -4,7 +4,7 @@
 // its heading's page and height, each chapter's closed on its sections, its links to its own
 // sections jumps to headings, its destinations the same written under an Italian locale, and no
 // heading left at a page's foot apart from its text nor below the top margin of a page it begins,
-// in the manual and in one made to put headings there.
+// in the manual and in made-up ones that put headings there, moved or by the flow itself.
 #include "letturapdf.h"
 #include "manualehtml.h"
 #include "testopdf.h"
@@ -363,6 +363,29 @@ TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
     TitoliColTesto(testo, titoli);
     TitoliInCima(testo, titoli);
     OgniRigaUnaVolta(testo);
+}
+
+// Sections each beginning a page with a text of one line more than the one before, so that the
+// text before some section's heading ends at the page's foot and the flow itself begins the next
+// page with the heading, its text right after it.
+TEST(TitoliDiProva, AHeadingTheFlowBeginsAPageWithStandsAtItsTopMargin)
+{
+    std::string html = "<html><body>";
+    for (int sezione = 1; sezione <= 16; ++sezione) {
+        const std::string n = std::to_string(sezione);
+        html += sezione > 1 ? R"(<p style="page-break-before: always">)" : "<p>";
+        for (int riga = 0; riga < 41 + sezione; ++riga)
+            html += (riga > 0 ? "<br>" : "") + std::string("Testo prima della sezione ") + n;
+        html += "</p><h2>" + n + ". Sezione</h2><p>Testo della sezione " + n + "</p>";
+    }
+    html += "</body></html>";
+    const testopdf::PdfDiProva pdf("titoli-in-cima", html);
+    ASSERT_TRUE(pdf.Scritto());
+    const TestoDelPdf testo = LeggiTesto(pdf.Percorso());
+    const std::vector<TitoloNelPdf> titoli = TitoliNelPdf(testo.righe, TestiDeiTitoli(html));
+    ASSERT_EQ(titoli.size(), 16U);
+    TitoliColTesto(testo, titoli);
+    TitoliInCima(testo, titoli);
 }
 
 }  // namespace
