@@ -12,13 +12,18 @@
 #include "schermofinto.h"
 
 #include "editing/copiepannelli.h"
+#include "editing/formcopie.h"
+#include "editing/formselezione.h"
 #include "editing/frminspannellonum.h"
+#include "editing/gestionequote.h"
+#include "editing/proprietapannelli.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "model/cdcmaschi.h"
 #include "model/globals.h"
 #include "model/maschi.h"
+#include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/tipisisma.h"
@@ -27,17 +32,20 @@
 #include "reports/stampe.h"
 #include "results/tabelle.h"
 #include "textio/files.h"
+#include "textio/numbers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +112,16 @@ public:
     {
         ConDatiSpediti();
         return CalcolaEsempio(Cartella() / "esempio", static_cast<int16_t>(AnalisiSismica::StaticaLineare), modifica);
+    }
+    // The button pressed on the next box.
+    void Rispondi(platform::Button risposta) { piattaforma.messageBoxes.Answer(risposta); }
+    // The texts of the boxes shown so far.
+    std::vector<std::string> Messaggi() const
+    {
+        std::vector<std::string> testi;
+        for (const platform::MessageBox& box : piattaforma.messageBoxes.Shown())
+            testi.push_back(box.text);
+        return testi;
     }
 };
 
@@ -256,9 +274,187 @@ AssertionResult PannelliDelleRelazioni(RegoleDelManuale& prova)
     return AssertionFailure() << "nessun setto 1 del pannello 8 nella tabella";
 }
 
+// The storey manager on the sample house: a row added and storey 1's level changed, then
+// storey 1 made active and storey 2 deleted, and the window left without "Chiudi": the deletion
+// and the active storey hold, the added and the changed rows are gone.
+AssertionResult AnnullaDelleQuote(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    {
+        editing::GestioneQuote quote;
+        editing::RigaQuota nuova = quote.Righe().back();
+        nuova.quota = "900";
+        quote.Aggiungi(nuova);
+        editing::RigaQuota prima = quote.Righe().front();
+        prima.quota = "280";
+        quote.Sostituisci(1, prima);
+        quote.Attiva(1);
+        prova.Rispondi(platform::Button::Yes);
+        quote.Elimina(2);
+    }
+    const CQuote& edificio = *globals::QuoteEdificio;
+    if (edificio.Count() != 1 || edificio.Item(1)->Quota != 300 || globals::QuotaAttiva != 1)
+        return AssertionFailure() << edificio.Count() << " piani, il primo a " << edificio.Item(1)->Quota
+                                  << " cm, quota attiva " << globals::QuotaAttiva;
+    return AssertionSuccess();
+}
+
+// "Elimina" twice on the active storey 2 of the sample house, answering Yes.
+AssertionResult EliminaDelPianoAttivo(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    editing::GestioneQuote quote;
+    quote.Attiva(2);
+    quote.Elimina(2);
+    const int32_t piani = globals::QuoteEdificio->Count();
+    const int16_t attiva = globals::QuotaAttiva;
+    prova.Rispondi(platform::Button::Yes);
+    quote.Elimina(2);
+    const std::vector<std::string> messaggi = prova.Messaggi();
+    if (messaggi.empty() || messaggi.front() != "La Quota selezionata è una Quota Attiva.")
+        return AssertionFailure() << "nessun avviso sul piano attivo";
+    if (piani != 2 || attiva != 0 || globals::QuoteEdificio->Count() != 1)
+        return AssertionFailure() << "dopo il primo Elimina " << piani << " piani e quota attiva " << attiva
+                                  << ", dopo il secondo " << globals::QuoteEdificio->Count() << " piani";
+    return AssertionSuccess();
+}
+
+// "Riepilogo Pannelli" on the sample house: panel 3, 800 cm long with its window at 340 cm,
+// reads its length under "L (cm)".
+AssertionResult LunghezzaNelRiepilogo(RegoleDelManuale&)
+{
+    CostruisciCasaDuePiani();
+    editing::frmListaMuri riepilogo;
+    const auto* muri = riepilogo.findChild<QTreeWidget*>();
+    int colonna = -1;
+    for (int c = 0; muri && c < muri->columnCount(); ++c)
+        if (muri->headerItem()->text(c) == QStringLiteral("L (cm)"))
+            colonna = c;
+    if (colonna < 0)
+        return AssertionFailure() << "nessuna colonna L (cm)";
+    const Cpannello& pannello = MuroCasa(1, "3");
+    for (int r = 0; r < muri->topLevelItemCount(); ++r)
+        if (muri->topLevelItem(r)->text(2) == QStringLiteral("3")) {
+            const std::string letta = muri->topLevelItem(r)->text(colonna).toStdString();
+            if (letta != textio::SingleToText(pannello.Lunghezza()) || letta == textio::IntegerToText(pannello.BucoL))
+                return AssertionFailure() << "L (cm) " << letta << ", lunghezza " << pannello.Lunghezza()
+                                          << ", distanza dell'apertura " << pannello.BucoL;
+            return AssertionSuccess();
+        }
+    return AssertionFailure() << "nessuna riga del pannello 3";
+}
+
+// "Bucatura:" unticked in the pane on the sample house's door of panel 1, answering OK to the
+// question of a default opening.
+AssertionResult SpuntaTolta(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    Cpannello& porta = MuroCasa(1, "1");
+    porta.Sel = true;
+    prova.Rispondi(platform::Button::Ok);
+    editing::ApplicaPannelli(editing::IdBucatura, false);
+    const std::vector<std::string> messaggi = prova.Messaggi();
+    if (messaggi.empty() || messaggi.front().find("Inserire una bucatura") == std::string::npos ||
+        messaggi.front().find("di Default") == std::string::npos)
+        return AssertionFailure() << "nessuna domanda su una bucatura di default";
+    if (porta.Buco || porta.BucoL != 0 || porta.BucoB != 0 || porta.BucoH != 0 || porta.BucoHv != 0)
+        return AssertionFailure() << "apertura rimasta: L " << porta.BucoL << ", B " << porta.BucoB << ", H "
+                                  << porta.BucoH << ", Hv " << porta.BucoHv;
+    return AssertionSuccess();
+}
+
+// "Bucatura:" ticked in the pane, answering OK, on a panel 229 cm long, then on one of 230 cm.
+AssertionResult SpuntaSuPannelliCorti(RegoleDelManuale& prova)
+{
+    const std::pair<float, float> punti[] = {{0, 0}, {229, 0}, {0, 100}, {230, 100}};
+    std::string chiave;
+    for (const auto& [x, y] : punti)
+        globals::NodiEdificio->Add(x, y, 0, true, false, "", 0, chiave = "");
+    globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25);
+    Cpannelli& muro = *globals::QuoteEdificio->Item(1)->Muro;
+    Cpannello& corto = *muro.Add("1", "2", 30, "", false, 0, 0, 0, 0, true, true, 0, 0, 0, 0, 0, 0);
+    editing::ApplicaPannelli(editing::IdBucatura, true);
+    const std::vector<std::string> rifiuto = prova.Messaggi();
+    corto.Sel = false;
+    Cpannello& lungo = *muro.Add("3", "4", 30, "", false, 0, 0, 0, 0, true, true, 0, 0, 0, 0, 0, 0);
+    prova.Rispondi(platform::Button::Ok);
+    editing::ApplicaPannelli(editing::IdBucatura, true);
+    if (rifiuto.size() != 1 || rifiuto.front() != "Attenzione la bucatura è esterna al pannello." || corto.Buco)
+        return AssertionFailure() << "pannello di " << corto.Lunghezza() << " cm non rifiutato";
+    if (!lungo.Buco || lungo.BucoL != 100 || lungo.BucoB != 100 || lungo.BucoH != 100 || lungo.BucoHv != 100)
+        return AssertionFailure() << "pannello di " << lungo.Lunghezza() << " cm senza l'apertura di 100 cm";
+    return AssertionSuccess();
+}
+
+// "Copia Pannelli intero Piano" opens with "Copia anche le bucature" unticked. Storey 2 of the
+// sample house, panel 8 offset by 5 cm, copied onto a new storey 3 without the tick and onto a
+// new storey 4 with it: every copy has the nodes, thickness and material of its source, no load
+// and no offset; only those of storey 4 have openings.
+AssertionResult CopiaDelPiano(RegoleDelManuale&)
+{
+    CostruisciCasaDuePiani();
+    const editing::FrmCopiaPianodaPiano finestra;
+    const auto* fori = finestra.findChild<QCheckBox*>();
+    if (!fori || fori->text() != QStringLiteral("Copia anche le bucature") || fori->isChecked())
+        return AssertionFailure() << "la finestra non apre con \"Copia anche le bucature\" senza spunta";
+    MuroCasa(2, "8").dX = 5;
+    for (const int16_t quota : {900, 1200})
+        globals::QuoteEdificio->Add(quota, "SI", true, 0, "20", 20, 25);
+    if (!editing::CopiaPiano(2, 3, false) || !editing::CopiaPiano(2, 4, true))
+        return AssertionFailure() << "copia rifiutata";
+    const Cpannelli& sorgenti = *globals::QuoteEdificio->Item(2)->Muro;
+    const auto senzaCarichi = [](const Cpannello& p) {
+        for (int16_t caso = 1; caso <= NumeroCasiCarico; ++caso)
+            if (p.Carico(caso)->Count() > 0)
+                return false;
+        return true;
+    };
+    bool caricata = false, forata = false;
+    for (int32_t i = 1; i <= sorgenti.Count(); ++i) {
+        const Cpannello& s = *sorgenti.Item(i);
+        caricata = caricata || !senzaCarichi(s);
+        forata = forata || s.Buco;
+        for (const int32_t quota : {3, 4}) {
+            const Cpannello& c = *globals::QuoteEdificio->Item(quota)->Muro->Item(i);
+            const bool fori = quota == 4;
+            const bool foroCome = fori ? c.Buco == s.Buco && c.BucoL == s.BucoL && c.BucoB == s.BucoB &&
+                                             c.BucoH == s.BucoH && c.BucoHv == s.BucoHv
+                                       : !c.Buco && c.BucoL == 0 && c.BucoB == 0 && c.BucoH == 0 && c.BucoHv == 0;
+            if (c.ini != s.ini || c.fin != s.fin || c.spessore != s.spessore || c.mat != s.mat || !foroCome ||
+                !senzaCarichi(c) || c.dX != 0)
+                return AssertionFailure() << "copia al piano " << quota << " del pannello " << s.IDCHIAVE;
+        }
+    }
+    return caricata && forata ? AssertionSuccess() : AssertionFailure() << "nessun pannello caricato o forato";
+}
+
 const FraseDelManuale Regole[] = {
     {"Nota della verifica dei setti", "1.6", "tace qualche colonna (come Nd in \"Verifica Sisma Statico Lineare\")",
      NotaSenzaNd},
+    {"Annulla delle quote", "3.1",
+     "Annulla chiude la finestra lasciando cadere soltanto le righe aggiunte o cambiate con Nuova e Modifica: il "
+     "piano reso attivo e i piani eliminati restano come sono",
+     AnnullaDelleQuote},
+    {"Elimina del piano attivo", "3.1",
+     "Sul piano attivo Elimina non toglie nulla: avverte \"La Quota selezionata è una Quota Attiva.\" e lascia il "
+     "progetto senza quota attiva; un secondo Elimina lo toglie.",
+     EliminaDelPianoAttivo},
+    {"Lunghezza nel riepilogo dei pannelli", "3.3",
+     "la colonna \"L (cm)\" è la lunghezza del pannello, da nodo a nodo, non la distanza L dell'apertura",
+     LunghezzaNelRiepilogo},
+    {"Spunta di Bucatura tolta", "3.3",
+     "che parla di inserire una bucatura con posizione e dimensioni di default anche quando la spunta si toglie: lì "
+     "OK toglie l'apertura e ne rimette a 0 la distanza, la larghezza e le altezze.",
+     SpuntaTolta},
+    {"Spunta di Bucatura su un pannello corto", "3.3",
+     "La spunta messa dà al pannello un'apertura di default, di 100 cm in ogni misura, e su un pannello più corto "
+     "di 230 cm è rifiutata con \"Attenzione la bucatura è esterna al pannello.\"",
+     SpuntaSuPannelliCorti},
+    {"Copia di un intero piano", "3.3",
+     "Le aperture passano alle copie solo se è spuntata la casella \"Copia anche le bucature\", che all'apertura "
+     "della finestra non lo è: senza la spunta le copie sono pannelli pieni. I carichi e i disassamenti non si "
+     "copiano: ogni copia nasce senza carichi e con dX = 0",
+     CopiaDelPiano},
     {"Magrone di Copia Intero Piano", "3.6",
      "Copia Intero Piano verso il piano 1 non usa la larghezza attiva: dà a ogni copia un magrone largo quanto il "
      "suo spessore.",
