@@ -42,6 +42,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -125,15 +126,28 @@ public:
     }
 };
 
+// The result table `finestra` of the sample house calculated now, when it has the title `titolo`
+// and a note.
+std::optional<risultati::Tabella> TabellaConNota(RegoleDelManuale& prova, risultati::FinestraTabella finestra,
+                                                 const std::string& titolo)
+{
+    if (!prova.Calcolata())
+        return std::nullopt;
+    risultati::Tabella tabella = risultati::CreaTabella(finestra);
+    if (tabella.titolo != titolo || !tabella.nota)
+        return std::nullopt;
+    return tabella;
+}
+
 // The note of a result table of the sample house: "Verifica Sisma Statico Lineare" has the
 // column Nd, its note says nothing of it.
 AssertionResult NotaSenzaNd(RegoleDelManuale& prova)
 {
-    if (!prova.Calcolata())
-        return AssertionFailure() << "calcolo non riuscito";
-    const risultati::Tabella tabella = risultati::CreaTabella(risultati::FinestraTabella::VerSismaStatico);
-    if (tabella.titolo != "Verifica Sisma Statico Lineare" || !tabella.nota)
-        return AssertionFailure() << "tabella \"" << tabella.titolo << "\" senza nota";
+    const std::optional<risultati::Tabella> verifica =
+        TabellaConNota(prova, risultati::FinestraTabella::VerSismaStatico, "Verifica Sisma Statico Lineare");
+    if (!verifica)
+        return AssertionFailure() << "nessuna tabella \"Verifica Sisma Statico Lineare\" con nota";
+    const risultati::Tabella& tabella = *verifica;
     if (!manuale::Colonna(tabella.griglie.at(0).griglia, "Nd (daN)"))
         return AssertionFailure() << "nessuna colonna Nd (daN)";
     if (tabella.nota->find(" Nd") != std::string::npos)
@@ -272,6 +286,25 @@ AssertionResult PannelliDelleRelazioni(RegoleDelManuale& prova)
                                             << "\" nella relazione, " << celle[mx] << " e \"" << celle.back()
                                             << "\" nella tabella";
     return AssertionFailure() << "nessun setto 1 del pannello 8 nella tabella";
+}
+
+// The seismic "Tensione in fondazione" of the sample house: its note describes the columns
+// Maschio and Comb, which the table has not, and reads Sigmat = 0 only as tension.
+AssertionResult NotaDellaFondazioneSismica(RegoleDelManuale& prova)
+{
+    const std::optional<risultati::Tabella> tabella =
+        TabellaConNota(prova, risultati::FinestraTabella::TensFonSismica, "Tensione in fondazione");
+    if (!tabella)
+        return AssertionFailure() << "nessuna tabella \"Tensione in fondazione\" con nota";
+    const auto& griglia = tabella->griglie.at(0).griglia;
+    const auto colonna = [&griglia](const char* intestazione) { return manuale::Colonna(griglia, intestazione); };
+    if (colonna("Maschio") || colonna("Comb") || !colonna("Setto"))
+        return AssertionFailure() << "la tabella ha le colonne Maschio o Comb, o non ha Setto";
+    const std::string& nota = *tabella->nota;
+    for (const char* voce : {" Maschio:", " Comb:", "diagramma tensionale di trazione"})
+        if (nota.find(voce) == std::string::npos)
+            return AssertionFailure() << "la nota non dice \"" << voce << "\": " << nota;
+    return AssertionSuccess();
 }
 
 // The storey manager on the sample house: a row added and storey 1's level changed, then
@@ -431,6 +464,11 @@ AssertionResult CopiaDelPiano(RegoleDelManuale&)
 const FraseDelManuale Regole[] = {
     {"Nota della verifica dei setti", "1.6", "tace qualche colonna (come Nd in \"Verifica Sisma Statico Lineare\")",
      NotaSenzaNd},
+    {"Nota della fondazione sismica", "1.6",
+     "La nota della tabella \"Tensione in fondazione\" sismica, quella dei setti, descrive anche le colonne "
+     "\"Maschio\" e \"Comb\", che la tabella non ha (ha invece la colonna \"Setto\"), e di Sigmat = 0 dice solo che "
+     "indica un diagramma di trazione per il terreno",
+     NotaDellaFondazioneSismica},
     {"Annulla delle quote", "3.1",
      "Annulla chiude la finestra lasciando cadere soltanto le righe aggiunte o cambiate con Nuova e Modifica: il "
      "piano reso attivo e i piani eliminati restano come sono",
