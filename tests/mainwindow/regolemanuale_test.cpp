@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -103,8 +104,12 @@ public:
     RegoleDelManuale() { ApplicazioneDiProva(); }
     ~RegoleDelManuale() override { EliminaFinestreChiuse(); }
 
-    // The program's folder in the scratch folder, with the shipped data.
-    void ConDatiSpediti() { PreparaCartellaProgramma(piattaforma, Cartella()); }
+    // The program's folder in the scratch folder, with the shipped data, made once.
+    void ConDatiSpediti()
+    {
+        if (!fs::exists(Cartella() / "programma"))
+            PreparaCartellaProgramma(piattaforma, Cartella());
+    }
     // The sample house copied into the scratch folder; its .mur path.
     std::string CopiaEsempio() const { return Esempio(); }
     // The sample house calculated in the scratch folder with the linear static analysis, after
@@ -461,6 +466,98 @@ AssertionResult CopiaDelPiano(RegoleDelManuale&)
     return caricata && forata ? AssertionSuccess() : AssertionFailure() << "nessun pannello caricato o forato";
 }
 
+// The cells Mx, Mrd and the verdict of wall 1 of panel 8 on storey 2 in "Verifica Sisma Statico
+// Lineare", and the panels whose walls fail there, as "storey/panel".
+struct Setto1DelPannello8 {
+    std::string mx, mrd, esito;
+    std::set<std::string> nonVerificati;
+};
+
+Setto1DelPannello8 LeggiSetto1DelPannello8()
+{
+    const risultati::Tabella tabella = risultati::CreaTabella(risultati::FinestraTabella::VerSismaStatico);
+    const auto& griglia = tabella.griglie.at(0).griglia;
+    const auto mx = manuale::Colonna(griglia, "Mx (daNxm)");
+    const auto mrd = manuale::Colonna(griglia, "Mrd (daNxm)");
+    Setto1DelPannello8 letto;
+    for (const std::vector<std::string>& celle : manuale::RigheLette(griglia)) {
+        if (celle.back() != "VERIFICA")
+            letto.nonVerificati.insert(celle[0] + "/" + celle[2]);
+        if (mx && mrd && celle[0] == "2" && celle[2] == "8" && celle[3] == "1") {
+            letto.mx = celle[*mx];
+            letto.mrd = celle[*mrd];
+            letto.esito = celle.back();
+        }
+    }
+    return letto;
+}
+
+// The sample house as it is: the walls that fail are those of panels 8, 9, 11 and 12 of storey 2,
+// which run along x with windows of one size.
+AssertionResult MuriLungoXNonVerificati(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    const Cpannello& muro8 = MuroCasa(2, "8");
+    for (const char* chiave : {"8", "9", "11", "12"}) {
+        const Cpannello& muro = MuroCasa(2, chiave);
+        const Cnodo& i = *globals::NodiEdificio->Item(muro.ini);
+        const Cnodo& j = *globals::NodiEdificio->Item(muro.fin);
+        if (i.Y != j.Y || muro.BucoB != muro8.BucoB || muro.BucoH != muro8.BucoH || muro.BucoHv != muro8.BucoHv)
+            return AssertionFailure() << "il pannello " << chiave << " non corre lungo x con le finestre dell'8";
+    }
+    const std::set<std::string> nonVerificati = LeggiSetto1DelPannello8().nonVerificati;
+    if (nonVerificati != std::set<std::string>{"2/8", "2/9", "2/11", "2/12"}) {
+        AssertionResult esito = AssertionFailure();
+        esito << "pannelli con setti non verificati:";
+        for (const std::string& pannello : nonVerificati)
+            esito << " " << pannello;
+        return esito;
+    }
+    return AssertionSuccess();
+}
+
+// Panel 8 of the sample house with its window narrowed to 80 cm, where it stands or centred, or
+// made 40 cm thick alone: wall 1 of panel 8 still fails.
+AssertionResult RimediCheNonBastano(RegoleDelManuale& prova)
+{
+    const std::pair<const char*, void (*)()> rimedi[] = {
+        {"finestra di 80 cm", [] { MuroCasa(2, "8").BucoB = 80; }},
+        {"finestra di 80 cm al centro",
+         [] {
+             MuroCasa(2, "8").BucoB = 80;
+             MuroCasa(2, "8").BucoL = 210;
+         }},
+        {"pannello 8 da 40 cm", [] { MuroCasa(2, "8").spessore = 40; }},
+    };
+    for (const auto& [nome, rimedio] : rimedi) {
+        if (!prova.Calcolata(rimedio))
+            return AssertionFailure() << nome << ": calcolo non riuscito";
+        if (const Setto1DelPannello8 setto = LeggiSetto1DelPannello8(); setto.esito != "NON VERIFICA")
+            return AssertionFailure() << nome << ": Mx " << setto.mx << ", Mrd " << setto.mrd << ", " << setto.esito;
+    }
+    return AssertionSuccess();
+}
+
+// The sample house with its four walls along x on storey 2, panels 8, 9, 11 and 12, made 40 cm
+// thick together in the panels pane: wall 1 of panel 8 passes, and so does every wall.
+AssertionResult MuriLungoXIspessiti(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata([&prova] {
+            for (const char* chiave : {"8", "9", "11", "12"})
+                MuroCasa(2, chiave).Sel = true;
+            prova.Rispondi(platform::Button::Ok);
+            editing::ApplicaPannelli(editing::IdSpessore, std::string("40"));
+        }))
+        return AssertionFailure() << "calcolo non riuscito";
+    const Setto1DelPannello8 setto = LeggiSetto1DelPannello8();
+    if (setto.mx != "4233" || setto.mrd != "4624" || setto.esito != "VERIFICA")
+        return AssertionFailure() << "Mx " << setto.mx << ", Mrd " << setto.mrd << ", " << setto.esito;
+    if (!setto.nonVerificati.empty())
+        return AssertionFailure() << "setti non verificati nel pannello " << *setto.nonVerificati.begin();
+    return AssertionSuccess();
+}
+
 const FraseDelManuale Regole[] = {
     {"Nota della verifica dei setti", "1.6", "tace qualche colonna (come Nd in \"Verifica Sisma Statico Lineare\")",
      NotaSenzaNd},
@@ -505,6 +602,15 @@ const FraseDelManuale Regole[] = {
      DisassamentoD1},
     {"Aggiorna vista", "11.5",
      "li ridisegna dopo ogni Inserisci solo se è spuntata la casella \"Aggiorna vista\"", AggiornaVista},
+    {"Muri lungo x non verificati", "11.9",
+     "come per i setti degli altri tre muri del piano 2 lungo x, che hanno le stesse finestre",
+     MuriLungoXNonVerificati},
+    {"Rimedi che non bastano", "11.9", "Qui non basta restringere la finestra né ispessire il solo pannello 8",
+     RimediCheNonBastano},
+    {"Muri lungo x ispessiti", "11.9",
+     "con i pannelli 8, 9, 11 e 12 da 40 cm (li si seleziona, si scrive 40 nella riga \"Spessore:\" del riquadro "
+     "\"Pannelli\" e si conferma con OK) il setto 1 del pannello 8 ha Mx = 4233 contro Mrd = 4624",
+     MuriLungoXIspessiti},
     {"Pannelli delle relazioni", "11.11",
      "La riga con \"Pan.\" 1 e \"Quota\" 2 è quindi il pannello 8 delle tabelle (sezione 11.9)",
      PannelliDelleRelazioni},
