@@ -4,12 +4,7 @@
 #include "foldercontent.h"
 #include "arresto.h"
 #include "progettogenerato.h"
-#include "model/carichi.h"
-#include "model/condizioni.h"
 #include "model/globals.h"
-#include "model/materiali.h"
-#include "model/setcarichi.h"
-#include "model/sisma.h"
 #include "projectfiles/capri.h"
 #include "textio/filefaults.h"
 
@@ -32,25 +27,9 @@ namespace {
 
 using Insieme = std::map<std::string, std::string>;
 
-// A generated project whose every file but the empty ones differs from another's of `nome`.
-void Distingui(void (*costruisci)(int, int, int), int quote, int pannelli, int carichi, const std::string& nome)
-{
-    costruisci(quote, pannelli, carichi);
-    globals::TitoloOpera = nome;
-    globals::ParametriSismici->Comune = nome;
-    globals::SpessoreAttivo = static_cast<int16_t>(nome.size());
-    globals::MaterialiEdificio->Item(1)->fk = static_cast<float>(nome.size());
-    for (const auto& carico : *globals::CarichiBase)
-        carico->descr = nome;
-    for (const auto& set : *globals::ElencoSetCarico)
-        set->descr = nome;
-    for (const auto& condizione : *globals::CondizioniCarico)
-        condizione->descr = nome;
-}
-
 // Without applied loads the set holds an empty .muc and .cc1, which the new save removes.
-void Vecchio() { Distingui(CostruisciProgettoGenerato, 2, 6, 0, "Vecchio"); }
-void Nuovo() { Distingui(CostruisciProgettoGenerato, 3, 9, 2, "Nuovo"); }
+void Vecchio() { CostruisciProgettoDistinto(2, 6, 0, "Vecchio"); }
+void Nuovo() { CostruisciProgettoDistinto(3, 9, 2, "Nuovo"); }
 
 class Arresti : public AmbienteProgetto {
 protected:
@@ -110,6 +89,13 @@ protected:
         EXPECT_TRUE(Salva(Percorso()));
         textio::WatchFileOperations({});
         return operazioni;
+    }
+
+    // The one in the middle of those; 0 when there is none.
+    int32_t InMezzoAiRinomini(const Insieme& vecchio)
+    {
+        const std::vector<int32_t> operazioni = TraIRinomini(vecchio);
+        return operazioni.empty() ? 0 : operazioni[operazioni.size() / 2];
     }
 
     // The first operation of the save of Nuovo() over `vecchio` before which the file of
@@ -198,8 +184,8 @@ TEST_F(Arresti, UnSalvataggioFermatoAOgniPassoLasciaIlVecchioInsiemeOIlNuovo)
 // each time the folder opens on one of the two sets, and the next save starts from there.
 TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
 {
-    const auto primo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 2, "Primo"); };
-    const auto secondo = [] { Distingui(CostruisciProgettoGenerato, 10, 200, 1, "Secondo"); };
+    const auto primo = [] { CostruisciProgettoDistinto(10, 200, 2, "Primo"); };
+    const auto secondo = [] { CostruisciProgettoDistinto(10, 200, 1, "Secondo"); };
     const Insieme insiemi[] = {SetSalvato(primo), SetSalvato(secondo)};
     // The child's renames and removals are slowed, as a busy disk slows them, so that a fair
     // share of the kills falls among them.
@@ -439,9 +425,8 @@ TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
     const Insieme nuovo = SetSalvato(Nuovo);
-    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
-    ASSERT_FALSE(traIRinomini.empty());
-    const int32_t interruzione = traIRinomini[traIRinomini.size() / 2];
+    const int32_t interruzione = InMezzoAiRinomini(vecchio);
+    ASSERT_GT(interruzione, 0);
     const fs::path cartellaCopie = Compagno(".salvataggio-interrotto");
     bool danneggiato = false;
     const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
@@ -483,9 +468,8 @@ TEST_F(Arresti, UnRinominoRifiutatoFermaLoSpostamentoDelleCopieELAperturaNominaQ
 {
     const Insieme vecchio = SetSalvato(Vecchio);
     SetSalvato(Nuovo);
-    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
-    ASSERT_FALSE(traIRinomini.empty());
-    const int32_t interruzione = traIRinomini[traIRinomini.size() / 2];
+    const int32_t interruzione = InMezzoAiRinomini(vecchio);
+    ASSERT_GT(interruzione, 0);
     bool danneggiato = false;
     const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
     ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
@@ -634,13 +618,13 @@ TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopi
 {
     const Insieme vecchio = SetSalvato(Vecchio);
     SetSalvato(Nuovo);
-    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
-    ASSERT_FALSE(traIRinomini.empty());
+    const int32_t interruzione = InMezzoAiRinomini(vecchio);
+    ASSERT_GT(interruzione, 0);
     for (const GuastoGiornale& guasto : GuastiGiornale) {
         SCOPED_TRACE(guasto.nome);
         Ripristina(vecchio);
         Nuovo();
-        ASSERT_TRUE(ArrestaAllOperazione(traIRinomini[traIRinomini.size() / 2], [this] { Salva(Percorso()); }));
+        ASSERT_TRUE(ArrestaAllOperazione(interruzione, [this] { Salva(Percorso()); }));
         guasto.applica(Compagno(".giornale"));
         const Insieme copie = Copie();
         const Insieme disposta = FileDellaCartella(CartellaProgetto());

@@ -4,9 +4,11 @@
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/globals.h"
+#include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/setcarichi.h"
+#include "model/sisma.h"
 
 #include <string>
 
@@ -34,4 +36,19 @@ void CostruisciProgettoGenerato(int quote, int pannelliPerQuota, int carichiPerP
                     ->Add(std::to_string(c % 8 + 1), 0, c % 2 ? 1.0f : -1.0f, 0, 0, 175.5f + c);
         }
     }
+}
+
+void CostruisciProgettoDistinto(int quote, int pannelliPerQuota, int carichiPerPannello, const std::string& nome)
+{
+    CostruisciProgettoGenerato(quote, pannelliPerQuota, carichiPerPannello);
+    globals::TitoloOpera = nome;
+    globals::ParametriSismici->Comune = nome;
+    globals::SpessoreAttivo = static_cast<int16_t>(nome.size());
+    globals::MaterialiEdificio->Item(1)->fk = static_cast<float>(nome.size());
+    for (const auto& carico : *globals::CarichiBase)
+        carico->descr = nome;
+    for (const auto& set : *globals::ElencoSetCarico)
+        set->descr = nome;
+    for (const auto& condizione : *globals::CondizioniCarico)
+        condizione->descr = nome;
 }

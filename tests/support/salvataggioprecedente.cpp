@@ -25,6 +25,12 @@ namespace {
 // That build's counter, from where a run of it might have started.
 constexpr unsigned long long Primo = 8134;
 
+// The suffixes of the set in the order a save writes them; the older file of a pair follows
+// the current one, which it goes with.
+constexpr const char* OrdineDelSalvataggio[] = {".mur", ".sis",     ".quo",       ".ma1", ".att", ".nod",
+                                               ".muq", ".cc2008",  ".SetCarico", ".cc1", ".muc2008", ".muc",
+                                               ".sez", ".cdc",     ".trv",       ".ParMasc", ".CdcMasc"};
+
 fs::path Accanto(const fs::path& file, unsigned long long n, const char* fine = ".tmp")
 {
     return fs::path(file) += ".~" + std::to_string(n) + fine;
@@ -201,20 +207,26 @@ Salvataggio SalvataggioDellEsempio(const fs::path& cartella, const fs::path& alt
         throw std::runtime_error("l'esempio nuovo non si salva");
     if (!projectfiles::Capri(finestra).Nome(principale.string()))
         throw std::runtime_error("l'esempio non si apre");
-    // The files in the order that build wrote them.
+    // Of the old files, those the save writes again: it removes none.
+    const Insieme nuovo = FileDellaCartella(altrove);
+    Insieme vecchio = FileDellaCartella(cartella);
+    std::erase_if(vecchio, [&nuovo](const auto& f) { return nuovo.count(f.first) == 0; });
+    return SalvataggioTraInsiemi(cartella, nome, vecchio, nuovo, disposizione);
+}
+
+Salvataggio SalvataggioTraInsiemi(const fs::path& cartella, const std::string& base, const Insieme& vecchio,
+                                  const Insieme& nuovo, Disposizione disposizione)
+{
     std::vector<File> file;
-    for (const char* suffisso : {".mur", ".sis", ".quo", ".ma1", ".att", ".nod", ".muq", ".cc2008", ".SetCarico",
-                                 ".muc2008", ".sez", ".cdc", ".trv", ".ParMasc", ".CdcMasc"}) {
-        const fs::path nuovo = altrove / (nome + suffisso);
-        if (!fs::exists(nuovo))
-            continue;
-        const fs::path vecchio = cartella / nuovo.filename();
-        std::optional<std::string> byteVecchi;
-        if (fs::exists(vecchio))
-            byteVecchi = LeggiByte(vecchio);
-        file.push_back({nuovo.filename().string(), byteVecchi, LeggiByte(nuovo)});
-    }
-    return Salvataggio(cartella, nome + ".giornale", std::move(file), {}, disposizione);
+    for (const char* suffisso : OrdineDelSalvataggio)
+        if (const auto scritto = nuovo.find(base + suffisso); scritto != nuovo.end()) {
+            const auto prima = vecchio.find(scritto->first);
+            file.push_back({scritto->first,
+                            prima == vecchio.end() ? std::nullopt : std::optional(prima->second), scritto->second});
+        }
+    Insieme rimossi = vecchio;
+    std::erase_if(rimossi, [&nuovo](const auto& f) { return nuovo.count(f.first) > 0; });
+    return Salvataggio(cartella, base + ".giornale", std::move(file), std::move(rimossi), disposizione);
 }
 
 }  // namespace salvataggioprecedente

@@ -99,6 +99,12 @@ inline constexpr const char* TitoloNuovo = "Casa a due piani, variante";
 inline constexpr int16_t SpessoreNuovo = 45;
 inline constexpr const char* DescrizioneNuova = "Descrizione nuova";
 
+// That build's save of `nuovo` over `vecchio` (each a set of files of the base name `base`, by
+// file name) in `cartella`: the files of `nuovo` in the order a save writes them, those of
+// `vecchio` alone the files it removes.
+Salvataggio SalvataggioTraInsiemi(const std::filesystem::path& cartella, const std::string& base, const Insieme& vecchio,
+                                  const Insieme& nuovo, Disposizione disposizione = Disposizione::Giornale1);
+
 // That build's save of the example (examples/casa-due-piani.*, copied into `cartella`) with
 // TitoloNuovo, SpessoreNuovo and DescrizioneNuova for every base load, load set and condition:
 // the new files as a save makes them in `altrove`. The model is left as the example opened.
