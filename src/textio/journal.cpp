@@ -6,10 +6,13 @@
 
 #include "textio/diskflush.h"
 #include "textio/files.h"
+#include "textio/leftovers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <set>
 
 namespace textio {
 namespace {
@@ -26,6 +29,17 @@ constexpr std::string_view Undoing = ".annullo";
 
 fs::path DoneName(const fs::path& journal) { return fs::path(journal) += Done; }
 fs::path UndoingName(const fs::path& journal) { return fs::path(journal) += Undoing; }
+
+// The name a journal's name guards, in any of its states: "casa" for "casa.giornale.fatto".
+std::optional<std::string_view> GuardedName(std::string_view name)
+{
+    for (const std::string_view state : {Done, Undoing})
+        if (EndsAfter(name, state))
+            return GuardedName(name.substr(0, name.size() - state.size()));
+    if (!EndsAfter(name, JournalSuffix))
+        return std::nullopt;
+    return name.substr(0, name.size() - JournalSuffix.size());
+}
 
 // FNV-1a: any byte changed or moved changes it.
 uint64_t Sum(std::string_view bytes)
@@ -48,7 +62,7 @@ void PutName(std::string& bytes, const fs::path& name, const fs::path& folder)
 // Reads the journal's bytes from the front.
 class Cursor {
 public:
-    Cursor(std::string_view bytes, fs::path folder) : rest_(bytes), folder_(std::move(folder)) {}
+    explicit Cursor(std::string_view bytes) : rest_(bytes) {}
 
     bool Take(std::string_view expected)
     {
@@ -68,52 +82,104 @@ public:
         rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
         return n;
     }
-    // " <length>:<bytes>", resolved in the journal's folder; an empty name stays empty.
-    std::optional<fs::path> Name()
+    // " <length>:<bytes>", as written.
+    std::optional<std::string_view> Name()
     {
         const auto length = Take(" ") ? Number() : std::nullopt;
         if (!length || !Take(":") || rest_.size() < *length)
             return std::nullopt;
         const std::string_view name = rest_.substr(0, *length);
         rest_.remove_prefix(*length);
-        return name.empty() ? fs::path() : folder_ / fs::path(std::string(name));
+        return name;
     }
     bool AtEnd() const { return rest_.empty(); }
 
 private:
     std::string_view rest_;
-    fs::path folder_;
 };
 
-std::optional<Journal> Parse(std::string_view bytes, const fs::path& folder)
+// A journal's lines with their names as written: each target's three, each removal's one.
+struct Lines {
+    bool earlier = false;
+    std::vector<std::array<std::string_view, 3>> entries;
+    std::vector<std::string_view> removals;
+};
+
+// The lines of a whole journal; nullopt when it is not.
+std::optional<Lines> ReadLines(std::string_view bytes)
 {
-    Cursor cursor(bytes, folder);
-    Journal journal;
-    journal.earlier = cursor.Take(EarlierHeader);
-    if (!journal.earlier && !cursor.Take(Header))
+    Cursor cursor(bytes);
+    Lines lines;
+    lines.earlier = cursor.Take(EarlierHeader);
+    if (!lines.earlier && !cursor.Take(Header))
         return std::nullopt;
     for (;;) {
         if (cursor.Take("T")) {
             const auto target = cursor.Name(), temporary = cursor.Name(), aside = cursor.Name();
             if (!target || !temporary || !aside || !cursor.Take("\n"))
                 return std::nullopt;
-            journal.entries.push_back({*target, *temporary, *aside});
+            lines.entries.push_back({*target, *temporary, *aside});
         } else if (cursor.Take("R")) {
             const auto removal = cursor.Name();
             if (!removal || !cursor.Take("\n"))
                 return std::nullopt;
-            journal.removals.push_back(*removal);
+            lines.removals.push_back(*removal);
         } else {
             const std::string_view summed = bytes.substr(0, bytes.size() - cursor.Rest().size());
-            const auto lines = cursor.Take(End) ? cursor.Number() : std::nullopt;
-            bool whole = lines && *lines == journal.entries.size() + journal.removals.size();
-            if (whole && !journal.earlier) {
+            const auto count = cursor.Take(End) ? cursor.Number() : std::nullopt;
+            bool whole = count && *count == lines.entries.size() + lines.removals.size();
+            if (whole && !lines.earlier) {
                 const auto sum = cursor.Take(" ") ? cursor.Number<uint64_t>() : std::nullopt;
                 whole = sum && *sum == Sum(summed);
             }
-            return whole && cursor.Take("\n") && cursor.AtEnd() ? std::optional(journal) : std::nullopt;
+            return whole && cursor.Take("\n") && cursor.AtEnd() ? std::optional(lines) : std::nullopt;
         }
     }
+}
+
+// The earlier format carries no sum: its journal is believed only when it names files as its
+// build did, so that a byte changed in a name renames or removes no file. Each target is a file
+// of the set (`prefix`), its temporary a copy of it as that build named them
+// ("<target>.~<digits>.tmp"), and its old file's name empty (a target new to the folder) or
+// another such copy; each removal is a file of the set that no target is; no name comes twice.
+// A digit of a copy's name changed into another, or a removal's suffix changed, still passes:
+// the journal then names a file that is not there, as if it had been lost meanwhile.
+bool NamedAsItsBuildDid(const Lines& lines, std::string_view prefix)
+{
+    std::set<std::string_view> named;
+    const auto once = [&named](std::string_view name) { return named.insert(name).second; };
+    for (const auto& [target, temporary, aside] : lines.entries)
+        if (!InSet(target, prefix) || !once(target) || !EarlierCopyOf(temporary, target) || !once(temporary)
+            || !(aside.empty() || (EarlierCopyOf(aside, target) && once(aside))))
+            return false;
+    return std::all_of(lines.removals.begin(), lines.removals.end(),
+                       [&](std::string_view removal) { return InSet(removal, prefix) && once(removal); });
+}
+
+// A name as written, in the journal's folder; an empty one stays empty.
+fs::path InFolder(const fs::path& folder, std::string_view name)
+{
+    return name.empty() ? fs::path() : folder / fs::path(std::string(name));
+}
+
+std::optional<Journal> Parse(std::string_view bytes, const fs::path& path)
+{
+    const std::optional<Lines> lines = ReadLines(bytes);
+    if (!lines)
+        return std::nullopt;
+    if (lines->earlier) {
+        const std::optional<std::string> prefix = SetPrefix(path.filename().string());
+        if (!prefix || !NamedAsItsBuildDid(*lines, *prefix))
+            return std::nullopt;
+    }
+    const fs::path folder = path.parent_path();
+    Journal journal;
+    journal.earlier = lines->earlier;
+    for (const auto& [target, temporary, aside] : lines->entries)
+        journal.entries.push_back({InFolder(folder, target), InFolder(folder, temporary), InFolder(folder, aside)});
+    for (const std::string_view removal : lines->removals)
+        journal.removals.push_back(InFolder(folder, removal));
+    return journal;
 }
 
 void Place(const fs::path& from, const fs::path& to)
@@ -219,7 +285,7 @@ std::string JournalBytes(const Journal& journal, const fs::path& folder)
 std::optional<Journal> ReadJournal(const fs::path& path)
 {
     try {
-        return Parse(ReadFileBytes(path), path.parent_path());
+        return Parse(ReadFileBytes(path), path);
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -230,12 +296,12 @@ bool EndsAfter(std::string_view name, std::string_view end)
     return name.size() > end.size() && name.ends_with(end);
 }
 
-bool IsJournalName(std::string_view name)
+bool IsJournalName(std::string_view name) { return GuardedName(name).has_value(); }
+
+std::optional<std::string> SetPrefix(std::string_view name)
 {
-    for (const std::string_view state : {Done, Undoing})
-        if (EndsAfter(name, state))
-            return IsJournalName(name.substr(0, name.size() - state.size()));
-    return EndsAfter(name, JournalSuffix);
+    const std::optional<std::string_view> guarded = GuardedName(name);
+    return guarded ? std::optional(std::string(*guarded) + '.') : std::nullopt;
 }
 
 bool JournalInAnyState(const fs::path& path)

@@ -31,11 +31,14 @@ struct Journal {
 // the journal lies.
 std::string JournalBytes(const Journal& journal, const std::filesystem::path& folder);
 // The journal at `path`, of either format, its names in its folder; nullopt when it is missing
-// or not whole.
+// or not whole, or when one of the earlier format names a file its build never named so.
 std::optional<Journal> ReadJournal(const std::filesystem::path& path);
 
 // True for the name of a journal, of one whose commit is done, or of one being undone.
 bool IsJournalName(std::string_view name);
+// What the names of the files of the set whose journal bears `name` (in any state) begin with:
+// "casa." for "casa.giornale"; nullopt for a name that is no journal's.
+std::optional<std::string> SetPrefix(std::string_view name);
 // True when the journal at `path` is there under its name, marked done or being undone.
 bool JournalInAnyState(const std::filesystem::path& path);
 

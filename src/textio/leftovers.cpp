@@ -57,14 +57,6 @@ std::optional<Leftover> AsLeftover(const fs::path& path)
     return Leftover{path, std::string(stem.substr(0, mark)), end->second};
 }
 
-// "<prefix><suffix>", a suffix without a point, and no journal: a file of the set whose
-// targets are named so.
-bool InSet(std::string_view name, std::string_view prefix)
-{
-    return name.size() > prefix.size() && name.starts_with(prefix)
-           && name.find('.', prefix.size()) == std::string_view::npos && !IsJournalName(name);
-}
-
 // The newest time of a file of the set in `folder`: the oldest time there is when it has none,
 // nullopt when one cannot be read.
 std::optional<fs::file_time_type> NewestInSet(const fs::path& folder, std::string_view prefix)
@@ -109,6 +101,20 @@ bool EarlierFilesNew(const std::vector<Leftover>& leftovers, const fs::path& fol
 
 }  // namespace
 
+bool InSet(std::string_view name, std::string_view prefix)
+{
+    return name.size() > prefix.size() && name.starts_with(prefix)
+           && name.find_first_of("./", prefix.size()) == std::string_view::npos && !IsJournalName(name);
+}
+
+bool EarlierCopyOf(std::string_view name, std::string_view target)
+{
+    const fs::path path{std::string(name)};
+    const std::optional<Leftover> leftover = AsLeftover(path);
+    return leftover && leftover->kind == Leftover::Kind::Earlier && leftover->target == target
+           && path == path.filename();
+}
+
 fs::path TemporaryName(const fs::path& target) { return Beside(target, TemporaryEnd); }
 
 fs::path AsideName(const fs::path& target) { return Beside(target, AsideEnd); }
@@ -147,16 +153,14 @@ bool AnyAside(const std::vector<Leftover>& leftovers)
 
 InterruptedCommit CommitWithoutJournal(const fs::path& journal)
 {
-    const std::string name = journal.filename().string();
-    if (!EndsAfter(name, JournalSuffix))
+    const std::optional<std::string> prefix = SetPrefix(journal.filename().string());
+    if (!prefix)
         return {};
-    // "casa." for "casa.giornale": its targets are "casa.<suffix>", the suffix without a point.
-    const std::string prefix = name.substr(0, name.size() - JournalSuffix.size()) + ".";
     std::vector<Leftover> leftovers = UnjournaledLeftovers(journal.parent_path());
-    std::erase_if(leftovers, [&prefix](const Leftover& leftover) { return !InSet(leftover.target, prefix); });
+    std::erase_if(leftovers, [&prefix](const Leftover& leftover) { return !InSet(leftover.target, *prefix); });
     InterruptedCommit left;
     const bool aside = AnyAside(leftovers);
-    left.earlierFilesNew = !aside && EarlierFilesNew(leftovers, journal.parent_path(), prefix);
+    left.earlierFilesNew = !aside && EarlierFilesNew(leftovers, journal.parent_path(), *prefix);
     for (const Leftover& leftover : leftovers) {
         if (leftover.kind == Leftover::Kind::Earlier)
             left.earlierFiles.push_back(leftover.path);

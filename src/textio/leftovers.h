@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace textio {
@@ -24,6 +25,12 @@ struct Leftover {
     std::string target;  // the name of the file it stands beside
     Kind kind = Kind::New;
 };
+
+// True for "<prefix><suffix>", the suffix with no point and no separator, and no journal: the
+// name of a file of the set whose names begin with `prefix` (SetPrefix).
+bool InSet(std::string_view name, std::string_view prefix);
+// True for "<target>.~<digits>.tmp", a name the earlier build gave a file beside `target`.
+bool EarlierCopyOf(std::string_view name, std::string_view target);
 
 // The temporaries and old files of a folder that no whole journal there names, sorted by path.
 std::vector<Leftover> UnjournaledLeftovers(const std::filesystem::path& folder);

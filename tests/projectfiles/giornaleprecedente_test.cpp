@@ -1,0 +1,252 @@
+// The earliest build's save (journal "giornale 1", every copy "<file>.~<n>.tmp") of one generated
+// project over another, every file of the two different, cut off by a crash and opened today:
+// - its journal whole but for one of its names (a target, a temporary, an old file's name, a name
+//   with a separator, a removal of a file it writes): the opening renames and removes no file of
+//   the folder, shows the box of an interrupted save and marks the project damaged;
+// - its journal genuine, with removals or with a file new to the folder: the opening finishes or
+//   undoes the save, without a word.
+#include "ambienteprogetto.h"
+#include "nomicasi.h"
+#include "progettogenerato.h"
+#include "salvataggioprecedente.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using salvataggioprecedente::Esegui;
+using salvataggioprecedente::Insieme;
+
+constexpr const char* TestoInterrotto = "Un salvataggio del progetto è stato interrotto";
+
+// Without applied loads the first set holds an empty .muc, which the second removes.
+void ProgettoDiPrima() { CostruisciProgettoDistinto(2, 6, 0, "Prima"); }
+void ProgettoNuovo() { CostruisciProgettoDistinto(3, 9, 2, "Nuovo"); }
+
+// A name of a journal line as that build wrote it: " <length>:<bytes>".
+std::string NomeNelGiornale(std::string_view nome) { return " " + std::to_string(nome.size()) + ":" + std::string(nome); }
+
+// The names of a target's line of a journal.
+struct RigaDelGiornale {
+    std::string bersaglio, temporaneo, vecchio;
+
+    std::string Byte() const
+    {
+        return "T" + NomeNelGiornale(bersaglio) + NomeNelGiornale(temporaneo) + NomeNelGiornale(vecchio) + "\n";
+    }
+};
+
+class GiornaleUno : public AmbienteProgetto {
+protected:
+    void SetUp() override
+    {
+        AmbienteProgetto::SetUp();
+        prima = SetSalvato(ProgettoDiPrima);
+        nuovo = SetSalvato(ProgettoNuovo);
+        // Beside its base loads, the older file of a set an older program saved without any.
+        prima.emplace("casa.cc1", "");
+        ASSERT_TRUE(prima.count("casa.muc"));
+        ASSERT_FALSE(nuovo.count("casa.muc") || nuovo.count("casa.cc1"));
+        salvataggio.emplace(salvataggioprecedente::SalvataggioTraInsiemi(Cartella(), "casa", prima, nuovo));
+    }
+
+    fs::path Cartella() const { return cartella / "progetto"; }
+
+    // The set `costruisci` makes, as a save writes it.
+    Insieme SetSalvato(void (*costruisci)())
+    {
+        costruisci();
+        EXPECT_TRUE(Salva(Percorso()));
+        return FileDelSet(Percorso());
+    }
+
+    // The folder holding the first set alone, saved long before, then the first `n` operations
+    // of that build's save of the new one.
+    void FermaDopo(std::size_t n) const
+    {
+        salvataggio->DisponiIlVecchio();
+        Esegui(salvataggio->Commit(), n);
+    }
+
+    static Insieme SenzaGiornale(Insieme file)
+    {
+        file.erase("casa.giornale");
+        return file;
+    }
+
+    // The line of the journal that names `bersaglio` and where it lies in its bytes.
+    static std::pair<RigaDelGiornale, std::size_t> RigaDi(const std::string& byte, const std::string& bersaglio)
+    {
+        const std::size_t inizio = byte.find("T" + NomeNelGiornale(bersaglio) + " ");
+        EXPECT_NE(inizio, std::string::npos) << bersaglio;
+        RigaDelGiornale riga;
+        std::size_t posizione = inizio + 1;
+        for (std::string* nome : {&riga.bersaglio, &riga.temporaneo, &riga.vecchio}) {
+            const std::size_t duePunti = byte.find(':', posizione);
+            const std::size_t lunghezza = std::stoul(byte.substr(posizione + 1, duePunti - posizione - 1));
+            *nome = byte.substr(duePunti + 1, lunghezza);
+            posizione = duePunti + 1 + lunghezza;
+        }
+        return {riga, inizio};
+    }
+
+    // The journal with the line of `bersaglio` written anew by `cambia`, its line count kept.
+    void CambiaLaRiga(const std::string& bersaglio, void (*cambia)(RigaDelGiornale& riga)) const
+    {
+        std::string byte = LeggiByte(salvataggio->Giornale());
+        auto [riga, inizio] = RigaDi(byte, bersaglio);
+        const std::size_t lunghezza = riga.Byte().size();
+        cambia(riga);
+        ScriviByte(salvataggio->Giornale(), byte.replace(inizio, lunghezza, riga.Byte()));
+    }
+
+    // Opens the folder as it lies: the box of an interrupted save, the project damaged, and
+    // every file of the folder as it was but the journal, which tells nothing.
+    void SiApreSenzaToccareNulla()
+    {
+        const Insieme disposta = FileDellaCartella(Cartella());
+        NuoviMessaggi();
+        bool danneggiato = false;
+        EXPECT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
+        EXPECT_TRUE(danneggiato);
+        EXPECT_EQ(SenzaGiornale(FileDellaCartella(Cartella())), SenzaGiornale(disposta));
+    }
+
+    // Opens the folder without a word on `atteso`, no copy left.
+    void SiApreSu(const Insieme& atteso)
+    {
+        NuoviMessaggi();
+        bool danneggiato = true;
+        EXPECT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+        EXPECT_FALSE(danneggiato);
+        EXPECT_EQ(FileDellaCartella(Cartella()), atteso);
+    }
+
+    Insieme prima, nuovo;
+    std::optional<salvataggioprecedente::Salvataggio> salvataggio;
+};
+
+// The tester's state: stopped with its journal named and no file renamed, the "." of casa.att in
+// the journal's line for that file turned into 0x0E. That build's completion would give the
+// file's new copy the name "casa\016att" and put every other new file over the old one.
+TEST_F(GiornaleUno, UnPuntoCambiatoNelNomeDiUnFileNonRinominaNulla)
+{
+    FermaDopo(salvataggio->GiornaleScritto());
+    std::string byte = LeggiByte(salvataggio->Giornale());
+    const std::size_t punto = byte.find("T 8:casa.att ") + std::string("T 8:casa").size();
+    ASSERT_EQ(byte.at(punto), '.');
+    byte[punto] = '\x0E';
+    ScriviByte(salvataggio->Giornale(), byte);
+    SiApreSenzaToccareNulla();
+}
+
+// One name of the journal's line for casa.att (or of its removals) not as that build named it.
+struct NomeGuasto {
+    const char* nome;
+    void (*guasta)(RigaDelGiornale& riga);
+};
+
+std::ostream& operator<<(std::ostream& out, const NomeGuasto& guasto) { return out << guasto.nome; }
+
+const NomeGuasto NomiGuasti[] = {
+    {"BersaglioFuoriDalSet", [](RigaDelGiornale& r) { r.bersaglio = "casa-att"; }},
+    {"BersaglioDiUnAltroSet", [](RigaDelGiornale& r) { r.bersaglio = "cosa.att"; }},
+    {"TemporaneoDiUnAltroNome", [](RigaDelGiornale& r) { r.temporaneo.replace(0, 8, "casa.atu"); }},
+    {"TemporaneoSenzaCifre", [](RigaDelGiornale& r) { r.temporaneo = "casa.att.~.tmp"; }},
+    {"TemporaneoNonTmp", [](RigaDelGiornale& r) { r.temporaneo.back() = 'q'; }},
+    {"VecchioNomeDiUnAltroFile", [](RigaDelGiornale& r) { r.vecchio.replace(0, 8, "casa.nod"); }},
+    {"VecchioNomeUgualeAlTemporaneo", [](RigaDelGiornale& r) { r.vecchio = r.temporaneo; }},
+    {"SeparatoreNelSuffisso",
+     [](RigaDelGiornale& r) {
+         for (std::string* nome : {&r.bersaglio, &r.temporaneo, &r.vecchio})
+             nome->replace(0, 8, "casa.a/t");
+     }},
+    {"SeparatoreDavanti",
+     [](RigaDelGiornale& r) {
+         for (std::string* nome : {&r.bersaglio, &r.temporaneo, &r.vecchio})
+             nome->insert(0, "./");
+     }},
+};
+
+class NomeGuastoNelGiornale : public GiornaleUno, public ::testing::WithParamInterface<NomeGuasto> {};
+
+TEST_P(NomeGuastoNelGiornale, NonRinominaNeRimuoveNulla)
+{
+    FermaDopo(salvataggio->GiornaleScritto());
+    CambiaLaRiga("casa.att", GetParam().guasta);
+    SiApreSenzaToccareNulla();
+}
+
+INSTANTIATE_TEST_SUITE_P(Guasti, NomeGuastoNelGiornale, ::testing::ValuesIn(NomiGuasti), PerNome());
+
+// A removal of a file the save writes: that build would remove the new file once in place.
+TEST_F(GiornaleUno, UnaRimozioneDiUnFileScrittoNonRinominaNeRimuoveNulla)
+{
+    FermaDopo(salvataggio->GiornaleScritto());
+    std::string byte = LeggiByte(salvataggio->Giornale());
+    const std::size_t rimozione = byte.find("R 8:casa.muc\n");
+    ASSERT_NE(rimozione, std::string::npos);
+    ScriviByte(salvataggio->Giornale(), byte.replace(rimozione, 13, "R 8:casa.att\n"));
+    SiApreSenzaToccareNulla();
+}
+
+// Genuine journals of that build: its save of the new set, which removes casa.cc1 and casa.muc,
+// or of the new set over one without casa.trv, new to the folder; stopped among its renames,
+// then finished, or undone once the storey file's new copy was lost with its old one aside.
+struct GiornaleGenuino {
+    const char* nome;
+    const char* mancante;  // the file the first set lacks; nullptr: none
+    bool annullato;
+};
+
+std::ostream& operator<<(std::ostream& out, const GiornaleGenuino& giornale) { return out << giornale.nome; }
+
+class GiornaleGenuinoPrecedente : public GiornaleUno, public ::testing::WithParamInterface<GiornaleGenuino> {
+protected:
+    void SetUp() override
+    {
+        GiornaleUno::SetUp();
+        if (const char* mancante = GetParam().mancante) {
+            prima.erase(mancante);
+            salvataggio.emplace(salvataggioprecedente::SalvataggioTraInsiemi(Cartella(), "casa", prima, nuovo));
+        }
+    }
+};
+
+TEST_P(GiornaleGenuinoPrecedente, SiFinisceOSiAnnullaSenzaParola)
+{
+    const std::string giornale = salvataggio->ByteDelGiornale();
+    if (GetParam().mancante) {
+        EXPECT_EQ(RigaDi(giornale, GetParam().mancante).first.vecchio, "");
+    } else {
+        EXPECT_THAT(giornale, ::testing::HasSubstr("R 8:casa.cc1\nR 8:casa.muc\n"));
+    }
+    if (!GetParam().annullato) {
+        FermaDopo(salvataggio->Collocato(2));
+        SiApreSu(nuovo);
+        return;
+    }
+    FermaDopo(salvataggio->MessoDaParte(3));
+    fs::remove(salvataggio->Temporaneo(3));
+    SiApreSu(prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Genuini, GiornaleGenuinoPrecedente,
+                         ::testing::Values(GiornaleGenuino{"ConLeRimozioniFinito", nullptr, false},
+                                           GiornaleGenuino{"ConLeRimozioniAnnullato", nullptr, true},
+                                           GiornaleGenuino{"ConUnFileNuovoFinito", "casa.trv", false},
+                                           GiornaleGenuino{"ConUnFileNuovoAnnullato", "casa.trv", true}),
+                         PerNome());
+
+}  // namespace
