@@ -40,7 +40,6 @@ bool Csalva::Nome(const std::string& percorso)
     };
     // Found before the set replaces the targets the copies are compared with.
     const CopieDiUnSalvataggio copie(*file);
-    copie.PrimaDelSalvataggio();
     textio::FileSet insieme(file->Giornale());
     try {
         // Writers of long files write their temporaries as they go and may fail too.

@@ -18,9 +18,8 @@ public:
     // to a temporary file first and replaces the old one only once all are written. When any
     // fails, every old file stays as it was and the box "Impossibile scrivere il File " names
     // the one that failed; the result is then false. The copies an interrupted save left go
-    // to a folder of their own, before the set is written or once it is, and the files a save
-    // over a set they tell may be mixed replaces are kept there first, as CopieDiUnSalvataggio
-    // tells.
+    // to a folder of their own, before the set replaces its files or once it has, and the files
+    // the save replaces are kept there first, as CopieDiUnSalvataggio tells.
     [[nodiscard]] bool Nome(const std::string& percorso);
 };
 

@@ -162,16 +162,14 @@ CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file)
     cartella_ = CartellaDelleCopie(file, lasciati_);
 }
 
-void CopieDiUnSalvataggio::PrimaDelSalvataggio() const
-{
-    if (!misti_)
-        textio::MoveCopies(lasciati_.AllFiles(), cartella_);
-}
-
 void CopieDiUnSalvataggio::PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const
 {
-    if (misti_)
-        textio::KeepFiles(bersagli, CartellaDeiSostituiti(cartella_));
+    const std::vector<fs::path> copie = lasciati_.AllFiles();
+    if (copie.empty())
+        return;
+    textio::KeepFiles(bersagli, CartellaDeiSostituiti(cartella_));
+    if (!misti_)
+        textio::MoveCopies(copie, cartella_);
 }
 
 void CopieDiUnSalvataggio::Riordina() const

@@ -49,14 +49,14 @@ bool CopieConservate(const std::filesystem::path& bersaglio);
 class CopieDiUnSalvataggio {
 public:
     explicit CopieDiUnSalvataggio(const FileProgetto& file);
-    // Before the set is written: the new files of the earlier build's save cut before its
-    // journal, known leftovers once the old set is read whole, so that a crash of this save
-    // leaves only its own.
-    void PrimaDelSalvataggio() const;
-    // Once the set is written, before any file of it is replaced: when the copies may tell of
-    // a mixed set, each of `bersagli` (the files the save writes or removes) that exists is
-    // kept in a new folder within theirs, so that the two sets the copies tell of can still be
-    // put together after the save. Throws textio::FileError when one cannot be kept.
+    // Once the set is written, before its journal is named: whenever copies lie beside the set,
+    // each of `bersagli` (the files the save writes or removes) that exists is kept in a new
+    // folder within theirs, so that the two sets they may tell of can still be put together
+    // after the save, however the opening judged them (the earlier build named old and new
+    // files alike, and its journal, once lost, no longer tells them apart). Then the copies
+    // taken for the new files of the earlier build's save cut before its journal go to their
+    // folder, so that a crash of this save leaves only its own. Throws textio::FileError when a
+    // file cannot be kept.
     void PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const;
     // Once the set is written: the copies that may tell of a mixed set, the old files last, so
     // that those a crash leaves beside the set still tell of it.

@@ -4,7 +4,10 @@
 //   with a separator, a removal of a file it writes): the opening renames and removes no file of
 //   the folder, shows the box of an interrupted save and marks the project damaged;
 // - its journal genuine, with removals or with a file new to the folder: the opening finishes or
-//   undoes the save, without a word.
+//   undoes the save, without a word;
+// - its journal lost after a file was placed (cut, emptied, garbled or deleted), each target
+//   beside one copy and every copy newer than the files of the set: the save that follows, after
+//   one opening or two, keeps each file it replaces, so that both sets can still be put together.
 #include "ambienteprogetto.h"
 #include "nomicasi.h"
 #include "progettogenerato.h"
@@ -12,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -58,6 +62,7 @@ protected:
     }
 
     fs::path Cartella() const { return cartella / "progetto"; }
+    fs::path CartellaDelleCopie() const { return Compagno(".salvataggio-interrotto"); }
 
     // The set `costruisci` makes, as a save writes it.
     Insieme SetSalvato(void (*costruisci)())
@@ -248,5 +253,72 @@ INSTANTIATE_TEST_SUITE_P(Genuini, GiornaleGenuinoPrecedente,
                                            GiornaleGenuino{"ConUnFileNuovoFinito", "casa.trv", false},
                                            GiornaleGenuino{"ConUnFileNuovoAnnullato", "casa.trv", true}),
                          PerNome());
+
+// The save stopped right after its fourth file took its name: each target beside one copy, its
+// old file or its new one. Its journal then lost, and the files dated as a copy of the folder
+// made in that order leaves them, the files of the set first, then the copies, 10 ms apart.
+struct GiornalePerso {
+    const char* nome;
+    void (*perdi)(const fs::path& giornale);
+    int aperture;      // before the save
+    bool riquadro;     // the first opening tells of the interrupted save
+};
+
+std::ostream& operator<<(std::ostream& out, const GiornalePerso& giornale) { return out << giornale.nome; }
+
+void Dimezza(const fs::path& giornale)
+{
+    const std::string byte = LeggiByte(giornale);
+    ScriviByte(giornale, byte.substr(0, byte.size() / 2));
+}
+
+const GiornalePerso GiornaliPersi[] = {
+    {"Dimezzato", Dimezza, 1, true},
+    {"Svuotato", [](const fs::path& g) { ScriviByte(g, ""); }, 1, true},
+    {"Illeggibile", [](const fs::path& g) { ScriviByte(g, "\x7f\x03giornale?\n"); }, 1, true},
+    {"DimezzatoERiapertoPrimaDiSalvare", Dimezza, 2, true},
+    {"Cancellato", [](const fs::path& g) { fs::remove(g); }, 1, false},
+};
+
+class CopiePrecedentiAlSalvataggio : public GiornaleUno,
+                                     public ::testing::WithParamInterface<GiornalePerso> {
+protected:
+    // Every file of the project's folder dated an hour back, those of the set first, then the
+    // copies, each 10 ms after the one before it.
+    void DataIlSetPrimaDelleCopie() const
+    {
+        auto quando = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const bool copie : {false, true})
+            for (const auto& [nome, byte] : FileDellaCartella(Cartella()))
+                if ((nome.find(".~") != std::string::npos) == copie)
+                    fs::last_write_time(Cartella() / nome, quando += std::chrono::milliseconds(10));
+    }
+};
+
+TEST_P(CopiePrecedentiAlSalvataggio, IlSalvataggioLasciaRicomporreEntrambiGliInsiemi)
+{
+    FermaDopo(salvataggio->Collocato(4));
+    ASSERT_EQ(salvataggio->Copie().size(), salvataggio->Nuovo().size());
+    DataIlSetPrimaDelleCopie();
+    GetParam().perdi(salvataggio->Giornale());
+    NuoviMessaggi();
+    bool danneggiato = false;
+    for (int volta = 0; volta < GetParam().aperture; ++volta)
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    const auto messaggi = NuoviMessaggi();
+    const fs::path sostituiti = CartellaDelleCopie() / "file sostituiti";
+    if (GetParam().riquadro) {
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
+        EXPECT_THAT(messaggi[0], ::testing::HasSubstr(sostituiti.string() + ":"));
+    }
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_TRUE(fs::is_directory(sostituiti));
+    const auto conservate = CartelleConservate(Cartella(), CartellaDelleCopie());
+    EXPECT_THAT(FilePersi(prima, conservate), ::testing::IsEmpty());
+    EXPECT_THAT(FilePersi(nuovo, conservate), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Giornali, CopiePrecedentiAlSalvataggio, ::testing::ValuesIn(GiornaliPersi), PerNome());
 
 }  // namespace
