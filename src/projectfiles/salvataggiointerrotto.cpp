@@ -115,6 +115,8 @@ std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati
 
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
 {
+    const fs::path cartellaProgetto = file.Giornale().parent_path();
+    textio::RemoveProbesLeft(cartellaProgetto);
     const bool giornale = textio::JournalInAnyState(file.Giornale());
     std::optional<std::filesystem::path> nonRimosso;
     try {
@@ -132,7 +134,6 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
             SegnalaFile(MessaggioScrittura, *nonRimosso);
         return {!nonRimosso, file.principale};
     }
-    const fs::path cartellaProgetto = file.Giornale().parent_path();
     std::string avviso;
     if (nonRimosso || !textio::FolderWritable(cartellaProgetto))
         avviso = TestoCartellaNonScrivibile(cartellaProgetto, nonRimosso);

@@ -36,6 +36,7 @@ struct SalvataggioCompletato {
 // and stay, also when the folder cannot be written, which the box then says (its journal
 // damaged or missing alike). Not intero in either case: the files about to be read may mix two
 // saves. The new files of the earlier build's save cut before its journal are no such copies.
+// The probes of the folder's writability an opening killed meanwhile left go first.
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file);
 
 // True when copies of `bersaglio`, a file of its set, are kept: in a folder of copies beside

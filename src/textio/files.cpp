@@ -30,6 +30,9 @@ FileHandle Open(const fs::path& path, const char* mode)
 
 FileError ReadError(const fs::path& path) { return FileError("Impossibile leggere il File ", path); }
 
+// The name FolderWritable's probes stand beside: "prova-scrittura.~1234.nuovo".
+constexpr const char* ProbeName = "prova-scrittura";
+
 }  // namespace
 
 FileError WriteError(const fs::path& path) { return FileError("Impossibile scrivere il File ", path); }
@@ -124,12 +127,22 @@ int CreateNewFile(const fs::path& path)
 
 bool FolderWritable(const fs::path& folder)
 {
-    const fs::path probe = TemporaryName(folder / "prova-scrittura");
+    const fs::path probe = TemporaryName(folder / ProbeName);
     const int descriptor = CreateNewFile(probe);
     if (descriptor < 0)
         return false;
     close(descriptor);
     return TryRemoveFile(probe);
+}
+
+void RemoveProbesLeft(const fs::path& folder)
+{
+    for (const Leftover& leftover : UnjournaledLeftovers(folder)) {
+        std::error_code ec;
+        if (leftover.kind == Leftover::Kind::New && leftover.target == ProbeName
+            && fs::file_size(leftover.path, ec) == 0 && !ec)
+            TryRemoveFile(leftover.path);
+    }
 }
 
 bool FileMancante(const std::filesystem::path& path) noexcept

@@ -60,6 +60,9 @@ int CreateNewFile(const std::filesystem::path& path);
 // True when a new file can be made in `folder` and removed again: a probe under a name no file
 // bears, written and removed through the file layer as every file of the program is.
 bool FolderWritable(const std::filesystem::path& folder);
+// Removes the probes of FolderWritable that a process ended before it removed them left in
+// `folder`: empty files under a probe's name. One that stays is no failure.
+void RemoveProbesLeft(const std::filesystem::path& folder);
 
 // True when the file cannot be opened for reading: missing, unreadable, a folder or an
 // empty path. False for a readable file, even an empty one. Never throws.

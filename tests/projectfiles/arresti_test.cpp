@@ -647,6 +647,30 @@ TEST_F(Arresti, InUnaCartellaDiSolaLetturaIlSalvataggioInterrottoMostraLeSueCopi
     }
 }
 
+// An opening of such a state killed once it made its probe of the folder's writability, before
+// it removed it: the next opening removes the probe.
+TEST_F(Arresti, LaProvaDiScritturaDiUnAperturaUccisaLaRimuoveLaProssima)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const int32_t interruzione = InMezzoAiRinomini(vecchio);
+    ASSERT_GT(interruzione, 0);
+    const auto prove = [this] {
+        std::vector<std::string> nomi = ElencoCartella();
+        std::erase_if(nomi, [](const std::string& nome) { return !nome.starts_with("prova-scrittura"); });
+        return nomi;
+    };
+    InterrottoColGiornaleAlterato(vecchio, interruzione);
+    const int32_t rimozione =
+        foldercontent::FirstOperationWhen([&prove] { return !prove().empty(); }, [this] { Apri(Percorso()); });
+    ASSERT_GT(rimozione, 0);
+    InterrottoColGiornaleAlterato(vecchio, interruzione);
+    ASSERT_TRUE(ArrestaAllOperazione(rimozione, [this] { Apri(Percorso()); }));
+    ASSERT_EQ(prove().size(), 1u);
+    EXPECT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(prove(), ::testing::IsEmpty());
+}
+
 // A damaged journal beside a whole set, in a folder that cannot be written: the journal cannot
 // be removed, and one box says so; the set opens, damaged, as the journal stays for the next
 // opening.
