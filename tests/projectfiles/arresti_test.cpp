@@ -123,6 +123,12 @@ protected:
     Insieme InterrottoColGiornaleAlterato(const Insieme& vecchio, int32_t n)
     {
         Ripristina(vecchio);
+        return NuovoInterrottoColGiornaleAlterato(n);
+    }
+
+    // The same over the set in place.
+    Insieme NuovoInterrottoColGiornaleAlterato(int32_t n)
+    {
         Nuovo();
         EXPECT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
         std::string byte = LeggiByte(Compagno(".giornale"));
@@ -335,6 +341,41 @@ TEST_F(Arresti, DopoIlSalvataggioDiUnMiscuglioSiRicompongonoSiaIlVecchioInsiemeS
         ASSERT_TRUE(Salva(Percorso()));
         EXPECT_THAT(NonRicomponibili(vecchio, CartellaProgetto(), copie), ::testing::IsEmpty());
         EXPECT_THAT(NonRicomponibili(nuovo, CartellaProgetto(), copie), ::testing::IsEmpty());
+    }
+}
+
+// Two saves killed among their renames in a row, the second over the set the first "Sì" saved,
+// each journal then garbled: the box of each opening names its own folder for the files the save
+// replaces, "file sostituiti" then "file sostituiti-2", and each save keeps there every file of
+// the set it replaces, as it was; the second leaves the first folder as it was.
+TEST_F(Arresti, DueSalvataggiInterrottiDiSeguitoTengonoCiascunoIFileCheSostituisce)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    SetSalvato(Nuovo);
+    const int32_t interruzione = InMezzoAiRinomini(vecchio);
+    ASSERT_GT(interruzione, 0);
+    const fs::path copie = Compagno(".salvataggio-interrotto");
+    Ripristina(vecchio);
+    std::map<std::string, Insieme> sostituiti;  // by folder: the set its save replaced
+    for (const char* nome : {"file sostituiti", "file sostituiti-2"}) {
+        SCOPED_TRACE(nome);
+        const Insieme lasciate = NuovoInterrottoColGiornaleAlterato(interruzione);
+        ASSERT_TRUE(std::any_of(lasciate.begin(), lasciate.end(),
+                                [](const auto& f) { return f.first.ends_with(".vecchio"); }));
+        NuoviMessaggi();
+        bool danneggiato = false;
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::HasSubstr(" nella cartella " + (copie / nome).string() + ": "));
+        Insieme set = FileDelSet(Principale());
+        set.erase(copie.filename().string());
+        ASSERT_TRUE(Salva(Percorso()));
+        sostituiti[nome] = set;
+        for (const auto& [cartella, tenuti] : sostituiti) {
+            ASSERT_TRUE(fs::is_directory(copie / cartella)) << cartella;
+            EXPECT_EQ(FileDellaCartella(copie / cartella), tenuti) << cartella;
+        }
     }
 }
 
