@@ -75,23 +75,26 @@ private:
     QPointer<const QValidator> proprio_;
 };
 
+// Selects the whole text of `casella` when the widget it watches gets the focus.
 class SelezioneAlFuoco : public QObject {
 public:
-    using QObject::QObject;
+    explicit SelezioneAlFuoco(QLineEdit* casella) : QObject(casella), casella_(casella) {}
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    bool eventFilter(QObject*, QEvent* evento) override
     {
         if (evento->type() == QEvent::FocusIn) {
-            auto* casella = static_cast<QLineEdit*>(oggetto);
             // After the event, so that a click placing the cursor does not undo the selection.
-            QTimer::singleShot(0, casella, [casella] {
+            QTimer::singleShot(0, casella_, [casella = casella_] {
                 casella->home(false);
                 casella->end(true);
             });
         }
         return false;
     }
+
+private:
+    QLineEdit* casella_;
 };
 
 // The style sheet the box had before it was first coloured.
@@ -138,7 +141,13 @@ std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella)
     return std::nullopt;
 }
 
-void SelezionaAlFuoco(QLineEdit* casella) { casella->installEventFilter(new SelezioneAlFuoco(casella)); }
+void SelezionaAlFuoco(QLineEdit* casella)
+{
+    // The box of an editable list takes the focus through the list, which hands the box its focus
+    // event past any filter: the list is the one watched.
+    QWidget* fuoco = casella->focusProxy() ? casella->focusProxy() : casella;
+    fuoco->installEventFilter(new SelezioneAlFuoco(casella));
+}
 
 QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezionaAlFuoco, QWidget* genitore)
 {

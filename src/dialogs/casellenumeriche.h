@@ -24,7 +24,7 @@ void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro);
 // The filter applied to `casella`; nullopt for a box that is not numeric.
 std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella);
 
-// Home, then Shift+End, when the box gets the focus.
+// Home, then Shift+End, when the box gets the focus, also as the box of an editable list.
 void SelezionaAlFuoco(QLineEdit* casella);
 
 // A numeric box with its initial text, its filter and, when asked, select on focus.
