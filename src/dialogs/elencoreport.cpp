@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -110,6 +111,15 @@ int RigaScelta(QTreeWidget* elenco)
 {
     QTreeWidgetItem* riga = elenco->currentItem();
     return riga && riga->isSelected() ? elenco->indexOfTopLevelItem(riga) : -1;
+}
+
+void SceltaSegueCorrente(QTreeWidget* elenco)
+{
+    QItemSelectionModel* scelta = elenco->selectionModel();
+    QObject::connect(scelta, &QItemSelectionModel::currentChanged, elenco, [scelta](const QModelIndex& corrente) {
+        if (corrente.isValid() && !scelta->isSelected(corrente))
+            scelta->select(corrente, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
 }
 
 void RiempiElenco(QTreeWidget* elenco, const std::vector<std::vector<std::string>>& righe, bool grassetto)

@@ -32,6 +32,11 @@ void ScriviRiga(QTreeWidgetItem* riga, const std::vector<std::string>& testi);
 // The 0-based position of the selected row; -1 when none.
 int RigaScelta(QTreeWidget* elenco);
 
+// The row that becomes current is selected alone, the first row the list makes current as it
+// takes the keyboard included: a list whose commands act on the selected row acts on the row
+// the keyboard is on, and shows it.
+void SceltaSegueCorrente(QTreeWidget* elenco);
+
 // Refills the list with the rows, keeping the selected position where it still exists.
 void RiempiElenco(QTreeWidget* elenco, const std::vector<std::vector<std::string>>& righe, bool grassetto = false);
 

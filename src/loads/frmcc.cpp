@@ -39,6 +39,7 @@ FrmCC::FrmCC(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCarichiB
     lstcc_ = dialogs::ElencoReport(Colonne(), this);
     lstcc_->setToolTip(QStringLiteral("Gestione Carichi Base"));
     lstcc_->setMinimumSize(625, 213);
+    dialogs::SceltaSegueCorrente(lstcc_);
     layout->addWidget(lstcc_);
 
     auto* pulsanti = new QHBoxLayout;

@@ -41,6 +41,7 @@ FrmCdc::FrmCdc(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCondiz
     auto* layout = new QVBoxLayout(this);
     lstcc_ = dialogs::ElencoReport(Colonne(), this);
     lstcc_->setMinimumSize(673, 220);
+    dialogs::SceltaSegueCorrente(lstcc_);
     layout->addWidget(lstcc_);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));

@@ -1,6 +1,8 @@
 // The keyboard in the windows of the menus, in the whole program under a window manager with keys
 // pressed on the X server's keyboard: the name box of "Materiale" takes the keys in place of its
-// prompt, at opening and after the box that asks for a name.
+// prompt, at opening and after the box that asks for a name; "Modifica " and "Elimina" of the
+// base-load and load-condition lists act on the row the list opens on.
+#include "nomicasi.h"
 #include "programmawm.h"
 #include "tastierax.h"
 
@@ -9,9 +11,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +47,15 @@ protected:
             const char tasto[] = {*c, '\0'};
             TastieraX(tasto).Premi();
         }
+    }
+
+    // Tab pressed until `controllo` has the keyboard.
+    static void TabFino(QWidget& controllo)
+    {
+        TastieraX tab("Tab");
+        for (int passi = 0; passi < 30 && !controllo.hasFocus(); ++passi)
+            tab.Premi();
+        ASSERT_TRUE(controllo.hasFocus()) << controllo.objectName().toStdString();
     }
 
     // "Materiale" opened by "Nuovo" of the material list, handed to `agisci`, then cancelled.
@@ -94,5 +110,81 @@ TEST_F(TastieraFinestre, TheMaterialNameTypedAfterTheBoxThatAsksForItReplacesThe
         EXPECT_EQ(NomeMateriale(materiale), QStringLiteral("Zq"));
     });
 }
+
+// A list window whose "Modifica " and "Elimina" act on its selected row.
+struct ListaComandi {
+    const char* nome;
+    int32_t comando;
+    const char* domanda;  // what "Elimina" asks, before the row's label
+};
+
+void PrintTo(const ListaComandi& lista, std::ostream* os) { *os << lista.nome; }
+
+class ListeComandi : public TastieraFinestre, public ::testing::WithParamInterface<ListaComandi> {
+protected:
+    // The list as it opens, with the keyboard brought to `pulsante` by Tab; `premi` presses
+    // Return there.
+    void ConIlPulsante(const char* pulsante, const std::function<void(QWidget& elenco)>& premi)
+    {
+        bool aperta = false;
+        AllaProssimaModale([&](QWidget* elenco) {
+            aperta = true;
+            ASSERT_TRUE(Attiva(elenco));
+            auto* lista = elenco->findChild<QTreeWidget*>();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_GT(lista->topLevelItemCount(), 1);
+            etichetta_ = lista->topLevelItem(0)->text(0).toStdString();
+            descrizione_ = lista->topLevelItem(0)->text(1).toStdString();
+            auto* premuto = elenco->findChild<QPushButton*>(QString::fromUtf8(pulsante));
+            ASSERT_NE(premuto, nullptr);
+            TabFino(*premuto);
+            premi(*elenco);
+            static_cast<QDialog*>(elenco)->reject();
+        });
+        Scegli(GetParam().comando);
+        EXPECT_TRUE(aperta);
+    }
+
+    static void Invio() { TastieraX("Return").Premi(); }
+
+    // The list's first row.
+    std::string etichetta_;
+    std::string descrizione_;
+};
+
+TEST_P(ListeComandi, ModificaByKeyboardEditsTheRowTheListOpensOn)
+{
+    // Shared with the action, which stays waiting for a window when none opens.
+    auto modificata = std::make_shared<std::vector<std::string>>();
+    ConIlPulsante("CmdModifica", [modificata](QWidget& elenco) {
+        AllaProssimaModale(
+            [modificata, lista = elenco.windowTitle()](QWidget* editor) {
+                if (editor->parentWidget() == nullptr || editor->parentWidget()->windowTitle() != lista)
+                    return;
+                for (const QLineEdit* casella : editor->findChildren<QLineEdit*>())
+                    modificata->push_back(casella->text().toStdString());
+                static_cast<QDialog*>(editor)->reject();
+            },
+            &elenco);
+        Invio();
+    });
+    EXPECT_THAT(*modificata, ::testing::Contains(descrizione_)) << "the editor does not show the first row";
+}
+
+TEST_P(ListeComandi, EliminaByKeyboardAsksForTheRowTheListOpensOn)
+{
+    piattaforma.messageBoxes.Answer(platform::Button::No);
+    NuoviMessaggi();
+    ConIlPulsante("CmdElimina", [](QWidget&) { Invio(); });
+    EXPECT_EQ(NuoviMessaggi(), std::vector<std::string>{GetParam().domanda + etichetta_ + " ?"});
+}
+
+const ListaComandi Liste[] = {
+    {"Gestione Carichi base", ID_CARICHI_DEFINISCICARICHIBASE, "Sei sicuro di voler cancellare la condizione di carico  "},
+    {"Gestione Condizioni di Carico", ID_CARICHI_COMBINAZIONIDICARICO,
+     "Sei sicuro di voler cancellare la combinazione di carico  "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, ListeComandi, ::testing::ValuesIn(Liste), PerNome());
 
 }  // namespace
