@@ -63,6 +63,9 @@ FrmVediDxf::FrmVediDxf(const std::string& NomeFile, QWidget* parent) : QDialog(p
     barre_->setWindowFlags(Qt::Widget);  // a main window is a window of its own unless told
     tavola_ = new TavolaDxf(barre_);
     barre_->setCentralWidget(tavola_);
+    // The keyboard starts on the drawing, which leaves Escape to the window: it closes as "Esci".
+    tavola_->setFocusPolicy(Qt::StrongFocus);
+    tavola_->setFocus();
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->addWidget(barre_);

@@ -1,18 +1,24 @@
 // The keyboard in the windows of the menus, in the whole program under a window manager with keys
 // pressed on the X server's keyboard: the name box of "Materiale" takes the keys in place of its
 // prompt, at opening and after the box that asks for a name; "Modifica " and "Elimina" of the
-// base-load and load-condition lists act on the row the list opens on.
+// base-load and load-condition lists act on the row the list opens on; the DXF viewer opens with
+// the keyboard on its drawing, and Escape closes it as "Esci" does.
 #include "nomicasi.h"
 #include "programmawm.h"
 #include "tastierax.h"
 
 #include "materials/frmmaterialinuovo.h"
+#include "plans/frmcarpenterie.h"
+#include "plans/frmvedidxf.h"
+#include "plans/tavoladxf.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -186,5 +192,40 @@ const ListaComandi Liste[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, ListeComandi, ::testing::ValuesIn(Liste), PerNome());
+
+TEST_F(TastieraFinestre, TheDxfViewerOpensWithTheKeyboardOnItsDrawingAndEscapeClosesIt)
+{
+    principale->Azioni(ID_RISULTATI_DISEGNOCARPENTERIE).front()->trigger();
+    auto* carpenterie = principale->findChild<plans::FrmCarpenterie*>();
+    ASSERT_NE(carpenterie, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(carpenterie));
+    Clic(&carpenterie->Lista(), carpenterie->Lista().topLevelItem(0));
+    bool visto = false;
+    bool chiuso = false;
+    AllaProssimaModale([&](QWidget* finestra) {
+        auto* vedi = dynamic_cast<plans::FrmVediDxf*>(finestra);
+        ASSERT_NE(vedi, nullptr);
+        visto = true;
+        // The viewer takes the keyboard as it opens, as a window the user has just asked for.
+        EXPECT_TRUE(QTest::qWaitFor([vedi] { return QApplication::activeWindow() == vedi; }, 10000))
+            << "the viewer is not the active window";
+        EXPECT_TRUE(QTest::qWaitFor([vedi] { return vedi->Tavola().hasFocus(); }, 5000))
+            << "the drawing does not have the keyboard";
+        // With a zoom window waiting for its first corner.
+        QAction* zoom = vedi->findChild<QAction*>(QStringLiteral("Zoom Finestra"));
+        ASSERT_NE(zoom, nullptr);
+        QTest::mouseClick(vedi->findChild<QToolBar*>(QStringLiteral("Visualizza"))->widgetForAction(zoom),
+                          Qt::LeftButton);
+        TastieraX("Escape").Premi();
+        chiuso = QTest::qWaitFor([vedi] { return !vedi->isVisible(); }, 5000);
+        if (!chiuso)
+            vedi->Comando(plans::FrmVediDxf::Esci);
+    });
+    PremiPerNome(carpenterie, "CmdGeneraDxf");
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(chiuso) << "Escape left the viewer open";
+    // Closed as "Esci" closes it: its toolbar layout stored.
+    EXPECT_FALSE(piattaforma.settings.Get("LayoutDXF", "VediDxf", "").empty());
+}
 
 }  // namespace
