@@ -340,8 +340,9 @@ QWidget* FrmDatiSismici::PaginaMasse()
         griglia->addWidget(new QLabel(QString(QChar('A' + k)), p), 1, k + 1, Qt::AlignHCenter);
     griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLU:"), p), 2, 0);
     griglia->addWidget(new QLabel(QStringLiteral("Masse nello spettro SLD:"), p), 3, 0);
-    sld_ = NuovaRigaMasse("sld", 3, griglia, p);
+    // Made in the order they stand, which Tab follows: the SLU row above the SLD one.
     slu_ = NuovaRigaMasse("slu", 2, griglia, p);
+    sld_ = NuovaRigaMasse("sld", 3, griglia, p);
     auto* coeff = new QPushButton(QStringLiteral("Coeff. Consigliati"), p);
     griglia->addWidget(coeff, 4, 0);
     connect(coeff, &QPushButton::clicked, this, &FrmDatiSismici::CoefficientiConsigliati);

@@ -2,7 +2,8 @@
 // pressed on the X server's keyboard: the name box of "Materiale" takes the keys in place of its
 // prompt, at opening and after the box that asks for a name; "Modifica " and "Elimina" of the
 // base-load and load-condition lists act on the row the list opens on; the DXF viewer opens with
-// the keyboard on its drawing, and Escape closes it as "Esci" does.
+// the keyboard on its drawing, and Escape closes it as "Esci" does; Tab runs the mass boxes of
+// "Parametri sismici" row by row, as they stand.
 #include "nomicasi.h"
 #include "programmawm.h"
 #include "tastierax.h"
@@ -226,6 +227,43 @@ TEST_F(TastieraFinestre, TheDxfViewerOpensWithTheKeyboardOnItsDrawingAndEscapeCl
     EXPECT_TRUE(chiuso) << "Escape left the viewer open";
     // Closed as "Esci" closes it: its toolbar layout stored.
     EXPECT_FALSE(piattaforma.settings.Get("LayoutDXF", "VediDxf", "").empty());
+}
+
+TEST_F(TastieraFinestre, TabRunsTheMassBoxesRowByRowAsTheyStand)
+{
+    Scegli(ID_DATI_PARAMETRISISMICI);
+    QWidget* sismici = nullptr;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->isVisible() && finestra->windowTitle() == QStringLiteral("Parametri sismici"))
+            sismici = finestra;
+    ASSERT_NE(sismici, nullptr);
+    ASSERT_TRUE(Attiva(sismici));
+    auto* albero = sismici->findChild<QTreeWidget*>();
+    ASSERT_NE(albero, nullptr);
+    const auto masse = albero->findItems(QStringLiteral("Masse Associate"), Qt::MatchRecursive);
+    ASSERT_EQ(masse.size(), 1);
+    Clic(albero, masse.front());
+    auto* prima = sismici->findChild<QLineEdit*>(QStringLiteral("Txtslu(1)"));
+    ASSERT_NE(prima, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([prima] { return prima->isVisible(); }, 5000));
+    QTest::mouseClick(prima, Qt::LeftButton);
+    ASSERT_TRUE(prima->hasFocus());
+    std::vector<std::string> giro;
+    TastieraX tab("Tab");
+    for (int passo = 0; passo < 16; ++passo) {
+        tab.Premi();
+        const QWidget* fuoco = QApplication::focusWidget();
+        const auto* pulsante = qobject_cast<const QPushButton*>(fuoco);
+        giro.push_back(pulsante ? pulsante->text().toStdString() : fuoco ? fuoco->objectName().toStdString() : "nothing");
+    }
+    std::vector<std::string> attesi;
+    for (const char* riga : {"slu", "sld"})
+        for (int k = 1; k <= 8; ++k)
+            attesi.push_back(std::string("Txt") + riga + "(" + std::to_string(k) + ")");
+    attesi.erase(attesi.begin());  // where Tab started
+    attesi.emplace_back("Coeff. Consigliati");
+    EXPECT_EQ(giro, attesi);
+    sismici->close();
 }
 
 }  // namespace
