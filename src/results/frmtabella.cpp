@@ -143,6 +143,7 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
         Colloca(etichetta, didascalia.posto);
     }
     int griglia = 0;
+    QWidget* primo = nullptr;  // the first control that takes the keyboard, in the order they stand
     for (const Riquadro& riquadro : tabella.griglie) {
         if (!riquadro.titolo.empty()) {
             QLabel* titolo = Titolo(riquadro.titolo, this);
@@ -154,14 +155,17 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
         QTableWidget* tavola = Tavola(riquadro.griglia, this);
         tavola->setObjectName(QStringLiteral("MSHFlexGrid%1").arg(++griglia));
         metti(tavola, 1);
+        if (!primo && tavola->focusPolicy() != Qt::NoFocus)
+            primo = tavola;
         if (riquadro.posto.griglia)
             tavola->setGeometry(Pixel(*riquadro.posto.griglia));
     }
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("xpCmd1"));
-    // The keyboard starts on "OK", before the grids, and Return in a grid presses it.
+    // The keyboard starts on the first grid that takes it, above "OK", so that Tab runs the
+    // controls as they stand; Return in a grid presses "OK".
     ok->setDefault(true);
-    ok->setFocus();
+    (primo ? primo : ok)->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     QPushButton* aiuto = tabella.nota ? Aiuto(tabella, this) : nullptr;
     if (aiuto)

@@ -3,6 +3,7 @@
 // the order they stand (row by row from the top, left to right in a row), and from the window's
 // other controls it comes to the first of them first, "?" where it stands first.
 #include "finestredeicomandi.h"
+#include "infila.h"
 #include "nomicasi.h"
 #include "programmawm.h"
 
@@ -37,28 +38,8 @@ using namespace idcomandi;
 
 std::string Titolo(const QWidget& finestra) { return finestra.windowTitle().toStdString(); }
 
-// The push buttons of `finestra` that Tab can reach, in the order they stand: rows from the top,
-// a button in the row of the one before when their middles lie within half its height.
-std::vector<QPushButton*> PulsantiInFila(QWidget& finestra)
-{
-    std::vector<QPushButton*> pulsanti = PulsantiRaggiungibili(finestra);
-    const auto centro = [&finestra](const QPushButton* p) { return p->mapTo(&finestra, p->rect().center()); };
-    const auto piuAlto = [&centro](const QPushButton* a, const QPushButton* b) {
-        return centro(a).y() < centro(b).y();
-    };
-    const auto aSinistra = [&centro](const QPushButton* a, const QPushButton* b) {
-        return centro(a).x() < centro(b).x();
-    };
-    std::sort(pulsanti.begin(), pulsanti.end(), piuAlto);
-    for (auto riga = pulsanti.begin(); riga != pulsanti.end();) {
-        auto fine = riga + 1;
-        while (fine != pulsanti.end() && centro(*fine).y() - centro(*(fine - 1)).y() < (*fine)->height() / 2)
-            ++fine;
-        std::sort(riga, fine, aSinistra);
-        riga = fine;
-    }
-    return pulsanti;
-}
+// The push buttons of `finestra` that Tab can reach, in the order they stand.
+std::vector<QPushButton*> PulsantiInFila(QWidget& finestra) { return InFila(PulsantiRaggiungibili(finestra), finestra); }
 
 // The controls Tab brings the keyboard to, from the window's own first focus round to it again
 // (the last).

@@ -3,10 +3,14 @@
 // narrowed to its smallest width so that its grid scrolls sideways. Tab takes the keyboard to
 // the grid and on; in the grid Home and End reach its two ends, and the arrows move its current
 // cell a column at a time, the grid scrolling by whole columns to show it whole, the first
-// column in view at the grid's left edge at every step; Return there presses "OK".
+// column in view at the grid's left edge at every step; Return there presses "OK". From the
+// opening of a table, Tab runs its grids and buttons in the order they stand, the grids first.
 #include "finestremodali.h"
+#include "infila.h"
+#include "nomicasi.h"
 #include "primacolonna.h"
 #include "risultatinelprogramma.h"
+#include "tastierax.h"
 
 #include "mainwindow/idcomandi.h"
 #include "results/frmtabella.h"
@@ -28,7 +32,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,5 +146,53 @@ TEST_F(TastieraTabelle, TheGridTakesTheKeyboardAndMovesByWholeColumns)
         EXPECT_EQ(tabella.result(), QDialog::Accepted);
     });
 }
+
+// A table, by the option of the chooser that opens it.
+struct TabellaScelta {
+    const char* nome;
+    const char* opzione;
+};
+
+void PrintTo(const TabellaScelta& t, std::ostream* os) { *os << t.nome; }
+
+class OrdineTabelle : public TastieraTabelle, public ::testing::WithParamInterface<TabellaScelta> {};
+
+// The controls of the table Tab can reach, by their names.
+std::vector<std::string> Nomi(const std::vector<QWidget*>& controlli)
+{
+    std::vector<std::string> nomi;
+    for (const QWidget* controllo : controlli)
+        nomi.push_back(controllo->objectName().toStdString());
+    return nomi;
+}
+
+TEST_P(OrdineTabelle, TabFromTheOpeningRunsTheControlsInTheOrderTheyStand)
+{
+    ApriTabella(GetParam().opzione, [](risultati::FrmTabella& tabella) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabella));
+        ASSERT_TRUE(QTest::qWaitFor([&tabella] { return QApplication::activeWindow() == &tabella; }, 10000));
+        std::vector<QWidget*> raggiungibili;
+        for (QWidget* controllo : tabella.findChildren<QWidget*>())
+            if (controllo->isVisible() && (controllo->focusPolicy() & Qt::TabFocus))
+                raggiungibili.push_back(controllo);
+        std::vector<QWidget*> giro{QApplication::focusWidget()};
+        TastieraX tab("Tab");
+        while (giro.size() <= raggiungibili.size()) {
+            tab.Premi();
+            giro.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(giro.back(), giro.front()) << "Tab does not come round to where the keyboard started";
+        giro.pop_back();
+        EXPECT_EQ(Nomi(giro), Nomi(InFila(raggiungibili, tabella)));
+    });
+}
+
+const TabellaScelta TabelleOrdine[] = {
+    {"Dati Muratura", "xpOpt11"},
+    {"Forze di Piano", "xpOpt31"},
+    {"Verifica Sismica SLD", "xpOpt35"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, OrdineTabelle, ::testing::ValuesIn(TabelleOrdine), PerNome());
 
 }  // namespace
