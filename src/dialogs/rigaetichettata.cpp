@@ -8,7 +8,9 @@ namespace dialogs {
 int RigaEtichettata(QGridLayout* griglia, const QString& etichetta, QWidget* widget)
 {
     const int riga = griglia->rowCount();
-    griglia->addWidget(new QLabel(etichetta, griglia->parentWidget()), riga, 0);
+    auto* didascalia = new QLabel(etichetta, griglia->parentWidget());
+    didascalia->setBuddy(widget);
+    griglia->addWidget(didascalia, riga, 0);
     griglia->addWidget(widget, riga, 1);
     return riga;
 }

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace dialogs {
 
-// Puts the label and the widget on the grid's next row; returns the row, for what follows on it.
+// Puts the label and the widget on the grid's next row, the label naming the widget to a screen
+// reader; returns the row, for what follows on it.
 int RigaEtichettata(QGridLayout* griglia, const QString& etichetta, QWidget* widget);
 
 }  // namespace dialogs

@@ -8,6 +8,7 @@
 #include "model/quote.h"
 #include "platform/qt/immagini.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -88,6 +89,24 @@ TEST_F(FormQuote, ARefusedLevelTurnsTheBoxRedAndKeepsTheDialogOpen)
     EXPECT_FALSE(dialogo.Riga());
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_TRUE(Boxes()[0].text.starts_with("Quota coincidente. "));
+}
+
+// What a screen reader says of each control Tab reaches: the colour swatch, which shows no text,
+// and the boxes are named by the labels beside them.
+TEST_F(FormQuote, EveryControlTheKeyboardReachesHasAName)
+{
+    FrmQuotaNuova dialogo(0, CampiQuota{});
+    dialogo.show();
+    std::vector<std::string> nomi;
+    for (QWidget* controllo : dialogo.findChildren<QWidget*>())
+        if (controllo->focusPolicy() & Qt::TabFocus) {
+            QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(controllo);
+            ASSERT_NE(accessibile, nullptr) << controllo->metaObject()->className();
+            nomi.push_back(accessibile->text(QAccessible::Name).toStdString());
+        }
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Nuova Quota (cm):", "SI", "NO", "Vedi", "Colore:",
+                                              "Spessore solaio (cm):", "Peso specifico cordolo", "OK", "Annulla",
+                                              "?"}));
 }
 
 }  // namespace
