@@ -35,9 +35,6 @@ constexpr std::array CampiRigaDopo{
     CampoCasella{Casella::TxtM14, &Cmateriale::GammaRdTensioni},  CampoCasella{Casella::TxtM16, &Cmateriale::GammaRdSlu},
     CampoCasella{Casella::TxtM15, &Cmateriale::fdTensioni},       CampoCasella{Casella::TxtM17, &Cmateriale::fdSlu}};
 
-constexpr int MaltaM25 = 0;
-constexpr float FbkMassimoM25 = 30;
-
 // A number its field can hold: a Single (the hole percentage a 16-bit integer), never negative.
 bool NumeroDelCampo(Casella c, const std::string& testo)
 {
@@ -93,7 +90,7 @@ bool EditorMateriale::ControllaCasella(Casella c)
         const double fbk = NumeroIniziale(casella.testo);
         if (fbk < FbkMinimo || fbk > FbkMassimo)
             return Rifiuta(c, "La resistenza caratteristica fbk deve essere compresa tra 2 e 40 N/mm2.");
-        if (P(Elenco::CmbM4) == MaltaM25 && fbk > FbkMassimoM25)
+        if (fbk > FbkCoperto(P(Elenco::CmbM4)).massimo)
             return Rifiuta(c, "Con la malta M2,5 la resistenza caratteristica fbk non può superare 30 N/mm2.");
     }
     casella.rossa = false;

@@ -70,6 +70,9 @@ public:
     ImmagineElemento Immagine() const { return immagine_; }
     bool CoefficientiAbilitati() const { return coefficientiAbilitati_; }  // xpCmd5
     bool VerificheAbilitate() const { return verificheAbilitate_; }        // xpCmd8
+    // Why fk, fkvo, E and G are empty after the last look-up in the table of fk: the fbk the
+    // table covers. Empty when the look-up gave fk, or ran for no fbk.
+    const std::string& AvvisoFbk() const { return avvisoFbk_; }
     // The control that is to have the focus after the last action, if any.
     std::optional<Controllo> Fuoco() const { return fuoco_; }
 
@@ -140,6 +143,7 @@ private:
     bool verificheAbilitate_ = true;
     bool prelievo_ = false;  // a pick is filling the fields: no refusal box
     std::optional<Controllo> fuoco_;
+    std::string avvisoFbk_;
 };
 
 }  // namespace materials

@@ -20,6 +20,18 @@ void MostraErroreTabella(const textio::FileError& e)
     platform::ShowMessage(e.what(), platform::ButtonSet::Ok, platform::Icon::Exclamation);
 }
 
+// Why the table of fk gave no value for `fbk` with the mortar class `malta` at `posizioneMalta`:
+// the fbk it covers with that mortar. Empty for an fbk it covers.
+std::string FuoriTabella(float fbk, int posizioneMalta, const std::string& malta)
+{
+    const IntervalloFbk coperto = FbkCoperto(posizioneMalta);
+    if (fbk >= coperto.minimo && fbk <= coperto.massimo)
+        return {};
+    return "La tabella di fk non ha valori per fbk " + textio::SingleToText(fbk) + " N/mm²: con la malta " + malta +
+           " copre fbk da " + textio::SingleToText(coperto.minimo) + " a " + textio::SingleToText(coperto.massimo) +
+           " N/mm².";
+}
+
 }  // namespace
 
 bool EditorMateriale::ClasseRifiutata() const
@@ -39,13 +51,16 @@ void EditorMateriale::RifiutaForato()
 
 void EditorMateriale::SvuotaResistenze()
 {
+    avvisoFbk_.clear();
     ImpostaTesto(Casella::TxtM8, "");
     ImpostaTesto(Casella::TxtM9, "");
 }
 
-// fk and fvk0 of new masonry from the tables; where the tables give no fk both boxes stay empty.
+// fk and fvk0 of new masonry from the tables; where the tables give no fk both boxes stay empty
+// and the notice says which fbk they cover.
 void EditorMateriale::CalcolaDaTabelle(int tipo)
 {
+    avvisoFbk_.clear();
     const auto elemento = static_cast<TipoElemento>(tipo);
     const auto malta = P(Elenco::CmbMalta) == 1 ? TipoMalta::Prescritta : TipoMalta::Garantita;
     const int posizioneMalta = P(Elenco::CmbM4);
@@ -58,6 +73,7 @@ void EditorMateriale::CalcolaDaTabelle(int tipo)
         const auto fk = ResistenzaCaratteristica(CartellaTabelle(), elemento, malta, posizioneMalta, fbk);
         if (!fk) {  // a block the table refuses has neither strength
             SvuotaResistenze();
+            avvisoFbk_ = FuoriTabella(fbk, posizioneMalta, Testo(Elenco::CmbM4));
             return;
         }
         ImpostaTesto(Casella::TxtM8, FormatoDueDecimali(*fk));
@@ -138,6 +154,7 @@ void EditorMateriale::AlSceltaClasseMalta()
 
 void EditorMateriale::AlCambioFbk()
 {
+    avvisoFbk_.clear();
     const int tipo = P(Elenco::CmbM1);
     if (muraturaNuova_ && tipo >= 0 && tipo <= 2) {
         ImpostaGammaM();

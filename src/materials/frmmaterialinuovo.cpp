@@ -130,6 +130,14 @@ QWidget* FrmMaterialiNuovo::CreaBlocco()
          NuovaCasella(materials::Casella::TxtM6,
                       "Resistenza Caratteristica  nella Direzione Perpendicolare a quella Portante "),
          "N/mm²");
+    // Under fbk, where the user types it: why the table gives no fk, in room kept for it.
+    avvisoFbk_ = new QLabel;
+    avvisoFbk_->setObjectName("AvvisoFbk");
+    avvisoFbk_->setWordWrap(true);
+    avvisoFbk_->setStyleSheet("color: rgb(192, 0, 0);");
+    avvisoFbk_->setMinimumHeight(3 * avvisoFbk_->fontMetrics().lineSpacing());
+    avvisoFbk_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    griglia->addWidget(avvisoFbk_, griglia->rowCount(), 0, 1, 3);
     immagine_ = new QLabel;
     immagine_->setObjectName("Image1");
     immagine_->setFrameShape(QFrame::Box);
@@ -336,6 +344,7 @@ void FrmMaterialiNuovo::Aggiorna()
         platform::qt::ImmagineModulo(NomeImmagine(editor_.Immagine())).pixmap(immagine_->size() - QSize(4, 4)));
     setWindowTitle(ToQString(editor_.Didascalia()));
     inserisci_->setText(ToQString(editor_.TestoInserisci()));
+    avvisoFbk_->setText(ToQString(editor_.AvvisoFbk()));
     coefficienti_->setEnabled(editor_.CoefficientiAbilitati());
     verifiche_->setEnabled(editor_.VerificheAbilitate());
     if (const auto fuoco = editor_.Fuoco())

@@ -54,6 +54,7 @@ private:
     std::array<QComboBox*, NumeroElenchi> elenchi_{};
     QRadioButton* opt1_ = nullptr;
     QRadioButton* opt2_ = nullptr;
+    QLabel* avvisoFbk_ = nullptr;
     QLabel* immagine_ = nullptr;
     QPushButton* inserisci_ = nullptr;
     QPushButton* coefficienti_ = nullptr;

@@ -199,6 +199,13 @@ bool PosizioneMaltaValida(int posizione) { return posizione >= 0 && posizione <=
 
 }  // namespace
 
+IntervalloFbk FbkCoperto(int posizioneMalta)
+{
+    constexpr int MaltaM25 = 0;
+    constexpr float FbkMassimoM25 = 30;
+    return {FbkMinimo, posizioneMalta == MaltaM25 ? FbkMassimoM25 : FbkMassimo};
+}
+
 fs::path CartellaTabelle() { return platform::FilesFolder() / "Materiale"; }
 
 std::optional<float> ResistenzaCaratteristica(const fs::path& cartella, TipoElemento tipo, TipoMalta malta,

@@ -18,6 +18,14 @@ enum class TipoMalta { Garantita = 0, Prescritta = 1 };  // "A prestazione garan
 inline constexpr float FbkMinimo = 2;
 inline constexpr float FbkMassimo = 40;
 
+// The fbk, N/mm², for which the table of fk gives a value with the mortar class at
+// `posizioneMalta` of the editor's list: the M2,5 column has none above 30.
+struct IntervalloFbk {
+    float minimo;
+    float massimo;
+};
+IntervalloFbk FbkCoperto(int posizioneMalta);
+
 // Files/Materiale of the program folder.
 std::filesystem::path CartellaTabelle();
 

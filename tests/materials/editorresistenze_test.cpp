@@ -27,6 +27,7 @@ struct CasoTabella {
     const char* E;
     const char* G;
     const char* nome = "";
+    const char* avviso = "";  // why fk is empty
 };
 
 class DaTabella : public Resistenze, public ::testing::WithParamInterface<CasoTabella> {};
@@ -43,6 +44,7 @@ TEST_P(DaTabella, FbkDigitato)
     EXPECT_EQ(T(*editor, Casella::TxtM9), c.fvk0);
     EXPECT_EQ(T(*editor, Casella::TxtM11), c.E);
     EXPECT_EQ(T(*editor, Casella::TxtM12), c.G);
+    EXPECT_EQ(editor->AvvisoFbk(), c.avviso);
     EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
 }
 
@@ -54,10 +56,47 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTabella{NTC2008, 1, 3, "10", "5.66", "0.20", "5660", "2264", "PrescrittaM12"},
                       CasoTabella{NTC2008, 0, 1, "3.27", "2.35", "0.10", "2350", "940", "FbkBassoInterpolato"},
                       CasoTabella{NTC2005, 0, 2, "10", "5.30", "0.10", "5300", "2120", "Edizione2005"},
-                      CasoTabella{NTC2008, 0, 0, "35", "", "", "", "", "M25Oltre30"},
-                      CasoTabella{NTC2008, 0, 1, "1", "", "", "", "", "SottoLaTabella"},
-                      CasoTabella{NTC2008, 0, 1, "41", "", "", "", "", "SopraLaTabella"}),
+                      CasoTabella{NTC2008, 0, 0, "35", "", "", "", "", "M25Oltre30",
+                                  "La tabella di fk non ha valori per fbk 35 N/mm²: con la malta M2,5 copre fbk da 2 a "
+                                  "30 N/mm²."},
+                      CasoTabella{NTC2008, 0, 1, "1.5", "", "", "", "", "SottoLaTabella",
+                                  "La tabella di fk non ha valori per fbk 1.5 N/mm²: con la malta M5 copre fbk da 2 a "
+                                  "40 N/mm²."},
+                      CasoTabella{NTC2008, 0, 1, "41", "", "", "", "", "SopraLaTabella",
+                                  "La tabella di fk non ha valori per fbk 41 N/mm²: con la malta M5 copre fbk da 2 a "
+                                  "40 N/mm²."},
+                      CasoTabella{NTC2008, 1, 2, "45", "", "", "", "", "PrescrittaSopraLaTabella",
+                                  "La tabella di fk non ha valori per fbk 45 N/mm²: con la malta M8 copre fbk da 2 a "
+                                  "40 N/mm²."},
+                      CasoTabella{NTC2008, 0, 0, "30", "7.20", "0.10", "7200", "2880", "M25A30"}),
     PerNome());
+
+// The notice lasts as long as the fields it explains stay empty for the table.
+TEST_F(Resistenze, LAvvisoDellaTabellaDuraFinCheFkManca)
+{
+    auto editor = Editor(NTC2008);
+    editor->Scegli(Elenco::CmbM4, 0);
+    editor->Digita(Casella::TxtM5, "35");
+    ASSERT_FALSE(editor->AvvisoFbk().empty());
+    editor->Digita(Casella::TxtM10, "18");
+    EXPECT_FALSE(editor->AvvisoFbk().empty()) << "another box typed";
+    editor->Scegli(Elenco::CmbM4, 1);
+    EXPECT_EQ(T(*editor, Casella::TxtM8), "9.50");
+    EXPECT_EQ(editor->AvvisoFbk(), "") << "M5 covers 35";
+    editor->Digita(Casella::TxtM5, "45");
+    ASSERT_FALSE(editor->AvvisoFbk().empty());
+    editor->Digita(Casella::TxtM5, "");
+    EXPECT_EQ(editor->AvvisoFbk(), "") << "no fbk";
+    editor->Scegli(Elenco::CmbM2, 2);
+    editor->Digita(Casella::TxtM5, "45");
+    EXPECT_EQ(editor->AvvisoFbk(), "") << "a block with holes, which its own box refuses";
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    editor->Scegli(Elenco::CmbM2, 0);
+    editor->Digita(Casella::TxtM5, "46");
+    ASSERT_FALSE(editor->AvvisoFbk().empty());
+    editor->ScegliMuraturaEsistente();
+    EXPECT_EQ(editor->AvvisoFbk(), "");
+}
 
 struct CasoProgetto {
     Normativa decreto;

@@ -146,6 +146,26 @@ TEST_F(Finestre, SoloUnaSceltaDallElencoCopiaLaVoceDellArchivio)
     EXPECT_EQ(finestra->Casella(Casella::TxtM10)->text(), "18");
 }
 
+// An fbk the table of fk does not cover: the window says so under fbk, whole in its room, and
+// stays as large as it opened.
+TEST_F(Finestre, SottoFbkLAvvisoDellaTabellaSenzaFk)
+{
+    ApriEditore();
+    auto* avviso = Figlio<QLabel>(finestra.get(), "AvvisoFbk");
+    ASSERT_NE(avviso, nullptr);
+    const QSize misura = finestra->size();
+    Scrivi(finestra.get(), "TxtM5", "45");
+    EXPECT_EQ(finestra->Casella(Casella::TxtM8)->text(), "");
+    EXPECT_EQ(avviso->text().toStdString(), editor->AvvisoFbk());
+    EXPECT_FALSE(avviso->text().isEmpty());
+    EXPECT_TRUE(avviso->isVisible());
+    EXPECT_LE(avviso->heightForWidth(avviso->width()), avviso->height()) << "the notice is cut";
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->size(), misura);
+    Scrivi(finestra.get(), "TxtM5", "10");
+    EXPECT_EQ(avviso->text(), "");
+}
+
 TEST_F(Finestre, UnErroreColoraDiRossoLaCasellaEDaIlFuoco)
 {
     ApriEditore();
