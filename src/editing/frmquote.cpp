@@ -77,7 +77,7 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
         gestione_.Attiva(Scelta());
         Mostra();
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(annulla, &QPushButton::clicked, this, &FrmQuote::reject);
     connect(chiudi, &QPushButton::clicked, this, [this] {
         if (gestione_.Chiudi(aggiornaListe_))
             accept();
@@ -85,6 +85,12 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
     Mostra();
     elenco_->setMinimumWidth(elenco_->header()->length() + 2 * elenco_->frameWidth());
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
+}
+
+void FrmQuote::reject()
+{
+    gestione_.Annulla();
+    QDialog::reject();
 }
 
 // The list and the label from the model, the selection kept where it stands.

@@ -54,6 +54,9 @@ public:
     QTreeWidget* Elenco() const { return elenco_; }
     QLabel* Attiva() const { return attiva_; }  // the active storey
 
+    // "Annulla", the close box and Escape.
+    void reject() override;
+
 private:
     void Mostra();
     int Scelta() const;

@@ -20,7 +20,7 @@ namespace {
 using platform::ButtonSet;
 using platform::Icon;
 
-inline constexpr const char* NessunaAttiva = "Nessuna Quota Attiva";
+inline constexpr const char* TestoNessunaAttiva = "Nessuna Quota Attiva";
 
 std::string TestoAttiva(int posizione, const std::string& livello)
 {
@@ -130,9 +130,8 @@ GestioneQuote::GestioneQuote() : etichetta_("Nessuna quota attiva")
                           definizione.Sismico, definizione.Vedi, definizione.colore, piano.Tag,
                           textio::SingleToText(piano.SpesSolaio), textio::SingleToText(piano.GammaCord)});
     }
-    if (!Esiste(globals::QuotaAttiva))
-        globals::QuotaAttiva = 0;
-    else
+    globals::ScartaQuotaAttivaMancante();
+    if (globals::QuotaAttiva != 0)
         etichetta_ = TestoAttiva(globals::QuotaAttiva, righe_[globals::QuotaAttiva - 1].quota);
 }
 
@@ -168,9 +167,7 @@ void GestioneQuote::Elimina(int posizione)
     if (posizione == globals::QuotaAttiva) {
         platform::ShowMessage("La Quota selezionata è una Quota Attiva.", ButtonSet::Ok, Icon::Exclamation,
                               "Attenzione ");
-        globals::QuotaAttiva = 0;
-        etichetta_ = NessunaAttiva;
-        platform::StatusBarService().SetText(steelgenerale::PannelloQuota, steelgenerale::TestoNessunaQuota);
+        NessunaAttiva();
         return;
     }
     const std::string domanda = "Sei sicuro di voler cancellare la " + righe_[posizione - 1].descrizione + " ?";
@@ -178,6 +175,16 @@ void GestioneQuote::Elimina(int posizione)
         return;
     righe_.erase(righe_.begin() + (posizione - 1));
     RimuoviPiano(posizione);
+    // Also when the active row has no storey in the model yet.
+    if (globals::QuotaAttiva > posizione)
+        Attiva(globals::QuotaAttiva - 1);
+}
+
+void GestioneQuote::NessunaAttiva()
+{
+    globals::QuotaAttiva = 0;
+    etichetta_ = TestoNessunaAttiva;
+    platform::StatusBarService().SetText(steelgenerale::PannelloQuota, steelgenerale::TestoNessunaQuota);
 }
 
 void GestioneQuote::RimuoviPiano(int posizione)
@@ -190,11 +197,6 @@ void GestioneQuote::RimuoviPiano(int posizione)
     if (globals::QuoteBak && posizione <= globals::QuoteBak->Count()) {
         globals::QuoteBak->Remove(posizione);
         Numera(*globals::QuoteBak);
-    }
-    if (globals::QuotaAttiva > posizione) {
-        --globals::QuotaAttiva;
-        etichetta_ = TestoAttiva(globals::QuotaAttiva, righe_[globals::QuotaAttiva - 1].quota);
-        platform::StatusBarService().SetText(steelgenerale::PannelloQuota, etichetta_);
     }
     cad::InvalidaCalcolo();
 }
@@ -216,6 +218,12 @@ bool GestioneQuote::Chiudi(const std::function<void()>& aggiornaListe)
     if (Definizioni() != prima)
         cad::InvalidaCalcolo();
     return true;
+}
+
+void GestioneQuote::Annulla()
+{
+    if (globals::ScartaQuotaAttivaMancante())
+        NessunaAttiva();
 }
 
 }  // namespace editing

@@ -40,15 +40,20 @@ public:
     // Positions from 1; a position that names no row does nothing.
     void Attiva(int posizione);
     // Refuses the active storey (clearing it); otherwise asks, then removes the row and its
-    // storey with its panels, walls and results; the storeys above move down one place.
+    // storey with its panels, walls and results; the rows above move down one place, the
+    // active one with them.
     void Elimina(int posizione);
 
     // True when the rows passed every check and are now the model's storeys; a refusal changes
     // nothing in the model. `aggiornaListe` refreshes the toolbar lists of storeys and materials.
     bool Chiudi(const std::function<void()>& aggiornaListe);
+    // The window left without "Chiudi": the rows added or edited go with it, and an active
+    // storey among the rows the model has not got is none.
+    void Annulla();
 
 private:
     bool Esiste(int posizione) const { return posizione >= 1 && posizione <= static_cast<int>(righe_.size()); }
+    void NessunaAttiva();
     void RimuoviPiano(int posizione);
 
     std::vector<RigaQuota> righe_;

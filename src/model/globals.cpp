@@ -104,4 +104,12 @@ void InizializzaModello()
     ParametriSismici->KWinkler = 5.0f;
 }
 
+bool ScartaQuotaAttivaMancante()
+{
+    if (QuotaAttiva == 0 || (QuotaAttiva >= 1 && QuotaAttiva <= Required(QuoteEdificio).Count()))
+        return false;
+    QuotaAttiva = 0;
+    return true;
+}
+
 }  // namespace globals

@@ -78,4 +78,7 @@ extern float SegnoEccSolaio;       // eccentricity sign handed to newly assigned
 extern float XNodoSchermo;         // window position of the last projected node, pixels
 extern float YNodoSchermo;
 
+// An active storey that names no storey of QuoteEdificio becomes none; true when it did.
+bool ScartaQuotaAttivaMancante();
+
 }  // namespace globals

@@ -6,6 +6,7 @@
 #include "finestremodali.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 #include "platform/qt/immagini.h"
 
 #include <QAccessible>
@@ -72,6 +73,44 @@ TEST_F(FormQuote, TwoStoreysMadeActivatedAndClosed)
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Quota, 600);
     EXPECT_EQ(globals::QuotaAttiva, 1);
 }
+
+// The ways of leaving the window without "Chiudi".
+struct CasoUscita {
+    const char* nome;
+    void (*esci)(FrmQuote& gestione);
+};
+
+void PrintTo(const CasoUscita& caso, std::ostream* os) { *os << caso.nome; }
+
+class UscitaSenzaChiudi : public FormQuote, public ::testing::WithParamInterface<CasoUscita> {};
+
+// A row added with "Nuova" and made active, then the window left: the row never reaches the
+// model, so no storey is active, and the status bar says so.
+TEST_P(UscitaSenzaChiudi, LeavesNoActiveStoreyOnARowNeverConfirmed)
+{
+    globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25);
+    globals::QuoteBak->Add(300, "SI", true, 0, "20", 20, 25);
+    globals::QuotaAttiva = 1;
+    FrmQuote gestione({});
+    gestione.show();
+    NuovaQuota(gestione, QStringLiteral("600"));
+    ASSERT_EQ(gestione.Elenco()->topLevelItemCount(), 2);
+    gestione.Elenco()->setCurrentItem(gestione.Elenco()->topLevelItem(1));
+    PremiPerNome(&gestione, "xpCmdAttiva");
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Quota Attiva n° 2 (600 cm )");
+    GetParam().esci(gestione);
+    QTRY_VERIFY(!gestione.isVisible());
+    EXPECT_EQ(globals::QuotaAttiva, 0);
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Quota attiva");
+    EXPECT_EQ(globals::QuoteEdificio->Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UscitaSenzaChiudi,
+    ::testing::Values(CasoUscita{"Annulla", [](FrmQuote& g) { PremiPerNome(&g, "xpCmdAnnulla"); }},
+                      CasoUscita{"CloseBox", [](FrmQuote& g) { g.close(); }},
+                      CasoUscita{"Escape", [](FrmQuote& g) { QTest::keyClick(&g, Qt::Key_Escape); }}),
+    PerNome());
 
 TEST_F(FormQuote, ARefusedLevelTurnsTheBoxRedAndKeepsTheDialogOpen)
 {

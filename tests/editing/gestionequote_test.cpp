@@ -178,6 +178,41 @@ TEST_F(Quote, DeletingAMiddleStoreyTakesItsPanelsAndShiftsTheActiveStorey)
     EXPECT_FALSE(CalcoloValido());
 }
 
+// "Quota Attiva" on a row that the model has not got yet, then the window left without "Chiudi".
+TEST_F(Quote, ANewRowMadeActiveIsNoActiveStoreyOnceTheRowIsDropped)
+{
+    Piani({300});
+    globals::QuotaAttiva = 1;
+    GestioneQuote gestione;
+    gestione.Aggiungi(Riga("600"));
+    gestione.Attiva(2);
+    EXPECT_EQ(globals::QuotaAttiva, 2);
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Quota Attiva n° 2 (600 cm )");
+    gestione.Annulla();
+    EXPECT_EQ(globals::QuotaAttiva, 0);
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Quota attiva");
+    EXPECT_EQ(Livelli(), std::vector<int16_t>{300});
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// The active row added here moves down with the rows under it deleted, as a storey of the model does.
+TEST_F(Quote, DeletingARowBelowANewActiveRowKeepsThatRowActive)
+{
+    Piani({300});
+    GestioneQuote gestione;
+    gestione.Aggiungi(Riga("600"));
+    gestione.Aggiungi(Riga("900"));
+    gestione.Attiva(3);
+    piattaforma.messageBoxes.Answer(Button::Yes);
+    gestione.Elimina(2);
+    EXPECT_EQ(globals::QuotaAttiva, 2);
+    EXPECT_EQ(gestione.EtichettaAttiva(), "Quota Attiva n° 2 (900 cm )");
+    EXPECT_EQ(piattaforma.statusBar.Text(1), "Quota Attiva n° 2 (900 cm )");
+    EXPECT_TRUE(gestione.Chiudi({}));
+    EXPECT_EQ(Livelli(), (std::vector<int16_t>{300, 900}));
+    EXPECT_EQ(globals::QuotaAttiva, 2);
+}
+
 TEST_F(Quote, TheActiveStoreyIsFirstOnlyClearedThenDeletedOnAsking)
 {
     Piani({300, 600});
