@@ -49,6 +49,9 @@ void LeggiAttivi(const FileProgetto& file)
     LeggiCampo(r, globals::SpessoreAttivo, nome);
     LeggiCampo(r, globals::WinklerAttivo, nome);
     LeggiCampo(r, globals::QuotaAttiva, nome);
+    // Read after the storeys: one they lack (an earlier build saved a storey never confirmed in
+    // the storey manager) is no active storey.
+    globals::ScartaQuotaAttivaMancante();
     LeggiCampo(r, globals::LarghezzaMagrone, nome);
     // The file holds this one record of five fields: more is damage.
     if (!r.AtEnd())

@@ -233,4 +233,19 @@ TEST_F(Geometria, SenzaFileDelleQuoteNonCiSonoQuoteNePannelli)
     EXPECT_EQ(finestra.aggiornamenti, 1);
 }
 
+// An earlier save may hold an active storey past the storeys (one never confirmed in the
+// storey manager): it names none of the project's, so no storey is active.
+TEST_F(Geometria, LaQuotaAttivaLettaENessunaSeIlProgettoNonHaQuellaQuota)
+{
+    ModelloPiccolo();
+    for (const auto& [salvata, letta] : {std::pair<int16_t, int16_t>{2, 2}, {3, 0}, {-1, 0}}) {
+        SCOPED_TRACE("quota attiva salvata " + std::to_string(salvata));
+        globals::QuotaAttiva = salvata;
+        ASSERT_TRUE(Salva(Percorso()));
+        ASSERT_TRUE(Apri(Percorso()));
+        EXPECT_EQ(globals::QuoteEdificio->Count(), 2);
+        EXPECT_EQ(globals::QuotaAttiva, letta);
+    }
+}
+
 }  // namespace
