@@ -11,12 +11,18 @@ namespace manuale {
 
 namespace {
 
-// The first block that shows something after `blocco` and the headings right after it.
+// A block with no word: blank, an anchor's, or figures alone.
+bool SenzaParole(const QTextBlock& blocco)
+{
+    return blocco.text().remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty();
+}
+
+// The first block with words after `blocco` and the headings and figures right after it.
 QTextBlock TestoDopo(QTextBlock blocco)
 {
     do
         blocco = blocco.next();
-    while (blocco.isValid() && (Titolo(blocco) || Vuoto(blocco)));
+    while (blocco.isValid() && (Titolo(blocco) || SenzaParole(blocco)));
     return blocco;
 }
 

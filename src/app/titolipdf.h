@@ -17,9 +17,9 @@ namespace manuale {
 inline constexpr double UnitaDocumento = 96;  // the layout's units per inch
 
 // When `blocco` is a heading that would stand at a page's foot apart from its text, alone or
-// with the headings right after it, or one that the flow begins a page with, it begins the next
-// page at its top margin; true then, the layout made whole again. The document's page size is
-// set and its layout whole.
+// with the headings and figures right after it, or one that the flow begins a page with, it
+// begins the next page at its top margin; true then, the layout made whole again. The
+// document's page size is set and its layout whole.
 bool TieniTitoloColTesto(QTextDocument& documento, const QTextBlock& blocco);
 
 // The chapters (h1) and sections (h2) with the page and the height where each heading's text

@@ -365,27 +365,41 @@ TEST(TitoliDiProva, EachHeadingBeginsThePageOfItsTextAndItsEntryOpensThere)
     OgniRigaUnaVolta(testo);
 }
 
-// Sections each beginning a page with a text of one line more than the one before, so that the
-// text before some section's heading ends at the page's foot and the flow itself begins the next
-// page with the heading, its text right after it.
-TEST(TitoliDiProva, AHeadingTheFlowBeginsAPageWithStandsAtItsTopMargin)
+// A made-up manual of `sezioni` sections, each beginning a page with a text of one line more than
+// the one before (from `righe` + 1 lines), its heading followed by `seguito` and then a line of
+// its text: each heading stays with its text and one that begins a page stands at its top margin.
+void SezioniDiUnaRigaInPiu(const std::string& nome, int sezioni, int righe, const std::string& seguito)
 {
     std::string html = "<html><body>";
-    for (int sezione = 1; sezione <= 16; ++sezione) {
+    for (int sezione = 1; sezione <= sezioni; ++sezione) {
         const std::string n = std::to_string(sezione);
         html += sezione > 1 ? R"(<p style="page-break-before: always">)" : "<p>";
-        for (int riga = 0; riga < 41 + sezione; ++riga)
+        for (int riga = 0; riga < righe + sezione; ++riga)
             html += (riga > 0 ? "<br>" : "") + std::string("Testo prima della sezione ") + n;
-        html += "</p><h2>" + n + ". Sezione</h2><p>Testo della sezione " + n + "</p>";
+        html += "</p><h2>" + n + ". Sezione</h2>" + seguito + "<p>Testo della sezione " + n + "</p>";
     }
     html += "</body></html>";
-    const testopdf::PdfDiProva pdf("titoli-in-cima", html);
+    const testopdf::PdfDiProva pdf(nome, html);
     ASSERT_TRUE(pdf.Scritto());
     const TestoDelPdf testo = LeggiTesto(pdf.Percorso());
     const std::vector<TitoloNelPdf> titoli = TitoliNelPdf(testo.righe, TestiDeiTitoli(html));
-    ASSERT_EQ(titoli.size(), 16U);
+    ASSERT_EQ(titoli.size(), static_cast<std::size_t>(sezioni));
     TitoliColTesto(testo, titoli);
     TitoliInCima(testo, titoli);
+}
+
+// The text before some section's heading ends at the page's foot and the flow itself begins the
+// next page with the heading, its text right after it.
+TEST(TitoliDiProva, AHeadingTheFlowBeginsAPageWithStandsAtItsTopMargin)
+{
+    SezioniDiUnaRigaInPiu("titoli-in-cima", 16, 41, "");
+}
+
+// Each heading followed by a figure: at some page's foot the heading and its figure fit and the
+// text after them does not.
+TEST(TitoliDiProva, AHeadingFollowedByAFigureStaysWithTheTextAfterIt)
+{
+    SezioniDiUnaRigaInPiu("titoli-e-figure", 20, 30, R"(<p><img src="figure/legenda.png"></p>)");
 }
 
 }  // namespace
