@@ -8,6 +8,7 @@
 #include "cartellaprogramma.h"
 #include "cartellarisultati.h"
 #include "casaduepiani.h"
+#include "gesti.h"
 #include "manualehtml.h"
 #include "nomicasi.h"
 
@@ -24,6 +25,9 @@
 #include "mainwindow/benvenuto.h"
 #include "mainwindow/chiusura.h"
 #include "mainwindow/frmhelp.h"
+#include "materials/editormateriale.h"
+#include "materials/frmmaterialinuovo.h"
+#include "materials/listamateriali.h"
 #include "model/nodi.h"
 #include "model/quote.h"
 #include "model/tipisisma.h"
@@ -187,6 +191,21 @@ public:
         return TestiDi(editing::FrmInsPannelloNum({}));
     }
 
+    // "Materiale" for a new masonry as it opens, fbk 45 typed: the notice under fbk.
+    std::string AvvisoSottoFbk()
+    {
+        PreparaCartellaProgramma(piattaforma, Cartella());
+        materials::ListaMateriali lista;
+        lista.Carica();
+        materials::EditorMateriale editor(lista);
+        materials::FrmMaterialiNuovo finestra(editor);
+        if (!finestra.Prepara())
+            return {};
+        Scrivi(finestra.Casella(materials::Casella::TxtM5), QStringLiteral("45"));
+        const auto* avviso = finestra.findChild<QLabel*>(QStringLiteral("AvvisoFbk"));
+        return avviso ? avviso->text().toStdString() : "";
+    }
+
     // The sample house calculated with the linear static analysis, then "Stampe" confirmed as it
     // opens: every report written and handed to the desktop.
     reports::Stampe StampeDellEsempio()
@@ -235,6 +254,9 @@ const Frase Frasi[] = {
      [](FrasiDelManuale&) { return FrasiDelManuale::AiutoEAssistenza(); }},
     {"Quote in ordine", "3.1", {"Quota coincidente.", "Impossibile inserire delle Quote intermedie."},
      [](FrasiDelManuale& p) { return p.QuoteRifiutate(); }},
+    {"Avviso sotto fbk", "4.2",
+     {"La tabella di fk non ha valori per fbk 45 N/mm²: con la malta M2,5 copre fbk da 2 a 30 N/mm²."},
+     [](FrasiDelManuale& p) { return p.AvvisoSottoFbk(); }},
     {"Finestra dei disassamenti", "3.3",
      {"Applicazione disassamenti Pannelli",
       "Il valore di dX è positivo se concorde con il sistema locale del pannello"},

@@ -2,6 +2,7 @@
 // program. Each row gives a section, the sentence as a reader reads it there, and what the
 // program does on the sample house that makes it true.
 #include "ambiente.h"
+#include "ambienteprogetto.h"
 #include "applicazione.h"
 #include "cartellaprogramma.h"
 #include "cartellarisultati.h"
@@ -11,6 +12,7 @@
 #include "nomicasi.h"
 #include "schermofinto.h"
 
+#include "calculation/finestracalcolo.h"
 #include "editing/copiepannelli.h"
 #include "editing/formcopie.h"
 #include "editing/formselezione.h"
@@ -27,9 +29,11 @@
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/tipisisma.h"
+#include "plans/generapianta.h"
 #include "platform/pannellistato.h"
 #include "platform/qt/qtstatusbar.h"
 #include "reports/stampe.h"
+#include "results/caricamappa.h"
 #include "results/tabelle.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
@@ -128,6 +132,29 @@ public:
         for (const platform::MessageBox& box : piattaforma.messageBoxes.Shown())
             testi.push_back(box.text);
         return testi;
+    }
+    // How many boxes titled `titolo` have shown `testo` so far.
+    std::size_t Mostrati(const std::string& testo, const std::string& titolo) const
+    {
+        const std::vector<platform::MessageBox> mostrati = piattaforma.messageBoxes.Shown();
+        return static_cast<std::size_t>(std::count_if(mostrati.begin(), mostrati.end(), [&](const auto& box) {
+            return box.text == testo && box.title == titolo;
+        }));
+    }
+    // The storey's panel of the status bar.
+    std::string BarraDellaQuota() const
+    {
+        return piattaforma.statusBar.Text(steelgenerale::PannelloQuota).value_or("");
+    }
+    // The open project saved with File > Salva and opened again from its files.
+    bool SalvatoERiaperto()
+    {
+        const std::string progetto = globals::FileAperto;
+        if (!comandifile::Salva(finestra))
+            return false;
+        globals::InizializzaModello();
+        comandifile::ApriFile(finestra, progetto);
+        return globals::FileAperto == progetto;
     }
 };
 
@@ -329,11 +356,33 @@ AssertionResult AnnullaDelleQuote(RegoleDelManuale& prova)
         quote.Attiva(1);
         prova.Rispondi(platform::Button::Yes);
         quote.Elimina(2);
+        quote.Annulla();
     }
     const CQuote& edificio = *globals::QuoteEdificio;
     if (edificio.Count() != 1 || edificio.Item(1)->Quota != 300 || globals::QuotaAttiva != 1)
         return AssertionFailure() << edificio.Count() << " piani, il primo a " << edificio.Item(1)->Quota
                                   << " cm, quota attiva " << globals::QuotaAttiva;
+    return AssertionSuccess();
+}
+
+// A row added to the storey manager on the sample house, made active, and the window left
+// without "Chiudi": no storey is active, as the status bar says, and the house keeps its two.
+AssertionResult AttivaSuUnaRigaNuova(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    globals::QuotaAttiva = 1;
+    {
+        editing::GestioneQuote quote;
+        editing::RigaQuota nuova = quote.Righe().back();
+        nuova.quota = "900";
+        quote.Aggiungi(nuova);
+        quote.Attiva(3);
+        quote.Annulla();
+    }
+    const std::string barra = prova.BarraDellaQuota();
+    if (globals::QuotaAttiva != 0 || barra != steelgenerale::TestoNessunaQuota || globals::QuoteEdificio->Count() != 2)
+        return AssertionFailure() << "quota attiva " << globals::QuotaAttiva << ", barra di stato \"" << barra
+                                  << "\", " << globals::QuoteEdificio->Count() << " piani";
     return AssertionSuccess();
 }
 
@@ -466,6 +515,48 @@ AssertionResult CopiaDelPiano(RegoleDelManuale&)
     return caricata && forata ? AssertionSuccess() : AssertionFailure() << "nessun pannello caricato o forato";
 }
 
+// The sample house calculated, then given a second panel of storey 1 between nodes 6 and 1, the
+// other way round (key 15), saved and opened again: the plan of storey 1, a colour map while the
+// results are there, the static run and the run of everything each stop at the box that names
+// the pair; the runs drop the results, and nothing is written.
+AssertionResult DuePannelliFraGliStessiNodi(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    const Cpannello& sesto = MuroCasa(1, "6");
+    globals::QuoteEdificio->Item(1)->Muro->Add(sesto.fin, sesto.ini, 40, sesto.mat, false, 0, 0, 0, 0, false, true,
+                                               0, 0, 0, 0, 0, sesto.Magrone());
+    if (!prova.SalvatoERiaperto())
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const fs::path progetto = globals::FileAperto;
+    const auto prima = FileDellaCartella(progetto.parent_path());
+    const bool pianta = plans::GeneraPianta(1).has_value();
+    const bool mappa = risultati::CaricaMappa("SPESSORE").has_value();
+    Analisi::FinestraCalcolo calcolo;
+    calcolo.Apertura();
+    const bool eseguito = calcolo.Esegui(Analisi::Esecuzione::Statica) || calcolo.Esegui(Analisi::Esecuzione::Sequenza);
+    const std::size_t fermate = prova.Mostrati("Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli 6 "
+                                               "e 15 (nodi 6 e 1). Eliminare uno dei due pannelli.\r\nQuota 1",
+                                               "Verifica input");
+    if (pianta || mappa || eseguito || fermate != 4)
+        return AssertionFailure() << "pianta " << pianta << ", mappa " << mappa << ", esecuzione " << eseguito << ", "
+                                  << fermate << " finestre \"Verifica input\" sulla coppia";
+    const auto dopo = FileDellaCartella(progetto.parent_path());
+    for (const auto& [nome, byte] : dopo)
+        if (!prima.contains(nome) || prima.at(nome) != byte)
+            return AssertionFailure() << "file scritto: " << nome;
+    const auto tolto = [&](const char* suffisso) {
+        const std::string nome = progetto.stem().string() + suffisso;
+        return prima.contains(nome) && !dopo.contains(nome);
+    };
+    if (!tolto(".cal"))
+        return AssertionFailure() << "risultati non tolti";
+    for (const char* suffisso : {".mur", ".quo", ".nod", ".muq", ".att"})
+        if (tolto(suffisso))
+            return AssertionFailure() << "file del progetto tolto: " << suffisso;
+    return AssertionSuccess();
+}
+
 // The cells Mx, Mrd and the verdict of wall 1 of panel 8 on storey 2 in "Verifica Sisma Statico
 // Lineare", and the panels whose walls fail there, as "storey/panel".
 struct Setto1DelPannello8 {
@@ -570,6 +661,10 @@ const FraseDelManuale Regole[] = {
      "Annulla chiude la finestra lasciando cadere soltanto le righe aggiunte o cambiate con Nuova e Modifica: il "
      "piano reso attivo e i piani eliminati restano come sono",
      AnnullaDelleQuote},
+    {"Quota Attiva su una riga nuova", "3.1",
+     "Se però il piano reso attivo è una riga aggiunta con Nuova, che il modello non ha ancora, cade con la sua "
+     "riga: il progetto resta senza quota attiva, e la barra di stato lo dice.",
+     AttivaSuUnaRigaNuova},
     {"Elimina del piano attivo", "3.1",
      "Sul piano attivo Elimina non toglie nulla: avverte \"La Quota selezionata è una Quota Attiva.\" e lascia il "
      "progetto senza quota attiva; un secondo Elimina lo toglie.",
@@ -590,6 +685,14 @@ const FraseDelManuale Regole[] = {
      "della finestra non lo è: senza la spunta le copie sono pannelli pieni. I carichi e i disassamenti non si "
      "copiano: ogni copia nasce senza carichi e con dX = 0",
      CopiaDelPiano},
+    {"Due pannelli fra gli stessi nodi", "3.5",
+     "Un file di progetto con due pannelli di un piano fra gli stessi due nodi (scritto da un altro programma, per "
+     "esempio) non si calcola: ogni esecuzione toglie i risultati del calcolo precedente e si ferma con la finestra "
+     "\"Verifica input\", che dice \"Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli a e b "
+     "(nodi x e y). Eliminare uno dei due pannelli.\" e nella riga sotto \"Quota n\", senza scrivere nulla. La "
+     "stessa finestra ferma le carpenterie e, finché il progetto ha i risultati di un calcolo fatto prima, le mappe "
+     "dei risultati.",
+     DuePannelliFraGliStessiNodi},
     {"Magrone di Copia Intero Piano", "3.6",
      "Copia Intero Piano verso il piano 1 non usa la larghezza attiva: dà a ogni copia un magrone largo quanto il "
      "suo spessore.",
@@ -600,6 +703,10 @@ const FraseDelManuale Regole[] = {
      BarraDopoIlCalcolo},
     {"Disassamento del muro superiore", "7.2", "d1 = dX del pannello superiore - dX di questo pannello, in cm",
      DisassamentoD1},
+    {"Due pannelli fra gli stessi nodi nelle regole", "7.9",
+     "Anche due pannelli dello stesso piano fra gli stessi due nodi fermano ogni esecuzione con la finestra "
+     "\"Verifica input\", senza scrivere nulla, e così le carpenterie (sezione 3.5).",
+     DuePannelliFraGliStessiNodi},
     {"Aggiorna vista", "11.5",
      "li ridisegna dopo ogni Inserisci solo se è spuntata la casella \"Aggiorna vista\"", AggiornaVista},
     {"Muri lungo x non verificati", "11.9",
