@@ -106,7 +106,7 @@ void InizializzaModello()
 
 bool ScartaQuotaAttivaMancante()
 {
-    if (QuotaAttiva == 0 || (QuotaAttiva >= 1 && QuotaAttiva <= Required(QuoteEdificio).Count()))
+    if (QuotaAttiva >= 0 && QuotaAttiva <= Required(QuoteEdificio).Count())
         return false;
     QuotaAttiva = 0;
     return true;
