@@ -90,6 +90,9 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
 void FrmQuote::reject()
 {
     gestione_.Annulla();
+    // "Elimina" and "Quota Attiva" have acted on the model: the toolbar lists show it.
+    if (aggiornaListe_)
+        aggiornaListe_();
     QDialog::reject();
 }
 

@@ -85,13 +85,14 @@ void PrintTo(const CasoUscita& caso, std::ostream* os) { *os << caso.nome; }
 class UscitaSenzaChiudi : public FormQuote, public ::testing::WithParamInterface<CasoUscita> {};
 
 // A row added with "Nuova" and made active, then the window left: the row never reaches the
-// model, so no storey is active, and the status bar says so.
+// model, so no storey is active, and the status bar and the toolbar lists say so.
 TEST_P(UscitaSenzaChiudi, LeavesNoActiveStoreyOnARowNeverConfirmed)
 {
     globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25);
     globals::QuoteBak->Add(300, "SI", true, 0, "20", 20, 25);
     globals::QuotaAttiva = 1;
-    FrmQuote gestione({});
+    int aggiornamenti = 0;
+    FrmQuote gestione([&] { ++aggiornamenti; });
     gestione.show();
     NuovaQuota(gestione, QStringLiteral("600"));
     ASSERT_EQ(gestione.Elenco()->topLevelItemCount(), 2);
@@ -102,6 +103,7 @@ TEST_P(UscitaSenzaChiudi, LeavesNoActiveStoreyOnARowNeverConfirmed)
     QTRY_VERIFY(!gestione.isVisible());
     EXPECT_EQ(globals::QuotaAttiva, 0);
     EXPECT_EQ(piattaforma.statusBar.Text(1), "Nessuna Quota attiva");
+    EXPECT_EQ(aggiornamenti, 1);
     EXPECT_EQ(globals::QuoteEdificio->Count(), 1);
 }
 
