@@ -48,6 +48,7 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
                                     this);
     elenco_->setColumnHidden(5, true);
     elenco_->setToolTip(QStringLiteral("Gestione Quote"));
+    elenco_->setAccessibleName(QStringLiteral("Quote"));
     layout->addWidget(elenco_);
 
     // Made in the order they stand, which Tab follows.

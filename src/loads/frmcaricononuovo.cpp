@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "dialogs/sceltacomeclic.h"
 #include "loads/catalogo.h"
 #include "loads/frmsetcarico.h"
@@ -88,7 +89,7 @@ QWidget* FrmCaricoNuovo::CreaColonna()
         (*casella)->setReadOnly(true);
         (*casella)->setAlignment(Qt::AlignCenter);
         (*casella)->setToolTip(QStringLiteral("Coefficiente di combinazione"));
-        riga->addWidget(new QLabel(QStringLiteral("\u03c8") + QString::fromLatin1(indice), coefficienti));
+        riga->addWidget(dialogs::EtichettaDi(QStringLiteral("\u03c8") + QString::fromLatin1(indice), *casella));
         riga->addWidget(*casella);
     }
     layout->addWidget(coefficienti);

@@ -4,6 +4,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "dialogs/rigaetichettata.h"
 #include "loads/catalogo.h"
 #include "model/carichicasi.h"
 #include "platform/messageboxes.h"
@@ -137,8 +138,8 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     dialogs::Grassetto(titolo);
     layout->addWidget(titolo);
     auto* descrizione = new QHBoxLayout;
-    descrizione->addWidget(new QLabel(QStringLiteral("Descrizione C. di C.:"), this));
     txtcc_ = new QLineEdit(ToQString(editor_.descrizione), this);
+    descrizione->addWidget(dialogs::EtichettaDi(QStringLiteral("Descrizione C. di C.:"), txtcc_));
     descrizione->addWidget(txtcc_);
     layout->addLayout(descrizione);
     auto* griglia = new QGridLayout;

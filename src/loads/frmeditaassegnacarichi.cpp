@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "dialogs/rigaetichettata.h"
 #include "dialogs/sceltacomeclic.h"
 #include "loads/assegnazione.h"
 #include "platform/messageboxes.h"
@@ -37,8 +38,11 @@ FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
     auto* riquadro = new QGroupBox(this);
     auto* interno = new QVBoxLayout(riquadro);
     auto* rigaLarghezza = new QHBoxLayout;
-    rigaLarghezza->addWidget(new QLabel(QStringLiteral("Incidenza Carico (cm) ----------> Attivo solo per carico solaio:"), riquadro));
     TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::DecimaleSenzaSegno, true, riquadro);
+    rigaLarghezza->addWidget(dialogs::EtichettaDi(
+        QStringLiteral("Incidenza Carico (cm) ----------> Attivo solo per carico solaio:"), TxtIncidenza_));
+    // Read out without the arrow the label draws.
+    TxtIncidenza_->setAccessibleName(QStringLiteral("Incidenza Carico (cm), attivo solo per carico solaio"));
     TxtIncidenza_->setAlignment(Qt::AlignCenter);
     rigaLarghezza->addWidget(TxtIncidenza_);
     interno->addLayout(rigaLarghezza);

@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "dialogs/sceltacomeclic.h"
 #include "loads/alberocarichi.h"
 #include "loads/assegnazione.h"
@@ -30,8 +31,8 @@ FrmScegliCarico::FrmScegliCarico(QWidget* parent) : QDialog(parent)
     layout->addWidget(TreeCarichi_);
     auto* riquadro = new QGroupBox(this);
     auto* riga = new QHBoxLayout(riquadro);
-    riga->addWidget(new QLabel(QStringLiteral("Incidenza solaio"), riquadro));
     TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("100"), dialogs::FiltroTasti::DecimaleSenzaSegno, true, riquadro);
+    riga->addWidget(dialogs::EtichettaDi(QStringLiteral("Incidenza solaio"), TxtIncidenza_));
     TxtIncidenza_->setAlignment(Qt::AlignCenter);
     TxtIncidenza_->setEnabled(false);
     riga->addWidget(TxtIncidenza_);

@@ -154,6 +154,7 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
             Regola(*riquadro.posto.linea, this);
         QTableWidget* tavola = Tavola(riquadro.griglia, this);
         tavola->setObjectName(QStringLiteral("MSHFlexGrid%1").arg(++griglia));
+        tavola->setAccessibleName(QString::fromStdString(NomeGriglia(tabella, riquadro)));
         metti(tavola, 1);
         if (!primo && tavola->focusPolicy() != Qt::NoFocus)
             primo = tavola;

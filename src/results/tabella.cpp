@@ -25,4 +25,9 @@ Griglia Griglia::DaFormato(std::string_view formato)
 
 Riga& Griglia::NuovaRiga() { return righe.emplace_back(Colonne()); }
 
+std::string NomeGriglia(const Tabella& tabella, const Riquadro& riquadro)
+{
+    return riquadro.titolo.empty() ? tabella.titolo : riquadro.titolo;
+}
+
 }  // namespace risultati

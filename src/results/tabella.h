@@ -97,4 +97,8 @@ struct Tabella {
     bool aiutoFigura = false;               // "?" shows the help picture and no text
 };
 
+// What a screen reader calls a grid of the table: its heading, or the window's caption for a
+// grid without one.
+std::string NomeGriglia(const Tabella& tabella, const Riquadro& riquadro);
+
 }  // namespace risultati

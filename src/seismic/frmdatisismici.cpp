@@ -62,7 +62,8 @@ QLineEdit* Numerica(const char* nome, const char* suggerimento, QWidget* genitor
                 suggerimento);
 }
 
-// One row of mass boxes, cases A..H, named Txt<riga>(1..8), in row `rigaGriglia` of the grid.
+// One row of mass boxes, cases A..H, named Txt<riga>(1..8), in row `rigaGriglia` of the grid; a
+// screen reader names each by its spectrum and its case ("SLU A").
 FrmDatiSismici::RigaMasse NuovaRigaMasse(const char* riga, int rigaGriglia, QGridLayout* griglia,
                                          QWidget* genitore)
 {
@@ -70,6 +71,7 @@ FrmDatiSismici::RigaMasse NuovaRigaMasse(const char* riga, int rigaGriglia, QGri
     for (int k = 0; k < NumeroCasiCarico; ++k) {
         caselle[k] = new QLineEdit(genitore);
         caselle[k]->setObjectName(QStringLiteral("Txt%1(%2)").arg(QString::fromUtf8(riga)).arg(k + 1));
+        caselle[k]->setAccessibleName(QString::fromUtf8(riga).toUpper() + u' ' + QChar(u'A' + k));
         dialogs::ApplicaFiltro(caselle[k], dialogs::FiltroTasti::Libero);
         caselle[k]->setMaximumWidth(50);
         griglia->addWidget(caselle[k], rigaGriglia, 1 + k);
