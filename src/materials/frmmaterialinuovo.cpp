@@ -158,6 +158,8 @@ QWidget* FrmMaterialiNuovo::CreaMuratura()
          NuovaCasella(materials::Casella::TxtM18, "Coeffiente correttivo per muatura esistente"));
     coefficienti_ = dialogs::Pulsante("xpCmd5", QStringLiteral("?"), nullptr);
     coefficienti_->setToolTip("Tabella oefficienti correttivi");
+    // As narrow as the units beside the other boxes: the three frames fit a small screen.
+    coefficienti_->setFixedWidth(coefficienti_->sizeHint().height() * 2);
     connect(coefficienti_, &QPushButton::clicked, this, [this] { FrmCoefCorretiviMateriali(this).exec(); });
     griglia->addWidget(coefficienti_, griglia->rowCount() - 1, 2);
     Riga(griglia, "fk", NuovaCasella(materials::Casella::TxtM8, "Resistenza Caratteristica Normale della Muratura"),
@@ -220,7 +222,7 @@ QLineEdit* FrmMaterialiNuovo::NuovaCasella(materials::Casella c, const char* sug
     casella->setObjectName(ToQString(NomeCasella(c)));
     casella->setAlignment(Qt::AlignCenter);
     casella->setToolTip(U(suggerimento));
-    casella->setFixedWidth(90);
+    casella->setFixedWidth(70);
     caselle_[static_cast<std::size_t>(c)] = casella;
     return casella;
 }
@@ -234,7 +236,7 @@ QComboBox* FrmMaterialiNuovo::NuovoElenco(materials::Elenco e, const char* sugge
     elenco->setEditable(modificabile);
     elenco->setInsertPolicy(QComboBox::NoInsert);
     elenco->setToolTip(U(suggerimento));
-    elenco->setMinimumWidth(modificabile ? 260 : 200);
+    elenco->setMinimumWidth(170);
     elenchi_[static_cast<std::size_t>(e)] = elenco;
     return elenco;
 }

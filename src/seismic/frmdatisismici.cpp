@@ -275,8 +275,12 @@ QWidget* FrmDatiSismici::PaginaCoefficienti()
     liste_[Topografia] = NuovaLista(Analisi::VociTopografia, "CmbTopografia", "Condizione Topografica (Punto 3.2.2 delle NTC 2008)", p);
     liste_[Zona] = NuovaLista(Analisi::VociZona, "CmbzonasismicaDM08", "Zona sismica di appartenenza", p);
     liste_[Verifica] = NuovaLista(Analisi::VociVerifica, "cmbverificaDM08", "Seleziona il tipo di verifica", p);
-    const int regolarita = Riga(p, "Regolarita edificio:", liste_[RegolaritaPianta]);
-    Griglia(p)->addWidget(liste_[RegolaritaAltezza], regolarita, 2);
+    // The two regularities one above the other beside the caption they share, so the page fits
+    // a small screen beside the tree.
+    const int regolarita = Griglia(p)->rowCount();
+    Griglia(p)->addWidget(Didascalia("Regolarita edificio:", p), regolarita, 0, 2, 1);
+    Griglia(p)->addWidget(liste_[RegolaritaPianta], regolarita, 1);
+    Griglia(p)->addWidget(liste_[RegolaritaAltezza], regolarita + 1, 1);
     Riga(p, "α<sub>u</sub> / α<sub>1</sub>", liste_[Alfa]);
     Riga(p, "Categoria Sottosuolo:", liste_[Suolo]);
     Riga(p, "Condizione Topografica:", liste_[Topografia]);

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# serverx.sh [--gestore] command [args...]
-# Runs a command on an X server of its own (Xvfb, 1600x1200, 24 bits), with --gestore under the
-# window manager openbox as users have one. The server takes a free display itself and writes
+# serverx.sh [--gestore] [--schermo WxH] command [args...]
+# Runs a command on an X server of its own (Xvfb, 1600x1200 unless --schermo gives another size,
+# 24 bits), with --gestore under the window manager openbox as users have one. The server takes a free display itself and writes
 # its number once it accepts connections (-displayfd); its lock file is made atomically, so
 # commands started together never share a display. The command's exit status is the script's;
 # the manager and the server end with it.
 set -u
 
 gestore=false
-if [ "${1-}" = --gestore ]; then
-  gestore=true
-  shift
-fi
+schermo=1600x1200
+while :; do
+  case "${1-}" in
+    --gestore) gestore=true; shift ;;
+    --schermo) schermo=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 
 cartella=$(mktemp -d "${TMPDIR:-/tmp}/serverx.XXXXXX") || exit 1
 server=
@@ -32,7 +36,7 @@ trap 'exit 129' HUP
 mkfifo "$cartella/display" || exit 1
 # -noreset: a server resets when its last client leaves, and refuses a client that connects
 # meanwhile (openbox, just after the first probe below has left).
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$cartella/display" 2>"$cartella/log" &
+Xvfb -displayfd 3 -screen 0 "${schermo}x24" -nolisten tcp -noreset 3>"$cartella/display" 2>"$cartella/log" &
 server=$!
 # A server that cannot start closes the pipe with nothing written. A loaded machine may take
 # many seconds to start one: wait up to a minute.

@@ -1,0 +1,151 @@
+// The widest windows of the menus on a 1024 x 768 screen, in the whole program under a window
+// manager: "Parametri sismici" on each of its pages and "Materiale" for either kind of masonry
+// open with their frame on the screen and every control whole inside the window. Each is saved
+// under the build's screenshots/schermo-1024/ for review.
+#include "nomicasi.h"
+#include "programmawm.h"
+
+#include "materials/frmmaterialinuovo.h"
+#include "seismic/frmdatisismici.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace schermopiccolo {
+namespace {
+
+using namespace idcomandi;
+
+const QSize Schermo(1024, 768);
+
+// The controls of `finestra` shown in part only: reaching past the window or past a frame they
+// sit in.
+std::vector<std::string> ControlliTagliati(QWidget& finestra)
+{
+    std::vector<std::string> tagliati;
+    for (QWidget* controllo : finestra.findChildren<QWidget*>()) {
+        if (!controllo->isVisibleTo(&finestra) || controllo->window() != &finestra)
+            continue;
+        QRect dentro = controllo->rect();
+        for (QWidget* w = controllo; w != &finestra; w = w->parentWidget())
+            dentro = dentro.translated(w->pos()) & w->parentWidget()->rect();
+        if (dentro.size() != controllo->size())
+            tagliati.push_back(std::string(controllo->metaObject()->className()) + " " +
+                               controllo->objectName().toStdString() + " of " +
+                               std::to_string(controllo->width()) + " x " + std::to_string(controllo->height()) +
+                               ", seen " + std::to_string(dentro.width()) + " x " + std::to_string(dentro.height()));
+    }
+    return tagliati;
+}
+
+// The window with its frame on the screen and every control whole in it; the screen saved.
+void SulloSchermo(QWidget& finestra, const std::string& nome)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    // The frame's size is known once the window manager has told it.
+    ASSERT_TRUE(QTest::qWaitFor([&finestra] { return finestra.frameGeometry() != finestra.geometry(); }, 5000));
+    QApplication::processEvents();
+    const QRect schermo = finestra.screen()->geometry();
+    ASSERT_EQ(schermo.size(), Schermo);
+    EXPECT_TRUE(schermo.contains(finestra.frameGeometry()))
+        << "frame " << finestra.frameGeometry().x() << "," << finestra.frameGeometry().y() << " "
+        << finestra.frameGeometry().width() << " x " << finestra.frameGeometry().height();
+    const std::vector<std::string> tagliati = ControlliTagliati(finestra);
+    std::string elenco;
+    for (const std::string& controllo : tagliati)
+        elenco += controllo + "\n";
+    EXPECT_TRUE(tagliati.empty()) << elenco;
+    const QString cartella = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/schermo-1024");
+    QDir().mkpath(cartella);
+    finestra.screen()->grabWindow(0).save(cartella + u'/' + QString::fromStdString(NomeProva(nome)) + ".png");
+}
+
+class SchermoPiccolo;
+
+struct CasoSchermo {
+    std::string nome;
+    std::function<void(SchermoPiccolo&)> prova;
+};
+
+class SchermoPiccolo : public ProgrammaWm, public ::testing::WithParamInterface<CasoSchermo> {
+protected:
+    void SetUp() override
+    {
+        ProgrammaWm::SetUp();
+        ApriDalMenu(CopiaEsempio());
+    }
+
+public:
+    // "Parametri sismici" opened from the menu on its page `pagina`.
+    void ParametriSismici(int pagina, const std::string& nome)
+    {
+        Scegli(ID_DATI_PARAMETRISISMICI);
+        FrmDatiSismici* sismici = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&sismici] {
+            for (QWidget* finestra : QApplication::topLevelWidgets())
+                if ((sismici = dynamic_cast<FrmDatiSismici*>(finestra)) && finestra->isVisible())
+                    return true;
+            return false;
+        }, 5000));
+        sismici->MostraPagina(pagina);
+        ASSERT_EQ(sismici->PaginaVisibile(), pagina);
+        SulloSchermo(*sismici, nome);
+        sismici->close();
+    }
+
+    // "Materiale" opened by "Nuovo" of the material list, for existing masonry when `esistente`.
+    void Materiale(bool esistente, const std::string& nome)
+    {
+        bool vista = false;
+        AllaProssimaModale([&](QWidget* elenco) {
+            AllaProssimaModale(
+                [&](QWidget* finestra) {
+                    auto* materiale = dynamic_cast<materials::FrmMaterialiNuovo*>(finestra);
+                    ASSERT_NE(materiale, nullptr);
+                    auto* opzione = materiale->findChild<QRadioButton*>(QStringLiteral("Opt2"));
+                    ASSERT_NE(opzione, nullptr);
+                    if (esistente)  // on its round button
+                        QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(opzione->height() / 2, opzione->height() / 2));
+                    ASSERT_EQ(opzione->isChecked(), esistente);
+                    SulloSchermo(*materiale, nome);
+                    vista = true;
+                    materiale->reject();
+                },
+                elenco);
+            PremiPerNome(elenco, "xpCmdNuovo");
+            static_cast<QDialog*>(elenco)->reject();
+        });
+        Scegli(ID_DATI_MATERIALI);
+        EXPECT_TRUE(vista);
+    }
+};
+
+TEST_P(SchermoPiccolo, TheWindowAndEveryControlOfItFitTheScreen) { GetParam().prova(*this); }
+
+std::vector<CasoSchermo> Casi()
+{
+    std::vector<CasoSchermo> casi;
+    const char* pagine[] = {"Edificio", "Sisma", "Spettro di risposta", "Masse Associate"};
+    for (int pagina = 0; pagina < 4; ++pagina) {
+        const std::string nome = std::string("Parametri sismici ") + pagine[pagina];
+        casi.push_back({nome, [pagina, nome](SchermoPiccolo& prova) { prova.ParametriSismici(pagina, nome); }});
+    }
+    casi.push_back({"Materiale muratura nuova", [](SchermoPiccolo& prova) {
+                        prova.Materiale(false, "Materiale muratura nuova");
+                    }});
+    casi.push_back({"Materiale muratura esistente", [](SchermoPiccolo& prova) {
+                        prova.Materiale(true, "Materiale muratura esistente");
+                    }});
+    return casi;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SchermoPiccolo, ::testing::ValuesIn(Casi()), PerNome());
+
+}  // namespace
+}  // namespace schermopiccolo
