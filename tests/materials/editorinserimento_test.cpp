@@ -176,6 +176,37 @@ TEST_F(Inserimento, M25OltreFbk30NonEntra)
     EXPECT_TRUE(editor->Stato(Casella::TxtM5).rossa);
 }
 
+// fbk at the top of the table of fk with the mortar class chosen: the top enters, past it the box
+// refuses.
+struct CasoFbkMassimo {
+    int posizioneMalta;
+    const char* fbk;
+    bool entra;
+    const char* caso;
+};
+
+class FbkMassimo : public Inserimento, public ::testing::WithParamInterface<CasoFbkMassimo> {};
+
+TEST_P(FbkMassimo, EntraFinoAllaCimaDellaTabella)
+{
+    const CasoFbkMassimo& c = GetParam();
+    auto editor = Laterizio("Muro");
+    editor->Scegli(Elenco::CmbM4, c.posizioneMalta);
+    editor->Digita(Casella::TxtM5, c.fbk);
+    EXPECT_EQ(editor->Inserisci(), c.entra) << ::testing::PrintToString(Testi());
+    EXPECT_EQ(lista.NumeroRighe(), c.entra ? 1 : 0);
+    EXPECT_EQ(editor->Stato(Casella::TxtM5).rossa, !c.entra);
+    if (!c.entra) {
+        EXPECT_EQ(Testi(), std::vector<std::string>{"Con la malta M2,5 la resistenza caratteristica fbk non può superare 30 N/mm2."});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FbkMassimo,
+                         ::testing::Values(CasoFbkMassimo{0, "30", true, "M25Con30Entra"},
+                                           CasoFbkMassimo{2, "40", true, "M10Con40Entra"},
+                                           CasoFbkMassimo{0, "30.1", false, "M25Con30e1NonEntra"}),
+                         NomeDa([](const CasoFbkMassimo& c) { return c.caso; }));
+
 TEST_F(Inserimento, CoefficienteCorrettivoNulloNonEntra)
 {
     auto editor = Editor(Normativa::NTC2008);
