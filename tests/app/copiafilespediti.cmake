@@ -1,7 +1,8 @@
 # The build's copy of the shipped data beside the program, run twice on a made-up checkout in
 # CARTELLA as two builds run it: the second keeps the general material archive the user added to,
 # though older than the checkout's, and a report template the user changed beside the program; it
-# brings back the files removed there and replaces one older than the checkout's newer copy.
+# brings back the files removed there and replaces one older than the checkout's newer copy, a
+# strength table of Materiale/ as well.
 #   cmake -DSCRIPT=<copy script> -DCARTELLA=<scratch folder> -P copiafilespediti.cmake
 
 # `file` made years older than any the test writes now.
@@ -17,6 +18,7 @@ set(programma ${CARTELLA}/programma/Files)
 file(REMOVE_RECURSE ${CARTELLA})
 file(WRITE ${checkout}/Materiale/MatArchGen2008.txt "\"Mattoni pieni\"\n")
 file(WRITE ${checkout}/Materiale/MatArch2008.txt "\"Mattoni pieni\"\n")
+file(WRITE ${checkout}/Materiale/fk.txt "tabella di prima\n")
 file(WRITE ${checkout}/Coefficienti/CoefficienteFi.txt "tabella\n")
 file(WRITE ${checkout}/FileInput/BaseRelazione2008.rtf "modello spedito\n")
 file(WRITE ${checkout}/Manuale/Lapidara.html "manuale di prima\n")
@@ -45,15 +47,18 @@ copia()
 contiene(Materiale/MatArchGen2008.txt "\"Mattoni pieni\"\n")
 contiene(Coefficienti/CoefficienteFi.txt "tabella\n")
 contiene(Manuale/Lapidara.html "manuale di prima\n")
+contiene(Materiale/fk.txt "tabella di prima\n")
 
 # The user adds a material to the general archive and edits the report template; the project
-# archive and the coefficients are removed; the checkout's manual changes.
+# archive and the coefficients are removed; the checkout's manual and strength table change.
 file(APPEND ${programma}/Materiale/MatArchGen2008.txt "\"Mattoni nuovi\"\n")
 invecchia(${programma}/Materiale/MatArchGen2008.txt)
 file(WRITE ${programma}/FileInput/BaseRelazione2008.rtf "modello dell'utente\n")
 file(REMOVE ${programma}/Materiale/MatArch2008.txt ${programma}/Coefficienti/CoefficienteFi.txt)
 invecchia(${programma}/Manuale/Lapidara.html)
 file(WRITE ${checkout}/Manuale/Lapidara.html "manuale di oggi\n")
+invecchia(${programma}/Materiale/fk.txt)
+file(WRITE ${checkout}/Materiale/fk.txt "tabella corretta\n")
 
 copia()
 contiene(Materiale/MatArchGen2008.txt "\"Mattoni pieni\"\n\"Mattoni nuovi\"\n")
@@ -61,4 +66,5 @@ contiene(FileInput/BaseRelazione2008.rtf "modello dell'utente\n")
 contiene(Materiale/MatArch2008.txt "\"Mattoni pieni\"\n")
 contiene(Coefficienti/CoefficienteFi.txt "tabella\n")
 contiene(Manuale/Lapidara.html "manuale di oggi\n")
+contiene(Materiale/fk.txt "tabella corretta\n")
 file(REMOVE_RECURSE ${CARTELLA})

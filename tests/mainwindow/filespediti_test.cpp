@@ -1,9 +1,13 @@
 // What the window tests read beside the built program, brought up to date by the build of their
-// program: each file of the checkout's Files/ is there, one of Materiale/ as the program left it,
-// any other no older than the checkout's; the manual's PDF no older than the manual.
+// program: each file of the checkout's Files/ is there, a material archive as the program left
+// it, any other, the strength tables too, no older than the checkout's; the manual's PDF no
+// older than the manual.
+#include "projectfiles/statoarchivi.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path CartellaCostruita = fs::path(LAPIDARA_BINARY_DIR) / "src" / "app";
+
+// A file the program writes: one of its material archives in Materiale/.
+bool ArchivioMateriale(const fs::path& nome)
+{
+    using materials::NomiArchivi;
+    return nome.parent_path() == "Materiale" &&
+           std::any_of(NomiArchivi.begin(), NomiArchivi.end(),
+                       [&](materials::NomeArchivio archivio) { return nome.filename() == materials::NomeFile(archivio); });
+}
 
 TEST(AccantoAlProgramma, EachShippedFileIsThereNoOlderThanTheCheckoutsButTheMaterialArchives)
 {
@@ -25,7 +38,7 @@ TEST(AccantoAlProgramma, EachShippedFileIsThereNoOlderThanTheCheckoutsButTheMate
         const fs::path copia = CartellaCostruita / "Files" / nome;
         if (!fs::exists(copia))
             mancanti.push_back(nome.string());
-        else if (*nome.begin() != "Materiale" && fs::last_write_time(copia) < file.last_write_time())
+        else if (!ArchivioMateriale(nome) && fs::last_write_time(copia) < file.last_write_time())
             vecchi.push_back(nome.string());
     }
     EXPECT_THAT(mancanti, ::testing::IsEmpty());
