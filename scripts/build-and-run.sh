@@ -2,7 +2,8 @@
 # Installs what is missing, builds the program and starts it on a copy of the sample project in
 # build/esempio/, so that a run of it writes its results there and the checkout stays as it is.
 # The copy is made once and kept with the user's changes; remove build/esempio/ for a fresh one.
-# A project named on the command line opens in place.
+# A project named on the command line opens in place. Building the program builds every file
+# `cmake --install build` copies as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
