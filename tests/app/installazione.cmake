@@ -1,11 +1,16 @@
 # Installs the build into PREFIX and checks what a desktop needs to show the program: the
 # program beside its data and its manual with the window pictures, the desktop entry naming the
-# icon, the icon at every size.
+# icon, the icon at every size; then installs it again over itself, as an upgrade does, and
+# checks that the general material archive keeps a material the user added.
+function(installa)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE esito OUTPUT_QUIET)
+  if(NOT esito EQUAL 0)
+    message(FATAL_ERROR "install failed: ${esito}")
+  endif()
+endfunction()
+
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE esito OUTPUT_QUIET)
-if(NOT esito EQUAL 0)
-  message(FATAL_ERROR "install failed: ${esito}")
-endif()
+installa()
 
 file(GLOB_RECURSE programma ${PREFIX}/*/lapidara/lapidara)
 if(NOT programma)
@@ -50,3 +55,13 @@ foreach(lato 16 22 24 32 48 64 128 256)
     message(FATAL_ERROR "icon at ${lato} px is ${misure}")
   endif()
 endforeach()
+
+set(archivio ${cartella}/Files/Materiale/MatArchGen2008.txt)
+set(aggiunto "\"Materiale dell'utente\"")
+file(APPEND ${archivio} "${aggiunto}\r\n")
+installa()
+file(READ ${archivio} letto)
+string(FIND "${letto}" "${aggiunto}" dove)
+if(dove EQUAL -1)
+  message(FATAL_ERROR "a second install lost the material added to ${archivio}")
+endif()
