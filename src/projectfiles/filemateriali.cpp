@@ -9,12 +9,21 @@
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
 
+#include <algorithm>
+
 namespace projectfiles {
 namespace {
 
 constexpr int16_t MuraturaEsistente = 2;  // Normativa of existing masonry
 
-void LeggiRecord(textio::RecordReader& r, Cmateriali& materiali)
+bool NomePresente(const Cmateriali& materiali, const std::string& descr)
+{
+    return std::any_of(materiali.begin(), materiali.end(), [&](const auto& m) { return m->descr == descr; });
+}
+
+// Panels name their material: of two materials of one name, as the material window would, the
+// list keeps the first.
+void LeggiRecord(textio::RecordReader& r, Cmateriali& materiali, const std::filesystem::path& file)
 {
     const std::optional<materials::Tracciato> tracciato = materials::TracciatoDellaRiga(r);
     if (!tracciato)
@@ -22,6 +31,10 @@ void LeggiRecord(textio::RecordReader& r, Cmateriali& materiali)
     Cmateriale m = materials::LeggiMateriale(r, *tracciato);
     if (tracciato == materials::Tracciato::Corrente && m.Normativa == MuraturaEsistente)
         m.Categoria.clear();
+    if (NomePresente(materiali, m.descr)) {
+        NomeRipetuto(file, m.descr);
+        return;
+    }
     materials::AggiungiMateriale(materiali, m);
 }
 
@@ -34,7 +47,7 @@ void LeggiMateriali(const FileProgetto& file)
     materiali.Clear();
     auto righe = ApriFile(file.Compagno(SuffissoMateriali));
     if (righe)
-        PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiRecord(r, materiali); });
+        PerOgniRecord(*righe, [&](textio::RecordReader& r) { LeggiRecord(r, materiali, righe->File()); });
     // The archives take no part in the reading: their upkeep is worked out once it is done.
     materials::ArchiviAllApertura(righe.has_value());
 }

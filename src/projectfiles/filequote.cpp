@@ -8,6 +8,9 @@
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
+#include "textio/trim.h"
+
+#include <optional>
 
 namespace projectfiles {
 namespace {
@@ -39,14 +42,14 @@ void Aggiungi(CQuote& quote, const RecordQuota& q)
     quote.Add(q.Quota, q.Sismico, true, q.colore, q.Tag, 0, q.GammaCord)->QuotaIni = q.QuotaIni;
 }
 
-// The slab thickness held as text; 0 when the text is no number.
-float SpessoreDaTag(const std::string& tag)
+// The slab thickness held as text; nullopt when the text is no number of the Single range.
+std::optional<float> SpessoreDaTag(const std::string& tag)
 {
     const auto valore = textio::ParseNumber(tag);
     try {
-        return valore ? NarrowToSingle(*valore) : 0.0f;
+        return valore ? std::optional(NarrowToSingle(*valore)) : std::nullopt;
     } catch (const textio::OverflowError&) {
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -65,9 +68,13 @@ void LeggiQuote(const FileProgetto& file)
             Aggiungi(edificio, q);
             Aggiungi(bak, q);
         });
+    // A slab thickness that is no number reads as 0; unless the text is empty, the field is lost.
     for (int32_t i = 1; i <= edificio.Count(); ++i) {
-        edificio.Item(i)->SpesSolaio = SpessoreDaTag(edificio.Item(i)->Tag);
-        bak.Item(i)->SpesSolaio = SpessoreDaTag(bak.Item(i)->Tag);
+        const std::string& tag = edificio.Item(i)->Tag;
+        const std::optional<float> spessore = SpessoreDaTag(tag);
+        if (!spessore && !textio::TrimBlanks(tag).empty())
+            CampoIlleggibile(file.Compagno(SuffissoQuote));
+        edificio.Item(i)->SpesSolaio = bak.Item(i)->SpesSolaio = spessore.value_or(0.0f);
     }
 }
 

@@ -18,6 +18,7 @@ struct DannoFile {
     bool troncato = false;
     int32_t scartati = 0;
     int32_t illeggibili = 0;  // fields
+    std::vector<std::string> ripetuti;  // names of records left out, in file order
     std::map<std::filesystem::path, int32_t> richiamati;  // records missing, by the file naming them
 };
 
@@ -45,6 +46,8 @@ std::string Riga(const std::filesystem::path& file, const DannoFile& danno)
         parti.push_back(Quanti(danno.scartati, " record escluso", " record esclusi"));
     if (danno.illeggibili > 0)
         parti.push_back(Quanti(danno.illeggibili, " campo illeggibile", " campi illeggibili"));
+    for (const std::string& nome : danno.ripetuti)
+        parti.push_back("record escluso perché ripete il nome \"" + nome + "\" di un record precedente");
     for (const auto& [da, quanti] : danno.richiamati)
         parti.push_back(Quanti(quanti, " record mancante, richiamato da ", " record mancanti, richiamati da ") +
                         da.filename().string());
@@ -92,6 +95,11 @@ void CampoIlleggibile(const std::filesystem::path& file) { ++Danni()[file].illeg
 void FileMancante(const std::filesystem::path& file) { Danni()[file].mancante = true; }
 
 void FileVuoto(const std::filesystem::path& file) { Danni()[file].vuoto = true; }
+
+void NomeRipetuto(const std::filesystem::path& file, const std::string& nome)
+{
+    Danni()[file].ripetuti.push_back(nome);
+}
 
 void RecordMancanti(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da)
 {

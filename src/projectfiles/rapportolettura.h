@@ -1,11 +1,13 @@
 // What one reading of the project set left out, file by file: a file missing or empty where
 // the set needs it, a file cut short, records that could not be read or that their list
-// refused, fields of a file read field by field that could not be read, records that another
-// file refers to and the file does not hold. The reading ends with one box that names them all.
+// refused, records whose name an earlier one holds, fields of a file read field by field that
+// could not be read, records that another file refers to and the file does not hold. The
+// reading ends with one box that names them all.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace projectfiles {
 
@@ -16,6 +18,8 @@ void FileTroncato(const std::filesystem::path& file);
 void CampoIlleggibile(const std::filesystem::path& file);
 void FileMancante(const std::filesystem::path& file);
 void FileVuoto(const std::filesystem::path& file);
+// A record left out because an earlier record of the file holds its name, `nome`.
+void NomeRipetuto(const std::filesystem::path& file, const std::string& nome);
 // `quanti` records that `da` refers to and `file` does not hold.
 void RecordMancanti(const std::filesystem::path& file, int32_t quanti, const std::filesystem::path& da);
 // The same of a file whole as a save wrote it: the project lacks them, and is not damaged.

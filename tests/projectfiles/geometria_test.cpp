@@ -54,7 +54,9 @@ TEST_F(Geometria, RiletturaDelleQuote)
     ModelloPiccolo();
     ASSERT_TRUE(Salva(Percorso()));
     globals::InizializzaModello();
+    NuoviMessaggi();
     ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(NuoviMessaggi(), IsEmpty());
     for (const CQuote* quote : {globals::QuoteEdificio.get(), globals::QuoteBak.get()}) {
         ASSERT_EQ(quote->Count(), 2);
         const Cquota& prima = *quote->Item(1);
@@ -142,6 +144,27 @@ TEST_F(Geometria, UnaChiaveRipetutaONonNumericaLasciaFuoriIlRecord)
     ASSERT_EQ(globals::NodiEdificio->Count(), 2);
     EXPECT_EQ(globals::NodiEdificio->Item("4")->Tag, "primo");
     EXPECT_EQ(globals::NodiEdificio->Item(2)->IDCHIAVE, "5");
+}
+
+// The slab thickness is kept as text: a text that is no number (or none a Single holds) reads as 0
+// and is a field the file lost; an empty text is a thickness of 0, as before.
+TEST_F(Geometria, UnoSpessoreDelSolaioCheNonENumeroEUnCampoIlleggibile)
+{
+    ModelloPiccolo();
+    ASSERT_TRUE(Salva(Percorso()));
+    Scrivi(".quo", "300,255,\"SI\",\"venti\",0,25\r\n"
+                   "550,65280,\"NO\",\"1E+39\",300,18.5\r\n");
+    NuoviMessaggi();
+    ASSERT_TRUE(Apri(Percorso()));
+    for (const CQuote* quote : {globals::QuoteEdificio.get(), globals::QuoteBak.get()}) {
+        ASSERT_EQ(quote->Count(), 2);
+        EXPECT_EQ(quote->Item(1)->SpesSolaio, 0.0f);
+        EXPECT_EQ(quote->Item(1)->Tag, "venti");
+        EXPECT_EQ(quote->Item(2)->SpesSolaio, 0.0f);
+    }
+    EXPECT_THAT(NuoviMessaggi(),
+                ElementsAre("Il progetto non è stato letto per intero: i file seguenti sono danneggiati.\r\n" +
+                            Compagno(".quo").string() + ": 2 campi illeggibili"));
 }
 
 TEST_F(Geometria, UnaAperturaLargaZeroNonEUnaApertura)

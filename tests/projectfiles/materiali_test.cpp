@@ -115,14 +115,24 @@ TEST_F(FileMateriali, VentisetteCampiAncheConLArchivioVuoto)
     EXPECT_EQ(globals::MaterialiEdificio->Item(1)->Esecuzione, "2 - Controllo della malta");
 }
 
-TEST_F(FileMateriali, DescrizioniUgualiSonoLetteEntrambe)
+// Panels name their material: the reading keeps the first of one name, as the material window
+// would, and names the file damaged.
+TEST_F(FileMateriali, DiDueDescrizioniUgualiLaSecondaEEsclusaENominata)
 {
     Nuova("Doppio");
     Esistente("Doppio");
+    Nuova("Unico");
     ASSERT_TRUE(Salva(Percorso()));
-    ASSERT_TRUE(Apri(Percorso()));
-    EXPECT_THAT(Descrizioni(*globals::MaterialiEdificio), ElementsAre("Doppio", "Doppio"));
-    EXPECT_EQ(globals::MaterialiEdificio->Item(2)->Normativa, 2);
+    NuoviMessaggi();
+    bool danneggiato = false;
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    EXPECT_THAT(Descrizioni(*globals::MaterialiEdificio), ElementsAre("Doppio", "Unico"));
+    EXPECT_EQ(globals::MaterialiEdificio->Item(1)->Normativa, 1);
+    EXPECT_TRUE(danneggiato);
+    EXPECT_THAT(NuoviMessaggi(),
+                ElementsAre("Il progetto non è stato letto per intero: i file seguenti sono danneggiati.\r\n" +
+                            Compagno(".ma1").string() +
+                            ": record escluso perché ripete il nome \"Doppio\" di un record precedente"));
 }
 
 TEST_F(FileMateriali, DopoLaLetturaLArchivioHaOgniMaterialeDelProgettoInOrdine)
