@@ -4,6 +4,7 @@
 #include "editing/verifichequote.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "model/regolequota.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
 
@@ -67,8 +68,7 @@ EsitoQuota ConfermaQuota(const CampiQuota& campi, int modificata)
         return {std::nullopt, CasellaQuota::Solaio};
     }
     // The slab thickness is kept as a Single in the row and as 16 bits in the storey.
-    const std::optional<float> solaio = dialogs::LetturaCaselle().Tollerante(
-        0, campi.solaio, [](double v) { return dialogs::NonNegativo(v) && dialogs::Arrotonda16(v); });
+    const std::optional<float> solaio = dialogs::LetturaCaselle().Tollerante(0, campi.solaio, SpessoreSolaioAmmesso);
     if (!solaio)
         return {std::nullopt, CasellaQuota::Solaio};
     if (*livello < *solaio) {
@@ -79,7 +79,7 @@ EsitoQuota ConfermaQuota(const CampiQuota& campi, int modificata)
         Avvisa("Inserire il peso specifico del cordolo.");
         return {std::nullopt, CasellaQuota::Cordolo};
     }
-    const std::optional<float> cordolo = dialogs::LetturaCaselle().Tollerante(0, campi.cordolo, dialogs::NonNegativo);
+    const std::optional<float> cordolo = dialogs::LetturaCaselle().Tollerante(0, campi.cordolo, PesoCordoloAmmesso);
     if (!cordolo)
         return {std::nullopt, CasellaQuota::Cordolo};
     const std::string spessore = textio::SingleToText(*solaio);

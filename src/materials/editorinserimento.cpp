@@ -6,6 +6,7 @@
 #include "materials/numerieditor.h"
 #include "materials/tabelleresistenze.h"
 #include "materials/verificheblocco.h"
+#include "model/regolemateriale.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
 #include "textio/trim.h"
@@ -39,7 +40,7 @@ constexpr std::array CampiRigaDopo{
 bool NumeroDelCampo(Casella c, const std::string& testo)
 {
     const auto valore = dialogs::LeggiSingolo(testo);
-    return valore && dialogs::NonNegativo(*valore) && (c != Casella::TxtM2 || dialogs::Arrotonda16(*valore));
+    return valore && NumeroMaterialeAmmesso(*valore) && (c != Casella::TxtM2 || dialogs::Arrotonda16(*valore));
 }
 
 float Singolo(const std::string& testo) { return static_cast<float>(NumeroIniziale(testo)); }

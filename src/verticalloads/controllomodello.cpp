@@ -7,6 +7,7 @@
 #include "textio/numbers.h"
 #include "verticalloads/altezzepiano.h"
 #include "verticalloads/arresto.h"
+#include "verticalloads/controllovalori.h"
 #include "verticalloads/geometriamaschi.h"
 #include "verticalloads/pannellisopra.h"
 
@@ -136,6 +137,8 @@ std::optional<std::string> ControllaModello()
 
 std::optional<std::string> ControllaModelloDisegnato()
 {
+    if (auto anomalia = ControllaValori())
+        return anomalia;
     if (auto anomalia = ControllaModello())
         return anomalia;
     if (auto anomalia = ControllaPannelliDoppi())

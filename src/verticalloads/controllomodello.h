@@ -16,7 +16,8 @@ namespace Analisi {
 // once rounded.
 std::optional<std::string> ControllaModello();
 
-// The check of a run, of the plans and of the maps: ControllaModello, then the first two panels
+// The check of a run, of the plans and of the maps: the values the windows refuse
+// (ControllaValori), ControllaModello, then the first two panels
 // of one storey between the same two nodes (either way round), then the first panel whose
 // opening the drawing does not show (AperturaNascosta), each with how to mend it. The analysis
 // then computes the building the user sees.

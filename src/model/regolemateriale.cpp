@@ -1,0 +1,3 @@
+#include "model/regolemateriale.h"
+
+bool NumeroMaterialeAmmesso(double valore) { return valore >= 0; }

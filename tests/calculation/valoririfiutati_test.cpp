@@ -1,0 +1,142 @@
+// Hand edits of the sample house's files that carry a value its windows refuse, or a text the
+// reading cannot take for what it should be. Each row is one edit and the box it must meet:
+// - at the run: the static run, the sequence, the plans and the maps stop with the box
+//   "Verifica input" naming the storey, the material or the node and the value;
+// - at the opening: the reading names the file as damaged; a run then computes what was read
+//   and, the project being damaged, keeps it unsaved on the default answer.
+// Either way no run leaves a `.cal`.
+#include "ambientecalcolo.h"
+
+#include "calculation/finestracalcolo.h"
+#include "model/globals.h"
+#include "model/gestione.h"
+#include "nomicasi.h"
+#include "plans/generapianta.h"
+#include "results/caricamappa.h"
+#include "textio/files.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace {
+
+using Analisi::Esecuzione;
+
+enum class Quando { AllEsecuzione, AllApertura };
+
+struct ModificaFile {
+    const char* nome;
+    const char* suffisso;
+    std::string prima;  // a text of the file, replaced once
+    std::string dopo;   // appended to the file when `prima` is empty
+    Quando quando;
+    std::string testo;  // of the box; at the opening, after the path of the file
+};
+
+void PrintTo(const ModificaFile& caso, std::ostream* os) { *os << caso.nome; }
+
+const std::string Mattoni = "\"Mattoni pieni fbk 20 - M10\",\"Laterizio\"";
+const std::string RigaMattoni = "1,1.35,1,8,0.3,18,8000,3200,2,0,0,1.9,4,";
+const std::string CorreggiQuota = " La finestra \"Modifica della Quota Esistente\" non lo accetta: correggerlo con "
+                                  "\"Modifica\" nella finestra \"Gestione QUOTE della struttura\".\r\nQuota 1";
+
+std::string ValoreMattoni(const std::string& valore)
+{
+    return "Valore negativo nel materiale \"Mattoni pieni fbk 20 - M10\": " + valore +
+           ". La finestra \"Materiale\" non lo accetta: correggere il materiale dalla finestra Materiali.";
+}
+
+const ModificaFile Modifiche[] = {
+    {"SolaioNegativo", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"-20\",0,25", Quando::AllEsecuzione,
+     "Spessore del solaio non valido: -20 cm, negativo o oltre 32767 cm." + CorreggiQuota},
+    {"CordoloNegativo", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"20\",0,-25", Quando::AllEsecuzione,
+     "Peso specifico del cordolo negativo: -25 kN/m³." + CorreggiQuota},
+    {"PesoMuraturaNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,-18,8000,3200,2,0,0,1.9,4,", Quando::AllEsecuzione,
+     ValoreMattoni("peso specifico γ = -18 kN/m³")},
+    {"FkvoNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,-0.3,18,8000,3200,2,0,0,1.9,4,", Quando::AllEsecuzione,
+     ValoreMattoni("fkvo = -0.3 N/mm²")},
+    {"FkNegativo", ".ma1", RigaMattoni, "1,1.35,1,-8,0.3,18,8000,3200,2,0,0,1.9,4,", Quando::AllEsecuzione,
+     ValoreMattoni("fk = -8 N/mm²")},
+    {"ModuloENegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,-8000,3200,2,0,0,1.9,4,", Quando::AllEsecuzione,
+     ValoreMattoni("E = -8000 N/mm²")},
+    {"ModuloGNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,-3200,2,0,0,1.9,4,", Quando::AllEsecuzione,
+     ValoreMattoni("G = -3200 N/mm²")},
+    {"GammaMNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,-2,0,0,1.9,4,", Quando::AllEsecuzione,
+     ValoreMattoni("γM agli SLU = -2")},
+    {"GammaRdNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,2,0,-1.2,1.9,4,", Quando::AllEsecuzione,
+     ValoreMattoni("γR,d agli SLU = -1.2")},
+    {"NodoFuoriScala", ".nod", "1000,0,0,\"3\"", "3E+38,0,0,\"3\"", Quando::AllEsecuzione,
+     "Coordinata del nodo 3 troppo grande per il calcolo: X = 3E+38 cm. La finestra dei nodi accetta coordinate "
+     "da -1000000000 a 1000000000 cm: correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2"},
+    {"SolaioInLettere", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"venti\",0,25", Quando::AllApertura,
+     ": 1 campo illeggibile"},
+    {"MaterialeRipetuto", ".ma1", "",
+     Mattoni + ",\"Pieno\",\"Verticale\",0,300,0,20,5,\"M10\",1,1.35,1,8,0.3,18,800,320,2,0,0,1.9,4,1,"
+               "\"Categoria I\",\"A prestazione garantita\",\"1 - Personale qualificato\"\r\n",
+     Quando::AllApertura,
+     ": record escluso perché ripete il nome \"Mattoni pieni fbk 20 - M10\" di un record precedente"},
+};
+
+class ModificaDelFile : public AmbienteCalcolo, public ::testing::WithParamInterface<ModificaFile> {
+protected:
+    // The sample's copy with the row's edit; the edited file.
+    std::filesystem::path CopiaModificata()
+    {
+        const ModificaFile& caso = GetParam();
+        const std::filesystem::path file = std::filesystem::path(CopiaEsempio()).replace_extension(caso.suffisso);
+        std::string byte = textio::ReadFileBytes(file);
+        if (caso.prima.empty()) {
+            byte += caso.dopo;
+        } else {
+            const std::size_t dove = byte.find(caso.prima);
+            EXPECT_NE(dove, std::string::npos) << caso.prima;
+            if (dove != std::string::npos)
+                byte.replace(dove, caso.prima.size(), caso.dopo);
+        }
+        textio::WriteFileAtomic(file, byte);
+        return file;
+    }
+
+};
+
+TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
+{
+    const ModificaFile& caso = GetParam();
+    const std::filesystem::path file = CopiaModificata();
+    const std::string percorso = std::filesystem::path(file).replace_extension(".mur").string();
+    ASSERT_TRUE(Riapri(percorso));
+    const auto apertura = NuoveFinestre();
+    if (caso.quando == Quando::AllApertura) {
+        const platform::MessageBox danno{
+            "Il progetto non è stato letto per intero: i file seguenti sono danneggiati.\r\n" + file.string() +
+                caso.testo,
+            platform::ButtonSet::Ok, platform::Icon::Exclamation, "Verifica input"};
+        EXPECT_THAT(apertura, ::testing::ElementsAre(danno));
+        globals::Required(globals::StatoModello).Danneggiato = true;
+        Analisi::FinestraCalcolo finestra;
+        EXPECT_FALSE(finestra.Esegui(Esecuzione::Sequenza));
+        EXPECT_FALSE(Esiste(".cal"));
+        return;
+    }
+    EXPECT_THAT(apertura, ::testing::IsEmpty());
+    const platform::MessageBox fermata{caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical,
+                                       "Verifica input"};
+    for (const Esecuzione esecuzione : {Esecuzione::Statica, Esecuzione::Sequenza}) {
+        SCOPED_TRACE(static_cast<int>(esecuzione));
+        Analisi::FinestraCalcolo finestra;
+        EXPECT_FALSE(finestra.Esegui(esecuzione));
+        const auto finestre = NuoveFinestre();
+        ASSERT_FALSE(finestre.empty());
+        EXPECT_EQ(finestre.front(), fermata);
+        EXPECT_FALSE(Esiste(".cal"));
+    }
+    EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
+    EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
+    EXPECT_FALSE(risultati::CaricaMappa("SPESSORE").has_value());
+    EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempio, ModificaDelFile, ::testing::ValuesIn(Modifiche), PerNome());
+
+}  // namespace
