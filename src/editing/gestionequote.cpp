@@ -3,7 +3,9 @@
 #include "calculation/invalidacalcolo.h"
 #include "dialogs/letturacaselle.h"
 #include "editing/verifichequote.h"
+#include "model/gestione.h"
 #include "model/globals.h"
+#include "model/quotaattiva.h"
 #include "model/quote.h"
 #include "platform/messageboxes.h"
 #include "platform/pannellistato.h"
@@ -131,6 +133,7 @@ GestioneQuote::GestioneQuote() : etichetta_("Nessuna quota attiva")
                           textio::SingleToText(piano.SpesSolaio), textio::SingleToText(piano.GammaCord)});
     }
     globals::ScartaQuotaAttivaMancante();
+    attivaAllApertura_ = globals::QuotaAttiva;
     if (globals::QuotaAttiva != 0)
         etichetta_ = TestoAttiva(globals::QuotaAttiva, righe_[globals::QuotaAttiva - 1].quota);
 }
@@ -212,6 +215,7 @@ bool GestioneQuote::Chiudi(const std::function<void()>& aggiornaListe)
     AvvisiChiusura();
     if (aggiornaListe)
         aggiornaListe();
+    Lascia();
     AvvisoNessunaAttiva();
     AspettoPannelli();
     OpenGL::RidisegnaVista();
@@ -222,8 +226,15 @@ bool GestioneQuote::Chiudi(const std::function<void()>& aggiornaListe)
 
 void GestioneQuote::Annulla()
 {
-    if (globals::ScartaQuotaAttivaMancante())
-        NessunaAttiva();
+    globals::ScartaQuotaAttivaMancante();
+    Lascia();
+}
+
+void GestioneQuote::Lascia()
+{
+    platform::StatusBarService().SetText(steelgenerale::PannelloQuota, globals::TestoQuotaAttiva());
+    if (globals::QuotaAttiva != attivaAllApertura_)
+        globals::Required(globals::StatoModello).Variato = true;
 }
 
 }  // namespace editing

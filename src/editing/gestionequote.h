@@ -55,9 +55,13 @@ private:
     bool Esiste(int posizione) const { return posizione >= 1 && posizione <= static_cast<int>(righe_.size()); }
     void NessunaAttiva();
     void RimuoviPiano(int posizione);
+    // Every way out: the status bar names the active storey as the model holds it, and an active
+    // storey other than the one found at the opening, which is saved with the project, changes it.
+    void Lascia();
 
     std::vector<RigaQuota> righe_;
     std::string etichetta_;
+    int16_t attivaAllApertura_ = 0;
 };
 
 }  // namespace editing

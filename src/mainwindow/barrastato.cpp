@@ -3,6 +3,7 @@
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/materiali.h"
+#include "model/quotaattiva.h"
 #include "model/quote.h"
 #include "platform/services.h"
 #include "resultfiles/marcatoricalcolo.h"
@@ -11,15 +12,7 @@ namespace steelgenerale {
 
 namespace {
 
-std::string TestoQuota(int posizione, int16_t quota)
-{
-    return "Quota n°" + std::to_string(posizione) + " (" + std::to_string(quota) + " cm)";
-}
-
-bool QuotaEsistente(int posizione)
-{
-    return posizione >= 1 && posizione <= globals::Required(globals::QuoteEdificio).Count();
-}
+using globals::QuotaEsistente;
 
 void Scrivi(int pannello, const std::string& testo) { platform::StatusBarService().SetText(pannello, testo); }
 
@@ -27,10 +20,7 @@ void Scrivi(int pannello, const std::string& testo) { platform::StatusBarService
 
 void AggiornaBarraStato()
 {
-    const int attiva = globals::QuotaAttiva;
-    Scrivi(PannelloQuota, QuotaEsistente(attiva)
-                              ? TestoQuota(attiva, globals::QuoteEdificio->Item(attiva)->Quota)
-                              : TestoNessunaQuota);
+    Scrivi(PannelloQuota, globals::TestoQuotaAttiva());
     Scrivi(PannelloMateriale,
            globals::MaterialeAttivo.empty() ? TestoNessunMateriale : globals::MaterialeAttivo);
     Scrivi(PannelloSpessore, globals::SpessoreAttivo != 0
@@ -52,7 +42,7 @@ ContenutoListe ContenutoListeBarra()
     ContenutoListe liste;
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (int i = 1; i <= quote.Count(); ++i)
-        liste.Quote.push_back(TestoQuota(i, quote.Item(i)->Quota));
+        liste.Quote.push_back(globals::TestoQuota(i));
     if (QuotaEsistente(globals::QuotaAttiva))
         liste.QuotaSelezionata = globals::QuotaAttiva - 1;
     for (const auto& materiale : globals::Required(globals::MaterialiEdificio)) {

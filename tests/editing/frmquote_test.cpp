@@ -4,6 +4,8 @@
 #include "dialogs/casellenumeriche.h"
 #include "editing/frmquote.h"
 #include "finestremodali.h"
+#include "mainwindow/barrastato.h"
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "nomicasi.h"
@@ -19,8 +21,36 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace editing {
 namespace {
+
+using platform::Button;
+
+void Seleziona(FrmQuote& gestione, int riga)
+{
+    gestione.Elenco()->setCurrentItem(gestione.Elenco()->topLevelItem(riga - 1));
+}
+
+// "Modifica" on a row, its level changed and confirmed.
+void ModificaQuota(FrmQuote& gestione, int riga, const QString& livello)
+{
+    Seleziona(gestione, riga);
+    AllaProssimaModale(
+        [livello](QWidget* finestra) {
+            ::Scrivi(static_cast<FrmQuotaNuova*>(finestra)->Quota(), livello);
+            PremiPerNome(finestra, "CmdOk");
+        },
+        &gestione);
+    PremiPerNome(&gestione, "xpCmdModifica");
+}
+
+void RendiAttiva(FrmQuote& gestione, int riga)
+{
+    Seleziona(gestione, riga);
+    PremiPerNome(&gestione, "xpCmdAttiva");
+}
 
 class FormQuote : public AmbienteEditing {
 protected:
@@ -28,6 +58,15 @@ protected:
     {
         ApplicazioneDiProva();
         AmbienteEditing::SetUp();
+    }
+
+    // Storeys at the given levels, confirmed as such.
+    static void Piani(std::initializer_list<int16_t> livelli)
+    {
+        for (const int16_t livello : livelli) {
+            globals::QuoteEdificio->Add(livello, "SI", true, 0, "20", 20, 25);
+            globals::QuoteBak->Add(livello, "SI", true, 0, "20", 20, 25);
+        }
     }
 
     // "Nuova", then the storey-level dialog filled and confirmed.
@@ -107,12 +146,86 @@ TEST_P(UscitaSenzaChiudi, LeavesNoActiveStoreyOnARowNeverConfirmed)
     EXPECT_EQ(globals::QuoteEdificio->Count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , UscitaSenzaChiudi,
-    ::testing::Values(CasoUscita{"Annulla", [](FrmQuote& g) { PremiPerNome(&g, "xpCmdAnnulla"); }},
-                      CasoUscita{"CloseBox", [](FrmQuote& g) { g.close(); }},
-                      CasoUscita{"Escape", [](FrmQuote& g) { QTest::keyClick(&g, Qt::Key_Escape); }}),
-    PerNome());
+const CasoUscita UsciteSenzaChiudi[] = {
+    {"Annulla", [](FrmQuote& g) { PremiPerNome(&g, "xpCmdAnnulla"); }},
+    {"CloseBox", [](FrmQuote& g) { g.close(); }},
+    {"Escape", [](FrmQuote& g) { QTest::keyClick(&g, Qt::Key_Escape); }}};
+
+INSTANTIATE_TEST_SUITE_P(, UscitaSenzaChiudi, ::testing::ValuesIn(UsciteSenzaChiudi), PerNome());
+
+const CasoUscita Chiudi{"Chiudi", [](FrmQuote& g) { PremiPerNome(&g, "xpCmdChiudi"); }};
+
+// What is done in the window, on storeys at 300 and 600 cm with the second active, before it is left.
+struct CasoLavoro {
+    const char* nome;
+    void (*lavora)(FrmQuote& gestione, platform::ScriptedPlatform& piattaforma);
+    // Panel 1 of the status bar once the window is left by "Chiudi", and by another way.
+    std::string barraChiudi, barraSenzaChiudi;
+    // Whether the project then differs from the one saved.
+    bool variatoChiudi, variatoSenzaChiudi;
+};
+
+void PrintTo(const CasoLavoro& caso, std::ostream* os) { *os << caso.nome; }
+
+class UscitaDopoUnLavoro : public FormQuote,
+                           public ::testing::WithParamInterface<std::tuple<CasoLavoro, CasoUscita>> {};
+
+// Whichever way the window is left, the status bar names the active storey as the toolbar list
+// does, at the level the model holds; a change of the active storey that stays marks the project
+// changed, so that closing it asks to save.
+TEST_P(UscitaDopoUnLavoro, TheStatusBarNamesTheActiveStoreyAsTheModelHoldsIt)
+{
+    const auto& [lavoro, uscita] = GetParam();
+    Piani({300, 600});
+    globals::QuotaAttiva = 2;
+    FrmQuote gestione([] {});
+    gestione.show();
+    lavoro.lavora(gestione, piattaforma);
+    uscita.esci(gestione);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gestione.isVisible(); }));
+    const bool chiuso = std::string_view(uscita.nome) == Chiudi.nome;
+    EXPECT_EQ(piattaforma.statusBar.Text(1), chiuso ? lavoro.barraChiudi : lavoro.barraSenzaChiudi);
+    const steelgenerale::ContenutoListe liste = steelgenerale::ContenutoListeBarra();
+    ASSERT_TRUE(liste.QuotaSelezionata);
+    EXPECT_EQ(piattaforma.statusBar.Text(1), liste.Quote[static_cast<std::size_t>(*liste.QuotaSelezionata)]);
+    EXPECT_EQ(globals::StatoModello->Variato, chiuso ? lavoro.variatoChiudi : lavoro.variatoSenzaChiudi);
+}
+
+const CasoLavoro Lavori[] = {
+    {"Nothing", [](FrmQuote&, platform::ScriptedPlatform&) {}, "Quota n°2 (600 cm)", "Quota n°2 (600 cm)", false,
+     false},
+    {"ActiveStoreyRaised", [](FrmQuote& g, platform::ScriptedPlatform&) { ModificaQuota(g, 2, QStringLiteral("650")); },
+     "Quota n°2 (650 cm)", "Quota n°2 (600 cm)", true, false},
+    {"FirstLoweredAndMadeActive",
+     [](FrmQuote& g, platform::ScriptedPlatform&) {
+         ModificaQuota(g, 1, QStringLiteral("280"));
+         RendiAttiva(g, 1);
+     },
+     "Quota n°1 (280 cm)", "Quota n°1 (300 cm)", true, true},
+    {"ActiveRaisedAndFirstDeleted",
+     [](FrmQuote& g, platform::ScriptedPlatform& p) {
+         ModificaQuota(g, 2, QStringLiteral("650"));
+         p.messageBoxes.Answer(Button::Yes);
+         Seleziona(g, 1);
+         PremiPerNome(&g, "xpCmdElimina");
+     },
+     "Quota n°1 (650 cm)", "Quota n°1 (600 cm)", true, true},
+    {"FirstMadeActive", [](FrmQuote& g, platform::ScriptedPlatform&) { RendiAttiva(g, 1); }, "Quota n°1 (300 cm)",
+     "Quota n°1 (300 cm)", true, true},
+};
+
+std::vector<CasoUscita> Uscite()
+{
+    std::vector<CasoUscita> uscite{Chiudi};
+    uscite.insert(uscite.end(), std::begin(UsciteSenzaChiudi), std::end(UsciteSenzaChiudi));
+    return uscite;
+}
+
+INSTANTIATE_TEST_SUITE_P(, UscitaDopoUnLavoro,
+                         ::testing::Combine(::testing::ValuesIn(Lavori), ::testing::ValuesIn(Uscite())),
+                         NomeDa([](const std::tuple<CasoLavoro, CasoUscita>& caso) {
+                             return std::string(std::get<0>(caso).nome) + " " + std::get<1>(caso).nome;
+                         }));
 
 TEST_F(FormQuote, ARefusedLevelTurnsTheBoxRedAndKeepsTheDialogOpen)
 {

@@ -19,10 +19,12 @@
 #include "editing/frminspannellonum.h"
 #include "editing/gestionequote.h"
 #include "editing/proprietapannelli.h"
+#include "mainwindow/barrastato.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "model/cdcmaschi.h"
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/maschi.h"
 #include "model/nodi.h"
@@ -145,6 +147,14 @@ public:
     std::string BarraDellaQuota() const
     {
         return piattaforma.statusBar.Text(steelgenerale::PannelloQuota).value_or("");
+    }
+    // Whether File > Nuovo and File > Apri first ask "Registrare il disegno ?", answered Annulla.
+    bool ChiedeDiRegistrare()
+    {
+        const std::size_t prima = Messaggi().size();
+        Rispondi(platform::Button::Cancel);
+        return !comandifile::ConfermaAbbandono(finestra) && Messaggi().size() == prima + 1 &&
+               Messaggi().back() == "Registrare il disegno ?";
     }
     // The open project saved with File > Salva and opened again from its files.
     bool SalvatoERiaperto()
@@ -383,6 +393,36 @@ AssertionResult AttivaSuUnaRigaNuova(RegoleDelManuale& prova)
     if (globals::QuotaAttiva != 0 || barra != steelgenerale::TestoNessunaQuota || globals::QuoteEdificio->Count() != 2)
         return AssertionFailure() << "quota attiva " << globals::QuotaAttiva << ", barra di stato \"" << barra
                                   << "\", " << globals::QuoteEdificio->Count() << " piani";
+    return AssertionSuccess();
+}
+
+// Storey 2 of the sample house raised to 650 cm and made active in the storey manager, over
+// storey 1 active, then the window left without "Chiudi" and, once more, with it: the status bar
+// names the active storey as the toolbar list does, and the project asks to be saved.
+AssertionResult PianoAttivoAllUscita(RegoleDelManuale& prova)
+{
+    for (const bool chiudi : {false, true}) {
+        CostruisciCasaDuePiani();
+        globals::QuotaAttiva = 1;
+        globals::StatoModello->Variato = false;
+        {
+            editing::GestioneQuote quote;
+            editing::RigaQuota seconda = quote.Righe().back();
+            seconda.quota = "650";
+            quote.Sostituisci(2, seconda);
+            quote.Attiva(2);
+            if (chiudi && !quote.Chiudi({}))
+                return AssertionFailure() << "Chiudi rifiutato";
+            if (!chiudi)
+                quote.Annulla();
+        }
+        const std::string barra = prova.BarraDellaQuota();
+        const std::string attesa = chiudi ? "Quota n°2 (650 cm)" : "Quota n°2 (600 cm)";
+        if (barra != attesa || barra != steelgenerale::ContenutoListeBarra().Quote.back())
+            return AssertionFailure() << (chiudi ? "Chiudi" : "Annulla") << ": barra di stato \"" << barra << "\"";
+        if (!prova.ChiedeDiRegistrare())
+            return AssertionFailure() << (chiudi ? "Chiudi" : "Annulla") << ": Nuovo non chiede di registrare";
+    }
     return AssertionSuccess();
 }
 
@@ -665,6 +705,11 @@ const FraseDelManuale Regole[] = {
      "Se però il piano reso attivo è una riga aggiunta con Nuova, che il modello non ha ancora, cade con la sua "
      "riga: il progetto resta senza quota attiva, e la barra di stato lo dice.",
      AttivaSuUnaRigaNuova},
+    {"Piano attivo all'uscita dalle quote", "3.1",
+     "Comunque si chiuda la finestra, la barra di stato nomina poi il piano attivo come l'elenco \"Quota Attiva\" "
+     "della barra dei comandi, con la quota che il piano ha nel modello; e un piano attivo diverso da quello che "
+     "c'era all'apertura è una modifica del progetto, che Nuovo e Apri propongono di registrare.",
+     PianoAttivoAllUscita},
     {"Elimina del piano attivo", "3.1",
      "Sul piano attivo Elimina non toglie nulla: avverte \"La Quota selezionata è una Quota Attiva.\" e lascia il "
      "progetto senza quota attiva; un secondo Elimina lo toglie.",
