@@ -142,6 +142,7 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     descrizione->addWidget(dialogs::EtichettaDi(QStringLiteral("Descrizione C. di C.:"), txtcc_));
     descrizione->addWidget(txtcc_);
     layout->addLayout(descrizione);
+    dialogs::SelezionaAlFuoco(txtcc_);
     auto* griglia = new QGridLayout;
     for (int c = 0; c < NumeroCasiCarico; ++c) {
         auto* lettera = new QLabel(ToQString(carichi::LetteraCaso(c)), this);

@@ -12,6 +12,7 @@
 #include "platform/qt/immagini.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -226,6 +227,26 @@ INSTANTIATE_TEST_SUITE_P(, UscitaDopoUnLavoro,
                          NomeDa([](const std::tuple<CasoLavoro, CasoUscita>& caso) {
                              return std::string(std::get<0>(caso).nome) + " " + std::get<1>(caso).nome;
                          }));
+
+// "Modifica" opens on the row's level wholly selected, so the keys typed replace it.
+TEST_F(FormQuote, TheLevelOfAnEditedRowIsReplacedByWhatIsTyped)
+{
+    Piani({300, 600});
+    FrmQuote gestione([] {});
+    gestione.show();
+    Seleziona(gestione, 2);
+    AllaProssimaModale(
+        [](QWidget* finestra) {
+            auto* dialogo = static_cast<FrmQuotaNuova*>(finestra);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogo->Quota(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialogo->Quota()->selectedText() == QStringLiteral("600"); }));
+            QTest::keyClicks(dialogo->Quota(), QStringLiteral("650"));
+            EXPECT_EQ(dialogo->Quota()->text().toStdString(), "650");
+            PremiPerNome(dialogo, "CmdAnnulla");
+        },
+        &gestione);
+    PremiPerNome(&gestione, "xpCmdModifica");
+}
 
 TEST_F(FormQuote, ARefusedLevelTurnsTheBoxRedAndKeepsTheDialogOpen)
 {

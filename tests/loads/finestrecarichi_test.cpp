@@ -24,6 +24,7 @@
 #include "model/setcarichi.h"
 #include "platform/qt/immagini.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QIcon>
 #include <QImage>
@@ -224,6 +225,29 @@ TEST_F(FinestreCarichi, ConditionEditorMarksTheWrongMultiplier)
     ASSERT_EQ(globals::CondizioniCarico->Count(), 1);
     EXPECT_EQ(globals::CondizioniCarico->Item(1)->Tag, "Abitazione");
     EXPECT_FLOAT_EQ(globals::CondizioniCarico->Item(1)->CoeffD, 0.5f);
+}
+
+// "Modifica " opens on the condition's description wholly selected, so what is typed replaces it.
+TEST_F(FinestreCarichi, ConditionEditorReplacesTheDescriptionByWhatIsTyped)
+{
+    globals::CondizioniCarico->Add("Abitazione", 1.3f, 1.5f, 0, 0, 0, 0, 0, 1, "STU", "Abitazione");
+    FrmCdc lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    ClicRiga(lista.Elenco(), 0);
+    AllaProssimaModale([](QWidget* finestra) {
+        auto* editor = qobject_cast<FrmCdcNuova*>(finestra);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor->Descrizione(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->Descrizione()->selectedText() == "Abitazione"; }));
+        QTest::keyClicks(editor->Descrizione(), "Ufficio");
+        EXPECT_EQ(editor->Descrizione()->text().toStdString(), "Ufficio");
+        PremiPerNome(editor, "CmdOk");
+    }, &lista);
+    PremiPerNome(&lista, "CmdModifica");
+    PremiPerNome(&lista, "CmdChiudi");
+    ASSERT_EQ(globals::CondizioniCarico->Count(), 1);
+    EXPECT_EQ(globals::CondizioniCarico->Item(1)->Tag, "Ufficio");
 }
 
 TEST_F(FinestreCarichi, SuggestedCombinationsThenAnnullaKeepTheConditionsButNotTheMarker)
