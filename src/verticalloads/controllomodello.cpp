@@ -1,5 +1,6 @@
 #include "verticalloads/controllomodello.h"
 
+#include "model/coincidenze.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/pannelli.h"
@@ -12,7 +13,9 @@
 #include "verticalloads/pannellisopra.h"
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
+#include <vector>
 
 namespace Analisi {
 namespace {
@@ -42,8 +45,8 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
                                 posizione);
     if (pannello.spessore <= 0)
         return TestoArresto("Spessore del pannello nullo o negativo.", posizione);
-    const float L = pannello.Lunghezza();
-    if (L == 0)
+    const cad::TrattoInPianta tratto = *cad::Tratto(pannello.ini, pannello.fin);
+    if (tratto.first == tratto.second)
         return TestoArresto("Pannello di lunghezza nulla: i nodi di estremità coincidono.",
                             posizione);
     if (pannello.Buco && AperturaSuNodoI(pannello.BucoL, pannello.BucoB))
@@ -52,7 +55,7 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
                             posizione);
     if (pannello.BucoL != 0
         && (pannello.BucoL < 0 || pannello.BucoB < 0
-            || double(pannello.BucoL) + pannello.BucoB > double(L)))
+            || double(pannello.BucoL) + pannello.BucoB > double(pannello.Lunghezza())))
         return TestoArresto("L'apertura non è interna al pannello.", posizione);
 
     const GeometriaPannello geometria = CalcolaGeometria(pannello);
@@ -78,24 +81,38 @@ std::optional<std::string> ControllaChiaviNodi()
     return std::nullopt;
 }
 
+bool StessiNodi(const Cpannello& a, const Cpannello& b)
+{
+    return (a.ini == b.ini && a.fin == b.fin) || (a.ini == b.fin && a.fin == b.ini);
+}
+
+std::string PannelliDoppi(const Cpannello& primo, const Cpannello& secondo)
+{
+    const std::string pannelli = "pannelli " + primo.IDCHIAVE + " e " + secondo.IDCHIAVE;
+    const std::string nodi = primo.ini + " e " + primo.fin;
+    if (StessiNodi(primo, secondo))
+        return "Due pannelli della stessa quota uniscono gli stessi due nodi: " + pannelli + " (nodi " + nodi
+               + "). Eliminare uno dei due pannelli.";
+    return "Due pannelli della stessa quota hanno gli estremi negli stessi due punti: " + pannelli + " (nodi "
+           + nodi + ", " + secondo.ini + " e " + secondo.fin + "). Eliminare uno dei due pannelli.";
+}
+
 // The seismic walls are built once for each panel of storey 1, from the last panel of each storey
-// on its line: a second panel of a storey between the same two nodes is drawn but left out of
-// them, or has the walls above it built twice. Keys are one node each (ControllaChiaviNodi).
+// on its line: a second panel of a storey whose ends stand at the same two places, whatever its
+// node keys, is drawn as one wall with the first but left out of the walls, or counted twice.
+// Every end node exists and the panels have a length (ControllaModello).
 std::optional<std::string> ControllaPannelliDoppi()
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (int32_t i = 1; i <= quote.Count(); ++i) {
-        const Cquota& quota = *quote.Item(i);
-        const PannelliSopra perNodi(quota);
-        for (const auto& pannello : *quota.Muro) {
-            const auto stessiNodi = perNodi.Su(ChiaveNodo(pannello->ini), ChiaveNodo(pannello->fin));
-            if (stessiNodi.size() < 2)
-                continue;
-            const Cpannello& primo = *stessiNodi[0];
-            return TestoArresto("Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli "
-                                    + primo.IDCHIAVE + " e " + stessiNodi[1]->IDCHIAVE + " (nodi " + primo.ini
-                                    + " e " + primo.fin + "). Eliminare uno dei due pannelli.",
-                                Posizione(i));
+        const Cpannelli& muro = *quote.Item(i)->Muro;
+        std::map<cad::TrattoInPianta, std::vector<const Cpannello*>> perTratto;
+        for (const auto& pannello : muro)
+            perTratto[*cad::Tratto(pannello->ini, pannello->fin)].push_back(pannello.get());
+        for (const auto& pannello : muro) {
+            const auto& stessoTratto = perTratto.at(*cad::Tratto(pannello->ini, pannello->fin));
+            if (stessoTratto.size() > 1)
+                return TestoArresto(PannelliDoppi(*stessoTratto[0], *stessoTratto[1]), Posizione(i));
         }
     }
     return std::nullopt;

@@ -55,21 +55,45 @@ void SuNodo30(Cpannello& pannello)
     Nodi(pannello, "3.0", "4");
 }
 
-// A second panel 40 cm thick on the storey, between the nodes of its panel at `posizione`, the
-// same way or the other way round, with its foundation blinding; listed last, it takes the key 15.
+// A second panel 40 cm thick on the storey beside its panel at `posizione`, from node `ini` to
+// node `fin`, with its foundation blinding; listed last, it takes the next panel key.
+void Accanto(int32_t piano, int32_t posizione, const std::string& ini, const std::string& fin)
+{
+    const Cpannello& pannello = Pannello(piano, posizione);
+    globals::QuoteEdificio->Item(piano)->Muro->Add(ini, fin, 40, pannello.mat, false, 0, 0, 0, 0, false, true, 0,
+                                                   0, 0, 0, 0, pannello.Magrone());
+}
+
+// The second panel between the nodes of its panel at `posizione`, the same way or the other way
+// round; it takes the key 15.
 void Doppio(int32_t piano, int32_t posizione, bool rovescio)
 {
     const Cpannello& pannello = Pannello(piano, posizione);
-    const std::string& ini = rovescio ? pannello.fin : pannello.ini;
-    const std::string& fin = rovescio ? pannello.ini : pannello.fin;
-    globals::QuoteEdificio->Item(piano)->Muro->Add(ini, fin, 40, pannello.mat, false, 0, 0, 0, 0, false, true, 0,
-                                                   0, 0, 0, 0, pannello.Magrone());
+    Accanto(piano, posizione, rovescio ? pannello.fin : pannello.ini, rovescio ? pannello.ini : pannello.fin);
+}
+
+// A node at the place of node `chiave` under the next key, as "Inserisci Nodo" makes it with
+// "Distanza minima nodi" at 0; its key.
+std::string Sopra(const char* chiave)
+{
+    const Cnodo& nodo = *globals::NodiEdificio->Item(chiave);
+    std::string nuova;
+    globals::NodiEdificio->Add(nodo.X, nodo.Y, nodo.Z, true, false, "", 0, nuova);
+    return nuova;
 }
 
 std::string Doppione(const char* primo, const char* nodi, const char* quota)
 {
     return std::string("Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli ") + primo
            + " e 15 (nodi " + nodi + "). Eliminare uno dei due pannelli.\r\nQuota " + quota;
+}
+
+// Panel 6 (6-1 on storey 1) and panel 15 beside it at its places, between the nodes `nodi`.
+std::string Sovrapposto(const char* nodi)
+{
+    return std::string("Due pannelli della stessa quota hanno gli estremi negli stessi due punti: pannelli 6 e 15 "
+                       "(nodi 6 e 1, ")
+           + nodi + "). Eliminare uno dei due pannelli.\r\nQuota 1";
 }
 
 struct CasoFuoriLinea {
@@ -95,6 +119,21 @@ const CasoFuoriLinea CasiFuoriLinea[] = {
     {"DuePannelliFraGliStessiNodiATerraAlContrario", [] { Doppio(1, 6, true); }, Doppione("6", "6 e 1", "1")},
     {"DuePannelliFraGliStessiNodiSopra", [] { Doppio(2, 1, false); }, Doppione("8", "1 e 2", "2")},
     {"DuePannelliFraGliStessiNodiSopraAlContrario", [] { Doppio(2, 1, true); }, Doppione("8", "1 e 2", "2")},
+    {"DuePannelliSugliStessiPuntiATerra", [] { Accanto(1, 6, Sopra("6"), "1"); }, Sovrapposto("7 e 1")},
+    {"DuePannelliSugliStessiPuntiATerraAlContrario", [] { Accanto(1, 6, "1", Sopra("6")); }, Sovrapposto("1 e 7")},
+    {"DuePannelliSugliStessiPuntiSenzaNodiComuni",
+     [] {
+         const std::string sei = Sopra("6");
+         Accanto(1, 6, Sopra("1"), sei);
+     },
+     Sovrapposto("8 e 7")},
+    {"DuePannelliSugliStessiPuntiSuEntrambiIPiani",
+     [] {
+         const std::string sette = Sopra("6");
+         Accanto(1, 6, sette, "1");
+         Accanto(2, 6, sette, "1");
+     },
+     Sovrapposto("7 e 1")},
 };
 
 std::set<std::string> NomiNellaCartella(const std::filesystem::path& cartella)

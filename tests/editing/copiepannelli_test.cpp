@@ -1,9 +1,12 @@
 #include "ambienteediting.h"
+#include "editing/confermenodi.h"
 #include "editing/copiepannelli.h"
 #include "editing/pannellonumerico.h"
 #include "model/globals.h"
 #include "model/quote.h"
 #include "nomicasi.h"
+
+#include <utility>
 
 namespace editing {
 namespace {
@@ -53,6 +56,22 @@ TEST_F(Copie, CopiesLandOnNearNodesAndSkipThoseThatCoincide)
     EXPECT_EQ(EseguiCopiaPannelli({1, 0, 0, false}), 0);  // onto itself
     EXPECT_EQ(EseguiCopiaPannelli({1, 0, 500, false}), 0);  // onto the first copy
     EXPECT_EQ(Muro(2).size(), 3u);
+}
+
+// With "Distanza minima nodi" at 0 nothing keeps nodes 5 and 6 of the copy off nodes 3 and 4,
+// which panel 3-4 already joins: the copy would be a second wall on the first.
+TEST_F(Copie, ACopyOntoAPanelBetweenOtherNodesAtItsPlacesIsSkipped)
+{
+    globals::DistanzaMinimaNodi = 0;
+    Nodo(0, 0);
+    Nodo(300, 0);
+    Nodo(0, 500);
+    Nodo(300, 500);
+    Piano();
+    Pannello(1, "1", "2", true);
+    Pannello(1, "4", "3");
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 500, false}), 0);
+    EXPECT_EQ(Muro(1), (std::vector<std::string>{"1-2", "4-3"}));
 }
 
 TEST_F(Copie, OpeningsAndBlindingFollowTheSourceOnStoreyOne)
@@ -187,6 +206,24 @@ TEST_F(Numerico, RefusalsInTheirOrder)
     globals::MaterialeAttivo.clear();
     EXPECT_TRUE(InserisciPannelloNumerico("30", "1", "3").apriMateriali);
     EXPECT_EQ(Boxes().back().title, "ERRORE");
+}
+
+// With "Distanza minima nodi" at 0, "Inserisci Nodo" puts node 8 where node 7 stands: a panel
+// from it to node 1 would be panel 1-7 again, under other keys.
+TEST_F(Numerico, APanelBetweenOtherNodesAtTheSamePlacesIsRefused)
+{
+    Piano();
+    globals::QuotaAttiva = 1;
+    globals::DistanzaMinimaNodi = 0;
+    ASSERT_TRUE(InserisciPannelloNumerico("30", "1", "7").eseguito);
+    ASSERT_TRUE(ConfermaInserimento("600", "0").Valide());
+    ASSERT_EQ(Nodi().back(), (RigaNodo{"8", 600, 0, 0}));
+    for (const auto& [ini, fin] : {std::pair{"8", "1"}, std::pair{"1", "8"}})
+        EXPECT_TRUE(InserisciPannelloNumerico("30", ini, fin).eseguito) << ini << "-" << fin;
+    EXPECT_EQ(Muro(1), std::vector<std::string>{"1-7"});
+    ASSERT_EQ(Boxes().size(), 2u);
+    for (const platform::MessageBox& box : Boxes())
+        EXPECT_EQ(box.text, "Pannello coincidente!");
 }
 
 }  // namespace

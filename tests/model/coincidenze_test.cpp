@@ -75,4 +75,42 @@ TEST_F(FreshModel, APanelIsFoundInEitherDirectionOnItsOwnStoreyOnly)
     EXPECT_THROW(cad::CercaPannelloCoincidente(3, "4", "7"), ModelError);
 }
 
+// Nodes 3 and 4 stand where 1 and 2 stand, under other keys; node 5 half a centimetre off 2.
+TEST_F(FreshModel, APanelBetweenOtherNodesAtTheSamePlacesIsFound)
+{
+    auto& nodi = *globals::NodiEdificio;
+    nodi.Add(0, 0, 0, true, false, "", 0);
+    nodi.Add(400, 0, 0, true, false, "", 0);
+    nodi.Add(0, 0, 0, true, false, "", 0);
+    nodi.Add(400, 0, 300, true, false, "", 0);
+    nodi.Add(400, 0.5f, 0, true, false, "", 0);
+    auto& quote = *globals::QuoteEdificio;
+    quote.Add(300, "SI", true, 0, "20", 20, 0);
+    quote.Add(600, "SI", true, 0, "20", 20, 0);
+    quote.Item(2)->Muro->Add("4", "5", 30, "", false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+    quote.Item(2)->Muro->Add("1", "2", 30, "", false, 0, 0, 0, 0, false, true, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "3", "2"), 2);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "2", "3"), 2);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "4", "3"), 2);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "3", "5"), 0);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(1, "4", "3"), 0);
+    EXPECT_EQ(cad::CercaPannelloCoincidente(2, "3", "9"), 0);
+}
+
+TEST_F(FreshModel, ASpanIsItsTwoPlacesInPlanTheLesserFirst)
+{
+    auto& nodi = *globals::NodiEdificio;
+    nodi.Add(400, -20, 300, true, false, "", 0);
+    nodi.Add(0, 10, 0, true, false, "", 0);
+    nodi.Add(-0.0f, 10, 600, true, false, "", 0);
+    const cad::TrattoInPianta tratto{{0, 10}, {400, -20}};
+    EXPECT_EQ(cad::Tratto("1", "2"), tratto);
+    EXPECT_EQ(cad::Tratto("2", "1"), tratto);
+    EXPECT_EQ(cad::Tratto("3", "1"), tratto);
+    const auto stessoPunto = cad::Tratto("2", "3");
+    ASSERT_TRUE(stessoPunto);
+    EXPECT_EQ(stessoPunto->first, stessoPunto->second);
+    EXPECT_EQ(cad::Tratto("1", "9"), std::nullopt);
+}
+
 }  // namespace

@@ -262,6 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAnomalo{"NodiCoincidenti", []() { Base().fin = Base().ini; },
                     "Pannello di lunghezza nulla: i nodi di estremità coincidono.\r\nQuota 1  "
                     "IDPannello 1"},
+        CasoAnomalo{"NodiDistintiNelloStessoPunto", []() { Base().fin = Nodo(0, 0, 300); },
+                    "Pannello di lunghezza nulla: i nodi di estremità coincidono.\r\nQuota 1  "
+                    "IDPannello 1"},
         CasoAnomalo{"NodoMancante", []() { Base().fin = "99"; },
                     "Nodo di estremità del pannello inesistente: 99\r\nQuota 1  IDPannello 1"},
         CasoAnomalo{"AperturaOltreJ",
@@ -377,5 +380,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDisegno{"PrimaLAperturaFuoriDalPannello", false, -50, 120, 0, 0, 0,
                                   "L'apertura non è interna al pannello."}),
     PerNome());
+
+// The derivation of a run, of the plans and of the maps stops on two panels of one storey whose
+// ends stand at the same two places: on storey 2, panel 3 runs from node 3, at node 1's place, to
+// node 2, beside panel 2 from 1 to 2. The stop names both panels and their nodes.
+TEST_F(CreaMaschiTest, DuePannelliSugliStessiPuntiFermanoLaDerivazioneDelDisegno)
+{
+    Quota(300);
+    Quota(600);
+    const std::string uno = Nodo(0, 0);
+    const std::string due = Nodo(400, 0);
+    const std::string tre = Nodo(0, 0);
+    Pannello(1, uno, due);
+    Pannello(2, uno, due);
+    Pannello(2, tre, due);
+
+    EXPECT_FALSE(Analisi::CreaMaschiDelDisegno());
+
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
+              "Due pannelli della stessa quota hanno gli estremi negli stessi due punti: pannelli 2 e 3 (nodi 1 e "
+              "2, 3 e 2). Eliminare uno dei due pannelli.\r\nQuota 2");
+    for (const auto& quota : *globals::QuoteEdificio)
+        for (const auto& pannello : *quota->Muro)
+            EXPECT_EQ(pannello->MaschioPannello->Count(), 0);
+}
 
 }  // namespace
