@@ -13,11 +13,13 @@
 #include "schermofinto.h"
 
 #include "calculation/finestracalcolo.h"
+#include "editing/confermenodi.h"
 #include "editing/copiepannelli.h"
 #include "editing/formcopie.h"
 #include "editing/formselezione.h"
 #include "editing/frminspannellonum.h"
 #include "editing/gestionequote.h"
+#include "editing/pannellonumerico.h"
 #include "editing/proprietapannelli.h"
 #include "mainwindow/barrastato.h"
 #include "mainwindow/comandifile.h"
@@ -555,17 +557,37 @@ AssertionResult CopiaDelPiano(RegoleDelManuale&)
     return caricata && forata ? AssertionSuccess() : AssertionFailure() << "nessun pannello caricato o forato";
 }
 
-// The sample house calculated, then given a second panel of storey 1 between nodes 6 and 1, the
-// other way round (key 15), saved and opened again: the plan of storey 1, a colour map while the
-// results are there, the static run and the run of everything each stop at the box that names
-// the pair; the runs drop the results, and nothing is written.
-AssertionResult DuePannelliFraGliStessiNodi(RegoleDelManuale& prova)
+// The sample house with the minimum node distance at 0: "Inserisci Nodo" puts a node at node 6's
+// place (0, 800), and "Pannello (Input Numerico)" on storey 1 refuses a panel from it to node 1,
+// beside panel 6 (6-1), either way round, with "Pannello coincidente!", and adds nothing.
+AssertionResult PannelloSugliStessiPunti(RegoleDelManuale& prova)
 {
-    if (!prova.Calcolata())
-        return AssertionFailure() << "calcolo non riuscito";
+    CostruisciCasaDuePiani();
+    globals::DistanzaMinimaNodi = 0;
+    globals::QuotaAttiva = 1;
+    Cnodi& nodi = *globals::NodiEdificio;
+    if (!editing::ConfermaInserimento("0", "800").Valide() || nodi.Count() != 7)
+        return AssertionFailure() << "nodo non inserito nel punto del nodo 6";
+    const std::string sopra = nodi.Item(7)->IDCHIAVE;
+    const int32_t pannelli = globals::QuoteEdificio->Item(1)->Muro->Count();
+    for (const auto& [ini, fin] : {std::pair{sopra, std::string("1")}, std::pair{std::string("1"), sopra}})
+        editing::InserisciPannelloNumerico("30", ini, fin);
+    if (globals::QuoteEdificio->Item(1)->Muro->Count() != pannelli)
+        return AssertionFailure() << "pannello aggiunto fra i nodi " << sopra << " e 1";
+    const std::size_t rifiuti = prova.Mostrati("Pannello coincidente!", "Verifica input");
+    return rifiuti == 2 ? AssertionSuccess() : AssertionFailure() << rifiuti << " rifiuti \"Pannello coincidente!\"";
+}
+
+// The sample house calculated, given a second panel of storey 1 from node `ini` to node `fin`
+// beside panel 6 (6-1), key 15, saved and opened again: the plan of storey 1, a colour map while
+// the results are there, the static run and the run of everything each stop at the box `testo`
+// that names the pair; the runs drop the results, and nothing is written.
+AssertionResult FermateSulSecondoPannello(RegoleDelManuale& prova, std::string ini, std::string fin,
+                                          const std::string& testo)
+{
     const Cpannello& sesto = MuroCasa(1, "6");
-    globals::QuoteEdificio->Item(1)->Muro->Add(sesto.fin, sesto.ini, 40, sesto.mat, false, 0, 0, 0, 0, false, true,
-                                               0, 0, 0, 0, 0, sesto.Magrone());
+    globals::QuoteEdificio->Item(1)->Muro->Add(ini, fin, 40, sesto.mat, false, 0, 0, 0, 0, false, true, 0, 0, 0, 0,
+                                               0, sesto.Magrone());
     if (!prova.SalvatoERiaperto())
         return AssertionFailure() << "progetto non salvato o non riaperto";
     const fs::path progetto = globals::FileAperto;
@@ -575,9 +597,7 @@ AssertionResult DuePannelliFraGliStessiNodi(RegoleDelManuale& prova)
     Analisi::FinestraCalcolo calcolo;
     calcolo.Apertura();
     const bool eseguito = calcolo.Esegui(Analisi::Esecuzione::Statica) || calcolo.Esegui(Analisi::Esecuzione::Sequenza);
-    const std::size_t fermate = prova.Mostrati("Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli 6 "
-                                               "e 15 (nodi 6 e 1). Eliminare uno dei due pannelli.\r\nQuota 1",
-                                               "Verifica input");
+    const std::size_t fermate = prova.Mostrati(testo + "\r\nQuota 1", "Verifica input");
     if (pianta || mappa || eseguito || fermate != 4)
         return AssertionFailure() << "pianta " << pianta << ", mappa " << mappa << ", esecuzione " << eseguito << ", "
                                   << fermate << " finestre \"Verifica input\" sulla coppia";
@@ -595,6 +615,30 @@ AssertionResult DuePannelliFraGliStessiNodi(RegoleDelManuale& prova)
         if (tolto(suffisso))
             return AssertionFailure() << "file del progetto tolto: " << suffisso;
     return AssertionSuccess();
+}
+
+// The second panel between nodes 6 and 1, the other way round.
+AssertionResult DuePannelliFraGliStessiNodi(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    const Cpannello& sesto = MuroCasa(1, "6");
+    return FermateSulSecondoPannello(prova, sesto.fin, sesto.ini,
+                                     "Due pannelli della stessa quota uniscono gli stessi due nodi: pannelli 6 e 15 "
+                                     "(nodi 6 e 1). Eliminare uno dei due pannelli.");
+}
+
+// The second panel from a new node at node 6's place to node 1.
+AssertionResult DuePannelliSugliStessiPunti(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    const Cnodo& sei = *globals::NodiEdificio->Item("6");
+    std::string sopra;
+    globals::NodiEdificio->Add(sei.X, sei.Y, sei.Z, true, false, "", 0, sopra);
+    const std::string testo = "Due pannelli della stessa quota hanno gli estremi negli stessi due punti: pannelli 6 e "
+                              "15 (nodi 6 e 1, " + sopra + " e 1). Eliminare uno dei due pannelli.";
+    return FermateSulSecondoPannello(prova, sopra, "1", testo);
 }
 
 // The cells Mx, Mrd and the verdict of wall 1 of panel 8 on storey 2 in "Verifica Sisma Statico
@@ -738,6 +782,16 @@ const FraseDelManuale Regole[] = {
      "stessa finestra ferma le carpenterie e, finché il progetto ha i risultati di un calcolo fatto prima, le mappe "
      "dei risultati.",
      DuePannelliFraGliStessiNodi},
+    {"Pannello sugli stessi punti", "3.5",
+     "Lo stesso vale per un pannello fra due nodi diversi che stanno negli stessi due punti di un pannello del "
+     "piano, come quelli che Inserisci Nodo accetta uno sopra l'altro quando la distanza minima dei nodi è 0: la "
+     "vista mostrerebbe un muro solo e il calcolo ne conterebbe due.",
+     PannelloSugliStessiPunti},
+    {"Due pannelli sugli stessi punti", "3.5",
+     "Se i due pannelli stanno negli stessi due punti fra nodi diversi, la finestra dice invece \"Due pannelli della "
+     "stessa quota hanno gli estremi negli stessi due punti: pannelli a e b (nodi x e y, z e w). Eliminare uno dei "
+     "due pannelli.\", con i nodi di ciascuno.",
+     DuePannelliSugliStessiPunti},
     {"Magrone di Copia Intero Piano", "3.6",
      "Copia Intero Piano verso il piano 1 non usa la larghezza attiva: dà a ogni copia un magrone largo quanto il "
      "suo spessore.",
@@ -752,6 +806,10 @@ const FraseDelManuale Regole[] = {
      "Anche due pannelli dello stesso piano fra gli stessi due nodi fermano ogni esecuzione con la finestra "
      "\"Verifica input\", senza scrivere nulla, e così le carpenterie (sezione 3.5).",
      DuePannelliFraGliStessiNodi},
+    {"Due pannelli sugli stessi punti nelle regole", "7.9",
+     "Li fermano anche due pannelli dello stesso piano fra nodi diversi che stanno negli stessi due punti, che il "
+     "calcolo conterebbe come due muri dove la vista ne mostra uno.",
+     DuePannelliSugliStessiPunti},
     {"Aggiorna vista", "11.5",
      "li ridisegna dopo ogni Inserisci solo se è spuntata la casella \"Aggiorna vista\"", AggiornaVista},
     {"Muri lungo x non verificati", "11.9",
