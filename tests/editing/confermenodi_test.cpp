@@ -3,6 +3,7 @@
 #include "calculation/finestracalcolo.h"
 #include "editing/confermenodi.h"
 #include "editing/confermetrasformazioni.h"
+#include "editing/proprietanodi.h"
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "nomicasi.h"
@@ -179,6 +180,18 @@ TEST_F(AmbienteEditing, TheDuplicateCheckListsEachClosePairOnceByKey)
     EXPECT_EQ(LeggiRaggio("").valore, 0);
     EXPECT_EQ(LeggiRaggio("40000").caselle.errata, 0);
     EXPECT_EQ(LeggiRaggio("99.5").valore, 100);
+}
+
+// A temperature chosen in the pane "Nodi" leaves two drawn nodes among those checked: only the
+// analysis' helper nodes hold 1, which the pane's list does not offer.
+TEST_F(AmbienteEditing, TheDuplicateCheckFindsNodesGivenATemperature)
+{
+    Nodo(0, 0, 0, true);
+    Nodo(50, 0, 0, true);
+    piattaforma.messageBoxes.Answer(platform::Button::Ok);
+    ASSERT_TRUE(ApplicaNodi(IdTemperatura, int32_t{20}).cambiato);
+    ASSERT_EQ(globals::NodiEdificio->Item(2)->Temp, 20);
+    EXPECT_THAT(RigheNodiVicini(100), testing::ElementsAre("Nodo 1 - Nodo 2: distanza 50.0 cm"));
 }
 
 // After a run on the sample house the nodes hold the helper nodes of the piers and of the walls,
