@@ -65,11 +65,11 @@ std::filesystem::path PrincipaleDaLeggere(const FileProgetto& file, const textio
     return prima;
 }
 
-// A journal that cannot be read and could not be removed: the folder cannot be written.
-bool GiornaleIlleggibile(const std::filesystem::path& percorso)
+// A journal that could be neither removed nor kept: the folder cannot be written.
+bool GiornaleRimasto(const std::filesystem::path& percorso)
 {
     return textio::IsJournalName(percorso.filename().string()) && textio::PathExists(percorso)
-           && !textio::ReadJournal(percorso);
+           && (!textio::ReadJournal(percorso) || !textio::PathExists(textio::KeptJournalName(percorso)));
 }
 
 // `giornale`, when there is one, is the journal that could not be removed.
@@ -83,7 +83,8 @@ std::string TestoCartellaNonScrivibile(const fs::path& cartella, const std::opti
 }  // namespace
 
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati, const std::filesystem::path& cartella,
-                                       const std::filesystem::path& sostituiti, const std::string& avviso)
+                                       const std::filesystem::path& sostituiti, const std::string& avviso,
+                                       bool ricomponibili)
 {
     const auto nomi = [](const std::vector<std::filesystem::path>& file) {
         std::vector<std::string> testi;
@@ -91,14 +92,19 @@ std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati
             testi.push_back(percorso.string());
         return testi;
     };
+    const std::string perche = ricomponibili
+                                   ? "il suo giornale manca o non si può leggere"
+                                   : "una copia che il suo giornale nomina manca o non è dove il giornale dice";
+    const std::string insiemi = ricomponibili ? "si potranno ancora ricomporre sia i file di prima sia quelli nuovi."
+                                              : "si potranno ricomporre i file di prima o quelli nuovi, ma forse "
+                                                "non entrambi.";
     std::string testo =
-        "Un salvataggio del progetto è stato interrotto e il suo giornale manca o non si può leggere: i file del "
-        "progetto possono essere in parte quelli di prima e in parte quelli nuovi. Nessun salvataggio cancellerà "
-        "le copie lasciate dal salvataggio: il prossimo salvataggio del progetto le sposterà nella cartella "
+        "Un salvataggio del progetto è stato interrotto e " + perche + ": i file del progetto possono essere in "
+        "parte quelli di prima e in parte quelli nuovi. Nessun salvataggio cancellerà le copie lasciate dal "
+        "salvataggio: il prossimo salvataggio del progetto le sposterà nella cartella "
         + cartella.string() + ", dove nessuna apertura le scambierà più per quelle di un salvataggio interrotto. "
         "Prima di sostituire i file del progetto, quel salvataggio ne metterà una copia nella cartella "
-        + sostituiti.string() + ": con quei file e con le copie elencate qui sotto si potranno ancora ricomporre sia "
-        "i file di prima sia quelli nuovi.";
+        + sostituiti.string() + ": con quei file e con le copie elencate qui sotto " + insiemi;
     if (!avviso.empty())
         testo += "\r\n" + avviso;
     const std::pair<const char*, const std::vector<std::filesystem::path>*> elenchi[] = {
@@ -122,7 +128,7 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
     try {
         textio::CompleteJournal(file.Giornale());
     } catch (const textio::FileError& errore) {
-        if (!GiornaleIlleggibile(errore.Path())) {
+        if (!GiornaleRimasto(errore.Path())) {
             SegnalaFile(MessaggioScrittura, errore.Path());
             return {false, file.principale};
         }
@@ -130,6 +136,8 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
     }
     const textio::InterruptedCommit lasciati = textio::CommitWithoutJournal(file.Giornale());
     if (!textio::MayBeMixed(lasciati, giornale)) {
+        if (lasciati.journalKept)
+            textio::TryRemoveFile(textio::KeptJournalName(file.Giornale()));
         if (nonRimosso)
             SegnalaFile(MessaggioScrittura, *nonRimosso);
         return {!nonRimosso, file.principale};
@@ -138,8 +146,10 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
     if (nonRimosso || !textio::FolderWritable(cartellaProgetto))
         avviso = TestoCartellaNonScrivibile(cartellaProgetto, nonRimosso);
     const fs::path cartella = CartellaDelleCopie(file, lasciati);
-    platform::ShowMessage(TestoSalvataggioInterrotto(lasciati, cartella, CartellaDeiSostituiti(cartella), avviso),
-                          platform::ButtonSet::Ok, platform::Icon::Exclamation);
+    const bool ricomponibili = !textio::ReadKeptJournal(file.Giornale());
+    platform::ShowMessage(
+        TestoSalvataggioInterrotto(lasciati, cartella, CartellaDeiSostituiti(cartella), avviso, ricomponibili),
+        platform::ButtonSet::Ok, platform::Icon::Exclamation);
     return {false, PrincipaleDaLeggere(file, lasciati)};
 }
 
@@ -154,7 +164,7 @@ bool CopieConservate(const std::filesystem::path& bersaglio)
     return copiaAccanto || textio::CopiesKept(bersaglio, fs::path(bersaglio).replace_extension(SuffissoCopie));
 }
 
-CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file)
+CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file) : giornale_(file.Giornale())
 {
     if (textio::JournalInAnyState(file.Giornale()))
         return;
@@ -175,8 +185,9 @@ void CopieDiUnSalvataggio::PrimaDiSostituire(const std::vector<std::filesystem::
 
 void CopieDiUnSalvataggio::Riordina() const
 {
-    if (misti_)
-        textio::MoveCopies(lasciati_.AllFiles(), cartella_);
+    const bool spostate = !misti_ || textio::MoveCopies(lasciati_.AllFiles(), cartella_);
+    if (spostate && lasciati_.journalKept)
+        textio::TryRemoveFile(textio::KeptJournalName(giornale_));
 }
 
 }  // namespace projectfiles

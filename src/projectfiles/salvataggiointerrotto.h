@@ -16,10 +16,14 @@ struct FileProgetto;
 // The box's text: the copies of the old files, the new files not in place, and the copies the
 // earlier build left, one a line under each title; the next save moves them to `cartella`, and
 // first keeps in `sostituiti` the files of the set it replaces, so that both sets can still be
-// put together. `avviso`, when not empty, follows the first paragraph on a line of its own.
+// put together where `ricomponibili` (the journal is missing or cannot be read: no copy was
+// removed yet), else one of them, maybe not both (a whole journal names a copy that is not
+// there, or not every copy there). `avviso`, when not empty, follows the first paragraph on a
+// line of its own.
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati,
                                        const std::filesystem::path& cartella,
-                                       const std::filesystem::path& sostituiti, const std::string& avviso);
+                                       const std::filesystem::path& sostituiti, const std::string& avviso,
+                                       bool ricomponibili);
 
 // What the opening found of the project's saves: whether the files about to be read are one
 // save's, and the file the main file is read from.
@@ -35,8 +39,10 @@ struct SalvataggioCompletato {
 // mixed the two sets (textio::MayBeMixed) are named in a box of TestoSalvataggioInterrotto,
 // and stay, also when the folder cannot be written, which the box then says (its journal
 // damaged or missing alike). Not intero in either case: the files about to be read may mix two
-// saves. The new files of the earlier build's save cut before its journal are no such copies.
-// The probes of the folder's writability an opening killed meanwhile left go first.
+// saves. While the journal is kept beside such copies, every opening says so again; once none
+// is left, the kept journal goes. The new files of the earlier build's save cut before its
+// journal are no such copies. The probes of the folder's writability an opening killed
+// meanwhile left go first.
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file);
 
 // True when copies of `bersaglio`, a file of its set, are kept: in a folder of copies beside
@@ -60,11 +66,13 @@ public:
     // file cannot be kept.
     void PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const;
     // Once the set is written: the copies that may tell of a mixed set, the old files last, so
-    // that those a crash leaves beside the set still tell of it.
+    // that those a crash leaves beside the set still tell of it; then, once none is left, the
+    // journal kept beside them.
     void Riordina() const;
 
 private:
     textio::InterruptedCommit lasciati_;
+    std::filesystem::path giornale_;
     std::filesystem::path cartella_;
     bool misti_ = false;
 };

@@ -32,10 +32,13 @@ bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveF
 // before the targets are written (or removed) again, but for those a journal still needs. A
 // folder where old files lie aside that no journal accounts for keeps all: they are what is
 // left of a commit whose journal was lost, and its new files go with them. The earlier build's
-// files are kept too, as they may be old files, but for its journals' temporaries. One pass
+// files are kept too, as they may be old files, but for its journals' temporaries. Nothing goes
+// while the journal was kept (KeptJournalName): its copies wait for a save to move them. One pass
 // over each folder.
-void SweepLeftovers(const std::vector<fs::path>& targets)
+void SweepLeftovers(const std::vector<fs::path>& targets, const fs::path& journal)
 {
+    if (PathExists(KeptJournalName(journal)))
+        return;
     std::map<fs::path, std::set<std::string>> names;  // folder: target names
     for (const fs::path& target : targets)
         names[target.parent_path()].insert(target.filename().string());
@@ -127,14 +130,14 @@ void FileSet::Prepare(const fs::path& first)
 void FileSet::Write(fs::path path, std::string_view bytes)
 {
     Prepare(path);
-    SweepLeftovers({path});
+    SweepLeftovers({path}, journal_);
     WriteTemporary(path, bytes);
 }
 
 void FileSet::Write(fs::path path, const std::function<void(RecordWriter&)>& records)
 {
     Prepare(path);
-    SweepLeftovers({path});
+    SweepLeftovers({path}, journal_);
     WriteTemporary(path, records);
 }
 
@@ -142,7 +145,7 @@ void FileSet::Write(std::span<const fs::path> paths, const std::function<void(st
 {
     if (!paths.empty())
         Prepare(paths.front());
-    SweepLeftovers({paths.begin(), paths.end()});
+    SweepLeftovers({paths.begin(), paths.end()}, journal_);
     WriteTemporaries(paths, records);
 }
 
@@ -191,7 +194,7 @@ FileSet::Temporary FileSet::OpenTemporary(const fs::path& target)
     Temporary file(state ? CreateNewFile(temporary) : -1, steps_.size());
     if (file.descriptor < 0)
         Fail(target);
-    steps_.push_back({target, temporary, {}, false, false, state->exists, state->permissions});
+    steps_.push_back({target, temporary, {}, false, false, state->exists, state->permissions, {}});
     return file;
 }
 
@@ -199,6 +202,7 @@ void FileSet::Append(Temporary& file, std::string_view bytes)
 {
     if (!WriteAll(file.descriptor, bytes))
         Fail(steps_[file.step].target);
+    steps_[file.step].content.Add(bytes);
 }
 
 void FileSet::Close(Temporary& file)
@@ -249,7 +253,7 @@ void FileSet::WriteJournal()
             throw std::logic_error("a journaled set lies in one folder");
         if (step.targetExisted)
             step.aside = AsideName(step.target);
-        written_.entries.push_back({step.target, step.temporary, step.aside});
+        written_.entries.push_back({step.target, step.temporary, step.aside, step.content});
     }
     written_.removals = removals_;
     journalTemporary_ = TemporaryName(journal_);
@@ -294,7 +298,7 @@ void FileSet::Commit()
     if (!steps_.empty() || !files_.empty()) {
         Prepare(steps_.empty() ? files_.front().target : steps_.front().target);
         targets.push_back(journal_);  // its temporary too
-        SweepLeftovers(targets);
+        SweepLeftovers(targets, journal_);
     }
     for (const File& file : files_) {
         if (file.records)

@@ -85,6 +85,7 @@ private:
         bool placed = false;
         bool targetExisted = false;  // when the temporary was opened
         std::filesystem::perms permissions{};  // the target's then, given to the temporary
+        Content content;                        // of the bytes written to the temporary
     };
     // A temporary open for writing, closed when dropped unless handed to the flush.
     struct Temporary {

@@ -1,7 +1,8 @@
 // Journal format: a header line, one line per target ("T", then its name, its temporary's and
-// its old file's, each as <length>:<bytes>), one per removal ("R"), and "fine <lines> <sum>"
-// last, the sum over every byte before it; a journal without that last line, or whose sum
-// differs, is not whole. The earlier format ("giornale 1") ends in "fine <lines>", no sum.
+// its old file's, each as <length>:<bytes>, then the new file's size and sum), one per removal
+// ("R"), and "fine <lines> <sum>" last, the sum over every byte before it; a journal without that
+// last line, or whose sum differs, is not whole. The format before ("giornale 2") tells no new
+// file's size and sum; the earliest ("giornale 1") ends in "fine <lines>", no sum.
 #include "textio/journal.h"
 
 #include "textio/diskflush.h"
@@ -13,19 +14,23 @@
 #include <charconv>
 #include <cstdint>
 #include <set>
+#include <system_error>
 
 namespace textio {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Header = "giornale 2\n";
+constexpr std::string_view Header = "giornale 3\n";
+constexpr std::string_view HeaderWithoutContent = "giornale 2\n";
 constexpr std::string_view EarlierHeader = "giornale 1\n";
 constexpr std::string_view End = "fine ";
 // The journal's name once its new files are all in place.
 constexpr std::string_view Done = ".fatto";
-// The journal's name while its commit is undone, in the earlier format.
+// The journal's name while its commit is undone.
 constexpr std::string_view Undoing = ".annullo";
+// The journal's name once its commit can be neither finished nor undone.
+constexpr std::string_view Kept = ".sospeso";
 
 fs::path DoneName(const fs::path& journal) { return fs::path(journal) += Done; }
 fs::path UndoingName(const fs::path& journal) { return fs::path(journal) += Undoing; }
@@ -41,13 +46,11 @@ std::optional<std::string_view> GuardedName(std::string_view name)
     return name.substr(0, name.size() - JournalSuffix.size());
 }
 
-// FNV-1a: any byte changed or moved changes it.
 uint64_t Sum(std::string_view bytes)
 {
-    uint64_t sum = 14695981039346656037ull;
-    for (const char c : bytes)
-        sum = (sum ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return sum;
+    Content content;
+    content.Add(bytes);
+    return content.sum;
 }
 
 void PutName(std::string& bytes, const fs::path& name, const fs::path& folder)
@@ -98,10 +101,15 @@ private:
     std::string_view rest_;
 };
 
-// A journal's lines with their names as written: each target's three, each removal's one.
+// A journal's lines with their names as written: each target's three and the new file's content
+// where told, each removal's one.
 struct Lines {
+    struct Entry {
+        std::array<std::string_view, 3> names;
+        std::optional<Content> content;
+    };
     bool earlier = false;
-    std::vector<std::array<std::string_view, 3>> entries;
+    std::vector<Entry> entries;
     std::vector<std::string_view> removals;
 };
 
@@ -111,14 +119,25 @@ std::optional<Lines> ReadLines(std::string_view bytes)
     Cursor cursor(bytes);
     Lines lines;
     lines.earlier = cursor.Take(EarlierHeader);
-    if (!lines.earlier && !cursor.Take(Header))
+    const bool content = !lines.earlier && cursor.Take(Header);
+    if (!lines.earlier && !content && !cursor.Take(HeaderWithoutContent))
         return std::nullopt;
     for (;;) {
         if (cursor.Take("T")) {
             const auto target = cursor.Name(), temporary = cursor.Name(), aside = cursor.Name();
-            if (!target || !temporary || !aside || !cursor.Take("\n"))
+            if (!target || !temporary || !aside)
                 return std::nullopt;
-            lines.entries.push_back({*target, *temporary, *aside});
+            Lines::Entry entry{{*target, *temporary, *aside}, std::nullopt};
+            if (content) {
+                const auto size = cursor.Take(" ") ? cursor.Number<uint64_t>() : std::nullopt;
+                const auto sum = size && cursor.Take(" ") ? cursor.Number<uint64_t>() : std::nullopt;
+                if (!sum)
+                    return std::nullopt;
+                entry.content = Content{*size, *sum};
+            }
+            if (!cursor.Take("\n"))
+                return std::nullopt;
+            lines.entries.push_back(entry);
         } else if (cursor.Take("R")) {
             const auto removal = cursor.Name();
             if (!removal || !cursor.Take("\n"))
@@ -148,10 +167,12 @@ bool NamedAsItsBuildDid(const Lines& lines, std::string_view prefix)
 {
     std::set<std::string_view> named;
     const auto once = [&named](std::string_view name) { return named.insert(name).second; };
-    for (const auto& [target, temporary, aside] : lines.entries)
+    for (const Lines::Entry& entry : lines.entries) {
+        const auto& [target, temporary, aside] = entry.names;
         if (!InSet(target, prefix) || !once(target) || !EarlierCopyOf(temporary, target) || !once(temporary)
             || !(aside.empty() || (EarlierCopyOf(aside, target) && once(aside))))
             return false;
+    }
     return std::all_of(lines.removals.begin(), lines.removals.end(),
                        [&](std::string_view removal) { return InSet(removal, prefix) && once(removal); });
 }
@@ -162,6 +183,7 @@ fs::path InFolder(const fs::path& folder, std::string_view name)
     return name.empty() ? fs::path() : folder / fs::path(std::string(name));
 }
 
+// The bytes of a journal as the journal at `path`, wherever they were read.
 std::optional<Journal> Parse(std::string_view bytes, const fs::path& path)
 {
     const std::optional<Lines> lines = ReadLines(bytes);
@@ -175,8 +197,11 @@ std::optional<Journal> Parse(std::string_view bytes, const fs::path& path)
     const fs::path folder = path.parent_path();
     Journal journal;
     journal.earlier = lines->earlier;
-    for (const auto& [target, temporary, aside] : lines->entries)
-        journal.entries.push_back({InFolder(folder, target), InFolder(folder, temporary), InFolder(folder, aside)});
+    for (const Lines::Entry& entry : lines->entries) {
+        const auto& [target, temporary, aside] = entry.names;
+        journal.entries.push_back(
+            {InFolder(folder, target), InFolder(folder, temporary), InFolder(folder, aside), entry.content});
+    }
     for (const std::string_view removal : lines->removals)
         journal.removals.push_back(InFolder(folder, removal));
     return journal;
@@ -188,23 +213,111 @@ void Place(const fs::path& from, const fs::path& to)
         throw WriteError(to);
 }
 
-// A new file is there under its temporary's name, or under its target's once the old file went
-// aside (or, for a target new to the folder, once it bears the name). The earlier format marks
-// no journal done and, once every new file is in place, removes the old files in their order:
-// with no temporary left, a target whose old file is gone holds the new one, unless an old file
-// before it is still there.
-bool AllNew(const Journal& journal)
+// True when the file at `path` holds `content`.
+bool Holds(const fs::path& path, const Content& content)
 {
-    const auto temporaryThere = [](const Journal::Entry& entry) { return PathExists(entry.temporary); };
-    bool removing = journal.earlier && std::none_of(journal.entries.begin(), journal.entries.end(), temporaryThere);
+    std::error_code ec;
+    if (fs::file_size(path, ec) != content.size || ec)
+        return false;
+    const std::optional<Content> read = ContentOf(path);
+    return read && *read == content;
+}
+
+bool AsideThere(const Journal::Entry& entry) { return !entry.aside.empty() && PathExists(entry.aside); }
+
+// A commit sets each old file aside, then puts its new file in place, file after file: a target
+// whose old file is aside (or had none) and whose temporary is gone holds its new file.
+bool Placed(const Journal::Entry& entry)
+{
+    return !PathExists(entry.temporary) && PathExists(entry.target) && (entry.aside.empty() || AsideThere(entry));
+}
+
+// What each target holds: its new file, its old one, or either, as far as the files tell.
+enum class Holding { Nothing, Old, New, Either };
+
+// A target whose temporary is there, or that follows one whose temporary is there, was not
+// replaced; one that the content the journal tells of tells apart holds what it says. Without
+// it, a target whose old file is gone holds its new one when a target after it was replaced.
+// While a commit is undone, a target whose old file is gone holds it again.
+std::vector<Holding> TargetsHold(const Journal& journal, bool undoing)
+{
+    std::vector<Holding> holding;
+    bool waiting = false;  // a temporary before is there
+    for (std::size_t e = 0; e < journal.entries.size(); ++e) {
+        const Journal::Entry& entry = journal.entries[e];
+        const bool temporary = PathExists(entry.temporary);
+        if (!PathExists(entry.target))
+            holding.push_back(Holding::Nothing);
+        else if (temporary || waiting)
+            holding.push_back(Holding::Old);
+        else if (entry.aside.empty() || AsideThere(entry))
+            holding.push_back(Holding::New);
+        else if (undoing)
+            holding.push_back(Holding::Old);
+        else if (entry.content)
+            holding.push_back(Holds(entry.target, *entry.content) ? Holding::New : Holding::Old);
+        else
+            holding.push_back(std::any_of(journal.entries.begin() + static_cast<std::ptrdiff_t>(e) + 1,
+                                          journal.entries.end(), Placed)
+                                  ? Holding::New
+                                  : Holding::Either);
+        waiting = waiting || temporary;
+    }
+    return holding;
+}
+
+// The earliest format removes the old files in their order once every new file is in place:
+// no temporary left, every target there, and the old files gone the first ones.
+bool RemovingInOrder(const Journal& journal)
+{
+    bool removing = true;
     for (const Journal::Entry& entry : journal.entries) {
-        const bool asideThere = !entry.aside.empty() && PathExists(entry.aside);
-        if (!temporaryThere(entry)
-            && !(PathExists(entry.target) && (removing || entry.aside.empty() || asideThere)))
+        if (PathExists(entry.temporary) || !PathExists(entry.target))
             return false;
-        removing = removing && !asideThere;
+        if (AsideThere(entry))
+            removing = false;
+        else if (!removing && !entry.aside.empty())
+            return false;
     }
     return true;
+}
+
+enum class Way { Finish, Undo, Keep };
+
+// Finished when every new file is there, undone when every old one is; kept when neither.
+Way WayOf(const Journal& journal, bool undoing)
+{
+    if (!undoing && journal.earlier && RemovingInOrder(journal))
+        return Way::Finish;
+    const std::vector<Holding> holding = TargetsHold(journal, undoing);
+    bool allNew = true, allOld = true;
+    for (std::size_t e = 0; e < journal.entries.size(); ++e) {
+        const Journal::Entry& entry = journal.entries[e];
+        allNew = allNew && (PathExists(entry.temporary) || holding[e] == Holding::New);
+        allOld = allOld && (entry.aside.empty() || AsideThere(entry) || holding[e] == Holding::Old);
+    }
+    if (allNew && !undoing)
+        return Way::Finish;
+    return allOld ? Way::Undo : Way::Keep;
+}
+
+// Copies of files of the set beside it that no whole journal names: told by no journal, they
+// may be what is left of another commit.
+bool CopiesNoJournalNames(const fs::path& path)
+{
+    const std::optional<std::string> prefix = SetPrefix(path.filename().string());
+    const std::vector<Leftover> leftovers = UnjournaledLeftovers(path.parent_path());
+    return prefix && std::any_of(leftovers.begin(), leftovers.end(),
+                                 [&prefix](const Leftover& leftover) { return InSet(leftover.target, *prefix); });
+}
+
+// The journal at `path` kept, every file as it is; the journal that cannot be kept is named.
+void Keep(const fs::path& path, const fs::path& journal)
+{
+    if (!TryRenameFile(path, KeptJournalName(journal)))
+        throw WriteError(path);
+    if (!FlushFolder(journal.parent_path()))
+        throw WriteError(KeptJournalName(journal));
 }
 
 // The old files and the removals of a journal marked done go, then the journal, unless an old
@@ -256,16 +369,52 @@ void Undo(const fs::path& path, const Journal& journal, const fs::path& folder)
     RemoveFile(path);
 }
 
+// The journal at `path`, the one at `journal` in the state `undoing` tells, finished, undone or
+// kept. Named only once whole: one that cannot be read was damaged since, and tells nothing; it
+// goes unless copies lie beside the set, of which it may have told.
+void Complete(const fs::path& path, const fs::path& journal, bool undoing)
+{
+    const fs::path folder = path.parent_path();
+    const std::optional<Journal> read = ReadJournal(path);
+    if (!read || read->entries.empty()) {
+        if (read || !CopiesNoJournalNames(journal))
+            RemoveFile(path);
+        else
+            Keep(path, journal);
+        return;
+    }
+    const Way way = !undoing && CopiesNoJournalNames(journal) ? Way::Keep : WayOf(*read, undoing);
+    if (way == Way::Keep) {
+        Keep(path, journal);
+    } else if (way == Way::Finish) {
+        Finish(path, *read, folder);
+    } else {
+        // An old file put back must not be taken for a new one: the journal takes its new name
+        // on the disk first.
+        const fs::path undoingName = UndoingName(journal);
+        if (!undoing) {
+            Place(path, undoingName);
+            if (!FlushFolder(folder))
+                throw WriteError(undoingName);
+        }
+        Undo(undoingName, *read, folder);
+    }
+}
+
 }  // namespace
 
 std::string JournalBytes(const Journal& journal, const fs::path& folder)
 {
-    std::string bytes(Header);
+    const bool content = std::all_of(journal.entries.begin(), journal.entries.end(),
+                                     [](const Journal::Entry& entry) { return entry.content.has_value(); });
+    std::string bytes(content ? Header : HeaderWithoutContent);
     for (const Journal::Entry& entry : journal.entries) {
         bytes += 'T';
         PutName(bytes, entry.target, folder);
         PutName(bytes, entry.temporary, folder);
         PutName(bytes, entry.aside, folder);
+        if (content)
+            bytes += ' ' + std::to_string(entry.content->size) + ' ' + std::to_string(entry.content->sum);
         bytes += '\n';
     }
     for (const fs::path& removal : journal.removals) {
@@ -304,6 +453,36 @@ std::optional<std::string> SetPrefix(std::string_view name)
     return guarded ? std::optional(std::string(*guarded) + '.') : std::nullopt;
 }
 
+fs::path KeptJournalName(const fs::path& path) { return fs::path(path) += Kept; }
+
+std::optional<Journal> ReadKeptJournal(const fs::path& path)
+{
+    try {
+        return Parse(ReadFileBytes(KeptJournalName(path)), path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void Content::Add(std::string_view bytes)
+{
+    // FNV-1a: any byte changed or moved changes it.
+    for (const char c : bytes)
+        sum = (sum ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    size += bytes.size();
+}
+
+std::optional<Content> ContentOf(const fs::path& path)
+{
+    try {
+        Content content;
+        content.Add(ReadFileBytes(path));
+        return content;
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
 bool JournalInAnyState(const fs::path& path)
 {
     return PathExists(path) || PathExists(DoneName(path)) || PathExists(UndoingName(path));
@@ -325,36 +504,11 @@ void CompleteJournal(const fs::path& path)
         else
             RemoveFile(done);
     }
-    const fs::path folder = path.parent_path();
     const fs::path undoing = UndoingName(path);
-    if (PathExists(undoing)) {
-        if (const std::optional<Journal> journal = ReadJournal(undoing); journal && !journal->entries.empty())
-            Undo(undoing, *journal, folder);
-        else
-            RemoveFile(undoing);
-    }
-    if (!PathExists(path))
-        return;
-    // Named only once whole: one that cannot be read was damaged since, and tells nothing.
-    const std::optional<Journal> journal = ReadJournal(path);
-    if (!journal || journal->entries.empty()) {
-        RemoveFile(path);
-        return;
-    }
-    if (AllNew(*journal)) {
-        Finish(path, *journal, folder);
-        return;
-    }
-    // An old file put back would make an earlier journal take it for the new one: the journal
-    // takes its new name on the disk first.
-    if (journal->earlier) {
-        Place(path, undoing);
-        if (!FlushFolder(folder))
-            throw WriteError(undoing);
-        Undo(undoing, *journal, folder);
-    } else {
-        Undo(path, *journal, folder);
-    }
+    if (PathExists(undoing))
+        Complete(undoing, path, true);
+    if (PathExists(path))
+        Complete(path, path, false);
 }
 
 }  // namespace textio

@@ -3,6 +3,7 @@
 // all are in place. Whoever finds a journal finishes or undoes that commit.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,11 +15,24 @@ namespace textio {
 // A journal's name: the name it guards followed by this.
 inline constexpr std::string_view JournalSuffix = ".giornale";
 
+// What a file holds, told apart from other bytes: its size and a sum over its bytes.
+struct Content {
+    uint64_t size = 0;
+    uint64_t sum = 14695981039346656037ull;
+    // The bytes that follow in the file.
+    void Add(std::string_view bytes);
+    bool operator==(const Content&) const = default;
+};
+// The content of the file at `path`; nullopt when it cannot be read.
+std::optional<Content> ContentOf(const std::filesystem::path& path);
+
 struct Journal {
     struct Entry {
         std::filesystem::path target;
         std::filesystem::path temporary;
         std::filesystem::path aside;  // empty: the target had no old file
+        // The new file's; none in journals written before it was told.
+        std::optional<Content> content;
     };
     std::vector<Entry> entries;
     std::vector<std::filesystem::path> removals;
@@ -27,8 +41,8 @@ struct Journal {
     bool earlier = false;
 };
 
-// The journal's bytes, in today's format: each name relative to `folder`, where every file of
-// the journal lies.
+// The journal's bytes, each name relative to `folder`, where every file of the journal lies: in
+// today's format when every entry tells its new file's content, else in the one before it.
 std::string JournalBytes(const Journal& journal, const std::filesystem::path& folder);
 // The journal at `path`, of either format, its names in its folder; nullopt when it is missing
 // or not whole, or when one of the earlier format names a file its build never named so.
@@ -42,6 +56,15 @@ std::optional<std::string> SetPrefix(std::string_view name);
 // True when the journal at `path` is there under its name, marked done or being undone.
 bool JournalInAnyState(const std::filesystem::path& path);
 
+// The name under which the journal at `path` is kept when its commit can be neither finished nor
+// undone, or when it cannot be read with copies beside the set: "casa.giornale.sospeso". It is no
+// journal's name, so that no commit takes it for its own or replaces it; it tells every opening
+// that the files beside the set may mix two sets, until a save has moved the copies away.
+std::filesystem::path KeptJournalName(const std::filesystem::path& path);
+// The journal kept so, read as the journal at `path`; nullopt when there is none or it cannot be
+// read (it was kept damaged).
+std::optional<Journal> ReadKeptJournal(const std::filesystem::path& path);
+
 // True where `name` ends with `end` and holds more before it.
 bool EndsAfter(std::string_view name, std::string_view end);
 
@@ -51,11 +74,16 @@ bool EndsAfter(std::string_view name, std::string_view end);
 void RetireJournal(const std::filesystem::path& path, const Journal& journal);
 
 // Finishes the commit the journal at `path` tells of when every new file is there (under its
-// temporary's name, or under its target's once its old file went aside), or else puts every
-// old file back and removes the new ones not in place; then removes the journal. A journal being
-// undone is undone first. Nothing when there is none; a journal that cannot be read only goes.
-// Throws FileError (writing) naming a file it could not put in place; the journal stays then,
-// for the next try.
+// temporary's name, or in place: its target holds the content the journal tells of), or else,
+// when every old file is there (aside, or still or again in place), marks the journal as being
+// undone on the disk, puts every old file back and removes the new ones not in place; then
+// removes the journal. A journal being undone is undone first. A journal written before the
+// content was told knows a target's content only by the order its commit renamed the files in.
+// Where the files cannot tell which set a target holds, or copies lie beside the set that the
+// journal does not name, no file is renamed or removed and the journal is kept
+// (KeptJournalName). Nothing when there is none; a journal that cannot be read goes, or is kept
+// when copies lie beside the set. Throws FileError (writing) naming a file it could not put in
+// place; the journal stays then, for the next try.
 void CompleteJournal(const std::filesystem::path& path);
 
 }  // namespace textio

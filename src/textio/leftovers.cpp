@@ -159,7 +159,8 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal)
     std::vector<Leftover> leftovers = UnjournaledLeftovers(journal.parent_path());
     std::erase_if(leftovers, [&prefix](const Leftover& leftover) { return !InSet(leftover.target, *prefix); });
     InterruptedCommit left;
-    const bool aside = AnyAside(leftovers);
+    left.journalKept = PathExists(KeptJournalName(journal));
+    const bool aside = AnyAside(leftovers) || left.journalKept;
     left.earlierFilesNew = !aside && EarlierFilesNew(leftovers, journal.parent_path(), *prefix);
     for (const Leftover& leftover : leftovers) {
         if (leftover.kind == Leftover::Kind::Earlier)
@@ -180,7 +181,8 @@ std::vector<fs::path> InterruptedCommit::AllFiles() const
 
 bool MayBeMixed(const InterruptedCommit& left, bool journalFound)
 {
-    return !left.oldFiles.empty() || (!left.earlierFiles.empty() && (journalFound || !left.earlierFilesNew));
+    return !left.oldFiles.empty() || (left.journalKept && !left.AllFiles().empty())
+           || (!left.earlierFiles.empty() && (journalFound || !left.earlierFilesNew));
 }
 
 }  // namespace textio

@@ -41,7 +41,7 @@ bool AnyAside(const std::vector<Leftover>& leftovers);
 
 // What such a commit of the journal at `journal` left beside its targets (named as the journal
 // less its suffix, a point and a suffix): old files set aside and new files not in place, both
-// empty when no old file lies aside unaccounted for; and the files the earlier build left, old
+// empty when no old file lies aside unaccounted for and the journal was not kept; and the files the earlier build left, old
 // or new, which no journal accounts for either.
 struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
@@ -51,6 +51,8 @@ struct InterruptedCommit {
     // newer than every file of the set (equal times count as older): they are new files that
     // never took their names.
     bool earlierFilesNew = false;
+    // The journal was kept (KeptJournalName): every copy beside the set is told, old and new.
+    bool journalKept = false;
 
     // Every file above in the order they may leave: the new files, then the earlier build's,
     // the old files last, so that while any is left the folder still tells of a mixed set.
@@ -59,8 +61,8 @@ struct InterruptedCommit {
 InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);
 
 // True when the files in place may mix the old set with the new one: an old file lies aside,
-// or the earlier build left files that are not all new ones, or a journal was found (in any
-// state) beside them. Else the commit stopped before its journal was named: the old set is
+// or the journal was kept beside copies, or the earlier build left files that are not all new
+// ones, or a journal was found (in any state) beside them. Else the commit stopped before its journal was named: the old set is
 // whole, and the earlier build's files are its leftovers.
 bool MayBeMixed(const InterruptedCommit& left, bool journalFound);
 

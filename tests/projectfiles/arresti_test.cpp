@@ -460,8 +460,9 @@ TEST_F(Arresti, UnaCopiaCheNonSiRimuoveRestaColGiornaleFattoELAperturaTace)
 
 // An ambiguous state opened with its box, then the save that moves the copies stopped before
 // each of its file operations, and the project opened and saved again: every copy the box named
-// is in the folder it named or still beside the project. Until a save went through, each
-// opening marks the project damaged, since the files may still mix two sets; after it, none.
+// is in the folder it named or still beside the project. While a copy is beside the project,
+// each opening marks the project damaged, since the files may still mix two sets; once the save
+// moved them all, none.
 TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
 {
     const Insieme vecchio = SetSalvato(Vecchio);
@@ -485,8 +486,9 @@ TEST_F(Arresti, UnSalvataggioCheSpostaLeCopieFermatoAOgniOperazioneLeTieneTutte)
         const Insieme copie = InterrottoColGiornaleAlterato(vecchio, interruzione);
         ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
         ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+        const bool copieAccanto = !Copie().empty();
         ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
-        EXPECT_TRUE(danneggiato);
+        EXPECT_EQ(danneggiato, copieAccanto);
         ASSERT_TRUE(Salva(Percorso()));
         Insieme conservate = FileDellaCartella(CartellaProgetto());
         if (fs::exists(cartellaCopie))

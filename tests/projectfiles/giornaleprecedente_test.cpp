@@ -9,6 +9,7 @@
 //   beside one copy and every copy newer than the files of the set: the save that follows, after
 //   one opening or two, keeps each file it replaces, so that both sets can still be put together.
 #include "ambienteprogetto.h"
+#include "model/globals.h"
 #include "nomicasi.h"
 #include "progettogenerato.h"
 #include "salvataggioprecedente.h"
@@ -113,18 +114,23 @@ protected:
     }
 
     // Opens the folder as it lies: the box of an interrupted save, the project damaged, and
-    // every file of the folder as it was but the journal, which tells nothing.
-    void SiApreSenzaToccareNulla()
+    // every file of the folder as it was, the journal kept under its own name; the box's text.
+    std::string SiApreSenzaToccareNulla()
     {
-        const Insieme disposta = FileDellaCartella(Cartella());
+        Insieme attesa = FileDellaCartella(Cartella());
+        attesa["casa.giornale.sospeso"] = attesa.at("casa.giornale");
+        attesa.erase("casa.giornale");
         NuoviMessaggi();
         bool danneggiato = false;
         EXPECT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
         const auto messaggi = NuoviMessaggi();
-        ASSERT_FALSE(messaggi.empty());
+        EXPECT_FALSE(messaggi.empty());
+        if (messaggi.empty())
+            return {};
         EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
         EXPECT_TRUE(danneggiato);
-        EXPECT_EQ(SenzaGiornale(FileDellaCartella(Cartella())), SenzaGiornale(disposta));
+        EXPECT_EQ(FileDellaCartella(Cartella()), attesa);
+        return messaggi[0];
     }
 
     // Opens the folder without a word on `atteso`, no copy left.
@@ -172,6 +178,7 @@ const NomeGuasto NomiGuasti[] = {
     {"TemporaneoNonTmp", [](RigaDelGiornale& r) { r.temporaneo.back() = 'q'; }},
     {"VecchioNomeDiUnAltroFile", [](RigaDelGiornale& r) { r.vecchio.replace(0, 8, "casa.nod"); }},
     {"VecchioNomeUgualeAlTemporaneo", [](RigaDelGiornale& r) { r.vecchio = r.temporaneo; }},
+    {"TemporaneoInUnAltraCartella", [](RigaDelGiornale& r) { r.temporaneo.insert(0, "../"); }},
     {"SeparatoreNelSuffisso",
      [](RigaDelGiornale& r) {
          for (std::string* nome : {&r.bersaglio, &r.temporaneo, &r.vecchio})
@@ -204,6 +211,52 @@ TEST_F(GiornaleUno, UnaRimozioneDiUnFileScrittoNonRinominaNeRimuoveNulla)
     ASSERT_NE(rimozione, std::string::npos);
     ScriviByte(salvataggio->Giornale(), byte.replace(rimozione, 13, "R 8:casa.att\n"));
     SiApreSenzaToccareNulla();
+}
+
+// A removal that names no file of the set, alone in the journal: the file it names stays.
+struct RimozioneGuasta {
+    const char* nome;
+    const char* riga;
+    const char* file;  // written before the opening, in the project's folder
+};
+
+std::ostream& operator<<(std::ostream& out, const RimozioneGuasta& guasto) { return out << guasto.nome; }
+
+class RimozioneGuastaNelGiornale : public GiornaleUno, public ::testing::WithParamInterface<RimozioneGuasta> {};
+
+TEST_P(RimozioneGuastaNelGiornale, IlFileCheNominaResta)
+{
+    FermaDopo(salvataggio->GiornaleScritto());
+    ScriviByte(Cartella() / GetParam().file, "altro\r\n");
+    std::string byte = LeggiByte(salvataggio->Giornale());
+    const std::size_t rimozione = byte.find("R 8:casa.muc\n");
+    ASSERT_NE(rimozione, std::string::npos);
+    ScriviByte(salvataggio->Giornale(), byte.replace(rimozione, 13, GetParam().riga));
+    SiApreSenzaToccareNulla();
+    EXPECT_EQ(LeggiByte(Cartella() / GetParam().file), "altro\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Guasti, RimozioneGuastaNelGiornale,
+                         ::testing::Values(RimozioneGuasta{"UnFileDiUnAltroProgetto", "R 8:cosa.muc\n", "cosa.muc"},
+                                           RimozioneGuasta{"UnNomeFuoriDaOgniProgetto", "R 7:leggimi\n", "leggimi"},
+                                           RimozioneGuasta{"UnNomeConUnSeparatore", "R 10:./casa.muc\n", "casa.muc"}),
+                         PerNome());
+
+// Stopped once every new file took its name and the main file's old copy was removed, the last
+// digit of the old copy's name in the line of casa.att changed (the journal still well formed):
+// by its names that copy is gone while the copies after it are there. The opening renames and
+// removes nothing, reads the new set, and does not promise that both sets can be put together,
+// since the main file's old copy is gone.
+TEST_F(GiornaleUno, UnaCifraCambiataNelNomeDiUnaCopiaNonAnnullaNulla)
+{
+    FermaDopo(salvataggio->VecchiRimossi(1));
+    CambiaLaRiga("casa.att", [](RigaDelGiornale& r) {
+        const std::size_t cifra = r.vecchio.size() - std::string(".tmp").size() - 1;
+        r.vecchio[cifra] = static_cast<char>(r.vecchio[cifra] ^ 0x01);
+    });
+    const std::string testo = SiApreSenzaToccareNulla();
+    EXPECT_THAT(testo, ::testing::Not(::testing::HasSubstr("sia i file di prima sia quelli nuovi")));
+    EXPECT_EQ(globals::TitoloOpera, "Nuovo");
 }
 
 // Genuine journals of that build: its save of the new set, which removes casa.cc1 and casa.muc,
@@ -320,5 +373,36 @@ TEST_P(CopiePrecedentiAlSalvataggio, IlSalvataggioLasciaRicomporreEntrambiGliIns
 }
 
 INSTANTIATE_TEST_SUITE_P(Giornali, CopiePrecedentiAlSalvataggio, ::testing::ValuesIn(GiornaliPersi), PerNome());
+
+// The same, its journal cut, emptied or garbled: every opening until a save tells of the copies
+// and marks the project damaged, the first as the second, though the copies are all newer than
+// the files of the set.
+class RiaperturaSenzaSalvare : public CopiePrecedentiAlSalvataggio {};
+
+TEST_P(RiaperturaSenzaSalvare, OgniAperturaNeParla)
+{
+    FermaDopo(salvataggio->Collocato(4));
+    DataIlSetPrimaDelleCopie();
+    GetParam().perdi(salvataggio->Giornale());
+    for (int volta = 1; volta <= 3; ++volta) {
+        SCOPED_TRACE("apertura " + std::to_string(volta));
+        NuoviMessaggi();
+        bool danneggiato = false;
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
+        EXPECT_TRUE(danneggiato);
+    }
+    ASSERT_TRUE(Salva(Percorso()));
+    NuoviMessaggi();
+    bool danneggiato = true;
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+    EXPECT_FALSE(danneggiato);
+}
+
+INSTANTIATE_TEST_SUITE_P(Giornali, RiaperturaSenzaSalvare,
+                         ::testing::Values(GiornaliPersi[0], GiornaliPersi[1], GiornaliPersi[2]), PerNome());
 
 }  // namespace

@@ -214,6 +214,35 @@ TEST_F(CartellaPrecedente, IlSalvataggioDiOggiDopoUnoTroncatoPrimaDelGiornaleSiF
     }
 }
 
+// Today's save of the new example over the old one, stopped once its main file took its name (the
+// old one aside, every other new file still under its temporary's name), then the old main file's
+// copy deleted by another hand: the journal tells that the main file holds the new one, and the
+// opening finishes the save, without a word, instead of putting the old files back around it.
+TEST_F(CartellaPrecedente, LaCopiaVecchiaDelPrincipaleCancellataFinisceIlSalvataggioDiOggi)
+{
+    salvataggio->DisponiIlVecchio();
+    ASSERT_TRUE(Apri((cartella / "altrove" / "casa-due-piani.mur").string()));
+    const std::string principaleNuovo = salvataggio->Nuovo().at("casa-due-piani.mur");
+    const auto salva = [this] { Salva(Principale()); };
+    const int32_t n = foldercontent::FirstOperationWhen(
+        [&] { return fs::exists(Principale()) && LeggiByte(Principale()) == principaleNuovo; }, salva);
+    ASSERT_GT(n, 0);
+    salvataggio->DisponiIlVecchio();
+    ASSERT_TRUE(ArrestaAllOperazione(n, salva));
+    std::vector<std::string> vecchie, nuove;
+    for (const auto& [nome, byte] : FileDellaCartella(Progetto()))
+        if (nome.ends_with(".vecchio"))
+            vecchie.push_back(nome);
+        else if (nome.ends_with(".nuovo"))
+            nuove.push_back(nome);
+    ASSERT_EQ(vecchie.size(), 1u);
+    ASSERT_TRUE(vecchie[0].starts_with("casa-due-piani.mur.~"));
+    ASSERT_EQ(nuove.size(), salvataggio->Nuovo().size() - 1);
+    fs::remove(Progetto() / vecchie[0]);
+    SiApre(salvataggio->Nuovo());
+    EXPECT_EQ(globals::TitoloOpera, salvataggioprecedente::TitoloNuovo);
+}
+
 // The earliest build's save cut with its main file set aside and the new one not in place, its
 // journal then cut: the project opens from the main file's old copy, with the box.
 TEST_F(CartellaPrecedente, UnPrincipaleMessoDaParteColGiornaleTroncatoSiApreDallaSuaCopiaVecchia)

@@ -153,7 +153,7 @@ std::string Salvataggio::ByteDelGiornale() const
     if (disposizione_ == Disposizione::Giornale2) {
         textio::Journal giornale;
         for (std::size_t i = 0; i < file_.size(); ++i)
-            giornale.entries.push_back({cartella_ / file_[i].nome, Temporaneo(i + 1), DaParte(i)});
+            giornale.entries.push_back({cartella_ / file_[i].nome, Temporaneo(i + 1), DaParte(i), std::nullopt});
         for (const auto& [nome, contenuto] : rimossi_)
             giornale.removals.push_back(cartella_ / nome);
         return textio::JournalBytes(giornale, cartella_);

@@ -2,6 +2,7 @@
 // operation, laid out as that build left the folder: the completion ends in the old set or the
 // new one, as that build's would, with no copy left, even when it is stopped in turn; where no
 // journal tells of the copies, every one is told and no commit removes them.
+#include "ambienteprogetto.h"
 #include "arresto.h"
 #include "foldercontent.h"
 #include "nomicasi.h"
@@ -147,17 +148,73 @@ TEST_F(EarlierJournal, AnUndoStoppedAtAnyOperationEndsInTheOldSet)
     }
 }
 
-// A new file lost before its old one went aside, the last one too: no old file was removed yet,
-// as that build removed them in their order once every new file was in place.
-TEST_F(EarlierJournal, ANewFileLostBeforeItsOldOneWentAsideBringsBackTheOldSet)
+// The folder once completed from `start`: with the journal kept, every file as it was but the
+// journal's name, and one of the two sets can still be put together from it; else the old set
+// or the new one, alone.
+void ExpectKeptOrWhole(const fs::path& folder, const fs::path& journal, const Files& start,
+                       const salvataggioprecedente::Salvataggio& save)
+{
+    if (textio::PathExists(textio::KeptJournalName(journal))) {
+        Files expected = start;
+        expected[textio::KeptJournalName(journal).filename().string()] = start.at(journal.filename().string());
+        expected.erase(journal.filename().string());
+        EXPECT_EQ(InFolder(folder), expected);
+        EXPECT_TRUE(NessunFilePerso(save.Vecchio(), start) || NessunFilePerso(save.Nuovo(), start));
+        return;
+    }
+    const Files end = InFolder(folder);
+    EXPECT_TRUE(end == save.Vecchio() || end == save.Nuovo()) << ::testing::PrintToString(end);
+}
+
+// A new file lost before its old one went aside, the last one too: by its names alone, the
+// folder is that of an old file removed by another hand once its new file took its name, and the
+// target may hold either. No file is renamed or removed, and the journal is kept. The new file of
+// a target new to the folder leaves no doubt: the old set comes back.
+TEST_F(EarlierJournal, ANewFileLostBeforeItsOldOneWentAsideRenamesNothing)
 {
     for (std::size_t k = 1; k <= 3; ++k) {
         SCOPED_TRACE("new file " + std::to_string(k) + " lost");
         Restore(folder.Path(), save.Vecchio());
         Esegui(save.Commit(), save.MessoDaParte(k) - 1);
         fs::remove(save.Temporaneo(k));
-        EndsWhole(InFolder(folder.Path()), {}, 0, {save.Vecchio()});
+        const Files lost = InFolder(folder.Path());
+        Complete();
+        const bool newToTheFolder = k == 2;
+        EXPECT_EQ(textio::PathExists(textio::KeptJournalName(journal)), !newToTheFolder);
+        ExpectKeptOrWhole(folder.Path(), journal, lost, save);
+        if (newToTheFolder) {
+            EXPECT_EQ(InFolder(folder.Path()), save.Vecchio());
+        }
+        EXPECT_TRUE(NessunFilePerso(save.Vecchio(), lost));
     }
+}
+
+// The commit stopped at any operation after its journal was named, then one copy it left deleted
+// by another hand (a new file not in place, or an old file aside): the completion renames or
+// removes files only into a whole set, the old one or the new; where the names cannot tell which
+// set a target holds, it touches nothing and keeps the journal, and a set can still be put
+// together.
+TEST_F(EarlierJournal, OneCopyDeletedAtAnyOperationEndsWholeOrTouchesNothing)
+{
+    const std::vector<Operazione>& commit = save.Commit();
+    int32_t kept = 0;
+    for (std::size_t n = save.GiornaleScritto(); n < commit.size(); ++n) {
+        Restore(folder.Path(), save.Vecchio());
+        Esegui(commit, n);
+        const Files stopped = InFolder(folder.Path());
+        for (const auto& [name, bytes] : Copies()) {
+            if (name.starts_with("casa.giornale"))
+                continue;
+            SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1) + ", " + name + " deleted");
+            Restore(folder.Path(), stopped);
+            fs::remove(folder / name);
+            const Files deleted = InFolder(folder.Path());
+            Complete();
+            kept += textio::PathExists(textio::KeptJournalName(journal));
+            ExpectKeptOrWhole(folder.Path(), journal, deleted, save);
+        }
+    }
+    EXPECT_GT(kept, 0);
 }
 
 // The journal's new name is on the disk before any old file takes its name back: a power cut
@@ -207,6 +264,8 @@ TEST_P(EarlierJournalLines, ALineLostOrToldTwiceMakesItNoJournal)
     EXPECT_FALSE(textio::ReadJournal(journal));
     Files stopped = InFolder(folder.Path());
     Complete();
+    // Damaged beside its copies, the journal is kept, no longer under a journal's name.
+    stopped[textio::KeptJournalName(journal).filename().string()] = damaged;
     stopped.erase(journal.filename().string());
     EXPECT_EQ(InFolder(folder.Path()), stopped);
     EXPECT_FALSE(textio::CommitWithoutJournal(journal).earlierFiles.empty());

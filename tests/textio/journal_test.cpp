@@ -1,5 +1,6 @@
 // The journal of a commit of several files: a crash at any operation of the commit, or of the
 // completion of its journal, ends in the old set or the new one once the journal is completed.
+#include "ambienteprogetto.h"
 #include "arresto.h"
 #include "foldercontent.h"
 #include "nomicasi.h"
@@ -159,6 +160,108 @@ INSTANTIATE_TEST_SUITE_P(Lost, JournalLostFile,
                                            LostFile{"c.quo, in a set that replaces every file", true, 1}),
                          NomeDa([](const LostFile& lost) { return lost.name; }));
 
+// A commit stopped at any operation, then one copy it left deleted by another hand (an old file
+// set aside, or a new file not in place): the journal tells what each target holds, so that the
+// completion ends in the set whose files are all there, never in a mix: the new set once an old
+// file is lost, the old one once a new file is.
+TEST_F(JournalTest, OneCopyDeletedAtAnyOperationEndsInTheSetItLeavesWhole)
+{
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    int32_t deletions = 0;
+    for (int32_t n = 1; n <= operations; ++n) {
+        Restore(folder.Path(), before);
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+        const Files crashed = InFolder(folder.Path());
+        for (const auto& [name, bytes] : crashed) {
+            const bool old = name.ends_with(".vecchio");
+            if (!(old || name.ends_with(".nuovo")) || name.starts_with("casa.giornale"))
+                continue;
+            SCOPED_TRACE("operation " + std::to_string(n) + ", " + name + " deleted");
+            Restore(folder.Path(), crashed);
+            fs::remove(folder / name);
+            textio::CompleteJournal(journal);
+            EXPECT_EQ(SetFiles(folder.Path()), old ? after : before);
+            EXPECT_FALSE(textio::PathExists(textio::KeptJournalName(journal)));
+            ++deletions;
+        }
+    }
+    EXPECT_GT(deletions, 10);
+}
+
+// The same with the journal in the format written before it told each new file's content: where
+// the order of the renames tells what a target holds, the completion ends in a whole set; where
+// it cannot (an old file gone, its temporary too), no file is renamed or removed, the journal is
+// kept, and the set the deletion left whole can still be put together from the folder.
+TEST_F(JournalTest, OneCopyDeletedBesideAJournalWithoutContentsEndsWholeOrTouchesNothing)
+{
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    int32_t kept = 0, whole = 0;
+    for (int32_t n = 1; n <= operations; ++n) {
+        Restore(folder.Path(), before);
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+        if (auto read = textio::ReadJournal(journal)) {
+            for (textio::Journal::Entry& entry : read->entries)
+                entry.content.reset();
+            textio::WriteFileAtomic(journal, textio::JournalBytes(*read, folder.Path()));
+            ASSERT_TRUE(textio::ReadJournal(journal));
+        }
+        const Files crashed = InFolder(folder.Path());
+        for (const auto& [name, bytes] : crashed) {
+            const bool old = name.ends_with(".vecchio");
+            if (!(old || name.ends_with(".nuovo")) || name.starts_with("casa.giornale"))
+                continue;
+            SCOPED_TRACE("operation " + std::to_string(n) + ", " + name + " deleted");
+            Restore(folder.Path(), crashed);
+            fs::remove(folder / name);
+            Files deleted = InFolder(folder.Path());
+            textio::CompleteJournal(journal);
+            if (textio::PathExists(textio::KeptJournalName(journal))) {
+                deleted[textio::KeptJournalName(journal).filename().string()] = deleted.at("casa.giornale");
+                deleted.erase("casa.giornale");
+                EXPECT_EQ(InFolder(folder.Path()), deleted);
+                EXPECT_TRUE(NessunFilePerso(old ? after : before, deleted));
+                ++kept;
+            } else {
+                EXPECT_EQ(SetFiles(folder.Path()), old ? after : before);
+                ++whole;
+            }
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(whole, 0);
+}
+
+// Before it puts an old file back, the completion marks its journal as being undone on the disk:
+// an undo stopped after an old file took its name back is never taken for a commit whose old file
+// is gone.
+TEST_F(JournalTest, AnUndoMarksItsJournalOnTheDiskBeforeAnOldFileGoesBack)
+{
+    // Stopped before c.quo's old file goes aside: a.mur and b.sis in place.
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    Restore(folder.Path(), before);
+    ASSERT_TRUE(ArrestaAllOperazione(operations - 6, [this] { Commit(); }));
+    const auto read = textio::ReadJournal(journal);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(textio::PathExists(read->entries[2].temporary));
+    fs::remove(read->entries[2].temporary);
+    std::vector<FileOperation> operationsDone;
+    std::vector<bool> undoing;
+    textio::WatchFileOperations([&](FileOperation operation) {
+        operationsDone.push_back(operation);
+        undoing.push_back(textio::PathExists(folder / "casa.giornale.annullo"));
+    });
+    textio::CompleteJournal(journal);
+    textio::WatchFileOperations({});
+    using enum FileOperation;
+    // The journal renamed and flushed; then b.sis, new to the folder, goes, and a.mur comes back.
+    const std::vector start{Rename, Flush, Remove, Rename};
+    ASSERT_GE(operationsDone.size(), start.size());
+    EXPECT_EQ(std::vector(operationsDone.begin(), operationsDone.begin() + start.size()), start);
+    EXPECT_TRUE(undoing[1]);
+    EXPECT_TRUE(undoing[2]);
+    EXPECT_EQ(SetFiles(folder.Path()), before);
+}
+
 TEST_F(JournalTest, ACommitFirstCompletesTheJournalItFinds)
 {
     StopBeforeTheJournalIsDone();
@@ -193,8 +296,10 @@ TEST(Journal, ItsBytesGiveItBackAndAnyCutOfThemIsNoJournal)
 {
     TempFolder folder;
     textio::Journal journal;
-    journal.entries.push_back({folder / "a b.mur", folder / "a b.mur.~1.tmp", folder / "a b.mur.~2.tmp"});
-    journal.entries.push_back({folder / "12:3\n.sis", folder / "12:3\n.sis.~3.tmp", {}});
+    journal.entries.push_back(
+        {folder / "a b.mur", folder / "a b.mur.~1.tmp", folder / "a b.mur.~2.tmp", textio::Content{0, 12}});
+    journal.entries.push_back(
+        {folder / "12:3\n.sis", folder / "12:3\n.sis.~3.tmp", {}, textio::Content{123456789012ull, 18446744073709551615ull}});
     journal.removals.push_back(folder / "casa.muc");
     const std::string bytes = textio::JournalBytes(journal, folder.Path());
     const fs::path path = folder / "casa.giornale";
@@ -206,6 +311,8 @@ TEST(Journal, ItsBytesGiveItBackAndAnyCutOfThemIsNoJournal)
     EXPECT_EQ(read->entries[1].temporary, journal.entries[1].temporary);
     EXPECT_TRUE(read->entries[1].aside.empty());
     EXPECT_EQ(read->entries[0].aside, journal.entries[0].aside);
+    EXPECT_EQ(read->entries[0].content, journal.entries[0].content);
+    EXPECT_EQ(read->entries[1].content, journal.entries[1].content);
     EXPECT_EQ(read->removals, journal.removals);
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         textio::WriteFileAtomic(path, bytes.substr(0, cut));
@@ -235,8 +342,9 @@ TEST_P(JournalTrailing, BytesAfterTheLastLineMakeItNoJournal)
     const salvataggioprecedente::Salvataggio save{
         folder.Path(), "casa.giornale", {{"casa.mur", "old a", "new a"}, {"casa.sis", std::nullopt, "new b"}}};
     textio::Journal today;
-    today.entries.push_back({folder / "casa.mur", folder / "casa.mur.~1.nuovo", folder / "casa.mur.~2.vecchio"});
-    today.entries.push_back({folder / "casa.sis", folder / "casa.sis.~3.nuovo", {}});
+    today.entries.push_back(
+        {folder / "casa.mur", folder / "casa.mur.~1.nuovo", folder / "casa.mur.~2.vecchio", textio::Content{5, 7}});
+    today.entries.push_back({folder / "casa.sis", folder / "casa.sis.~3.nuovo", {}, textio::Content{5, 9}});
     const std::string whole = GetParam().earlier ? save.ByteDelGiornale() : textio::JournalBytes(today, folder.Path());
     const fs::path path = folder / "casa.giornale";
     textio::WriteFileAtomic(path, whole);

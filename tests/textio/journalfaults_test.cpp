@@ -161,7 +161,7 @@ TEST_P(JournalFaults, EndsWithTheOldSetOrTheNewWholeAndTellsOfEveryFailure)
     if (row.completionFault) {
         EXPECT_TRUE(Fails(*row.completionFault, [this] { Complete(); }));
         OldFilesKept();
-        EXPECT_TRUE(textio::PathExists(journal));
+        EXPECT_TRUE(textio::JournalInAnyState(journal));
     }
     if (row.completionCrash) {
         ASSERT_NO_FATAL_FAILURE(CrashAfter(*row.completionCrash, [this] { Complete(); }));
