@@ -178,7 +178,6 @@ const NomeGuasto NomiGuasti[] = {
     {"TemporaneoNonTmp", [](RigaDelGiornale& r) { r.temporaneo.back() = 'q'; }},
     {"VecchioNomeDiUnAltroFile", [](RigaDelGiornale& r) { r.vecchio.replace(0, 8, "casa.nod"); }},
     {"VecchioNomeUgualeAlTemporaneo", [](RigaDelGiornale& r) { r.vecchio = r.temporaneo; }},
-    {"TemporaneoInUnAltraCartella", [](RigaDelGiornale& r) { r.temporaneo.insert(0, "../"); }},
     {"SeparatoreNelSuffisso",
      [](RigaDelGiornale& r) {
          for (std::string* nome : {&r.bersaglio, &r.temporaneo, &r.vecchio})
@@ -211,6 +210,20 @@ TEST_F(GiornaleUno, UnaRimozioneDiUnFileScrittoNonRinominaNeRimuoveNulla)
     ASSERT_NE(rimozione, std::string::npos);
     ScriviByte(salvataggio->Giornale(), byte.replace(rimozione, 13, "R 8:casa.att\n"));
     SiApreSenzaToccareNulla();
+}
+
+// The new copy of casa.att moved into the folder above and its line naming it there
+// ("../casa.att.~<n>.tmp"), every other name as that build wrote it: the copy stays where it is.
+TEST_F(GiornaleUno, UnTemporaneoNellaCartellaSopraNonRinominaNulla)
+{
+    FermaDopo(salvataggio->GiornaleScritto());
+    const fs::path temporaneo = salvataggio->Temporaneo(5);
+    ASSERT_EQ(temporaneo.filename().string().substr(0, 9), "casa.att.");
+    const fs::path sopra = Cartella().parent_path() / temporaneo.filename();
+    fs::rename(temporaneo, sopra);
+    CambiaLaRiga("casa.att", [](RigaDelGiornale& r) { r.temporaneo.insert(0, "../"); });
+    SiApreSenzaToccareNulla();
+    EXPECT_TRUE(fs::exists(sopra));
 }
 
 // A removal that names no file of the set, alone in the journal: the file it names stays.
