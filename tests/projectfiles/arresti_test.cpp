@@ -246,6 +246,36 @@ std::set<std::string> RigheSotto(const std::string& testo, const std::string& ti
     return righe;
 }
 
+// A save killed among its renames, then one copy it left deleted by another hand, each in turn: an
+// old file set aside (a user tidying the folder) or a new file not yet in place. The opening reads
+// the set the deletion left whole, without a word: the new one once an old file is gone, the old
+// one once a new file is (either, for a file the same in both), never a mix of the two.
+TEST_F(Arresti, UnaCopiaCancellataDopoUnArrestoTraIRinominiLasciaAprireLInsiemeIntero)
+{
+    const Insieme vecchio = SetSalvato(Vecchio);
+    const Insieme nuovo = SetSalvato(Nuovo);
+    const std::vector<int32_t> traIRinomini = TraIRinomini(vecchio);
+    ASSERT_FALSE(traIRinomini.empty());
+    for (const int32_t n : traIRinomini) {
+        Ripristina(vecchio);
+        Nuovo();
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+        const Insieme fermato = FileDellaCartella(CartellaProgetto());
+        for (const auto& [copia, byte] : Copie()) {
+            SCOPED_TRACE("operazione " + std::to_string(n) + ", cancellata " + copia);
+            foldercontent::Restore(CartellaProgetto(), fermato);
+            fs::remove(CartellaProgetto() / copia);
+            bool nuovoTrovato = false;
+            EXPECT_TRUE(ApreUnoDeiDue(vecchio, nuovo, nuovoTrovato));
+            // A file the same in both sets (.sez, .trv) leaves both whole when one copy goes.
+            const std::string bersaglio = copia.substr(0, copia.find(".~"));
+            if (!vecchio.count(bersaglio) || !nuovo.count(bersaglio) || vecchio.at(bersaglio) != nuovo.at(bersaglio)) {
+                EXPECT_EQ(nuovoTrovato, copia.ends_with(".vecchio"));
+            }
+        }
+    }
+}
+
 // How a journal is found after the crash: cut, a byte changed, emptied or deleted.
 struct GuastoGiornale {
     const char* nome;

@@ -13,6 +13,7 @@
 #include "nomicasi.h"
 #include "progettogenerato.h"
 #include "salvataggioprecedente.h"
+#include "textio/filefaults.h"
 
 #include <gmock/gmock.h>
 
@@ -413,6 +414,38 @@ TEST_P(RiaperturaSenzaSalvare, OgniAperturaNeParla)
     ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
     EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
     EXPECT_FALSE(danneggiato);
+}
+
+// The save that follows the first opening, its first move of a copy refused: the copies stay
+// beside the set, and the next opening tells of them again, the project damaged.
+TEST_P(RiaperturaSenzaSalvare, DopoUnoSpostamentoRifiutatoLAperturaNeParla)
+{
+    const auto disponi = [this] {
+        FermaDopo(salvataggio->Collocato(4));
+        DataIlSetPrimaDelleCopie();
+        GetParam().perdi(salvataggio->Giornale());
+        bool danneggiato = false;
+        EXPECT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    };
+    disponi();
+    textio::ResetFileFaults();
+    ASSERT_TRUE(Salva(Percorso()));
+    // The save's last renames move the copies, one each.
+    const int32_t primoSpostamento = textio::FileOperationCount(textio::FileOperation::Rename)
+                                     - static_cast<int32_t>(salvataggio->Nuovo().size()) + 1;
+    disponi();
+    textio::FailFileOperation(textio::FileOperation::Rename, primoSpostamento);
+    const bool salvato = Salva(Percorso());
+    textio::ResetFileFaults();
+    EXPECT_TRUE(salvato);
+    ASSERT_FALSE(salvataggio->Copie().empty());
+    NuoviMessaggi();
+    bool danneggiato = false;
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    const auto messaggi = NuoviMessaggi();
+    ASSERT_FALSE(messaggi.empty());
+    EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
+    EXPECT_TRUE(danneggiato);
 }
 
 INSTANTIATE_TEST_SUITE_P(Giornali, RiaperturaSenzaSalvare,
