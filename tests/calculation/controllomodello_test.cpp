@@ -76,15 +76,7 @@ TEST_P(FermataDelModello, LEsecuzioneSiFermaColMessaggio)
     NuoveFinestre();
     const platform::MessageBox fermata{GetParam().testo, platform::ButtonSet::Ok, platform::Icon::Critical,
                                        "Verifica input"};
-    for (const Esecuzione esecuzione : {Esecuzione::Statica, Esecuzione::Sequenza}) {
-        SCOPED_TRACE(static_cast<int>(esecuzione));
-        Analisi::FinestraCalcolo finestra;
-        EXPECT_FALSE(finestra.Esegui(esecuzione));
-        // The stop first: no box before it says that the run goes on.
-        const auto finestre = NuoveFinestre();
-        ASSERT_FALSE(finestre.empty());
-        EXPECT_EQ(finestre.front(), fermata);
-    }
+    OgniEsecuzioneSiFermaCon(fermata);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempio, FermataDelModello, ::testing::ValuesIn(CasiFermata), PerNome());

@@ -122,15 +122,7 @@ TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
     EXPECT_THAT(apertura, ::testing::IsEmpty());
     const platform::MessageBox fermata{caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical,
                                        "Verifica input"};
-    for (const Esecuzione esecuzione : {Esecuzione::Statica, Esecuzione::Sequenza}) {
-        SCOPED_TRACE(static_cast<int>(esecuzione));
-        Analisi::FinestraCalcolo finestra;
-        EXPECT_FALSE(finestra.Esegui(esecuzione));
-        const auto finestre = NuoveFinestre();
-        ASSERT_FALSE(finestre.empty());
-        EXPECT_EQ(finestre.front(), fermata);
-        EXPECT_FALSE(Esiste(".cal"));
-    }
+    OgniEsecuzioneSiFermaCon(fermata);
     EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
     EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
     EXPECT_FALSE(risultati::CaricaMappa("SPESSORE").has_value());

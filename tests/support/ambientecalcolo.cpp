@@ -1,6 +1,7 @@
 #include "ambientecalcolo.h"
 #include "casaduepiani.h"
 
+#include "calculation/finestracalcolo.h"
 #include "model/globals.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
@@ -99,6 +100,20 @@ std::vector<platform::MessageBox> AmbienteCalcolo::NuoveFinestre()
     std::vector<platform::MessageBox> nuove(tutte.begin() + static_cast<std::ptrdiff_t>(letti_), tutte.end());
     letti_ = tutte.size();
     return nuove;
+}
+
+void AmbienteCalcolo::OgniEsecuzioneSiFermaCon(const platform::MessageBox& fermata)
+{
+    for (const Analisi::Esecuzione esecuzione : {Analisi::Esecuzione::Statica, Analisi::Esecuzione::Sequenza}) {
+        SCOPED_TRACE(static_cast<int>(esecuzione));
+        Analisi::FinestraCalcolo finestra;
+        EXPECT_FALSE(finestra.Esegui(esecuzione));
+        // The stop first: no box before it says that the run goes on.
+        const auto finestre = NuoveFinestre();
+        ASSERT_FALSE(finestre.empty());
+        EXPECT_EQ(finestre.front(), fermata);
+        EXPECT_FALSE(Esiste(".cal"));
+    }
 }
 
 std::vector<std::string> AmbienteCalcolo::NuoviMessaggi()

@@ -39,6 +39,9 @@ protected:
     std::vector<std::string> NuoviMessaggi();
     // Every box shown since the last call, whole.
     std::vector<platform::MessageBox> NuoveFinestre();
+    // The static run and the sequence each stop with `fermata` as the first box they show, and
+    // neither leaves a `.cal`.
+    void OgniEsecuzioneSiFermaCon(const platform::MessageBox& fermata);
 
     // A file of the set written with stale content, as an earlier run would have left it.
     void FileVecchio(std::string_view suffisso) const;
