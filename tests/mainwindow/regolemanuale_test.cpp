@@ -29,12 +29,16 @@
 #include "model/gestione.h"
 #include "model/globals.h"
 #include "model/maschi.h"
+#include "model/materiali.h"
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/regolemateriale.h"
+#include "model/regolequota.h"
 #include "model/tipisisma.h"
 #include "plans/generapianta.h"
 #include "platform/pannellistato.h"
+#include "projectfiles/recordmateriale.h"
 #include "platform/qt/qtstatusbar.h"
 #include "reports/stampe.h"
 #include "results/caricamappa.h"
@@ -167,6 +171,15 @@ public:
         globals::InizializzaModello();
         comandifile::ApriFile(finestra, progetto);
         return globals::FileAperto == progetto;
+    }
+    // The sample house opened, `modifica` made to its model, then saved and opened again.
+    bool EsempioModificatoERiaperto(const std::function<void()>& modifica)
+    {
+        ConDatiSpediti();
+        globals::InizializzaModello();
+        comandifile::ApriFile(finestra, CopiaEsempio());
+        modifica();
+        return SalvatoERiaperto();
     }
 };
 
@@ -578,16 +591,12 @@ AssertionResult PannelloSugliStessiPunti(RegoleDelManuale& prova)
     return rifiuti == 2 ? AssertionSuccess() : AssertionFailure() << rifiuti << " rifiuti \"Pannello coincidente!\"";
 }
 
-// The sample house calculated, given a second panel of storey 1 from node `ini` to node `fin`
-// beside panel 6 (6-1), key 15, saved and opened again: the plan of storey 1, a colour map while
-// the results are there, the static run and the run of everything each stop at the box `testo`
-// that names the pair; the runs drop the results, and nothing is written.
-AssertionResult FermateSulSecondoPannello(RegoleDelManuale& prova, std::string ini, std::string fin,
-                                          const std::string& testo)
+// The open project, changed after a calculation to carry what its windows refuse, saved and
+// opened again: the plan of storey 1, a colour map while the results are there, the static run
+// and the run of everything each stop at the box `testo`; the runs drop the results, and nothing
+// is written.
+AssertionResult FermateDopoLaRiapertura(RegoleDelManuale& prova, const std::string& testo)
 {
-    const Cpannello& sesto = MuroCasa(1, "6");
-    globals::QuoteEdificio->Item(1)->Muro->Add(ini, fin, 40, sesto.mat, false, 0, 0, 0, 0, false, true, 0, 0, 0, 0,
-                                               0, sesto.Magrone());
     if (!prova.SalvatoERiaperto())
         return AssertionFailure() << "progetto non salvato o non riaperto";
     const fs::path progetto = globals::FileAperto;
@@ -597,10 +606,10 @@ AssertionResult FermateSulSecondoPannello(RegoleDelManuale& prova, std::string i
     Analisi::FinestraCalcolo calcolo;
     calcolo.Apertura();
     const bool eseguito = calcolo.Esegui(Analisi::Esecuzione::Statica) || calcolo.Esegui(Analisi::Esecuzione::Sequenza);
-    const std::size_t fermate = prova.Mostrati(testo + "\r\nQuota 1", "Verifica input");
+    const std::size_t fermate = prova.Mostrati(testo, "Verifica input");
     if (pianta || mappa || eseguito || fermate != 4)
         return AssertionFailure() << "pianta " << pianta << ", mappa " << mappa << ", esecuzione " << eseguito << ", "
-                                  << fermate << " finestre \"Verifica input\" sulla coppia";
+                                  << fermate << " finestre \"Verifica input\" \"" << testo << "\"";
     const auto dopo = FileDellaCartella(progetto.parent_path());
     for (const auto& [nome, byte] : dopo)
         if (!prima.contains(nome) || prima.at(nome) != byte)
@@ -615,6 +624,17 @@ AssertionResult FermateSulSecondoPannello(RegoleDelManuale& prova, std::string i
         if (tolto(suffisso))
             return AssertionFailure() << "file del progetto tolto: " << suffisso;
     return AssertionSuccess();
+}
+
+// The sample house calculated, given a second panel of storey 1 from node `ini` to node `fin`
+// beside panel 6 (6-1), key 15: the box names the pair.
+AssertionResult FermateSulSecondoPannello(RegoleDelManuale& prova, std::string ini, std::string fin,
+                                          const std::string& testo)
+{
+    const Cpannello& sesto = MuroCasa(1, "6");
+    globals::QuoteEdificio->Item(1)->Muro->Add(ini, fin, 40, sesto.mat, false, 0, 0, 0, 0, false, true, 0, 0, 0, 0,
+                                               0, sesto.Magrone());
+    return FermateDopoLaRiapertura(prova, testo + "\r\nQuota 1");
 }
 
 // The second panel between nodes 6 and 1, the other way round.
@@ -733,6 +753,106 @@ AssertionResult MuriLungoXIspessiti(RegoleDelManuale& prova)
     return AssertionSuccess();
 }
 
+// Storey 1 of the sample house calculated, given a slab thickness of -20 cm and, once more, a
+// ring-beam unit weight of -25 kN/m³, which the storey window refuses.
+AssertionResult QuotaNegativa(RegoleDelManuale& prova)
+{
+    if (SpessoreSolaioAmmesso(-20) || PesoCordoloAmmesso(-25))
+        return AssertionFailure() << "la finestra delle quote accetta un valore negativo";
+    const std::pair<void (*)(Cquota&), std::string> valori[] = {
+        {[](Cquota& quota) { quota.Tag = "-20"; }, "Spessore del solaio non valido: -20 cm, negativo o oltre 32767 cm."},
+        {[](Cquota& quota) { quota.GammaCord = -25; }, "Peso specifico del cordolo negativo: -25 kN/m³."},
+    };
+    for (const auto& [modifica, valore] : valori) {
+        if (!prova.Calcolata())
+            return AssertionFailure() << "calcolo non riuscito";
+        modifica(*globals::QuoteEdificio->Item(1));
+        const AssertionResult fermate = FermateDopoLaRiapertura(
+            prova, valore + " La finestra \"Modifica della Quota Esistente\" non lo accetta: correggerlo con "
+                            "\"Modifica\" nella finestra \"Gestione QUOTE della struttura\".\r\nQuota 1");
+        if (!fermate)
+            return fermate;
+    }
+    return AssertionSuccess();
+}
+
+// Node 3 of the sample house calculated, an end of panel 2 of storey 1, moved to X = 3E+38 cm,
+// beyond the 1000000000 cm the node windows accept.
+AssertionResult NodoOltreIlLimite(RegoleDelManuale& prova)
+{
+    if (!CoordinataAmmessa(-1e9) || CoordinataAmmessa(1e9 + 1))
+        return AssertionFailure() << "le finestre dei nodi non accettano fino a 1000000000 cm";
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    globals::NodiEdificio->Item("3")->X = 3e38f;
+    return FermateDopoLaRiapertura(prova, "Coordinata del nodo 3 troppo grande per il calcolo: X = 3E+38 cm. La "
+                                          "finestra dei nodi accetta coordinate da -1000000000 a 1000000000 cm: "
+                                          "correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2");
+}
+
+// The material of panel 1 of the sample house calculated, given fk = -8 N/mm², which the
+// material window refuses.
+AssertionResult MaterialeNegativo(RegoleDelManuale& prova)
+{
+    if (NumeroMaterialeAmmesso(-8))
+        return AssertionFailure() << "la finestra \"Materiale\" accetta un numero negativo";
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    const std::string nome = MuroCasa(1, "1").mat;
+    for (const auto& materiale : *globals::MaterialiEdificio)
+        if (materiale->descr == nome)
+            materiale->fk = -8;
+    return FermateDopoLaRiapertura(prova, "Valore negativo nel materiale \"" + nome + "\": fk = -8 N/mm². La "
+                                          "finestra \"Materiale\" non lo accetta: correggere il materiale dalla "
+                                          "finestra Materiali.");
+}
+
+// The box of the opening names the open project's file `suffisso` damaged, with `danno`.
+AssertionResult FileDanneggiato(RegoleDelManuale& prova, const char* suffisso, const std::string& danno)
+{
+    const std::string file = fs::path(globals::FileAperto).replace_extension(suffisso).string();
+    const std::string testo =
+        "Il progetto non è stato letto per intero: i file seguenti sono danneggiati.\r\n" + file + danno;
+    if (prova.Mostrati(testo, "Verifica input") != 1)
+        return AssertionFailure() << "nessuna finestra \"" << testo << "\"";
+    return AssertionSuccess();
+}
+
+// Storey 1 of the sample house saved with the slab thickness "venti" and opened again.
+AssertionResult SolaioInLettere(RegoleDelManuale& prova)
+{
+    if (!prova.EsempioModificatoERiaperto([] { globals::QuoteEdificio->Item(1)->Tag = "venti"; }))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const float spessore = globals::QuoteEdificio->Item(1)->SpesSolaio;
+    if (spessore != 0)
+        return AssertionFailure() << "spessore del solaio " << spessore << " cm";
+    return FileDanneggiato(prova, ".quo", ": 1 campo illeggibile");
+}
+
+// A second material of the name of the sample house's first, with another fk, saved and opened
+// again: the first is kept, the second left out.
+AssertionResult MaterialeRipetuto(RegoleDelManuale& prova)
+{
+    std::string nome;
+    float fk = 0;
+    int32_t quanti = 0;
+    if (!prova.EsempioModificatoERiaperto([&] {
+            Cmateriali& materiali = *globals::MaterialiEdificio;
+            Cmateriale secondo = *materiali.Item(1);
+            nome = secondo.descr;
+            fk = secondo.fk;
+            quanti = materiali.Count();
+            secondo.fk = fk + 1;
+            materials::AggiungiMateriale(materiali, secondo);
+        }))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const Cmateriali& materiali = *globals::MaterialiEdificio;
+    if (materiali.Count() != quanti || materiali.Item(1)->fk != fk)
+        return AssertionFailure() << materiali.Count() << " materiali, il primo con fk = " << materiali.Item(1)->fk;
+    return FileDanneggiato(prova, ".ma1",
+                           ": record escluso perché ripete il nome \"" + nome + "\" di un record precedente");
+}
+
 const FraseDelManuale Regole[] = {
     {"Nota della verifica dei setti", "1.6", "tace qualche colonna (come Nd in \"Verifica Sisma Statico Lineare\")",
      NotaSenzaNd},
@@ -758,6 +878,21 @@ const FraseDelManuale Regole[] = {
      "Sul piano attivo Elimina non toglie nulla: avverte \"La Quota selezionata è una Quota Attiva.\" e lascia il "
      "progetto senza quota attiva; un secondo Elimina lo toglie.",
      EliminaDelPianoAttivo},
+    {"Spessore del solaio e cordolo negativi", "3.1",
+     "La finestra non accetta uno spessore del solaio o un peso specifico del cordolo negativi. Un progetto il cui "
+     "file li porta (scritto a mano o da un altro programma) non si calcola: ogni esecuzione, le carpenterie e le "
+     "mappe dei risultati si fermano con la finestra \"Verifica input\", che nomina il valore e nella riga sotto il "
+     "piano (\"Quota n\"), senza scrivere nulla",
+     QuotaNegativa},
+    {"Spessore del solaio in lettere", "3.1",
+     "Uno spessore del solaio che nel file non è un numero si legge 0 e l'apertura nomina il file delle quote come "
+     "danneggiato (sezione 10.4).",
+     SolaioInLettere},
+    {"Coordinate dei nodi oltre il limite", "3.2",
+     "Le finestre dei nodi accettano coordinate fino a 1000000000 cm in valore assoluto: un nodo di un pannello che "
+     "nel file di progetto va oltre ferma ogni esecuzione, le carpenterie e le mappe con la finestra \"Verifica "
+     "input\", che nomina il nodo, la coordinata e il pannello.",
+     NodoOltreIlLimite},
     {"Lunghezza nel riepilogo dei pannelli", "3.3",
      "la colonna \"L (cm)\" è la lunghezza del pannello, da nodo a nodo, non la distanza L dell'apertura",
      LunghezzaNelRiepilogo},
@@ -796,6 +931,15 @@ const FraseDelManuale Regole[] = {
      "Copia Intero Piano verso il piano 1 non usa la larghezza attiva: dà a ogni copia un magrone largo quanto il "
      "suo spessore.",
      MagroneDellaCopia},
+    {"Valore negativo di un materiale", "4.1",
+     "La finestra \"Materiale\" non accetta un numero negativo: se il file di progetto ne porta uno in uno di questi "
+     "valori di un materiale usato dai pannelli, ogni esecuzione, le carpenterie e le mappe si fermano con la "
+     "finestra \"Verifica input\", che nomina il materiale e il valore (\"Valore negativo nel materiale ...\").",
+     MaterialeNegativo},
+    {"Materiale ripetuto", "4.1",
+     "Un file dei materiali con due materiali della stessa descrizione si apre con il primo: il secondo è escluso e "
+     "l'apertura nomina il file come danneggiato (sezione 10.4).",
+     MaterialeRipetuto},
     {"Barra di stato dopo il calcolo", "7.1",
      "La barra di stato non cambia finché la finestra resta aperta: mostra \"Calcolo eseguito\" quando la si chiude "
      "con Esci.",
@@ -810,6 +954,13 @@ const FraseDelManuale Regole[] = {
      "Li fermano anche due pannelli dello stesso piano fra nodi diversi che stanno negli stessi due punti, che il "
      "calcolo conterebbe come due muri dove la vista ne mostra uno.",
      DuePannelliSugliStessiPunti},
+    {"Record con un nome ripetuto", "10.4",
+     "quali record sono esclusi perché ripetono il nome di uno precedente (un secondo materiale con la stessa "
+     "descrizione)",
+     MaterialeRipetuto},
+    {"Campi che non si leggono", "10.4",
+     "quanti campi non si leggono (anche uno spessore del solaio che non è un numero, letto come 0)",
+     SolaioInLettere},
     {"Aggiorna vista", "11.5",
      "li ridisegna dopo ogni Inserisci solo se è spuntata la casella \"Aggiorna vista\"", AggiornaVista},
     {"Muri lungo x non verificati", "11.9",
