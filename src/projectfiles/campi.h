@@ -6,10 +6,12 @@
 #include "projectfiles/rapportolettura.h"
 #include "textio/numbers.h"
 #include "textio/recordreader.h"
+#include "textio/trim.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace projectfiles {
 
@@ -42,6 +44,14 @@ bool LeggiCampo(textio::RecordReader& r, T& target, const std::filesystem::path&
     if (presente)
         CampoIlleggibile(file);
     return false;
+}
+
+// A number kept as text that its reader found no number in: unless the text is blank, which
+// stands for no value, it is a field of `file` that cannot be read. The reader's value stands.
+inline void TestoNonNumerico(std::string_view testo, const std::filesystem::path& file)
+{
+    if (!textio::TrimBlanks(testo).empty())
+        CampoIlleggibile(file);
 }
 
 // Visits the fields of a record's line: a single-precision one becomes what reading its written

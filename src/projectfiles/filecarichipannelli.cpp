@@ -5,6 +5,7 @@
 #include "model/quote.h"
 #include "model/riservarecord.h"
 #include "projectfiles/aggiunta.h"
+#include "projectfiles/campi.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
 #include "projectfiles/rapportolettura.h"
@@ -38,7 +39,14 @@ std::optional<int16_t> CasoDelGruppo(std::string_view nome)
     return k;
 }
 
-void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
+// A text that is wholly no number is a field the file lost, whatever its start reads as.
+void ControllaNumero(std::string_view testo, const fs::path& file)
+{
+    if (!textio::ParseNumber(testo))
+        TestoNonNumerico(testo, file);
+}
+
+void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente, const fs::path& file)
 {
     const int16_t numeroQuota = r.ReadInt16();
     const int16_t numeroPannello = r.ReadInt16();
@@ -69,6 +77,8 @@ void LeggiApplicazione(textio::RecordReader& r, int16_t caso, bool precedente)
         auto carico = riservarecord::Nuovo<CaricoAsta>(formaIncidenza, "", zero, zero, formaEcc, zero, chiave);
         pannello.Carico(caso)->Add(std::move(carico));
     });
+    ControllaNumero(Ecc, file);
+    ControllaNumero(IncidenzaSolaio, file);
 }
 
 // One group; false when its header cannot be read, which ends the file.
@@ -91,7 +101,7 @@ bool LeggiGruppo(Righe& righe, bool precedente)
         try {
             if (!caso)
                 throw textio::RecordError("Caso di carico sconosciuto");
-            LeggiApplicazione(r, *caso, precedente);
+            LeggiApplicazione(r, *caso, precedente, righe.File());
         } catch (const textio::RecordError&) {
             RecordScartati(righe.File());
         }

@@ -3,12 +3,12 @@
 #include "model/globals.h"
 #include "model/narrow.h"
 #include "model/quote.h"
+#include "projectfiles/campi.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/lettura.h"
 #include "projectfiles/suffissi.h"
 #include "textio/recordwriter.h"
 #include "textio/fileset.h"
-#include "textio/trim.h"
 
 #include <optional>
 
@@ -68,12 +68,12 @@ void LeggiQuote(const FileProgetto& file)
             Aggiungi(edificio, q);
             Aggiungi(bak, q);
         });
-    // A slab thickness that is no number reads as 0; unless the text is empty, the field is lost.
+    // A slab thickness that is no number reads as 0.
     for (int32_t i = 1; i <= edificio.Count(); ++i) {
         const std::string& tag = edificio.Item(i)->Tag;
         const std::optional<float> spessore = SpessoreDaTag(tag);
-        if (!spessore && !textio::TrimBlanks(tag).empty())
-            CampoIlleggibile(file.Compagno(SuffissoQuote));
+        if (!spessore)
+            TestoNonNumerico(tag, file.Compagno(SuffissoQuote));
         edificio.Item(i)->SpesSolaio = bak.Item(i)->SpesSolaio = spessore.value_or(0.0f);
     }
 }

@@ -71,6 +71,8 @@ const ModificaFile Modifiche[] = {
      "da -1000000000 a 1000000000 cm: correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2"},
     {"SolaioInLettere", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"venti\",0,25", Quando::AllApertura,
      ": 1 campo illeggibile"},
+    {"IncidenzaInLettere", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"duecento\"",
+     Quando::AllApertura, ": 1 campo illeggibile"},
     {"MaterialeRipetuto", ".ma1", "",
      Mattoni + ",\"Pieno\",\"Verticale\",0,300,0,20,5,\"M10\",1,1.35,1,8,0.3,18,800,320,2,0,0,1.9,4,1,"
                "\"Categoria I\",\"A prestazione garantita\",\"1 - Personale qualificato\"\r\n",

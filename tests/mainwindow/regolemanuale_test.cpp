@@ -25,6 +25,7 @@
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "model/caricoaste.h"
 #include "model/cdcmaschi.h"
 #include "model/gestione.h"
 #include "model/globals.h"
@@ -829,6 +830,29 @@ AssertionResult SolaioInLettere(RegoleDelManuale& prova)
     return FileDanneggiato(prova, ".quo", ": 1 campo illeggibile");
 }
 
+// The first load applied to panel 3 of storey 1 of the sample house saved with the eccentricity
+// sign "1,5" and the width "duecento", and opened again.
+AssertionResult CaricoInLettere(RegoleDelManuale& prova)
+{
+    const auto applicato = [] { return globals::QuoteEdificio->Item(1)->Muro->Item(3)->Carico1->Item(1); };
+    if (!prova.EsempioModificatoERiaperto([&] {
+            applicato()->Ecc = "1,5";
+            applicato()->IncidenzaSolaio = "duecento";
+        }))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    if (applicato()->Ecc != "1" || applicato()->IncidenzaSolaio != "0")
+        return AssertionFailure() << "eccentricità \"" << applicato()->Ecc << "\", incidenza \""
+                                  << applicato()->IncidenzaSolaio << "\"";
+    return FileDanneggiato(prova, ".muc2008", ": 2 campi illeggibili");
+}
+
+// Both, one project after the other.
+AssertionResult CampiInLettere(RegoleDelManuale& prova)
+{
+    const AssertionResult solaio = SolaioInLettere(prova);
+    return solaio ? CaricoInLettere(prova) : solaio;
+}
+
 // A second material of the name of the sample house's first, with another fk, saved and opened
 // again: the first is kept, the second left out.
 AssertionResult MaterialeRipetuto(RegoleDelManuale& prova)
@@ -940,6 +964,12 @@ const FraseDelManuale Regole[] = {
      "Un file dei materiali con due materiali della stessa descrizione si apre con il primo: il secondo è escluso e "
      "l'apertura nomina il file come danneggiato (sezione 10.4).",
      MaterialeRipetuto},
+    {"Carico assegnato in lettere", "5.5",
+     "Il file dei carichi assegnati ai pannelli tiene il segno dell'eccentricità e l'incidenza di ogni carico come "
+     "testo. Un testo che lì non è un numero (scritto a mano o da un altro programma) si legge dalla sua parte "
+     "iniziale, 0 se non comincia con un numero (\"1,5\" vale 1, \"duecento\" vale 0), e l'apertura nomina il file "
+     "come danneggiato (sezione 10.4)",
+     CaricoInLettere},
     {"Barra di stato dopo il calcolo", "7.1",
      "La barra di stato non cambia finché la finestra resta aperta: mostra \"Calcolo eseguito\" quando la si chiude "
      "con Esci.",
@@ -959,8 +989,9 @@ const FraseDelManuale Regole[] = {
      "descrizione)",
      MaterialeRipetuto},
     {"Campi che non si leggono", "10.4",
-     "quanti campi non si leggono (anche uno spessore del solaio che non è un numero, letto come 0)",
-     SolaioInLettere},
+     "quanti campi non si leggono (anche uno spessore del solaio che non è un numero, letto come 0, o il segno "
+     "dell'eccentricità o l'incidenza di un carico assegnato a un pannello che non è un numero)",
+     CampiInLettere},
     {"Aggiorna vista", "11.5",
      "li ridisegna dopo ogni Inserisci solo se è spuntata la casella \"Aggiorna vista\"", AggiornaVista},
     {"Muri lungo x non verificati", "11.9",

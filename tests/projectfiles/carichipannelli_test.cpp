@@ -8,8 +8,11 @@
 
 #include <gmock/gmock.h>
 
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace fs = std::filesystem;
 
@@ -93,33 +96,75 @@ TEST_F(CarichiPannelli, UnApplicazioneSuUnaQuotaOUnPannelloCheNonCiSonoELasciata
     EXPECT_THAT(Carichi(*Pannello(1, 1).Carico2), ElementsAre("5 1 12.5 000"));
 }
 
+// A number kept as text as the file gives it, the form a save writes of it, and whether it is
+// a number: a text that is wholly no number, unless it is empty, is a field the file lost.
+struct TestoNumerico {
+    const char* letto;
+    const char* scritto;
+    bool numero;
+};
+constexpr TestoNumerico TestiNumerici[] = {
+    {"250", "250", true},          {"87.5", "87.5", true},         {"-1", "-1", true},
+    {"1.50", "1.5", true},         {"007", "7", true},             {" 2", "2", true},
+    {"+3", "3", true},             {"-0", "0", true},              {"abc", "0", false},
+    {"", "0", true},               {"12.5 cm", "12.5", false},     {"1e3", "1000", true},
+    {"1.2345678", "1.234568", true}, {"0.1", "0.1", true},         {"0.000987654", "0.000987654", true},
+    {"0.0009876545", "0.0009876546", true}, {"9999999", "9999999", true}, {"99999999", "1E+08", true},
+    {"0.00001", "1E-05", true},    {"0.0001", "0.0001", true},     {"123456.7", "123456.7", true},
+    {".5", "0.5", true},           {"5.", "5", true},              {"3.4E+38", "3.4E+38", true},
+    {"1,5", "1", false},           {"inf", "0", false},            {" ", "0", true},
+};
+
 // A number kept as text is stored in the form a save writes, whatever form the file gave it.
 TEST_F(CarichiPannelli, IlTestoLettoPrendeLaFormaCheScriveIlSalvataggio)
 {
-    const std::pair<const char*, const char*> casi[] = {
-        {"250", "250"},          {"87.5", "87.5"},         {"-1", "-1"},
-        {"1.50", "1.5"},         {"007", "7"},             {" 2", "2"},
-        {"+3", "3"},             {"-0", "0"},              {"abc", "0"},
-        {"", "0"},               {"12.5 cm", "12.5"},      {"1e3", "1000"},
-        {"1.2345678", "1.234568"}, {"0.1", "0.1"},         {"0.000987654", "0.000987654"},
-        {"0.0009876545", "0.0009876546"}, {"9999999", "9999999"}, {"99999999", "1E+08"},
-        {"0.00001", "1E-05"},    {"0.0001", "0.0001"},     {"123456.7", "123456.7"},
-        {".5", "0.5"},           {"5.", "5"},              {"3.4E+38", "3.4E+38"},
-    };
     Edificio(1);
     ASSERT_TRUE(Salva(Percorso()));
     std::string file;
-    for (const auto& [letto, scritto] : casi)
+    for (const auto& [letto, scritto, numero] : TestiNumerici)
         file += "\"Carico1\",1\r\n1,1,\"1\",\"" + std::string(letto) + "\",\"" + letto + "\"\r\n";
     Scrivi(".muc2008", file);
     ASSERT_TRUE(Apri(Percorso()));
     const CaricoAste& lista = *Pannello(1, 1).Carico1;
-    ASSERT_EQ(lista.Count(), static_cast<int32_t>(std::size(casi)));
+    ASSERT_EQ(lista.Count(), static_cast<int32_t>(std::size(TestiNumerici)));
     for (int32_t i = 1; i <= lista.Count(); ++i) {
-        const auto& [letto, scritto] = casi[i - 1];
+        const auto& [letto, scritto, numero] = TestiNumerici[i - 1];
         EXPECT_EQ(lista.Item(i)->Ecc, scritto) << letto;
         EXPECT_EQ(lista.Item(i)->IncidenzaSolaio, scritto) << letto;
     }
+}
+
+// The eccentricity and the floor width of an application, each a field of its own. The loads
+// name base loads the project lacks: the box names that file too.
+TEST_F(CarichiPannelli, UnTestoCheNonENumeroEUnCampoIlleggibile)
+{
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    const std::string muc2008 = Compagno(".muc2008").string();
+    NuoviMessaggi();
+    for (const auto& [letto, scritto, numero] : TestiNumerici) {
+        Scrivi(".muc2008", "\"Carico1\",1\r\n1,1,\"1\",\"" + std::string(letto) + "\",\"" + letto + "\"\r\n");
+        ASSERT_TRUE(Apri(Percorso())) << letto;
+        EXPECT_THAT(Carichi(*Pannello(1, 1).Carico1), ElementsAre("1 " + std::string(scritto) + " " + scritto + " 000"))
+            << letto;
+        if (numero)
+            EXPECT_THAT(NuoviMessaggi(), Each(Not(HasSubstr(muc2008)))) << letto;
+        else
+            EXPECT_THAT(NuoviMessaggi(), ElementsAre(HasSubstr(muc2008 + ": 2 campi illeggibili"))) << letto;
+    }
+}
+
+// The older layout has an eccentricity alone: its floor width, 1, is the reader's.
+TEST_F(CarichiPannelli, NelFormatoPrecedenteUnaEccentricitaCheNonENumeroEUnCampoIlleggibile)
+{
+    Edificio(1);
+    ASSERT_TRUE(Salva(Percorso()));
+    fs::remove(Compagno(".muc2008"));
+    Scrivi(".muc", "\"Carico4\",2\r\n1,2,\"7\",\"meno\"\r\n1,2,\"8\",\"\"\r\n");
+    NuoviMessaggi();
+    ASSERT_TRUE(Apri(Percorso()));
+    EXPECT_THAT(Carichi(*Pannello(1, 2).Carico4), ElementsAre("7 0 1 000", "8 0 1 000"));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre(HasSubstr(Compagno(".muc").string() + ": 1 campo illeggibile")));
 }
 
 TEST_F(CarichiPannelli, IlFormatoPrecedenteHaLarghezzaUno)
