@@ -391,7 +391,21 @@ INSTANTIATE_TEST_SUITE_P(Giornali, CopiePrecedentiAlSalvataggio, ::testing::Valu
 // The same, its journal cut, emptied or garbled: every opening until a save tells of the copies
 // and marks the project damaged, the first as the second, though the copies are all newer than
 // the files of the set.
-class RiaperturaSenzaSalvare : public CopiePrecedentiAlSalvataggio {};
+class RiaperturaSenzaSalvare : public CopiePrecedentiAlSalvataggio {
+protected:
+    // An opening as the main window's that tells of the interrupted save first and marks the
+    // project damaged.
+    void AperturaCheNeParla()
+    {
+        NuoviMessaggi();
+        bool danneggiato = false;
+        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
+        EXPECT_TRUE(danneggiato);
+    }
+};
 
 TEST_P(RiaperturaSenzaSalvare, OgniAperturaNeParla)
 {
@@ -400,13 +414,7 @@ TEST_P(RiaperturaSenzaSalvare, OgniAperturaNeParla)
     GetParam().perdi(salvataggio->Giornale());
     for (int volta = 1; volta <= 3; ++volta) {
         SCOPED_TRACE("apertura " + std::to_string(volta));
-        NuoviMessaggi();
-        bool danneggiato = false;
-        ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
-        const auto messaggi = NuoviMessaggi();
-        ASSERT_FALSE(messaggi.empty());
-        EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
-        EXPECT_TRUE(danneggiato);
+        AperturaCheNeParla();
     }
     ASSERT_TRUE(Salva(Percorso()));
     NuoviMessaggi();
@@ -439,13 +447,7 @@ TEST_P(RiaperturaSenzaSalvare, DopoUnoSpostamentoRifiutatoLAperturaNeParla)
     textio::ResetFileFaults();
     EXPECT_TRUE(salvato);
     ASSERT_FALSE(salvataggio->Copie().empty());
-    NuoviMessaggi();
-    bool danneggiato = false;
-    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
-    const auto messaggi = NuoviMessaggi();
-    ASSERT_FALSE(messaggi.empty());
-    EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
-    EXPECT_TRUE(danneggiato);
+    AperturaCheNeParla();
 }
 
 INSTANTIATE_TEST_SUITE_P(Giornali, RiaperturaSenzaSalvare,

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -54,6 +55,34 @@ protected:
         set.Add(folder / "c.quo", "new, longer c");
         set.RemoveOnCommit(folder / "x.muc");
         set.Commit();
+    }
+
+    // The commit stopped at each operation in turn, `prepare` run on what it left; then, for each
+    // copy it left (an old file set aside or a new file not in place), what it left with that
+    // copy deleted, handed to `check` with whether the copy was an old file. Answers how many
+    // deletions were checked.
+    int32_t EachCopyDeleted(const std::function<void()>& prepare,
+                            const std::function<void(bool old, const Files& deleted)>& check)
+    {
+        const int32_t operations = OperationsOf([this] { Commit(); });
+        int32_t deletions = 0;
+        for (int32_t n = 1; n <= operations; ++n) {
+            Restore(folder.Path(), before);
+            EXPECT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+            prepare();
+            const Files crashed = InFolder(folder.Path());
+            for (const auto& [name, bytes] : crashed) {
+                const bool old = name.ends_with(".vecchio");
+                if (!(old || name.ends_with(".nuovo")) || name.starts_with("casa.giornale"))
+                    continue;
+                SCOPED_TRACE("operation " + std::to_string(n) + ", " + name + " deleted");
+                Restore(folder.Path(), crashed);
+                fs::remove(folder / name);
+                check(old, InFolder(folder.Path()));
+                ++deletions;
+            }
+        }
+        return deletions;
     }
 
     // A commit stopped with every file in place and both old files aside: the journal is marked
@@ -166,25 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Lost, JournalLostFile,
 // file is lost, the old one once a new file is.
 TEST_F(JournalTest, OneCopyDeletedAtAnyOperationEndsInTheSetItLeavesWhole)
 {
-    const int32_t operations = OperationsOf([this] { Commit(); });
-    int32_t deletions = 0;
-    for (int32_t n = 1; n <= operations; ++n) {
-        Restore(folder.Path(), before);
-        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
-        const Files crashed = InFolder(folder.Path());
-        for (const auto& [name, bytes] : crashed) {
-            const bool old = name.ends_with(".vecchio");
-            if (!(old || name.ends_with(".nuovo")) || name.starts_with("casa.giornale"))
-                continue;
-            SCOPED_TRACE("operation " + std::to_string(n) + ", " + name + " deleted");
-            Restore(folder.Path(), crashed);
-            fs::remove(folder / name);
-            textio::CompleteJournal(journal);
-            EXPECT_EQ(SetFiles(folder.Path()), old ? after : before);
-            EXPECT_FALSE(textio::PathExists(textio::KeptJournalName(journal)));
-            ++deletions;
-        }
-    }
+    const int32_t deletions = EachCopyDeleted([] {}, [this](bool old, const Files&) {
+        textio::CompleteJournal(journal);
+        EXPECT_EQ(SetFiles(folder.Path()), old ? after : before);
+        EXPECT_FALSE(textio::PathExists(textio::KeptJournalName(journal)));
+    });
     EXPECT_GT(deletions, 10);
 }
 
@@ -194,39 +209,28 @@ TEST_F(JournalTest, OneCopyDeletedAtAnyOperationEndsInTheSetItLeavesWhole)
 // kept, and the set the deletion left whole can still be put together from the folder.
 TEST_F(JournalTest, OneCopyDeletedBesideAJournalWithoutContentsEndsWholeOrTouchesNothing)
 {
-    const int32_t operations = OperationsOf([this] { Commit(); });
-    int32_t kept = 0, whole = 0;
-    for (int32_t n = 1; n <= operations; ++n) {
-        Restore(folder.Path(), before);
-        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+    const auto withoutContents = [this] {
         if (auto read = textio::ReadJournal(journal)) {
             for (textio::Journal::Entry& entry : read->entries)
                 entry.content.reset();
             textio::WriteFileAtomic(journal, textio::JournalBytes(*read, folder.Path()));
             ASSERT_TRUE(textio::ReadJournal(journal));
         }
-        const Files crashed = InFolder(folder.Path());
-        for (const auto& [name, bytes] : crashed) {
-            const bool old = name.ends_with(".vecchio");
-            if (!(old || name.ends_with(".nuovo")) || name.starts_with("casa.giornale"))
-                continue;
-            SCOPED_TRACE("operation " + std::to_string(n) + ", " + name + " deleted");
-            Restore(folder.Path(), crashed);
-            fs::remove(folder / name);
-            Files deleted = InFolder(folder.Path());
-            textio::CompleteJournal(journal);
-            if (textio::PathExists(textio::KeptJournalName(journal))) {
-                deleted[textio::KeptJournalName(journal).filename().string()] = deleted.at("casa.giornale");
-                deleted.erase("casa.giornale");
-                EXPECT_EQ(InFolder(folder.Path()), deleted);
-                EXPECT_TRUE(NessunFilePerso(old ? after : before, deleted));
-                ++kept;
-            } else {
-                EXPECT_EQ(SetFiles(folder.Path()), old ? after : before);
-                ++whole;
-            }
+    };
+    int32_t kept = 0, whole = 0;
+    EachCopyDeleted(withoutContents, [&](bool old, Files deleted) {
+        textio::CompleteJournal(journal);
+        if (textio::PathExists(textio::KeptJournalName(journal))) {
+            deleted[textio::KeptJournalName(journal).filename().string()] = deleted.at("casa.giornale");
+            deleted.erase("casa.giornale");
+            EXPECT_EQ(InFolder(folder.Path()), deleted);
+            EXPECT_TRUE(NessunFilePerso(old ? after : before, deleted));
+            ++kept;
+        } else {
+            EXPECT_EQ(SetFiles(folder.Path()), old ? after : before);
+            ++whole;
         }
-    }
+    });
     EXPECT_GT(kept, 0);
     EXPECT_GT(whole, 0);
 }
