@@ -162,9 +162,20 @@ protected:
     std::optional<salvataggioprecedente::Salvataggio> salvataggio;
 };
 
+// Either earlier build's save, its journal laid out as that build wrote it.
+class VersionePrecedente : public CartellaPrecedente, public ::testing::WithParamInterface<Disposizione> {
+protected:
+    Disposizione DisposizioneSalvata() const override { return GetParam(); }
+};
+
+std::string NomeVersione(const ::testing::TestParamInfo<Disposizione>& info)
+{
+    return info.param == Disposizione::Giornale1 ? "Giornale1" : "Giornale2";
+}
+
 // Stopped at every operation of its commit: before its journal is named, the old set opens
 // without a word; from then on the new set opens.
-TEST_F(CartellaPrecedente, UnSalvataggioFermatoAOgniOperazioneSiApreSulVecchioOSulNuovo)
+TEST_P(VersionePrecedente, UnSalvataggioFermatoAOgniOperazioneSiApreSulVecchioOSulNuovo)
 {
     for (std::size_t n = 0; n <= salvataggio->Commit().size(); ++n) {
         SCOPED_TRACE("fermato prima dell'operazione " + std::to_string(n + 1));
@@ -177,6 +188,9 @@ TEST_F(CartellaPrecedente, UnSalvataggioFermatoAOgniOperazioneSiApreSulVecchioOS
             SiApre(salvataggio->Nuovo());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Versioni, VersionePrecedente,
+                         ::testing::Values(Disposizione::Giornale1, Disposizione::Giornale2), NomeVersione);
 
 // The earlier build's save cut before its journal, opened without a word, then today's save
 // stopped before each of its file operations: the next opening finds today's save finished or
@@ -363,10 +377,7 @@ INSTANTIATE_TEST_SUITE_P(DateDeiFile, TraIRinominiSenzaGiornale,
                          PerNome());
 
 // Either earlier build's save cut before its journal was named, at each of those operations.
-class PrimaDelGiornale : public CartellaPrecedente, public ::testing::WithParamInterface<Disposizione> {
-protected:
-    Disposizione DisposizioneSalvata() const override { return GetParam(); }
-};
+class PrimaDelGiornale : public VersionePrecedente {};
 
 TEST_P(PrimaDelGiornale, SiApreSenzaParolaSulVecchioEIlSalvataggioTogliLeCopie)
 {
@@ -378,10 +389,7 @@ TEST_P(PrimaDelGiornale, SiApreSenzaParolaSulVecchioEIlSalvataggioTogliLeCopie)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versioni, PrimaDelGiornale,
-                         ::testing::Values(Disposizione::Giornale1, Disposizione::Giornale2),
-                         [](const ::testing::TestParamInfo<Disposizione>& info) {
-                             return info.param == Disposizione::Giornale1 ? "Giornale1" : "Giornale2";
-                         });
+                         ::testing::Values(Disposizione::Giornale1, Disposizione::Giornale2), NomeVersione);
 
 // Copies with no journal beside them: new files of a save cut before its journal open without a
 // word; copies that may be old files are told once.

@@ -10,11 +10,12 @@
 #include "model/setcarichi.h"
 #include "projectfiles/capri.h"
 #include "projectfiles/csalva.h"
-#include "textio/journal.h"
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace salvataggioprecedente {
 
@@ -40,6 +41,15 @@ void Nome(std::string& byte, const fs::path& file, const fs::path& cartella)
 {
     const std::string testo = file.empty() ? std::string() : file.lexically_relative(cartella).string();
     byte += ' ' + std::to_string(testo.size()) + ':' + testo;
+}
+
+// FNV-1a over `byte`, as the "giornale 2" build summed its journal.
+uint64_t SommaFnv(std::string_view byte)
+{
+    uint64_t somma = 14695981039346656037ull;
+    for (const char c : byte)
+        somma = (somma ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return somma;
 }
 
 }  // namespace
@@ -150,15 +160,10 @@ Insieme Salvataggio::Copie() const
 
 std::string Salvataggio::ByteDelGiornale() const
 {
-    if (disposizione_ == Disposizione::Giornale2) {
-        textio::Journal giornale;
-        for (std::size_t i = 0; i < file_.size(); ++i)
-            giornale.entries.push_back({cartella_ / file_[i].nome, Temporaneo(i + 1), DaParte(i), std::nullopt});
-        for (const auto& [nome, contenuto] : rimossi_)
-            giornale.removals.push_back(cartella_ / nome);
-        return textio::JournalBytes(giornale, cartella_);
-    }
-    std::string byte = "giornale 1\n";
+    // Both layouts as their builds wrote them, byte by byte: the same lines, then "fine <lines>",
+    // which "giornale 2" follows with the FNV-1a sum of every byte before it.
+    const bool secondo = disposizione_ == Disposizione::Giornale2;
+    std::string byte = secondo ? "giornale 2\n" : "giornale 1\n";
     for (std::size_t i = 0; i < file_.size(); ++i) {
         byte += 'T';
         Nome(byte, cartella_ / file_[i].nome, cartella_);
@@ -171,7 +176,8 @@ std::string Salvataggio::ByteDelGiornale() const
         Nome(byte, cartella_ / nome, cartella_);
         byte += '\n';
     }
-    return byte + "fine " + std::to_string(file_.size() + rimossi_.size()) + "\n";
+    const std::string fine = "fine " + std::to_string(file_.size() + rimossi_.size());
+    return byte + fine + (secondo ? ' ' + std::to_string(SommaFnv(byte)) : std::string()) + "\n";
 }
 
 fs::path Salvataggio::Temporaneo(std::size_t k) const
