@@ -39,10 +39,10 @@ std::vector<Leftover> UnjournaledLeftovers(const std::filesystem::path& folder);
 // journal is lost or damaged, so that its files must be kept for whoever sorts them out.
 bool AnyAside(const std::vector<Leftover>& leftovers);
 
-// What such a commit of the journal at `journal` left beside its targets (named as the journal
-// less its suffix, a point and a suffix): old files set aside and new files not in place, both
-// empty when no old file lies aside unaccounted for and the journal was not kept; and the files the earlier build left, old
-// or new, which no journal accounts for either.
+// What such a commit of the journal at `journal` left beside its targets (named as the journal less
+// its suffix, a point and a suffix): old files set aside and new files not in place, both empty
+// when no old file lies aside unaccounted for and the journal was not kept; and the files the
+// earlier build left, old or new, which no journal accounts for either.
 struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
     std::vector<std::filesystem::path> newFiles;
@@ -60,10 +60,10 @@ struct InterruptedCommit {
 };
 InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);
 
-// True when the files in place may mix the old set with the new one: an old file lies aside,
-// or the journal was kept beside copies, or the earlier build left files that are not all new
-// ones, or a journal was found (in any state) beside them. Else the commit stopped before its journal was named: the old set is
-// whole, and the earlier build's files are its leftovers.
+// True when the files in place may mix the old set with the new one: an old file lies aside, or the
+// journal was kept beside copies, or the earlier build left files that are not all new ones, or a
+// journal was found (in any state) beside them. Else the commit stopped before its journal was
+// named: the old set is whole, and the earlier build's files are its leftovers.
 bool MayBeMixed(const InterruptedCommit& left, bool journalFound);
 
 }  // namespace textio

@@ -17,11 +17,11 @@ namespace Analisi {
 std::optional<std::string> ControllaModello();
 
 // The check of a run, of the plans and of the maps: the values the windows refuse
-// (ControllaValori), ControllaModello, then the first two panels of one storey whose ends stand
-// at the same two places (either way round, whatever their node keys; the box says whether they
-// join the same two nodes), then the first panel whose
-// opening the drawing does not show (AperturaNascosta), each with how to mend it. The analysis
-// then computes the building the user sees.
+// (ControllaValori), ControllaModello, then the first two panels of one storey whose ends stand at
+// the same two places (either way round, whatever their node keys; the box says whether they join
+// the same two nodes), then the first panel whose opening the drawing does not show
+// (AperturaNascosta), each with how to mend it. The analysis then computes the building the user
+// sees.
 std::optional<std::string> ControllaModelloDisegnato();
 
 }  // namespace Analisi
