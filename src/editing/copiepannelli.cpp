@@ -61,7 +61,7 @@ int32_t EseguiCopiaPannelli(const CopiaPannelli& copia)
                     continue;
                 const std::string ini = NodoSpostato(sorgente.ini, k, copia);
                 const std::string fin = NodoSpostato(sorgente.fin, k, copia);
-                if (ini == fin || cad::CercaPannelloCoincidente(s, ini, fin) > 0)
+                if (cad::NelloStessoPunto(ini, fin) || cad::RifiutoNuovoPannello(s, ini, fin))
                     continue;
                 NuovoPannello(s, ini, fin, sorgente.spessore, sorgente.mat, ForoDi(sorgente, copia.fori),
                               s == 1 ? sorgente.Magrone() : 0);

@@ -25,9 +25,10 @@ LetturaCopiaPannelli LeggiCopiaPannelli(const std::string& copie, const std::str
                                         bool fori);
 
 // Copy k of each selected panel joins the nodes at k steps from its source's, existing ones
-// reused within the node tolerance. A copy that would join a node to itself or coincide with a
-// panel of its storey is skipped. Then nothing is selected, the results are invalidated and the
-// tool ends to no tool. Answers the number of panels made.
+// reused within the node tolerance. A copy whose ends would stand at one place, or that would be
+// a second wall where a panel of its storey stands (cad::RifiutoNuovoPannello), is skipped. Then
+// nothing is selected, the results are invalidated and the tool ends to no tool. Answers the
+// number of panels made.
 int32_t EseguiCopiaPannelli(const CopiaPannelli& copia);
 
 // Every panel of storey `partenza` onto the empty storey `arrivo` (positions from 1), joining the

@@ -72,9 +72,14 @@ EsitoPannelloNumerico InserisciPannelloNumerico(const std::string& spessore, con
         VerificaInput("Il nodo iniziale e il nodo finale coincidono: un pannello deve unire due nodi diversi.");
         return esito;
     }
+    if (cad::NelloStessoPunto(ini, fin)) {
+        VerificaInput("Il nodo iniziale e il nodo finale stanno nello stesso punto, a meno di 0.5 cm l'uno "
+                      "dall'altro: un pannello deve unire due punti diversi.");
+        return esito;
+    }
     const int32_t attiva = globals::QuotaAttiva;
-    if (cad::CercaPannelloCoincidente(attiva, ini, fin) > 0) {
-        VerificaInput("Pannello coincidente!");
+    if (const auto rifiuto = cad::RifiutoNuovoPannello(attiva, ini, fin)) {
+        VerificaInput(*rifiuto);
     } else {
         Allinea(esito.ini, esito.fin);
         NuovoPannello(attiva, esito.ini, esito.fin, *cm, globals::MaterialeAttivo, {},

@@ -21,8 +21,9 @@ struct EsitoPannelloNumerico {
     std::string ini, fin;           // the key texts after the alignment
 };
 
-// "Inserisci". A panel from a node to itself is refused, a panel coinciding with one of the
-// active storey is not added; both say so.
+// "Inserisci". A panel from a node to itself or to a node at its place is refused, a panel
+// that would be a second wall where one of the active storey stands (cad::RifiutoNuovoPannello)
+// is not added; each says so.
 EsitoPannelloNumerico InserisciPannelloNumerico(const std::string& spessore, const std::string& ini,
                                                 const std::string& fin);
 

@@ -5,6 +5,7 @@
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/trattidoppi.h"
 #include "textio/numbers.h"
 #include "verticalloads/altezzepiano.h"
 #include "verticalloads/arresto.h"
@@ -13,7 +14,6 @@
 #include "verticalloads/pannellisopra.h"
 
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -45,8 +45,7 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
                                 posizione);
     if (pannello.spessore <= 0)
         return TestoArresto("Spessore del pannello nullo o negativo.", posizione);
-    const cad::TrattoInPianta tratto = *cad::Tratto(pannello.ini, pannello.fin);
-    if (tratto.first == tratto.second)
+    if (cad::NelloStessoPunto(pannello.ini, pannello.fin))
         return TestoArresto("Pannello di lunghezza nulla: i nodi di estremità coincidono.",
                             posizione);
     if (pannello.Buco && AperturaSuNodoI(pannello.BucoL, pannello.BucoB))
@@ -86,33 +85,37 @@ bool StessiNodi(const Cpannello& a, const Cpannello& b)
     return (a.ini == b.ini && a.fin == b.fin) || (a.ini == b.fin && a.fin == b.ini);
 }
 
-std::string PannelliDoppi(const Cpannello& primo, const Cpannello& secondo)
+std::string PannelliDoppi(const Cpannello& primo, const Cpannello& secondo, cad::Coincidenza tipo)
 {
     const std::string pannelli = "pannelli " + primo.IDCHIAVE + " e " + secondo.IDCHIAVE;
     const std::string nodi = primo.ini + " e " + primo.fin;
+    const std::string elimina = "). Eliminare uno dei due pannelli.";
     if (StessiNodi(primo, secondo))
-        return "Due pannelli della stessa quota uniscono gli stessi due nodi: " + pannelli + " (nodi " + nodi
-               + "). Eliminare uno dei due pannelli.";
-    return "Due pannelli della stessa quota hanno gli estremi negli stessi due punti: " + pannelli + " (nodi "
-           + nodi + ", " + secondo.ini + " e " + secondo.fin + "). Eliminare uno dei due pannelli.";
+        return "Due pannelli della stessa quota uniscono gli stessi due nodi: " + pannelli + " (nodi " + nodi + elimina;
+    const std::string entrambi = " (nodi " + nodi + ", " + secondo.ini + " e " + secondo.fin + elimina;
+    if (tipo == cad::Coincidenza::StessiPunti)
+        return "Due pannelli della stessa quota hanno gli estremi negli stessi due punti: " + pannelli + entrambi;
+    return "Due pannelli della stessa quota si sovrappongono per un tratto: " + pannelli + entrambi;
 }
 
 // The seismic walls are built once for each panel of storey 1, from the last panel of each storey
 // on its line: a second panel of a storey whose ends stand at the same two places, whatever its
-// node keys, is drawn as one wall with the first but left out of the walls, or counted twice.
+// node keys, or that lies along another over a stretch (a half of it, a short panel on a long
+// one), is drawn as one wall with the first but left out of the walls, or counted twice.
 // Every end node exists and the panels have a length (ControllaModello).
 std::optional<std::string> ControllaPannelliDoppi()
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (int32_t i = 1; i <= quote.Count(); ++i) {
         const Cpannelli& muro = *quote.Item(i)->Muro;
-        std::map<cad::TrattoInPianta, std::vector<const Cpannello*>> perTratto;
+        std::vector<cad::TrattoInPianta> tratti;
+        tratti.reserve(static_cast<std::size_t>(muro.Count()));
         for (const auto& pannello : muro)
-            perTratto[*cad::Tratto(pannello->ini, pannello->fin)].push_back(pannello.get());
-        for (const auto& pannello : muro) {
-            const auto& stessoTratto = perTratto.at(*cad::Tratto(pannello->ini, pannello->fin));
-            if (stessoTratto.size() > 1)
-                return TestoArresto(PannelliDoppi(*stessoTratto[0], *stessoTratto[1]), Posizione(i));
+            tratti.push_back(*cad::Tratto(pannello->ini, pannello->fin));
+        if (const auto coppia = cad::PrimaCoppiaDoppia(tratti)) {
+            const Cpannello& primo = *muro.Item(static_cast<int32_t>(coppia->primo + 1));
+            const Cpannello& secondo = *muro.Item(static_cast<int32_t>(coppia->secondo + 1));
+            return TestoArresto(PannelliDoppi(primo, secondo, coppia->tipo), Posizione(i));
         }
     }
     return std::nullopt;

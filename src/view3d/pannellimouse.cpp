@@ -26,12 +26,12 @@ Cquota* PianoAttivo()
     return quote.Item(globals::QuotaAttiva).get();
 }
 
-bool Coincidente()
+bool Rifiutato()
 {
-    if (CercaPannelloCoincidente(globals::QuotaAttiva, PrimoNodo, SecondoNodo) == 0)
+    const auto rifiuto = RifiutoNuovoPannello(globals::QuotaAttiva, PrimoNodo, SecondoNodo);
+    if (!rifiuto)
         return false;
-    platform::ShowMessage("Pannello coincidente!", platform::ButtonSet::Ok, platform::Icon::Exclamation,
-                          "Verifica input");
+    platform::ShowMessage(*rifiuto, platform::ButtonSet::Ok, platform::Icon::Exclamation, "Verifica input");
     return true;
 }
 
@@ -85,7 +85,7 @@ void PassoPannelloSingolo(int16_t button)
     }
     if (FaseSelezione != 2)
         return;
-    if (Cquota* piano = PianoAttivo(); piano && !Coincidente()) {
+    if (Cquota* piano = PianoAttivo(); piano && !Rifiutato()) {
         AllineaDirezione();
         AggiungiPannello(*piano);
     }
@@ -107,7 +107,7 @@ void PassoPannelliConsecutivi(int16_t button)
             Errore(StessoNodo);
             return;
         }
-        if (Coincidente())
+        if (Rifiutato())
             return;
         AggiungiPannello(*piano);
         cadgl::ProiettaNodo(SecondoNodo);
@@ -118,7 +118,7 @@ void PassoPannelliConsecutivi(int16_t button)
             Errore(StessoNodo);
             return;
         }
-        if (!piano || Coincidente())
+        if (!piano || Rifiutato())
             return;
         AllineaDirezione();
         AggiungiPannello(*piano);

@@ -7,8 +7,9 @@
 namespace cad {
 
 // Single panel: the right button ends the tool (and forgets the saved mode, so that the release
-// does not arm it again); at phase 2 a panel between the two picked nodes, unless the active
-// storey already joins them ("Pannello coincidente!"), then the picks start again.
+// does not arm it again); at phase 2 a panel between the two picked nodes, unless it would be a
+// second wall where a panel of the active storey stands (cad::RifiutoNuovoPannello: "Pannello
+// coincidente!", or the panel it would overlap), then the picks start again.
 void PassoPannelloSingolo(int16_t button);
 
 // Consecutive panels: the right button ends the tool as above; otherwise the next panel of the

@@ -3,15 +3,17 @@
 // of storey k - 1 between the same two nodes (the continuity check), node keys are one node each
 // as the vertical loads and the wall lines read them (the model check), so every upper panel
 // joins the two nodes of a panel of storey 1, which is its line. Nor does a second panel of one
-// storey between the same two nodes, which the walls of its line would leave out or count
-// twice (the model check). On the sample house: the buildings that would leave a panel out stop
-// before their first step and write no file; as shipped and with an upper panel drawn the other
-// way, every run completes and shows no box at all.
+// storey between the same two nodes, or at their places within half a centimetre, or lying along
+// a panel over a stretch, which the walls would leave out or count twice (the model check). On
+// the sample house: the buildings that would leave a panel out stop before their first step and
+// write no file; as shipped, with an upper panel drawn the other way, and with a panel that meets
+// another at a point or not at all, every run completes and shows no box at all.
 // Panel keys run over both storeys of the house: storey 2 holds 8 (1-2), 9 (2-3), 10 (3-4),
 // 11 (4-5), 12 (5-6), 13 (6-1) and 14 (2-5), over 1 to 7 of storey 1 between the same nodes.
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
+#include "editing/operazioninodi.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/quote.h"
@@ -96,6 +98,31 @@ std::string Sovrapposto(const char* nodi)
            + nodi + "). Eliminare uno dei due pannelli.\r\nQuota 1";
 }
 
+// Panel `primo` of storey 1, between the nodes `suoi`, and panel 15 lying along it, between `nodi`.
+std::string SuUnTratto(const char* primo, const char* suoi, const char* nodi)
+{
+    return std::string("Due pannelli della stessa quota si sovrappongono per un tratto: pannelli ") + primo
+           + " e 15 (nodi " + suoi + ", " + nodi + "). Eliminare uno dei due pannelli.\r\nQuota 1";
+}
+
+// A node of storey 1 at (x, y) under the next key, as "Inserisci Nodo" makes it; its key.
+std::string NodoIn(float x, float y)
+{
+    std::string chiave;
+    globals::NodiEdificio->Add(x, y, 0, true, false, "", 0, chiave);
+    return chiave;
+}
+
+// A node inserted at (800, 0), selected and turned 90° about (0, 0) by "Ruota Nodi": it lands a
+// rounding off node 6, at (-1.6E-07, 800); its key.
+std::string Ruotato()
+{
+    const std::string chiave = NodoIn(800, 0);
+    globals::NodiEdificio->Item(chiave)->Sel = true;
+    editing::RuotaNodi(90, 0, 0);
+    return chiave;
+}
+
 struct CasoFuoriLinea {
     const char* nome;
     std::function<void()> modifica;
@@ -134,6 +161,17 @@ const CasoFuoriLinea CasiFuoriLinea[] = {
          Accanto(2, 6, sette, "1");
      },
      Sovrapposto("7 e 1")},
+    {"NodoRuotatoSulNodo6", [] { Accanto(1, 6, Ruotato(), "1"); }, Sovrapposto("7 e 1")},
+    {"NodoAUnCentesimoDalNodo6", [] { Accanto(1, 6, NodoIn(0.01f, 800), "1"); }, Sovrapposto("7 e 1")},
+    {"NodoA049DalNodo6", [] { Accanto(1, 6, "1", NodoIn(0.49f, 800)); }, Sovrapposto("1 e 7")},
+    {"MuroDivisoTenendoLIntero",
+     [] {
+         const std::string sette = NodoIn(0, 400);
+         Accanto(1, 6, "6", sette);
+         Accanto(1, 6, sette, "1");
+     },
+     SuUnTratto("6", "6 e 1", "6 e 7")},
+    {"PannelloCortoSuUnoLungo", [] { Accanto(1, 1, "1", NodoIn(250, 0)); }, SuUnTratto("1", "1 e 2", "1 e 7")},
 };
 
 std::set<std::string> NomiNellaCartella(const std::filesystem::path& cartella)
@@ -200,14 +238,28 @@ TEST_P(OgniPannelloSuUnaLinea, OgniEsecuzioneSenzaFinestre)
     EXPECT_GT(globals::QuoteEdificio->Item(2)->Setto->Count(), 0);
 }
 
+// As shipped, panels meet at points: 1-2 goes on along its line as 2-3, 2-5 meets them at node 2.
 const auto ComeSpedito = [] {};
 const auto AlContrario = [] { Inverti(Pannello(2, 3)); };
+
+// A panel of storey 1 on the line of 6-1 past node 6, from `vuoto` cm beyond it to (0, 1100).
+std::function<void()> OltreIlNodo6(float vuoto)
+{
+    return [vuoto] { Accanto(1, 6, NodoIn(0, 800 + vuoto), NodoIn(0, 1100)); };
+}
+
+// A panel of storey 1 square to 6-1 whose end stands inside its span, 1 cm from its line.
+const auto FinoAlMuro61 = [] { Accanto(1, 6, NodoIn(-1, 400), NodoIn(-300, 400)); };
 
 INSTANTIATE_TEST_SUITE_P(Esempio, OgniPannelloSuUnaLinea,
                          ::testing::Values(CasoRun{"ComeSpeditoLineare", 1, ComeSpedito},
                                            CasoRun{"ComeSpeditoModale", 2, ComeSpedito},
                                            CasoRun{"AlContrarioLineare", 1, AlContrario},
-                                           CasoRun{"AlContrarioModale", 2, AlContrario}),
+                                           CasoRun{"AlContrarioModale", 2, AlContrario},
+                                           CasoRun{"EstremiAMezzoCentimetro", 1, OltreIlNodo6(0.5f)},
+                                           CasoRun{"DuePannelliDiUnaLineaConUnVuoto", 1, OltreIlNodo6(100)},
+                                           CasoRun{"PannelloCheFinisceNellaCampataDiUnAltroSenzaToccarlo", 1,
+                                                   FinoAlMuro61}),
                          PerNome());
 
 }  // namespace

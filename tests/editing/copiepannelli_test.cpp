@@ -74,6 +74,49 @@ TEST_F(Copie, ACopyOntoAPanelBetweenOtherNodesAtItsPlacesIsSkipped)
     EXPECT_EQ(Muro(1), (std::vector<std::string>{"1-2", "4-3"}));
 }
 
+// Storey 1 holds panel 1-2 from (0, 0) to (600, 0); the selected source, between two nodes of
+// its own, is copied once by `passo`. With "Distanza minima nodi" at 0 the copy's ends are new
+// nodes at the very places the step gives, so only the panel rule keeps a copy off the wall.
+struct CasoCopiaSulMuro {
+    const char* nome;
+    std::pair<float, float> ini, fin, passo;
+    int32_t fatti;  // copies made
+};
+
+void PrintTo(const CasoCopiaSulMuro& caso, std::ostream* os) { *os << caso.nome; }
+
+class CopiaSulMuro : public Copie, public ::testing::WithParamInterface<CasoCopiaSulMuro> {};
+
+TEST_P(CopiaSulMuro, ACopyThatWouldBeASecondWallIsSkipped)
+{
+    const CasoCopiaSulMuro& caso = GetParam();
+    globals::DistanzaMinimaNodi = 0;
+    Nodo(0, 0);
+    Nodo(600, 0);
+    Piano();
+    Pannello(1, "1", "2");
+    const std::string ini = Nodo(caso.ini.first, caso.ini.second)->IDCHIAVE;
+    const std::string fin = Nodo(caso.fin.first, caso.fin.second)->IDCHIAVE;
+    Pannello(1, ini, fin, true);
+    EXPECT_EQ(EseguiCopiaPannelli({1, caso.passo.first, caso.passo.second, false}), caso.fatti);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), 2 + caso.fatti);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CopiaSulMuro,
+    ::testing::Values(CasoCopiaSulMuro{"LyingOnThePanel", {0, 500}, {300, 500}, {0, -500}, 0},
+                      CasoCopiaSulMuro{"OverlappingThePanelInPart", {400, 500}, {900, 500}, {0, -500}, 0},
+                      CasoCopiaSulMuro{"CoveringThePanel", {-100, 500}, {700, 500}, {0, -500}, 0},
+                      CasoCopiaSulMuro{"AtThePanelsPlacesWithinHalfACentimetre", {0.3f, 500}, {600.3f, 500},
+                                       {0, -500}, 0},
+                      CasoCopiaSulMuro{"ZeroPoint49OffThePanelsLine", {100, 500.49f}, {400, 500.49f}, {0, -500}, 0},
+                      CasoCopiaSulMuro{"HalfACentimetreOffThePanelsLine", {100, 500.5f}, {400, 500.5f}, {0, -500}, 1},
+                      CasoCopiaSulMuro{"ContinuingThePanelOnItsLine", {600, 500}, {900, 500}, {0, -500}, 1},
+                      CasoCopiaSulMuro{"MeetingThePanelAtATJoint", {300, 500}, {300, 800}, {0, -500}, 1},
+                      CasoCopiaSulMuro{"OnTheLineWithAGap", {700, 500}, {900, 500}, {0, -500}, 1}),
+    PerNome());
+
 TEST_F(Copie, OpeningsAndBlindingFollowTheSourceOnStoreyOne)
 {
     Nodo(0, 0);
@@ -224,6 +267,47 @@ TEST_F(Numerico, APanelBetweenOtherNodesAtTheSamePlacesIsRefused)
     ASSERT_EQ(Boxes().size(), 2u);
     for (const platform::MessageBox& box : Boxes())
         EXPECT_EQ(box.text, "Pannello coincidente!");
+}
+
+// Nodes 1 to 7 stand along X, 100 cm apart. Node 8 a few millimetres off node 7 is a second node
+// at its place: a panel between them would have no length, as one from a node to itself.
+TEST_F(Numerico, TwoNodesAtOnePlaceAreRefusedAsOneNode)
+{
+    Piano();
+    globals::QuotaAttiva = 1;
+    Nodo(600.3f, 0);
+    const auto esito = InserisciPannelloNumerico("30", "7", "8");
+    EXPECT_FALSE(esito.eseguito);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Il nodo iniziale e il nodo finale stanno nello stesso punto, a meno di 0.5 cm l'uno "
+                               "dall'altro: un pannello deve unire due punti diversi.");
+    EXPECT_EQ(Boxes()[0].title, "Verifica input");
+    EXPECT_TRUE(Muro(1).empty());
+    EXPECT_TRUE(CalcoloValido());
+}
+
+// Panel 1-4 runs from 0 to 300 cm along X: a panel on a stretch of it is refused with the panel
+// to delete first, whichever covers the other; panels that go on from its ends are added.
+TEST_F(Numerico, APanelAlongAnotherIsRefusedNamingIt)
+{
+    Piano();
+    globals::QuotaAttiva = 1;
+    ASSERT_TRUE(InserisciPannelloNumerico("30", "1", "4").eseguito);
+    using Coppia = std::pair<const char*, const char*>;
+    for (const auto& [ini, fin] : {Coppia{"2", "3"}, Coppia{"1", "2"}, Coppia{"3", "6"}, Coppia{"7", "1"}}) {
+        const std::size_t prima = Boxes().size();
+        EXPECT_TRUE(InserisciPannelloNumerico("30", ini, fin).eseguito) << ini << "-" << fin;
+        ASSERT_EQ(Boxes().size(), prima + 1) << ini << "-" << fin;
+        EXPECT_EQ(Boxes().back().text, "Il pannello si sovrappone per un tratto al pannello 1 (nodi 1 e 4) della "
+                                       "stessa quota. Per dividere o sostituire quel pannello eliminarlo prima.");
+        EXPECT_EQ(Boxes().back().title, "Verifica input");
+    }
+    EXPECT_EQ(Muro(1), std::vector<std::string>{"1-4"});
+
+    EXPECT_TRUE(InserisciPannelloNumerico("30", "4", "6").eseguito);
+    EXPECT_TRUE(InserisciPannelloNumerico("30", "7", "6").eseguito);
+    EXPECT_EQ(Muro(1), (std::vector<std::string>{"1-4", "4-6", "7-6"}));
+    EXPECT_EQ(Boxes().size(), 4u);
 }
 
 }  // namespace

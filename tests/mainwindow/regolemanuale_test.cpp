@@ -286,7 +286,8 @@ AssertionResult AggiornaVista(RegoleDelManuale&)
     auto* inserisci = finestra.findChild<QPushButton*>("CmdOk");
     auto* aggiorna = finestra.findChild<QCheckBox*>();
     std::vector<int> ridisegni;
-    for (const char* fin : {"3", "4"}) {
+    // Diagonals from node 1, which lie along no panel of the storey.
+    for (const char* fin : {"4", "5"}) {
         finestra.Ini()->setText(QStringLiteral("1"));
         finestra.Fin()->setText(QString::fromLatin1(fin));
         const int prima = schermo.ridisegni;

@@ -45,12 +45,13 @@ protected:
         return p;
     }
 
-    // Two nodes free to click that no panel of storey 1 joins yet.
+    // Two nodes free to click that a new panel of storey 1 may join: no panel joins them or lies
+    // along the span between them.
     std::optional<std::pair<QPoint, QPoint>> CoppiaLibera()
     {
         for (const auto& a : *globals::NodiEdificio)
             for (const auto& b : *globals::NodiEdificio) {
-                if (a == b || cad::CercaPannelloCoincidente(1, a->IDCHIAVE, b->IDCHIAVE) != 0)
+                if (a == b || cad::RifiutoNuovoPannello(1, a->IDCHIAVE, b->IDCHIAVE))
                     continue;
                 const auto pa = PixelLibero(*a), pb = PixelLibero(*b);
                 if (pa && pb)

@@ -207,6 +207,31 @@ TEST_F(Strumenti, SinglePanelsFromPairsOfPicks)
     EXPECT_EQ(Quote().Item(2)->Muro->Item(1)->Magrone(), 0);
 }
 
+// Node 5 stands halfway along panel 1-2: a panel from it to either end would lie on that panel,
+// and both tools refuse it naming the panel to delete first.
+TEST_F(Strumenti, APanelAlongAnotherIsRefusedNamingIt)
+{
+    Edificio();
+    Nodo("5", 200, 100);
+    globals::TipoOperazione = globals::ModoStrumento::PannelloSingolo;
+    Clic(100, 100);
+    Clic(300, 100);
+    Clic(100, 100);
+    Clic(200, 100);
+    cad::NessunoStrumento();
+    globals::TipoOperazione = globals::ModoStrumento::PannelloConsecutivo;
+    Clic(200, 100);
+    Clic(300, 100);
+    EXPECT_EQ(Quote().Item(1)->Muro->Count(), 1);
+    ASSERT_EQ(Messaggi().size(), 2u);
+    for (const platform::MessageBox& box : Messaggi()) {
+        EXPECT_EQ(box.text, "Il pannello si sovrappone per un tratto al pannello 1 (nodi 1 e 2) della stessa quota. "
+                            "Per dividere o sostituire quel pannello eliminarlo prima.");
+        EXPECT_EQ(box.title, "Verifica input");
+        EXPECT_EQ(box.icon, platform::Icon::Exclamation);
+    }
+}
+
 TEST_F(Strumenti, TheRightButtonEndsThePanelToolForGood)
 {
     Edificio();
