@@ -14,6 +14,7 @@
 
 #include "calculation/finestracalcolo.h"
 #include "editing/confermenodi.h"
+#include "editing/confermetrasformazioni.h"
 #include "editing/copiepannelli.h"
 #include "editing/formcopie.h"
 #include "editing/formselezione.h"
@@ -36,6 +37,7 @@
 #include "model/quote.h"
 #include "model/regolemateriale.h"
 #include "model/regolequota.h"
+#include "model/setti.h"
 #include "model/tipisisma.h"
 #include "plans/generapianta.h"
 #include "platform/pannellistato.h"
@@ -663,6 +665,124 @@ AssertionResult DuePannelliSugliStessiPunti(RegoleDelManuale& prova)
     return FermateSulSecondoPannello(prova, sopra, "1", testo);
 }
 
+// A node of the model at (x, y) under the next key; its key.
+std::string NodoIn(float x, float y)
+{
+    std::string chiave;
+    globals::NodiEdificio->Add(x, y, 0, true, false, "", 0, chiave);
+    return chiave;
+}
+
+// The sample house: "Inserisci Nodo" (800, 0), the node turned 90° about (0, 0) by "Ruota Nodi",
+// lands a rounding off node 6 without a word; "Pannello (Input Numerico)" on storey 1 then
+// refuses a panel from it to node 1 with "Pannello coincidente!", and one from it to node 6 as
+// one from a node to itself.
+AssertionResult NodoRuotatoSuUnAltro(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    globals::QuotaAttiva = 1;
+    Cnodi& nodi = *globals::NodiEdificio;
+    if (!editing::ConfermaInserimento("800", "0").Valide() || nodi.Count() != 7)
+        return AssertionFailure() << "nodo non inserito";
+    Cnodo& sette = *nodi.Item(7);
+    sette.Sel = true;
+    if (!editing::ConfermaRotazione(false, "1", "90", "0", "0").chiudi || sette.X == 0 || sette.Y != 800)
+        return AssertionFailure() << "nodo ruotato in " << sette.X << ", " << sette.Y;
+    const int32_t pannelli = globals::QuoteEdificio->Item(1)->Muro->Count();
+    const std::size_t prima = prova.Messaggi().size();
+    editing::InserisciPannelloNumerico("30", sette.IDCHIAVE, "1");
+    editing::InserisciPannelloNumerico("30", sette.IDCHIAVE, "6");
+    if (globals::QuoteEdificio->Item(1)->Muro->Count() != pannelli)
+        return AssertionFailure() << "pannello aggiunto";
+    const std::vector<std::string> attesi{"Pannello coincidente!",
+                                          "Il nodo iniziale e il nodo finale stanno nello stesso punto, a meno di "
+                                          "0.5 cm l'uno dall'altro: un pannello deve unire due punti diversi."};
+    std::vector<std::string> mostrati = prova.Messaggi();
+    mostrati.erase(mostrati.begin(), mostrati.begin() + std::ptrdiff_t(prima));
+    return mostrati == attesi ? AssertionSuccess() : AssertionFailure() << mostrati.size() << " messaggi";
+}
+
+// The sample house with node 7 at (0, 400), on panel 6 (6-1): "Pannello (Input Numerico)" on
+// storey 1 refuses the half 6-7 naming panel 6, and "Copia Pannelli" skips a copy of panel 1
+// (1-2) moved 250 cm along X, which would lie on 1-2 and 2-3.
+AssertionResult PannelloSovrapposto(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    globals::QuotaAttiva = 1;
+    const std::string sette = NodoIn(0, 400);
+    const Cpannelli& muro = *globals::QuoteEdificio->Item(1)->Muro;
+    const int32_t pannelli = muro.Count();
+    editing::InserisciPannelloNumerico("30", "6", sette);
+    const std::size_t rifiuti = prova.Mostrati("Il pannello si sovrappone per un tratto al pannello 6 (nodi 6 e 1) "
+                                               "della stessa quota. Per dividere o sostituire quel pannello eliminarlo "
+                                               "prima.",
+                                               "Verifica input");
+    MuroCasa(1, "1").Sel = true;
+    const int32_t copie = editing::EseguiCopiaPannelli({1, 250, 0, false});
+    if (rifiuti != 1 || copie != 0 || muro.Count() != pannelli)
+        return AssertionFailure() << rifiuti << " rifiuti, " << copie << " copie, " << muro.Count() << " pannelli";
+    return AssertionSuccess();
+}
+
+// The sample house calculated with node 7 at (`x`, 800), near node 6, and panel 15 of storey 1
+// from it to node 1 beside panel 6: whether the run completed, and the seismic walls of storey 1.
+std::pair<bool, int32_t> CalcolataConUnPannelloDa(RegoleDelManuale& prova, float x)
+{
+    const bool eseguito = prova.Calcolata([x] {
+        const Cpannello& sesto = MuroCasa(1, "6");
+        globals::QuoteEdificio->Item(1)->Muro->Add(NodoIn(x, 800), "1", 40, sesto.mat, false, 0, 0, 0, 0, false, true,
+                                                   0, 0, 0, 0, 0, sesto.Magrone());
+    });
+    return {eseguito, globals::QuoteEdificio->Item(1)->Setto->Count()};
+}
+
+// As shipped the sample's panels meet at points: 1-2 goes on as 2-3 on its line, 2-5 stands on
+// node 2 and ends on node 5, the walls meet at corners. Adding panels that meet only at a point or
+// leave a gap (from node 6 along 5-6's line, along 6-1's line 100 cm past node 6, and up to 1 cm
+// from the middle of 6-1) the run completes without a box.
+AssertionResult PannelliCheSiToccanoInUnPunto(RegoleDelManuale& prova)
+{
+    const bool eseguito = prova.Calcolata([] {
+        const Cpannello& sesto = MuroCasa(1, "6");
+        const auto pannello = [&](const std::string& ini, const std::string& fin) {
+            globals::QuoteEdificio->Item(1)->Muro->Add(ini, fin, 30, sesto.mat, false, 0, 0, 0, 0, false, true, 0, 0,
+                                                       0, 0, 0, sesto.Magrone());
+        };
+        pannello("6", NodoIn(-300, 800));
+        pannello(NodoIn(0, 900), NodoIn(0, 1200));
+        pannello(NodoIn(-1, 400), NodoIn(-300, 400));
+    });
+    if (!eseguito || !prova.Messaggi().empty())
+        return AssertionFailure() << "calcolo " << eseguito << ", " << prova.Messaggi().size() << " messaggi";
+    return AssertionSuccess();
+}
+
+// A second panel beside panel 6 from a node 2 cm off node 6 is a wall of its own: the run
+// completes with one seismic wall more on storey 1 than with the node within 0.5 cm, where it
+// stops.
+AssertionResult MuroStorto(RegoleDelManuale& prova)
+{
+    const bool vicino = CalcolataConUnPannelloDa(prova, 0.3f).first;
+    const bool senza = prova.Calcolata();
+    const int32_t setti = globals::QuoteEdificio->Item(1)->Setto->Count();
+    const auto [storto, settiStorto] = CalcolataConUnPannelloDa(prova, 2);
+    if (vicino || !senza || !storto || settiStorto != setti + 1)
+        return AssertionFailure() << "calcolo a 0.3 cm " << vicino << ", senza " << senza << ", storto " << storto
+                                  << ", setti " << setti << " e " << settiStorto;
+    return AssertionSuccess();
+}
+
+// The second panel from node 6 to a new node 7 at (0, 400), half of panel 6.
+AssertionResult DuePannelliSovrapposti(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    const std::string sette = NodoIn(0, 400);
+    return FermateSulSecondoPannello(prova, "6", sette,
+                                     "Due pannelli della stessa quota si sovrappongono per un tratto: pannelli 6 e 15 "
+                                     "(nodi 6 e 1, 6 e " + sette + "). Eliminare uno dei due pannelli.");
+}
+
 // The cells Mx, Mrd and the verdict of wall 1 of panel 8 on storey 2 in "Verifica Sisma Statico
 // Lineare", and the panels whose walls fail there, as "storey/panel".
 struct Setto1DelPannello8 {
@@ -952,6 +1072,29 @@ const FraseDelManuale Regole[] = {
      "stessa quota hanno gli estremi negli stessi due punti: pannelli a e b (nodi x e y, z e w). Eliminare uno dei "
      "due pannelli.\", con i nodi di ciascuno.",
      DuePannelliSugliStessiPunti},
+    {"Estremi a meno di mezzo centimetro", "3.5",
+     "Due estremi a meno di 0.5 cm l'uno dall'altro, in pianta e in linea retta, stanno nello stesso punto: così anche "
+     "un nodo che Ruota Nodi (che non controlla le coincidenze) o Sposta Nodi porta su un altro a meno di un "
+     "arrotondamento. Pannello (Input Numerico) rifiuta un pannello fra due nodi diversi a meno di 0.5 cm l'uno "
+     "dall'altro, come rifiuta un pannello da un nodo a sé stesso.",
+     NodoRuotatoSuUnAltro},
+    {"Pannello sovrapposto", "3.5",
+     "I tre strumenti rifiutano un tale pannello con un messaggio che nomina il pannello su cui cadrebbe, da "
+     "cancellare prima (\"Il pannello si sovrappone per un tratto al pannello a (nodi x e y) della stessa quota. Per "
+     "dividere o sostituire quel pannello eliminarlo prima.\"), e Copia Pannelli lo salta.",
+     PannelloSovrapposto},
+    {"Pannelli che si toccano in un punto", "3.5",
+     "I pannelli che si toccano in un punto restano come sono: un angolo, un pannello a T su un nodo, un muro che "
+     "prosegue sulla sua retta con un altro pannello, due pannelli della stessa retta con un vuoto fra loro.",
+     PannelliCheSiToccanoInUnPunto},
+    {"Muro storto", "3.5",
+     "Un muro storto, con un estremo a 0.5 cm o più dalla retta dell'altro, non è riconosciuto come un secondo muro "
+     "sul primo: il programma lo calcola come un muro a sé, e va cercato a vista.",
+     MuroStorto},
+    {"Due pannelli sovrapposti", "3.5",
+     "Se si sovrappongono per un tratto, dice \"Due pannelli della stessa quota si sovrappongono per un tratto: "
+     "pannelli a e b (nodi x e y, z e w). Eliminare uno dei due pannelli.\"",
+     DuePannelliSovrapposti},
     {"Magrone di Copia Intero Piano", "3.6",
      "Copia Intero Piano verso il piano 1 non usa la larghezza attiva: dà a ogni copia un magrone largo quanto il "
      "suo spessore.",
@@ -985,6 +1128,10 @@ const FraseDelManuale Regole[] = {
      "Li fermano anche due pannelli dello stesso piano fra nodi diversi che stanno negli stessi due punti, che il "
      "calcolo conterebbe come due muri dove la vista ne mostra uno.",
      DuePannelliSugliStessiPunti},
+    {"Due pannelli sovrapposti nelle regole", "7.9",
+     "Li fermano anche due pannelli dello stesso piano che si sovrappongono per un tratto, come le due metà di un "
+     "muro disegnate accanto al muro intero (sezione 3.5).",
+     DuePannelliSovrapposti},
     {"Record con un nome ripetuto", "10.4",
      "quali record sono esclusi perché ripetono il nome di uno precedente (un secondo materiale con la stessa "
      "descrizione)",
