@@ -2,6 +2,7 @@
 
 #include "mainwindow/princ.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/prossimamodale.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 namespace figure {
 
 using platform::qt::AllaProssimaModale;
+using platform::qt::Connetti;
 
 namespace {
 
@@ -80,7 +82,8 @@ void Inizia(const QString& cartella)
     sorveglianza_ = new QTimer(qApp);
     sorveglianza_->setSingleShot(true);
     sorveglianza_->setInterval(60000);
-    QObject::connect(sorveglianza_, &QTimer::timeout, [] { Richiedi(false, QStringLiteral("ferma da un minuto")); });
+    Connetti(sorveglianza_, &QTimer::timeout, sorveglianza_,
+             [] { Richiedi(false, QStringLiteral("ferma da un minuto")); });
     Passo(QStringLiteral("avvio"));
 }
 

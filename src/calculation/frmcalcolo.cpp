@@ -1,5 +1,6 @@
 #include "calculation/frmcalcolo.h"
 
+#include "platform/qt/connetti.h"
 #include "platform/qt/qtprogress.h"
 #include "platform/services.h"
 
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -80,11 +83,11 @@ void FrmCalcolo::CreaControlli()
     CmdCascata_ = Pulsante("CmdCascata", QStringLiteral("Esegui  tutto in sequenza"),
                            Posto(360, 2760, 3135, 495), true);
     CmdEsci_ = Pulsante("CmdEsci", QStringLiteral("Esci"), Posto(240, 4200, 4155, 495), true);
-    connect(CmdCalcoloStatico_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::Statica); });
-    connect(CmdSlU_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::SLU); });
-    connect(CmdSld_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::SLD); });
-    connect(CmdCascata_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::Sequenza); });
-    connect(CmdEsci_, &QPushButton::clicked, this, &QDialog::close);
+    Connetti(CmdCalcoloStatico_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::Statica); });
+    Connetti(CmdSlU_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::SLU); });
+    Connetti(CmdSld_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::SLD); });
+    Connetti(CmdCascata_, &QPushButton::clicked, this, [this] { Esegui(Esecuzione::Sequenza); });
+    Connetti(CmdEsci_, &QPushButton::clicked, this, &QDialog::close);
 
     xpProgressBar1_ = new QProgressBar(this);
     xpProgressBar1_->setObjectName(QStringLiteral("xpProgressBar1"));

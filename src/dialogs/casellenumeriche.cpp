@@ -1,5 +1,7 @@
 #include "dialogs/casellenumeriche.h"
 
+#include "platform/qt/connetti.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -85,10 +87,10 @@ protected:
     {
         if (evento->type() == QEvent::FocusIn) {
             // After the event, so that a click placing the cursor does not undo the selection.
-            QTimer::singleShot(0, casella_, [casella = casella_] {
+            QTimer::singleShot(0, casella_, platform::qt::AlConfine([casella = casella_] {
                 casella->home(false);
                 casella->end(true);
-            });
+            }));
         }
         return false;
     }

@@ -1,6 +1,7 @@
 #include "dialogs/colonneinvista.h"
 
 #include "dialogs/colonneintere.h"
+#include "platform/qt/connetti.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -17,6 +18,9 @@
 #include <algorithm>
 
 namespace dialogs {
+
+using platform::qt::Connetti;
+
 namespace {
 
 constexpr const char* Progetto = "lapidaraMisuraDiProgetto";
@@ -122,7 +126,7 @@ void MostraColonneIntere(QAbstractItemView& elenco)
     // one in view cut: the first column in view starts at the left edge at every step. The view
     // and its heads are drawn again whole: shifted on the screen, a column that was cut at the
     // edge, and so left undrawn, would keep that gap where it now lies whole.
-    QObject::connect(elenco.horizontalScrollBar(), &QScrollBar::valueChanged, filtro, [&elenco, testata](int passo) {
+    Connetti(elenco.horizontalScrollBar(), &QScrollBar::valueChanged, filtro, [&elenco, testata](int passo) {
         testata->setOffsetToSectionPosition(passo);
         elenco.viewport()->update();
         testata->viewport()->update();

@@ -1,5 +1,6 @@
 #include "dialogs/cornicedialogo.h"
 
+#include "platform/qt/connetti.h"
 #include "platform/qt/suggerimentimotif.h"
 #include "platform/services.h"
 
@@ -11,6 +12,8 @@
 #include <QScreen>
 
 namespace dialogs {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -72,7 +75,7 @@ QPushButton* PulsanteAiuto(int32_t contesto, QWidget* genitore)
 {
     auto* pulsante = new QPushButton(QStringLiteral("?"), genitore);
     pulsante->setObjectName(QStringLiteral("xpCmdHelp"));
-    QObject::connect(pulsante, &QPushButton::clicked, [contesto] { platform::HelpService().ShowContext(contesto); });
+    Connetti(pulsante, &QPushButton::clicked, pulsante, [contesto] { platform::HelpService().ShowContext(contesto); });
     return pulsante;
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/testitagliati.h"
 #include "dialogs/twip.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -14,6 +15,8 @@
 #include <algorithm>
 
 namespace dialogs {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -116,7 +119,7 @@ int RigaScelta(QTreeWidget* elenco)
 void SceltaSegueCorrente(QTreeWidget* elenco)
 {
     QItemSelectionModel* scelta = elenco->selectionModel();
-    QObject::connect(scelta, &QItemSelectionModel::currentChanged, elenco, [scelta](const QModelIndex& corrente) {
+    Connetti(scelta, &QItemSelectionModel::currentChanged, elenco, [scelta](const QModelIndex& corrente) {
         if (corrente.isValid() && !scelta->isSelected(corrente))
             scelta->select(corrente, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });

@@ -1,6 +1,7 @@
 #include "dialogs/invioalpulsante.h"
 
 #include "dialogs/pressionitasti.h"
+#include "platform/qt/connetti.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QWindow>
 
 namespace dialogs {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -134,8 +137,8 @@ void InvioPremeIlPulsante(QApplication& applicazione)
 {
     auto* filtro = new InvioAlPulsante(&applicazione);
     applicazione.installEventFilter(filtro);
-    QObject::connect(&applicazione, &QGuiApplication::focusWindowChanged, filtro,
-                     &InvioAlPulsante::FinestraCambiata);
+    Connetti(&applicazione, &QGuiApplication::focusWindowChanged, filtro,
+             &InvioAlPulsante::FinestraCambiata);
 }
 
 }  // namespace dialogs

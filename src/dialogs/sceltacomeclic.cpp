@@ -1,9 +1,13 @@
 #include "dialogs/sceltacomeclic.h"
 
+#include "platform/qt/connetti.h"
+
 #include <QEvent>
 #include <QTreeWidget>
 
 namespace dialogs {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -28,7 +32,7 @@ protected:
         if (dopo && (dopo != prima || (!sceltoPrima && dopo->isSelected()))) {
             if (!dopo->isSelected())
                 albero_->setCurrentItem(dopo);  // selects it, as a click does
-            scegli_(dopo);
+            platform::EseguiAlConfine([&] { scegli_(dopo); });
         }
         return gestito;
     }
@@ -42,7 +46,7 @@ private:
 
 void SceltaComeClic(QTreeWidget* albero, std::function<void(QTreeWidgetItem*)> scegli)
 {
-    QObject::connect(albero, &QTreeWidget::itemClicked, albero, scegli);
+    Connetti(albero, &QTreeWidget::itemClicked, albero, scegli);
     albero->installEventFilter(new TastiComeClic(albero, std::move(scegli)));
 }
 

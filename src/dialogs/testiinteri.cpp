@@ -1,6 +1,7 @@
 #include "dialogs/testiinteri.h"
 
 #include "dialogs/colonneinvista.h"
+#include "platform/qt/connetti.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,6 +17,10 @@
 #include <set>
 
 namespace dialogs {
+
+using platform::qt::AlConfine;
+using platform::qt::Connetti;
+
 namespace {
 
 constexpr double PuntiMinimi = 6.0;
@@ -132,11 +137,11 @@ private:
         elenco.setProperty(Seguito, true);
         MostraColonneIntere(elenco);
         const auto adatta = [&elenco] { Adatta(elenco.window()); };
-        connect(elenco.verticalScrollBar(), &QScrollBar::valueChanged, &elenco, adatta);
+        Connetti(elenco.verticalScrollBar(), &QScrollBar::valueChanged, &elenco, adatta);
         if (QAbstractItemModel* modello = elenco.model()) {
-            connect(modello, &QAbstractItemModel::rowsInserted, &elenco, adatta);
-            connect(modello, &QAbstractItemModel::dataChanged, &elenco, adatta);
-            connect(modello, &QAbstractItemModel::modelReset, &elenco, adatta);
+            Connetti(modello, &QAbstractItemModel::rowsInserted, &elenco, adatta);
+            Connetti(modello, &QAbstractItemModel::dataChanged, &elenco, adatta);
+            Connetti(modello, &QAbstractItemModel::modelReset, &elenco, adatta);
         }
     }
 
@@ -148,9 +153,9 @@ private:
             return;
         const auto adatta = [&controllo] { Adatta(controllo.window()); };
         if (auto* linea = qobject_cast<QLineEdit*>(&controllo))
-            connect(linea, &QLineEdit::textChanged, linea, adatta);
+            Connetti(linea, &QLineEdit::textChanged, linea, adatta);
         else if (auto* scelte = qobject_cast<QComboBox*>(&controllo))
-            connect(scelte, &QComboBox::currentTextChanged, scelte, adatta);
+            Connetti(scelte, &QComboBox::currentTextChanged, scelte, adatta);
         else
             return;
         controllo.setProperty(Seguito, true);
@@ -161,10 +166,10 @@ private:
         if (!finestra->isVisible() || finestra->property(AdattamentoInAttesa).toBool())
             return;
         finestra->setProperty(AdattamentoInAttesa, true);
-        QTimer::singleShot(0, finestra, [finestra] {
+        QTimer::singleShot(0, finestra, AlConfine([finestra] {
             AdattaTesti(finestra);
             finestra->setProperty(AdattamentoInAttesa, false);
-        });
+        }));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "editing/rigapulsanti.h"
 #include "model/globals.h"
 #include "platform/pannellistato.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "platform/services.h"
@@ -21,6 +22,7 @@ namespace editing {
 
 namespace {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -47,7 +49,7 @@ QLineEdit* Intera(const std::string& testo, QWidget* genitore)
 QPushButton* Annulla(QDialog* dialogo, const char* nome)
 {
     QPushButton* pulsante = dialogs::Pulsante(nome, QStringLiteral("Annulla"), dialogo);
-    QObject::connect(pulsante, &QPushButton::clicked, dialogo, &QDialog::reject);
+    Connetti(pulsante, &QPushButton::clicked, dialogo, &QDialog::reject);
     return pulsante;
 }
 
@@ -63,7 +65,7 @@ FrmBucature::FrmBucature(QWidget* genitore) : QDialog(genitore)
     griglia->addWidget(schizzo_, 0, 2, griglia->rowCount(), 1);
     QPushButton* assegna = dialogs::Pulsante("xpCmdOk", QStringLiteral("Assegna"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {assegna, Annulla(this, "xpCmdAnnulla")});
-    connect(assegna, &QPushButton::clicked, this, [this] {
+    Connetti(assegna, &QPushButton::clicked, this, [this] {
         const auto& [l, b, hv, h] = misure_;
         const EsitoBucature esito = AssegnaBucature(ToStdString(l->text()), ToStdString(b->text()),
                                                     ToStdString(hv->text()), ToStdString(h->text()));
@@ -87,7 +89,7 @@ FrmDisassamenti::FrmDisassamenti(QWidget* genitore) : QDialog(genitore)
     griglia->addWidget(new QLabel(QStringLiteral("cm"), this), griglia->rowCount() - 1, 2);
     QPushButton* applica = dialogs::Pulsante("CmdApplica", QStringLiteral("Applica"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {applica, Annulla(this, "CmdAnnulla")});
-    connect(applica, &QPushButton::clicked, this, [this] {
+    Connetti(applica, &QPushButton::clicked, this, [this] {
         const dialogs::EsitoCaselle esito = ApplicaDisassamenti(ToStdString(disassamento_->text()));
         dialogs::MostraEsito({disassamento_}, esito);
         if (esito.Valide())
@@ -105,7 +107,7 @@ FrmSpessore::FrmSpessore(QWidget* genitore) : QDialog(genitore)
     spessore_ = Casella(griglia, "Spessore Attivo da applicare:", Semplice("30", this));
     QPushButton* ok = dialogs::Pulsante("xpCmdOK", QStringLiteral("OK"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, Annulla(this, "xpCmdAnnulla")});
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         const dialogs::EsitoCaselle esito = ImpostaSpessoreAttivo(ToStdString(spessore_->text()));
         dialogs::MostraEsito({spessore_}, esito);
         if (!esito.Valide())
@@ -125,7 +127,7 @@ FrmCambiaij::FrmCambiaij(const std::string& i, const std::string& j, QWidget* ge
     nodoJ_ = Casella(griglia, "Nodo j =", Intera(j, this));
     QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, Annulla(this, "CmdAnnulla")});
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         dialogs::MostraEsito({nodoI_, nodoJ_},
                              ControllaNodiIJ(ToStdString(nodoI_->text()), ToStdString(nodoJ_->text())));
     });
@@ -145,7 +147,7 @@ FrmFondazione::FrmFondazione(QWidget* genitore) : QDialog(genitore)
     griglia->addWidget(figura_, griglia->rowCount(), 0, 1, 2);
     QPushButton* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoFondazione, {ok, Annulla(this, "CmdAnnulla")});
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         const dialogs::EsitoCaselle esito =
             ImpostaFondazione(ToStdString(winkler_->text()), ToStdString(magrone_->text()));
         dialogs::MostraEsito({winkler_, magrone_}, esito);

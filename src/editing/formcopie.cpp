@@ -7,6 +7,7 @@
 #include "editing/rigapulsanti.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 
 namespace editing {
 
+using platform::qt::Connetti;
 using platform::qt::ToStdString;
 
 FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
@@ -42,7 +44,7 @@ FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
     QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, annulla});
 
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         const LetturaCopiaPannelli lettura = LeggiCopiaPannelli(ToStdString(copie_->text()), ToStdString(dx_->text()),
                                                                 ToStdString(dy_->text()), fori_->isChecked());
         dialogs::MostraEsito({copie_, dx_, dy_}, lettura.caselle);
@@ -53,7 +55,7 @@ FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
         unsetCursor();
         accept();
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
@@ -76,11 +78,11 @@ FrmCopiaPianodaPiano::FrmCopiaPianodaPiano(QWidget* genitore) : QDialog(genitore
     QPushButton* annulla = dialogs::Pulsante("xpCmd1", QStringLiteral("Annulla"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {ok, annulla});
 
-    connect(ok, &QPushButton::clicked, this, [this, fori] {
+    Connetti(ok, &QPushButton::clicked, this, [this, fori] {
         if (CopiaPiano(partenza_->currentIndex() + 1, arrivo_->currentIndex() + 1, fori->isChecked()))
             accept();
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 

@@ -1,6 +1,7 @@
 #include "editing/formdistanze.h"
 
 #include "editing/confermenodi.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
 #include "view3d/selezione.h"
@@ -16,6 +17,7 @@ namespace editing {
 
 namespace {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 
 QLineEdit* Sola(QLineEdit* casella, const std::string& testo)
@@ -49,7 +51,7 @@ distanzatranodi::distanzatranodi(const std::string& Primo, const std::string& se
     distanza_->setPalette(giallo);
     griglia_->addWidget(distanza_, griglia_->rowCount(), 0, 1, 3);
     QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci"));
-    connect(esci, &QPushButton::clicked, this, [this] {
+    Connetti(esci, &QPushButton::clicked, this, [this] {
         cadgl::AnnullaSelezione();
         cad::FineStrumento(globals::ModoStrumento::Nessuno);
         accept();
@@ -67,14 +69,14 @@ frmraggionodo::frmraggionodo(QWidget* genitore) : DialogoNodi(QStringLiteral("Ve
                       dialogs::FiltroTasti::Intero);
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         const auto raggio = LeggiRaggio(platform::qt::ToStdString(raggio_->text()));
         if (!Mostra(raggio.caselle))
             return;
         raggionodo = raggio.valore;
         accept();
     });
-    connect(annulla, &QPushButton::clicked, this, [this] {
+    Connetti(annulla, &QPushButton::clicked, this, [this] {
         cad::FineStrumento(globals::ModoStrumento::Nessuno);
         reject();
     });
@@ -90,7 +92,7 @@ frmnodivicini::frmnodivicini(const std::vector<std::string>& righe, QWidget* gen
         vicini->addItem(ToQString(riga));
     griglia_->addWidget(vicini, 0, 0);
     QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci"));
-    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::accept);
     Completa(dialogs::Collocazione::AlCentro, false);
 }
 

@@ -1,6 +1,7 @@
 #include "editing/formnodi.h"
 
 #include "dialogs/casellenumeriche.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
 
@@ -14,6 +15,7 @@ namespace editing {
 namespace {
 
 using dialogs::FiltroTasti;
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -28,8 +30,8 @@ frminseriscinodi::frminseriscinodi(QWidget* genitore) : DialogoNodi(QStringLiter
     MostraAssi();
     QPushButton* inserisci = Pulsante("CmdOk", QStringLiteral("Inserisci"));
     QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci senza inserire"));
-    connect(inserisci, &QPushButton::clicked, this, [this] { Inserisci(); });
-    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(inserisci, &QPushButton::clicked, this, [this] { Inserisci(); });
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::reject);
     Completa();
 }
 
@@ -50,11 +52,11 @@ frmmodificanodo::frmmodificanodo(int32_t nodomod, QWidget* genitore)
     MostraAssi();
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         if (Mostra(modifica_.Conferma(Testo(x_), Testo(y_))))
             accept();
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     Completa();
 }
 
@@ -65,14 +67,14 @@ frmmodificanodotxt::frmmodificanodotxt(QWidget* genitore)
         Casella(QStringLiteral("Inserisci l'ID del nodo da modificare = "), QStringLiteral("1"), FiltroTasti::Intero);
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
-    connect(ok, &QPushButton::clicked, this, [this, chiave] {
+    Connetti(ok, &QPushButton::clicked, this, [this, chiave] {
         const SceltaNodo scelta = ScegliNodo(Testo(chiave));
         if (!Mostra(scelta.caselle))
             return;
         frmmodificanodo(scelta.posizione, this).exec();
         accept();
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     Completa();
 }
 
@@ -84,11 +86,11 @@ FrmSelezioneNodoTxt::FrmSelezioneNodoTxt(QWidget* genitore)
     dialogs::Ingrigisci(chiave_);
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         if (Mostra(SelezionaNodo(Testo(chiave_))))
             accept();
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     Completa(dialogs::Collocazione::AlQuarto, false);
 }
 
@@ -102,7 +104,7 @@ frmlistanodi::frmlistanodi(QWidget* genitore) : DialogoNodi(QStringLiteral("List
         new QTreeWidgetItem(elenco_, {ToQString(riga[0]), ToQString(riga[1]), ToQString(riga[2])});
     griglia_->addWidget(elenco_, 0, 0);
     QPushButton* esci = Pulsante("CmdEsci", QStringLiteral("Esci"));
-    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::accept);
     Completa(dialogs::Collocazione::AlCentro);
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 
 namespace editing {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -40,11 +42,11 @@ FrmSelLayer::FrmSelLayer(CriterioSelezione Tipo, QWidget* genitore) : QDialog(ge
     QPushButton* esci = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Esci"), this);
     for (QPushButton* pulsante : {deseleziona, seleziona, esci})
         layout->addWidget(pulsante);
-    connect(tutti, &QPushButton::clicked, voci_, &QListWidget::selectAll);
-    connect(nessuno, &QPushButton::clicked, voci_, &QListWidget::clearSelection);
-    connect(seleziona, &QPushButton::clicked, this, [this] { Applica(true); });
-    connect(deseleziona, &QPushButton::clicked, this, [this] { Applica(false); });
-    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(tutti, &QPushButton::clicked, voci_, &QListWidget::selectAll);
+    Connetti(nessuno, &QPushButton::clicked, voci_, &QListWidget::clearSelection);
+    Connetti(seleziona, &QPushButton::clicked, this, [this] { Applica(true); });
+    Connetti(deseleziona, &QPushButton::clicked, this, [this] { Applica(false); });
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::accept);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlBordoSinistro, dialogs::Pulsanti::Strumento);
 }
 
@@ -70,7 +72,7 @@ frmselezioneastatxt::frmselezioneastatxt(QWidget* genitore) : QDialog(genitore)
     QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
     griglia->addWidget(ok, 1, 0);
     griglia->addWidget(annulla, 1, 1);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         if (!SelezionaPannelloPerChiave(ToStdString(chiave_->text()))) {
             dialogs::SegnaErrata(chiave_);
             return;
@@ -78,7 +80,7 @@ frmselezioneastatxt::frmselezioneastatxt(QWidget* genitore) : QDialog(genitore)
         dialogs::SegnaCorretta(chiave_);
         accept();
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
@@ -110,7 +112,7 @@ frmListaMuri::frmListaMuri(QWidget* genitore) : QDialog(genitore)
     QPushButton* esci = dialogs::Pulsante("xpCmd1", QStringLiteral("Esci"), this);
     fondo->addWidget(esci);
     layout->addLayout(fondo);
-    connect(esci, &QPushButton::clicked, this, [this, muri, vedi] {
+    Connetti(esci, &QPushButton::clicked, this, [this, muri, vedi] {
         if (vedi->isChecked() && dialogs::RigaScelta(muri) >= 0)
             SelezionaRigaListaMuri(dialogs::RigaScelta(muri));
         accept();

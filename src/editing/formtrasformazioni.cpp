@@ -1,6 +1,7 @@
 #include "editing/formtrasformazioni.h"
 
 #include "model/globals.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
 #include "view3d/statoselezione.h"
@@ -14,6 +15,8 @@
 
 namespace editing {
 
+using platform::qt::Connetti;
+
 namespace {
 
 using dialogs::FiltroTasti;
@@ -26,13 +29,13 @@ void DialogoConferma::Pulsanti(std::function<Conferma()> conferma, bool annullaA
 {
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
-    connect(ok, &QPushButton::clicked, this, [this, conferma] {
+    Connetti(ok, &QPushButton::clicked, this, [this, conferma] {
         const Conferma esito = conferma();
         Mostra(esito.caselle);
         if (esito.chiudi)
             accept();
     });
-    connect(annulla, &QPushButton::clicked, this, [this, annullaAzzeraModo] {
+    Connetti(annulla, &QPushButton::clicked, this, [this, annullaAzzeraModo] {
         if (annullaAzzeraModo)
             cad::FineStrumento(globals::ModoStrumento::Nessuno);
         reject();
@@ -65,7 +68,7 @@ frmruotanodi::frmruotanodi(QWidget* genitore) : DialogoConferma(QStringLiteral("
     etichettaCopie_ = qobject_cast<QLabel*>(griglia_->itemAtPosition(griglia_->rowCount() - 1, 0)->widget());
     for (QWidget* copie : std::initializer_list<QWidget*>{etichettaCopie_, copie_}) {
         copie->setEnabled(false);
-        connect(copia_, &QCheckBox::toggled, copie, &QWidget::setEnabled);
+        Connetti(copia_, &QCheckBox::toggled, copie, &QWidget::setEnabled);
     }
     angolo_ = Casella(QStringLiteral("angolo di rotazione="), QStringLiteral("30"), FiltroTasti::Decimale);
     auto* punto = new QGroupBox(QStringLiteral("Punto sull'asse di rotazione"), this);
@@ -79,7 +82,7 @@ frmruotanodi::frmruotanodi(QWidget* genitore) : DialogoConferma(QStringLiteral("
     grigliaPunto->addWidget(new QLabel(QStringLiteral("Se il punto è un nodo esistente selezionalo:")), rigaNodo, 0);
     grigliaPunto->addWidget(nodo, rigaNodo, 1);
     griglia_->addWidget(punto, griglia_->rowCount(), 0, 1, 2);
-    connect(nodo, &QPushButton::clicked, this, [] {
+    Connetti(nodo, &QPushButton::clicked, this, [] {
         cad::TipoOperazionePrecedente = globals::TipoOperazione;
         globals::TipoOperazione = globals::ModoStrumento::SelezioneBox;
     });

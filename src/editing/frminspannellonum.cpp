@@ -6,6 +6,7 @@
 #include "editing/pannellonumerico.h"
 #include "editing/rigapulsanti.h"
 #include "model/globals.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "view3d/schermovista.h"
@@ -18,6 +19,7 @@
 
 namespace editing {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -49,8 +51,8 @@ FrmInsPannelloNum::FrmInsPannelloNum(std::function<void()> apriMateriali, QWidge
     QPushButton* inserisci = dialogs::Pulsante("CmdOk", QStringLiteral("Inserisci"), this);
     QPushButton* esci = dialogs::Pulsante("CmdEsci", QStringLiteral("Esci senza inserire"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoPannelli, {inserisci, esci});
-    connect(inserisci, &QPushButton::clicked, this, &FrmInsPannelloNum::Inserisci);
-    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(inserisci, &QPushButton::clicked, this, &FrmInsPannelloNum::Inserisci);
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::accept);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlSesto);
 }
 

@@ -4,6 +4,7 @@
 #include "editing/gestionepanel.h"
 #include "editing/proprietanodi.h"
 #include "editing/proprietapannelli.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qtgrigliaproprieta.h"
 #include "platform/qt/qttext.h"
 
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace editing {
+
+using platform::qt::Connetti;
 
 FrmProprieta::FrmProprieta(SchedaProprieta scheda, QWidget* genitore)
     : QWidget(genitore), scheda_(std::move(scheda)), griglia_(new platform::qt::GrigliaProprieta(this))
@@ -30,7 +33,7 @@ FrmProprieta::FrmProprieta(SchedaProprieta scheda, QWidget* genitore)
             continue;
         dialogs::ApplicaFiltro(linea, dialogs::FiltroTasti::Libero);
         linea->installEventFilter(this);
-        connect(linea, &QLineEdit::textEdited, this, [this, linea, id = riga->Id()](const QString& testo) {
+        Connetti(linea, &QLineEdit::textEdited, this, [this, linea, id = riga->Id()](const QString& testo) {
             if (scheda_.errata)
                 dialogs::ColoraCasella(linea, scheda_.errata(id, platform::qt::ToStdString(testo)));
         });
@@ -92,7 +95,7 @@ bool FrmProprieta::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
         dialogs::SegnaCorretta(static_cast<QLineEdit*>(oggetto));
-        Riempi();
+        platform::EseguiAlConfine([this] { Riempi(); });
     }
     return QWidget::eventFilter(oggetto, evento);
 }

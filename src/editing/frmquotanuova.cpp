@@ -4,6 +4,7 @@
 #include "editing/rigapulsanti.h"
 #include "editing/frmquote.h"
 #include "platform/dialogs.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 #include "platform/services.h"
 
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 
 namespace editing {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -70,14 +73,14 @@ FrmQuotaNuova::FrmQuotaNuova(int modificata, const CampiQuota& campi, QWidget* g
     QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
     RigaPulsanti(griglia, this, dialogs::AiutoQuote, {ok, annulla});
 
-    connect(campione_, &QPushButton::clicked, this, [this] {
+    Connetti(campione_, &QPushButton::clicked, this, [this] {
         if (const std::optional<int32_t> scelto = platform::ColourDialogService().Choose(colore_)) {
             colore_ = *scelto;
             MostraColore();
         }
     });
-    connect(ok, &QPushButton::clicked, this, &FrmQuotaNuova::Conferma);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, &FrmQuotaNuova::Conferma);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 

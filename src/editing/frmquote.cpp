@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace editing {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -68,18 +71,18 @@ FrmQuote::FrmQuote(std::function<void()> aggiornaListe, QWidget* genitore)
     pulsanti->addWidget(chiudi, 1, 3);
     layout->addLayout(pulsanti);
 
-    connect(nuova, &QPushButton::clicked, this, &FrmQuote::Nuova);
-    connect(modifica, &QPushButton::clicked, this, &FrmQuote::Modifica);
-    connect(elimina, &QPushButton::clicked, this, [this] {
+    Connetti(nuova, &QPushButton::clicked, this, &FrmQuote::Nuova);
+    Connetti(modifica, &QPushButton::clicked, this, &FrmQuote::Modifica);
+    Connetti(elimina, &QPushButton::clicked, this, [this] {
         gestione_.Elimina(Scelta());
         Mostra();
     });
-    connect(rendiAttiva, &QPushButton::clicked, this, [this] {
+    Connetti(rendiAttiva, &QPushButton::clicked, this, [this] {
         gestione_.Attiva(Scelta());
         Mostra();
     });
-    connect(annulla, &QPushButton::clicked, this, &FrmQuote::reject);
-    connect(chiudi, &QPushButton::clicked, this, [this] {
+    Connetti(annulla, &QPushButton::clicked, this, &FrmQuote::reject);
+    Connetti(chiudi, &QPushButton::clicked, this, [this] {
         if (gestione_.Chiudi(aggiornaListe_))
             accept();
     });

@@ -8,6 +8,7 @@
 #include "loads/frmsetcarico.h"
 #include "model/carichicasi.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "projectfiles/esito.h"
@@ -25,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 
 namespace {
@@ -80,7 +82,7 @@ QWidget* FrmCaricoNuovo::CreaColonna()
         CmbCategoria_->addItem(QString::fromUtf8(nome));
     dati->addRow(QStringLiteral("Categoria :"), CmbCategoria_);
     layout->addLayout(dati);
-    connect(CmbCategoria_, qOverload<int>(&QComboBox::activated), this, &FrmCaricoNuovo::ScegliCategoria);
+    Connetti(CmbCategoria_, qOverload<int>(&QComboBox::activated), this, &FrmCaricoNuovo::ScegliCategoria);
 
     auto* coefficienti = new QGroupBox(QStringLiteral("Coefficienti di combinazione"), colonna);
     auto* riga = new QHBoxLayout(coefficienti);
@@ -97,8 +99,8 @@ QWidget* FrmCaricoNuovo::CreaColonna()
     auto* set = new QFormLayout;
     CmbSet_ = new QComboBox(colonna);
     CmbSet_->setToolTip(QStringLiteral("Set di Carico"));
-    connect(CmbSet_, qOverload<int>(&QComboBox::activated), this,
-            [this](int indice) { editor_.setScelto = indice < 0 ? std::nullopt : std::optional<int32_t>(indice); });
+    Connetti(CmbSet_, qOverload<int>(&QComboBox::activated), this,
+             [this](int indice) { editor_.setScelto = indice < 0 ? std::nullopt : std::optional<int32_t>(indice); });
     set->addRow(QStringLiteral("Set Carico :"), CmbSet_);
     layout->addLayout(set);
     auto* pulsantiSet = new QHBoxLayout;
@@ -109,9 +111,9 @@ QWidget* FrmCaricoNuovo::CreaColonna()
     pulsantiSet->addWidget(modificaSet);
     pulsantiSet->addWidget(eliminaSet);
     layout->addLayout(pulsantiSet);
-    connect(nuovoSet, &QPushButton::clicked, this, &FrmCaricoNuovo::NuovoSet);
-    connect(modificaSet, &QPushButton::clicked, this, &FrmCaricoNuovo::ModificaSet);
-    connect(eliminaSet, &QPushButton::clicked, this, &FrmCaricoNuovo::EliminaSet);
+    Connetti(nuovoSet, &QPushButton::clicked, this, &FrmCaricoNuovo::NuovoSet);
+    Connetti(modificaSet, &QPushButton::clicked, this, &FrmCaricoNuovo::ModificaSet);
+    Connetti(eliminaSet, &QPushButton::clicked, this, &FrmCaricoNuovo::EliminaSet);
 
     telai_ = new QStackedWidget(colonna);
     auto* invito = new QGroupBox(colonna);
@@ -126,7 +128,7 @@ QWidget* FrmCaricoNuovo::CreaColonna()
     cmbverifica_->setToolTip(QStringLiteral("Combinazione di carico"));
     for (int c = 0; c < NumeroCasiCarico; ++c)
         cmbverifica_->addItem(QStringLiteral("Caso di carico ") + ToQString(carichi::LetteraCaso(c)));
-    connect(cmbverifica_, qOverload<int>(&QComboBox::activated), this, &FrmCaricoNuovo::ScegliCaso);
+    Connetti(cmbverifica_, qOverload<int>(&QComboBox::activated), this, &FrmCaricoNuovo::ScegliCaso);
     caso->addRow(QStringLiteral("Combinazione:"), cmbverifica_);
     layout->addLayout(caso);
     return colonna;
@@ -146,7 +148,7 @@ QWidget* FrmCaricoNuovo::CreaTelaio(int16_t tipo)
         casella->setAlignment(Qt::AlignCenter);
         if (k == 1 || k == 3)
             casella->setToolTip(k == 1 ? QStringLiteral("Rapporto a/L") : QStringLiteral("Rapporto b/L"));
-        connect(casella, &QLineEdit::textEdited, this, [this, tipo, k](const QString& testo) {
+        Connetti(casella, &QLineEdit::textEdited, this, [this, tipo, k](const QString& testo) {
             editor_.parametri[static_cast<std::size_t>(tipo)][k] = testo.toStdString();
         });
         txtp_[static_cast<std::size_t>(tipo)][k] = casella;
@@ -165,8 +167,8 @@ QWidget* FrmCaricoNuovo::CreaPulsanti()
     auto* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), riga);
     layout->addWidget(ok);
     layout->addWidget(annulla);
-    connect(ok, &QPushButton::clicked, this, &FrmCaricoNuovo::Ok);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, &FrmCaricoNuovo::Ok);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     return riga;
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/cornicedialogo.h"
 #include "loads/catalogo.h"
 #include "model/carichicasi.h"
+#include "platform/qt/connetti.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using platform::qt::Connetti;
 
 FrmCasoDiCarico::FrmCasoDiCarico(const std::string& tipoCarico, const std::string& casoCarico, QWidget* parent)
     : QDialog(parent)
@@ -37,7 +40,7 @@ FrmCasoDiCarico::FrmCasoDiCarico(const std::string& tipoCarico, const std::strin
     pulsanti->addWidget(annulla);
     pulsanti->addWidget(ok);
     layout->addLayout(pulsanti, 2, 0, 1, 3);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, &QDialog::accept);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }

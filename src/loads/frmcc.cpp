@@ -6,6 +6,7 @@
 #include "loads/catalogo.h"
 #include "loads/frmcaricononuovo.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -57,12 +60,12 @@ FrmCC::FrmCC(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCarichiB
     pulsanti->addWidget(elimina);
     layout->addLayout(pulsanti);
 
-    connect(chiudi, &QPushButton::clicked, this, &FrmCC::Chiudi);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(nuovo, &QPushButton::clicked, this, &FrmCC::Nuovo);
-    connect(modifica, &QPushButton::clicked, this, &FrmCC::Modifica);
-    connect(elimina, &QPushButton::clicked, this, &FrmCC::Elimina);
-    connect(lstcc_, &QTreeWidget::itemDoubleClicked, this, &FrmCC::Modifica);
+    Connetti(chiudi, &QPushButton::clicked, this, &FrmCC::Chiudi);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(nuovo, &QPushButton::clicked, this, &FrmCC::Nuovo);
+    Connetti(modifica, &QPushButton::clicked, this, &FrmCC::Modifica);
+    Connetti(elimina, &QPushButton::clicked, this, &FrmCC::Elimina);
+    Connetti(lstcc_, &QTreeWidget::itemDoubleClicked, this, &FrmCC::Modifica);
     Riempi();
     // The list takes what the client area's 4500 twips leave to it.
     const int lista = std::max(lstcc_->minimumHeight(), lstcc_->sizeHint().height());

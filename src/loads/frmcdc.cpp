@@ -8,6 +8,7 @@
 #include "loads/catalogo.h"
 #include "model/carichicasi.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 #include "projectfiles/esito.h"
 #include "textio/files.h"
@@ -21,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 
 namespace {
@@ -55,13 +57,13 @@ FrmCdc::FrmCdc(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCondiz
     for (auto* p : {chiudi, annulla, nuova, modifica, elimina, consigli})
         pulsanti->addWidget(p);
     layout->addLayout(pulsanti);
-    connect(chiudi, &QPushButton::clicked, this, &FrmCdc::Chiudi);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(nuova, &QPushButton::clicked, this, &FrmCdc::Nuova);
-    connect(modifica, &QPushButton::clicked, this, [this] { Modifica(true); });
-    connect(lstcc_, &QTreeWidget::itemDoubleClicked, this, [this] { Modifica(false); });
-    connect(elimina, &QPushButton::clicked, this, &FrmCdc::Elimina);
-    connect(consigli, &QPushButton::clicked, this, &FrmCdc::Consigliate);
+    Connetti(chiudi, &QPushButton::clicked, this, &FrmCdc::Chiudi);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(nuova, &QPushButton::clicked, this, &FrmCdc::Nuova);
+    Connetti(modifica, &QPushButton::clicked, this, [this] { Modifica(true); });
+    Connetti(lstcc_, &QTreeWidget::itemDoubleClicked, this, [this] { Modifica(false); });
+    Connetti(elimina, &QPushButton::clicked, this, &FrmCdc::Elimina);
+    Connetti(consigli, &QPushButton::clicked, this, &FrmCdc::Consigliate);
     Riempi();
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
@@ -179,8 +181,8 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
     layout->addLayout(pulsanti);
-    connect(ok, &QPushButton::clicked, this, &FrmCdcNuova::Ok);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, &FrmCdcNuova::Ok);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
@@ -190,7 +192,7 @@ void FrmCdcNuova::showEvent(QShowEvent* evento)
     if (avvisato_)
         return;
     avvisato_ = true;
-    editor_.AvvisoAllApertura();
+    platform::EseguiAlConfine([this] { editor_.AvvisoAllApertura(); });
 }
 
 void FrmCdcNuova::Ok()

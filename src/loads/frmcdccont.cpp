@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "loads/coefficienticontemporaneita.h"
+#include "platform/qt/connetti.h"
 #include "textio/numbers.h"
 
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -64,9 +67,9 @@ FrmCdcCont::FrmCdcCont(QWidget* parent) : QDialog(parent)
     pulsanti->addWidget(annulla);
     pulsanti->addWidget(ok);
     layout->addLayout(pulsanti);
-    connect(CmbAzioni_, qOverload<int>(&QComboBox::currentIndexChanged), this, &FrmCdcCont::MostraCoefficienti);
-    connect(ok, &QPushButton::clicked, this, &FrmCdcCont::Ok);
-    connect(annulla, &QPushButton::clicked, this, &FrmCdcCont::Annulla);
+    Connetti(CmbAzioni_, qOverload<int>(&QComboBox::currentIndexChanged), this, &FrmCdcCont::MostraCoefficienti);
+    Connetti(ok, &QPushButton::clicked, this, &FrmCdcCont::Ok);
+    Connetti(annulla, &QPushButton::clicked, this, &FrmCdcCont::Annulla);
     CmbAzioni_->setCurrentIndex(0);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }

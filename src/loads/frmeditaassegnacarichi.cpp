@@ -7,6 +7,7 @@
 #include "dialogs/sceltacomeclic.h"
 #include "loads/assegnazione.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "textio/numbers.h"
 
 #include <QGroupBox>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -67,10 +70,10 @@ FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
     pulsanti->addWidget(CmdElimina_);
     layout->addLayout(pulsanti);
     dialogs::SceltaComeClic(LstEdita_, [this](QTreeWidgetItem*) { ScegliRiga(); });
-    connect(chiudi, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Chiudi);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdModifica_, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Modifica);
-    connect(CmdElimina_, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Elimina);
+    Connetti(chiudi, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Chiudi);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(CmdModifica_, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Modifica);
+    Connetti(CmdElimina_, &QPushButton::clicked, this, &FrmEditaAssegnaCarichi::Elimina);
     Riempi();
     AbilitaModifica(false);
     CmdElimina_->setEnabled(false);

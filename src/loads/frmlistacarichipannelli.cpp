@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "platform/qt/connetti.h"
 #include "textio/numbers.h"
 #include "view3d/schermovista.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 FrmListaCarichiPannelli::FrmListaCarichiPannelli(QWidget* parent)
     : QDialog(parent), lista_(carichi::ListaCarichiPannelli())
@@ -48,7 +51,7 @@ FrmListaCarichiPannelli::FrmListaCarichiPannelli(QWidget* parent)
     auto* esci = dialogs::Pulsante("CmdEsci", QStringLiteral("Esci"), this);
     pulsanti->addWidget(esci);
     layout->addLayout(pulsanti);
-    connect(esci, &QPushButton::clicked, this, &FrmListaCarichiPannelli::Esci);
+    Connetti(esci, &QPushButton::clicked, this, &FrmListaCarichiPannelli::Esci);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }
 

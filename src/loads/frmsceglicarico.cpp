@@ -7,6 +7,7 @@
 #include "loads/alberocarichi.h"
 #include "loads/assegnazione.h"
 #include "model/carichi.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 
 #include <QGroupBox>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -47,8 +50,8 @@ FrmScegliCarico::FrmScegliCarico(QWidget* parent) : QDialog(parent)
     pulsanti->addWidget(esci);
     layout->addLayout(pulsanti);
     dialogs::SceltaComeClic(TreeCarichi_, [this](QTreeWidgetItem* nodo) { ScegliNodo(nodo); });
-    connect(CmdAssegna_, &QPushButton::clicked, this, &FrmScegliCarico::Assegna);
-    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(CmdAssegna_, &QPushButton::clicked, this, &FrmScegliCarico::Assegna);
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 
@@ -118,8 +121,8 @@ FrmEccSolaio::FrmEccSolaio(QWidget* parent) : QDialog(parent)
     pulsanti->addWidget(xpCmdAssegna_);
     basso->addLayout(pulsanti);
     layout->addLayout(basso);
-    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
-    connect(xpCmdAssegna_, &QPushButton::clicked, this, [this] {
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(xpCmdAssegna_, &QPushButton::clicked, this, [this] {
         segno_ = xpOpt2_->isChecked() ? -1.f : 1.f;
         accept();
     });

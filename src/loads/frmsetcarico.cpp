@@ -1,11 +1,14 @@
 #include "loads/frmsetcarico.h"
 
 #include "dialogs/cornicedialogo.h"
+#include "platform/qt/connetti.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 FrmSetCarico::FrmSetCarico(const std::string& descrizione, QWidget* parent) : QDialog(parent)
 {
@@ -23,8 +26,8 @@ FrmSetCarico::FrmSetCarico(const std::string& descrizione, QWidget* parent) : QD
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
     layout->addLayout(pulsanti);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlQuarto);
 }
 

@@ -3,12 +3,15 @@
 #include "dialogs/cornicedialogo.h"
 #include "loads/alberocarichi.h"
 #include "loads/assegnazione.h"
+#include "platform/qt/connetti.h"
 #include "view3d/schermovista.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 FrmVediCaricoPannelli::FrmVediCaricoPannelli(QWidget* parent) : QDialog(parent)
 {
@@ -24,8 +27,8 @@ FrmVediCaricoPannelli::FrmVediCaricoPannelli(QWidget* parent) : QDialog(parent)
     layout->addLayout(riga);
     auto* visualizza = dialogs::Pulsante("CmdAssegna", QStringLiteral("Visualizza (di rosso le caricate)"), this, true);
     layout->addWidget(visualizza);
-    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
-    connect(visualizza, &QPushButton::clicked, this, &FrmVediCaricoPannelli::Visualizza);
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(visualizza, &QPushButton::clicked, this, &FrmVediCaricoPannelli::Visualizza);
     dialogs::PreparaCornice(this, dialogs::Collocazione::InAltoASinistra);
 }
 

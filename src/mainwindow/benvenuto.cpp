@@ -3,6 +3,7 @@
 #include "mainwindow/avvio.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/princ.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "platform/services.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -70,7 +73,7 @@ Benvenuto::Benvenuto(const std::string& rigaComando)
     colonna->addWidget(versione_);
     colonna->addWidget(Riga(this));
     auto* alavoro = new QPushButton(QStringLiteral("A lavoro"), this);
-    connect(alavoro, &QPushButton::clicked, this, [this] { CmdAlavoro(); });
+    Connetti(alavoro, &QPushButton::clicked, this, [this] { CmdAlavoro(); });
     colonna->addWidget(alavoro, 0, Qt::AlignCenter);
 
     if (QScreen* schermo = screen())

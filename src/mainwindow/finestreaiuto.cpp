@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "mainwindow/comandiaiuto.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/larghezzatitolo.h"
 #include "platform/qt/qttext.h"
@@ -18,6 +19,7 @@
 namespace mainwindow {
 namespace {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -42,15 +44,15 @@ QLabel* Collegamento(const QString& testo, std::string_view indirizzo, const cha
     auto* link = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#2b6cb8\">%1</a>").arg(testo.toHtmlEscaped()),
                             genitore);
     link->setCursor(Qt::PointingHandCursor);
-    QObject::connect(link, &QLabel::linkActivated, genitore,
-                     [indirizzo, errore] { comandiaiuto::ApriSito(indirizzo, errore); });
+    Connetti(link, &QLabel::linkActivated, genitore,
+             [indirizzo, errore] { comandiaiuto::ApriSito(indirizzo, errore); });
     return link;
 }
 
 QPushButton* Chiusura(const char* testo, QDialog* dialogo)
 {
     auto* pulsante = new QPushButton(QString::fromUtf8(testo), dialogo);
-    QObject::connect(pulsante, &QPushButton::clicked, dialogo, &QDialog::accept);
+    Connetti(pulsante, &QPushButton::clicked, dialogo, &QDialog::accept);
     return pulsante;
 }
 
@@ -73,7 +75,7 @@ FrmAssistenza::FrmAssistenza(QWidget* parent) : QDialog(parent)
     txtcorpo_->setTabChangesFocus(true);
     for (int i = 0; i < 2; ++i) {
         opzioni->addWidget(OptAutore_[i]);
-        connect(OptAutore_[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
+        Connetti(OptAutore_[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
             if (scelto) Label3_->setText(QStringLiteral("E-mail destinatario: ") + Testo(comandiaiuto::Destinatario(i)));
         });
     }
@@ -81,7 +83,7 @@ FrmAssistenza::FrmAssistenza(QWidget* parent) : QDialog(parent)
     opzioni->addWidget(txtcorpo_);
     layout->addWidget(cornice);
     auto* spedisci = new QPushButton(QStringLiteral("Spedisci messaggio di posta"), this);
-    connect(spedisci, &QPushButton::clicked, this, &FrmAssistenza::Spedisci);
+    Connetti(spedisci, &QPushButton::clicked, this, &FrmAssistenza::Spedisci);
     layout->addWidget(spedisci);
     layout->addWidget(Chiusura("Esci", this));
     OptAutore_[0]->setChecked(true);

@@ -4,6 +4,7 @@
 #include "mainwindow/datigenerali.h"
 #include "model/globals.h"
 #include "model/sisma.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 
 namespace mainwindow {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -81,9 +83,9 @@ FrmGenerali::FrmGenerali(QWidget* parent)
     layout->addLayout(pulsanti);
 
     // Only typing in the box warns at once; a choice from the list counts on OK.
-    connect(CmbDecreto_->lineEdit(), &QLineEdit::textEdited, this, [] { datigenerali::AvvisaCambioNormativa(); });
-    connect(ok, &QPushButton::clicked, this, &FrmGenerali::Conferma);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(CmbDecreto_->lineEdit(), &QLineEdit::textEdited, this, [] { datigenerali::AvvisaCambioNormativa(); });
+    Connetti(ok, &QPushButton::clicked, this, &FrmGenerali::Conferma);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/frmhelp.h"
 
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QPlainTextEdit>
@@ -8,6 +9,8 @@
 #include <QVBoxLayout>
 
 namespace mainwindow {
+
+using platform::qt::Connetti;
 
 FrmHelp::FrmHelp(const std::string& Testo, QWidget* parent) : QDialog(parent), rtf_(new QPlainTextEdit(this))
 {
@@ -19,7 +22,7 @@ FrmHelp::FrmHelp(const std::string& Testo, QWidget* parent) : QDialog(parent), r
     rtf_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rtf_->setPlainText(platform::qt::ToQString(Testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(rtf_);
     colonna->addWidget(chiudi, 0, Qt::AlignRight);

@@ -22,6 +22,7 @@
 #include "model/progettoaperto.h"
 #include "plans/frmcarpenterie.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qtposizionefinestra.h"
 #include "platform/qt/qtstatusbar.h"
@@ -58,6 +59,7 @@
 #include <array>
 #include <utility>
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using namespace idcomandi;
 
@@ -158,7 +160,7 @@ QAction* PRINC::CreaAzione(const barrecomandi::ControlloComando& controllo)
     if (azioni_[id].empty())
         azione->setShortcut(
             QKeySequence(ToQString(std::string(tabellacomandi::ScorciatoiaDi(id))), QKeySequence::PortableText));
-    connect(azione, &QAction::triggered, this, [this, id] { Esegui(id); });
+    Connetti(azione, &QAction::triggered, this, [this, id] { Esegui(id); });
     azioni_[id].push_back(azione);
     return azione;
 }
@@ -167,7 +169,7 @@ void PRINC::CreaMenu()
 {
     for (const barrecomandi::Barra& barra : barrecomandi::Menu()) {
         QMenu* menu = menuBar()->addMenu(ToQString(barra.Titolo));
-        connect(menu, &QMenu::aboutToShow, this, [this] { AggiornaSpunte(); });
+        Connetti(menu, &QMenu::aboutToShow, this, [this] { AggiornaSpunte(); });
         for (const auto& controllo : barra.Controlli) {
             if (controllo.InizioGruppo)
                 menu->addSeparator();
@@ -196,7 +198,7 @@ void PRINC::CreaBarre()
             lista->setToolTip(ToQString(controllo.TooltipMostrato()));
             lista->setMinimumContentsLength(16);
             const int32_t id = controllo.Id;
-            connect(lista, &QComboBox::activated, this, [this, id] { Esegui(id); });
+            Connetti(lista, &QComboBox::activated, this, [this, id] { Esegui(id); });
             strumenti->addWidget(lista);
             (id == ID_LISTA_MATERIALEATTIVO ? listaMateriali_ : listaQuote_) = lista;
         }
@@ -211,7 +213,7 @@ void PRINC::CreaPannelli()
         pannello->setObjectName(QStringLiteral("Pane%1").arg(i + 1));
         // A pane behind another tab, or closed, takes its form out of the Tab chain: disabled, as
         // hiding it would shrink the panes that share its place.
-        connect(pannello, &QDockWidget::visibilityChanged, pannello, [pannello](bool visibile) {
+        Connetti(pannello, &QDockWidget::visibilityChanged, pannello, [pannello](bool visibile) {
             if (QWidget* forma = pannello->widget())
                 forma->setEnabled(visibile);
         });
@@ -222,7 +224,7 @@ void PRINC::CreaPannelli()
     pannelli_[2]->setWidget(&editing::frmPropertyGridNodi());
     auto* visualizza = new FrmVisualizza::Pannello(pannelli_[3]);
     pannelli_[3]->setWidget(visualizza);
-    connect(vista_, &QOpenGLWidget::frameSwapped, visualizza, [visualizza] { visualizza->MostraImpostazioni(); });
+    Connetti(vista_, &QOpenGLWidget::frameSwapped, visualizza, [visualizza] { visualizza->MostraImpostazioni(); });
     // The three panes of the right share its 340 pixels, room for the property panes' captions
     // beside their values; their tabs run down its side, where their captions have room.
     setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);
@@ -251,12 +253,7 @@ QToolBar* PRINC::BarraStrumenti(const std::string& titolo) const
 
 void PRINC::Esegui(int32_t id)
 {
-    try {
-        dispatcher_.Esegui(id);
-    } catch (const std::exception& errore) {
-        // A failure inside a command must not end the program with the user's work.
-        platform::ShowMessage(errore.what(), platform::ButtonSet::Ok, platform::Icon::Critical);
-    }
+    platform::EseguiAlConfine([&] { dispatcher_.Esegui(id); });
     AggiornaSpunte();
 }
 
@@ -411,19 +408,21 @@ void PRINC::FineFatale()
 
 void PRINC::closeEvent(QCloseEvent* event)
 {
-    const bool fatale = std::exchange(fineFatale_, false);
-    if (!(fatale ? avvio::ConfermaFineFatale(*this) : avvio::ConfermaChiusura(*this))) {
-        event->ignore();
-        return;
-    }
-    if (!fatale) {
-        SalvaLayout();
-        if (!isMinimized())
-            SalvaPosizione();
-    }
-    // The windows open beside this one go with the project: the program ends with them.
-    globals::ChiudiProgetto();
-    event->accept();
+    // A failure on the way out keeps the program open, with the user's work.
+    event->ignore();
+    platform::EseguiAlConfine([&] {
+        const bool fatale = std::exchange(fineFatale_, false);
+        if (!(fatale ? avvio::ConfermaFineFatale(*this) : avvio::ConfermaChiusura(*this)))
+            return;
+        if (!fatale) {
+            SalvaLayout();
+            if (!isMinimized())
+                SalvaPosizione();
+        }
+        // The windows open beside this one go with the project: the program ends with them.
+        globals::ChiudiProgetto();
+        event->accept();
+    });
 }
 
 void PRINC::SalvaLayout()
@@ -445,11 +444,13 @@ void PRINC::keyPressEvent(QKeyEvent* event)
         vista_->ImpostaPuntatore(OpenGL::PuntatoreVista::Scopa);
     if (event->text().isEmpty())
         return;
-    if (event->text().front() == QChar(27))
-        cadgl::AnnullaSelezione();
-    // Any character key ends the current tool.
-    cad::NessunoStrumento();
-    AggiornaProprieta();
+    platform::EseguiAlConfine([&] {
+        if (event->text().front() == QChar(27))
+            cadgl::AnnullaSelezione();
+        // Any character key ends the current tool.
+        cad::NessunoStrumento();
+        AggiornaProprieta();
+    });
 }
 
 void PRINC::keyReleaseEvent(QKeyEvent* event)

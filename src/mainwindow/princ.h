@@ -39,7 +39,8 @@ public:
     PRINC();
     ~PRINC() override;
 
-    // Runs the command `id` as a menu or toolbar choice would, then repaints the view.
+    // Runs the command `id` as a menu or toolbar choice would, at the boundary where a failure
+    // ends in a box (platform/confine.h), then repaints the view.
     void Esegui(int32_t id);
 
     // The full redraw of the 3-D view.

@@ -1,6 +1,7 @@
 #include "materials/finestreinformative.h"
 
 #include "materials/coefficienticorrettivi.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 
 namespace materials {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 
 namespace {
@@ -19,7 +21,7 @@ QPushButton* PulsanteChiusura(const char* testo, QDialog* finestra)
 {
     auto* pulsante = new QPushButton(QString::fromUtf8(testo), finestra);
     pulsante->setObjectName("xpCmd1");
-    QObject::connect(pulsante, &QPushButton::clicked, finestra, &QDialog::accept);
+    Connetti(pulsante, &QPushButton::clicked, finestra, &QDialog::accept);
     return pulsante;
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/twip.h"
 #include "materials/editormateriale.h"
 #include "materials/frmmaterialinuovo.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 
 namespace materials {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 
 namespace {
@@ -62,7 +64,7 @@ FrmMateriali::FrmMateriali(std::function<void()> aggiornaListe, QWidget* genitor
     lista_->setHeaderLabels(intestazioni);
     for (int c = 0; c < static_cast<int>(ColonneRiga); ++c)
         lista_->setColumnWidth(c, Colonne[c].larghezza);
-    connect(lista_, &QTreeWidget::currentItemChanged, this, [this] { Seleziona(); });
+    Connetti(lista_, &QTreeWidget::currentItemChanged, this, [this] { Seleziona(); });
     layout->addWidget(lista_);
 
     pulsanti_ = new QWidget(this);
@@ -88,7 +90,7 @@ FrmMateriali::FrmMateriali(std::function<void()> aggiornaListe, QWidget* genitor
 void FrmMateriali::AggiungiPulsante(const char* nome, const char* testo, void (FrmMateriali::*azione)())
 {
     QPushButton* pulsante = dialogs::Pulsante(nome, QString::fromUtf8(testo), pulsanti_);
-    connect(pulsante, &QPushButton::clicked, this, azione);
+    Connetti(pulsante, &QPushButton::clicked, this, azione);
     pulsanti_->layout()->addWidget(pulsante);
 }
 

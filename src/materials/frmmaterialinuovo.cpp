@@ -5,6 +5,7 @@
 #include "dialogs/rigaetichettata.h"
 #include "materials/editormateriale.h"
 #include "materials/finestreinformative.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 
@@ -21,6 +22,7 @@
 
 namespace materials {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -160,7 +162,7 @@ QWidget* FrmMaterialiNuovo::CreaMuratura()
     coefficienti_->setToolTip("Tabella oefficienti correttivi");
     // As narrow as the units beside the other boxes: the three frames fit a small screen.
     coefficienti_->setFixedWidth(coefficienti_->sizeHint().height() * 2);
-    connect(coefficienti_, &QPushButton::clicked, this, [this] { FrmCoefCorretiviMateriali(this).exec(); });
+    Connetti(coefficienti_, &QPushButton::clicked, this, [this] { FrmCoefCorretiviMateriali(this).exec(); });
     griglia->addWidget(coefficienti_, griglia->rowCount() - 1, 2);
     Riga(griglia, "fk", NuovaCasella(materials::Casella::TxtM8, "Resistenza Caratteristica Normale della Muratura"),
          "N/mm²");
@@ -205,9 +207,9 @@ QWidget* FrmMaterialiNuovo::CreaPulsanti()
     verifiche_ = dialogs::Pulsante("xpCmd8", QStringLiteral("Verifiche di normativa"), riga);
     for (QPushButton* pulsante : {inserisci_, annulla, verifiche_})
         layout->addWidget(pulsante);
-    connect(inserisci_, &QPushButton::clicked, this, &FrmMaterialiNuovo::Inserisci);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(verifiche_, &QPushButton::clicked, this, &FrmMaterialiNuovo::Verifiche);
+    Connetti(inserisci_, &QPushButton::clicked, this, &FrmMaterialiNuovo::Inserisci);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(verifiche_, &QPushButton::clicked, this, &FrmMaterialiNuovo::Verifiche);
     return riga;
 }
 
@@ -245,7 +247,7 @@ void FrmMaterialiNuovo::Collega()
 {
     for (int i = 0; i < NumeroCaselle; ++i) {
         const auto c = static_cast<materials::Casella>(i);
-        connect(Casella(c), &QLineEdit::textEdited, this, [this, c](const QString& testo) {
+        Connetti(Casella(c), &QLineEdit::textEdited, this, [this, c](const QString& testo) {
             editor_.Digita(c, ToStdString(testo));
             Aggiorna();
         });
@@ -253,13 +255,13 @@ void FrmMaterialiNuovo::Collega()
     for (int i = 0; i < NumeroElenchi; ++i) {
         const auto e = static_cast<materials::Elenco>(i);
         QComboBox* elenco = Elenco(e);
-        connect(elenco, &QComboBox::activated, this, [this, e](int posizione) {
+        Connetti(elenco, &QComboBox::activated, this, [this, e](int posizione) {
             editor_.Scegli(e, posizione);
             Aggiorna();
         });
         if (elenco->isEditable())
-            connect(elenco->lineEdit(), &QLineEdit::textEdited, this,
-                    [this, e](const QString& testo) { editor_.DigitaElenco(e, ToStdString(testo)); });
+            Connetti(elenco->lineEdit(), &QLineEdit::textEdited, this,
+                     [this, e](const QString& testo) { editor_.DigitaElenco(e, ToStdString(testo)); });
     }
     Collega(opt1_, &EditorMateriale::ScegliMuraturaNuova);
     Collega(opt2_, &EditorMateriale::ScegliMuraturaEsistente);
@@ -267,7 +269,7 @@ void FrmMaterialiNuovo::Collega()
 
 void FrmMaterialiNuovo::Collega(QAbstractButton* pulsante, void (EditorMateriale::*azione)())
 {
-    connect(pulsante, &QAbstractButton::clicked, this, [this, azione] {
+    Connetti(pulsante, &QAbstractButton::clicked, this, [this, azione] {
         (editor_.*azione)();
         Aggiorna();
     });

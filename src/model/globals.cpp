@@ -12,6 +12,7 @@
 #include "model/setcarichi.h"
 #include "model/sisma.h"
 #include "model/vista.h"
+#include "platform/confine.h"
 
 namespace globals {
 
@@ -102,6 +103,11 @@ void InizializzaModello()
 
     LarghezzaMagrone = 0;
     ParametriSismici->KWinkler = 5.0f;
+    // A failure caught at a window's boundary may have left the project half changed.
+    platform::ImpostaDopoGuasto([] {
+        if (StatoModello)
+            StatoModello->Variato = true;
+    });
 }
 
 bool ScartaQuotaAttivaMancante()

@@ -44,7 +44,8 @@ extern std::shared_ptr<CQuote> QuoteBak;               // storey definitions las
 extern std::shared_ptr<CAnalisiModali> RisultatiModali;  // modes of the last modal analysis
 
 // Replaces every model object above by a new one with its defaults (start-up, File/New).
-// The module-level values below are left as they are, but LarghezzaMagrone.
+// The module-level values below are left as they are, but LarghezzaMagrone. From then on a
+// failure caught at a window's boundary (platform/confine.h) marks the project changed.
 void InizializzaModello();
 
 // The object a global names; throws ModelError while InizializzaModello has not run.

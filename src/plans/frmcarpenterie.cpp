@@ -4,6 +4,7 @@
 #include "plans/frmvedidxf.h"
 #include "plans/generapianta.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ namespace plans {
 
 namespace {
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* parent)
@@ -48,9 +50,9 @@ FrmCarpenterie::FrmCarpenterie(QWidget* parent)
                                     QStringLiteral("Nome File DXF")});
     auto* genera = Pulsante(QStringLiteral("Genera DXF"), QStringLiteral("CmdGeneraDxf"), this);
     auto* chiudi = Pulsante(QStringLiteral("Chiudi"), QStringLiteral("CmdChiudi"), this);
-    connect(genera, &QPushButton::clicked, this, &FrmCarpenterie::GeneraDxf);
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::close);
-    connect(lstmateriali_, &QTreeWidget::itemDoubleClicked, this, &FrmCarpenterie::GeneraDxf);
+    Connetti(genera, &QPushButton::clicked, this, &FrmCarpenterie::GeneraDxf);
+    Connetti(chiudi, &QPushButton::clicked, this, &QDialog::close);
+    Connetti(lstmateriali_, &QTreeWidget::itemDoubleClicked, this, &FrmCarpenterie::GeneraDxf);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(genera);

@@ -3,6 +3,7 @@
 #include "plans/letturadxf.h"
 #include "plans/tavoladxf.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qtposizionefinestra.h"
 #include "platform/qt/qttext.h"
@@ -16,6 +17,8 @@
 #include <QVBoxLayout>
 
 namespace plans {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -89,7 +92,7 @@ void FrmVediDxf::CreaComandi()
     const auto azione = [this](const VoceComando& voce, const QIcon& immagine) {
         auto* nuova = new QAction(immagine, QString::fromUtf8(voce.caption), this);
         const int32_t id = voce.id;
-        connect(nuova, &QAction::triggered, this, [this, id] { Comando(id); });
+        Connetti(nuova, &QAction::triggered, this, [this, id] { Comando(id); });
         return nuova;
     };
     for (const VoceComando& voce : Voci) {

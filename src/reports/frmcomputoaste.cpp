@@ -2,10 +2,13 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/twip.h"
+#include "platform/qt/connetti.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -44,11 +47,11 @@ FrmComputoAste::FrmComputoAste(QWidget* parent) : QDialog(parent)
     Riepilogo(this, "LblAste", reports::EtichettaAste(computo_), 7080);
     Riepilogo(this, "LblVolume", reports::EtichettaVolume(computo_), 7440);
     Riepilogo(this, "lblPeso", reports::EtichettaPeso(computo_), 7800);
-    connect(Pulsante(this, "CmdRtf", QStringLiteral("Esporta tabella RTF"), Posto(8160, 7140, 1995, 495)),
-            &QPushButton::clicked, this, [this] { reports::EsportaComputoRtf(computo_); });
-    connect(Pulsante(this, "CmdExcel", QStringLiteral("Esporta in Excel"), Posto(8160, 7680, 1995, 495)),
-            &QPushButton::clicked, this, [] { reports::EsportaComputoFoglio(); });
-    connect(Pulsante(this, "CmdEsci", QStringLiteral("Esci"), Posto(10380, 7140, 1515, 1035)), &QPushButton::clicked,
-            this, &QDialog::close);
+    Connetti(Pulsante(this, "CmdRtf", QStringLiteral("Esporta tabella RTF"), Posto(8160, 7140, 1995, 495)),
+             &QPushButton::clicked, this, [this] { reports::EsportaComputoRtf(computo_); });
+    Connetti(Pulsante(this, "CmdExcel", QStringLiteral("Esporta in Excel"), Posto(8160, 7680, 1995, 495)),
+             &QPushButton::clicked, this, [] { reports::EsportaComputoFoglio(); });
+    Connetti(Pulsante(this, "CmdEsci", QStringLiteral("Esci"), Posto(10380, 7140, 1515, 1035)), &QPushButton::clicked,
+             this, &QDialog::close);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/twip.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qtprogress.h"
 #include "platform/services.h"
 
@@ -12,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -70,12 +73,12 @@ void FrmStampa::CreaControlli()
 
     QPushButton* annulla = dialogs::Pulsante("CmdAnnulla", QStringLiteral("Annulla"), this);
     annulla->setGeometry(Posto(240, 5880, 2055, 375));
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("CmdOk"));
     ok->setGeometry(Posto(2400, 5880, 2055, 375));
     dialogs::Grassetto(ok);
-    connect(ok, &QPushButton::clicked, this, &FrmStampa::Ok);
+    Connetti(ok, &QPushButton::clicked, this, &FrmStampa::Ok);
 }
 
 QCheckBox* FrmStampa::Casella(const char* nome, const QString& testo, int alto)

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/vista.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/larghezzatitolo.h"
 #include "platform/qt/qttext.h"
 #include "platform/qt/tastoesc.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 
 namespace risultati {
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -38,7 +41,7 @@ FrmColoraSpessore::FrmColoraSpessore(std::string tipoRes, QWidget* principale)
     setPalette(sfondo);
     esci_->setObjectName(QStringLiteral("CmdEsci"));
     esci_->setGeometry(8, 64, 94, 25);
-    connect(esci_, &QPushButton::clicked, this, &QWidget::close);
+    Connetti(esci_, &QPushButton::clicked, this, &QWidget::close);
     platform::qt::EscEsce(*this, [this] { esci_->click(); });
 }
 
@@ -80,11 +83,13 @@ void FrmColoraSpessore::ComponiLegenda()
 
 void FrmColoraSpessore::closeEvent(QCloseEvent* evento)
 {
-    Cvista& vista = globals::Required(globals::OpzioniVista);
-    vista.deformata = false;
     QWidget::closeEvent(evento);
-    vista.Risultati = false;
-    OpenGL::DisegnaScena();
+    platform::EseguiAlConfine([] {
+        Cvista& vista = globals::Required(globals::OpzioniVista);
+        vista.deformata = false;
+        vista.Risultati = false;
+        OpenGL::DisegnaScena();
+    });
 }
 
 }  // namespace risultati

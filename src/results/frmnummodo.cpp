@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/twip.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/larghezzatitolo.h"
 
 #include <QGridLayout>
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 namespace risultati {
+
+using platform::qt::Connetti;
 
 FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent)
     : QDialog(parent), marca_(marca), apriTabella_(std::move(apriTabella)), modi_(ModiConFile(marca))
@@ -54,8 +57,8 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     }
     pulsanti->addStretch();
     griglia->addLayout(pulsanti, 2, 0, 1, 2);
-    connect(visualizza, &QPushButton::clicked, this, &FrmNumModo::Visualizza);
-    connect(esci, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(visualizza, &QPushButton::clicked, this, &FrmNumModo::Visualizza);
+    Connetti(esci, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(platform::qt::LarghezzaPerIlTitolo(*this, dialogs::Pixel(4230)), dialogs::Pixel(2040));
     setGeometry(dialogs::Pixel(690), dialogs::Pixel(765), width(), height());
 }

@@ -1,5 +1,6 @@
 #include "results/frmsetti.h"
 
+#include "platform/qt/connetti.h"
 #include "results/vibrazione.h"
 
 #include <QPushButton>
@@ -7,6 +8,8 @@
 #include <QVBoxLayout>
 
 namespace risultati {
+
+using platform::qt::Connetti;
 
 FrmSetti::FrmSetti(QWidget* parent) : QDialog(parent)
 {
@@ -25,7 +28,7 @@ FrmSetti::FrmSetti(QWidget* parent) : QDialog(parent)
     }
     auto* chiudi = new QPushButton(QStringLiteral("Command1"), this);
     chiudi->setObjectName(QStringLiteral("Command1"));
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(lista);
     colonna->addWidget(chiudi);

@@ -1,6 +1,7 @@
 #include "results/frmtabella.h"
 
 #include "dialogs/twip.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/larghezzatitolo.h"
 #include "results/grigliacolonnafissa.h"
@@ -15,6 +16,9 @@
 
 
 namespace risultati {
+
+using platform::qt::Connetti;
+
 namespace {
 
 QColor Colore24(Colore c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -167,10 +171,10 @@ FrmTabella::FrmTabella(const Tabella& tabella, MostraNota mostraNota, QWidget* p
     // controls as they stand; Return in a grid presses "OK".
     ok->setDefault(true);
     (primo ? primo : ok)->setFocus();
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(ok, &QPushButton::clicked, this, &QDialog::accept);
     QPushButton* aiuto = tabella.nota ? Aiuto(tabella, this) : nullptr;
     if (aiuto)
-        connect(aiuto, &QPushButton::clicked, this, [nota = *tabella.nota, mostraNota] { mostraNota(nota); });
+        Connetti(aiuto, &QPushButton::clicked, this, [nota = *tabella.nota, mostraNota] { mostraNota(nota); });
     if (colonna) {
         auto* pulsanti = new QHBoxLayout;
         pulsanti->addWidget(ok);

@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "model/globals.h"
 #include "model/vista.h"
+#include "platform/qt/connetti.h"
 #include "results/vibrazione.h"
 #include "view3d/schermovista.h"
 
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 namespace risultati {
+
+using platform::qt::Connetti;
 
 FrmVediVibrazione::FrmVediVibrazione(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), anima_(new QTimer(this))
@@ -50,15 +53,15 @@ FrmVediVibrazione::FrmVediVibrazione(QWidget* parent)
                                                       cmbcdc_, ripeti, new QLabel(QStringLiteral("fattore di scala:"), this),
                                                       txtsc_, zoom, piu, meno, esci})
         riga->addWidget(w);
-    connect(modo_, &QPushButton::clicked, this, [this] { Mostra(false); });
-    connect(animazione_, &QPushButton::clicked, this, [this] { Mostra(true); });
-    connect(ripeti, &QPushButton::clicked, this, &FrmVediVibrazione::Ripeti);
-    connect(zoom, &QPushButton::clicked, this, &FrmVediVibrazione::Applica);
-    connect(piu, &QPushButton::clicked, this, [this] { CambiaScala(true); });
-    connect(meno, &QPushButton::clicked, this, [this] { CambiaScala(false); });
-    connect(esci, &QPushButton::clicked, this, &FrmVediVibrazione::Esci);
+    Connetti(modo_, &QPushButton::clicked, this, [this] { Mostra(false); });
+    Connetti(animazione_, &QPushButton::clicked, this, [this] { Mostra(true); });
+    Connetti(ripeti, &QPushButton::clicked, this, &FrmVediVibrazione::Ripeti);
+    Connetti(zoom, &QPushButton::clicked, this, &FrmVediVibrazione::Applica);
+    Connetti(piu, &QPushButton::clicked, this, [this] { CambiaScala(true); });
+    Connetti(meno, &QPushButton::clicked, this, [this] { CambiaScala(false); });
+    Connetti(esci, &QPushButton::clicked, this, &FrmVediVibrazione::Esci);
     anima_->setInterval(500);
-    connect(anima_, &QTimer::timeout, this, [] {
+    Connetti(anima_, &QTimer::timeout, this, [] {
         Cvista& vista = globals::Required(globals::OpzioniVista);
         vista.deformata = !vista.deformata;
         OpenGL::DisegnaScena();

@@ -1,5 +1,6 @@
 #include "results/frmvisualizzarisultati.h"
 
+#include "platform/qt/connetti.h"
 #include "results/frmnummodo.h"
 
 #include <QButtonGroup>
@@ -13,6 +14,9 @@
 #include <QVBoxLayout>
 
 namespace risultati {
+
+using platform::qt::Connetti;
+
 namespace {
 
 // "OK" and "Annulla" of each tab, in tab order.
@@ -51,8 +55,8 @@ FrmVisualizzaRisultati::FrmVisualizzaRisultati(MostraNota mostraNota, QWidget* p
         schede_->setTabEnabled(static_cast<int>(i), disponibili[i]);
     schede_->setCurrentIndex(0);
     ok_.front()->setDefault(true);
-    connect(schede_, &QTabWidget::currentChanged, this,
-            [this](int scheda) { ok_[static_cast<std::size_t>(scheda)]->setDefault(true); });
+    Connetti(schede_, &QTabWidget::currentChanged, this,
+             [this](int scheda) { ok_[static_cast<std::size_t>(scheda)]->setDefault(true); });
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(schede_);
     setFixedSize(sizeHint());
@@ -83,8 +87,8 @@ QWidget* FrmVisualizzaRisultati::Scheda(const SchedaRisultati& scheda, int indic
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
     colonna->addLayout(pulsanti);
-    connect(ok, &QPushButton::clicked, this, [this, indice] { Ok(indice); });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, [this, indice] { Ok(indice); });
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     return pagina;
 }
 

@@ -1,11 +1,15 @@
 #include "results/grigliacolonnafissa.h"
 
+#include "platform/qt/connetti.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace risultati {
+
+using platform::qt::Connetti;
 
 GrigliaColonnaFissa::GrigliaColonnaFissa(int righe, int colonne, QWidget* parent)
     : QTableWidget(righe, colonne, parent), fissa_(new QTableView(this))
@@ -27,16 +31,16 @@ GrigliaColonnaFissa::GrigliaColonnaFissa(int righe, int colonne, QWidget* parent
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setVisible(colonne > 0);
     // Column 0 wider in the fixed view (a label fitted there): the room beside it follows.
-    connect(fissa_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int colonna, int, int larghezza) {
+    Connetti(fissa_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int colonna, int, int larghezza) {
         if (colonna == 0) {
             verticalHeader()->setFixedWidth(larghezza);
             Colloca();
         }
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int riga, int, int altezza) { fissa_->setRowHeight(riga, altezza); });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, fissa_->verticalScrollBar(), &QScrollBar::setValue);
-    connect(fissa_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    Connetti(verticalHeader(), &QHeaderView::sectionResized, this,
+             [this](int riga, int, int altezza) { fissa_->setRowHeight(riga, altezza); });
+    Connetti(verticalScrollBar(), &QScrollBar::valueChanged, fissa_->verticalScrollBar(), &QScrollBar::setValue);
+    Connetti(fissa_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
 }
 
 void GrigliaColonnaFissa::AllineaColonnaFissa()

@@ -7,6 +7,7 @@
 #include "model/sisma.h"
 #include "platform/help.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qttext.h"
 #include "platform/services.h"
@@ -31,6 +32,7 @@
 #include <array>
 #include <QVBoxLayout>
 
+using platform::qt::Connetti;
 using platform::qt::ToQString;
 using platform::qt::ToStdString;
 
@@ -204,9 +206,9 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
 
     CollegaDerivazioni();
     dialogs::SceltaComeClic(albero_, [this](QTreeWidgetItem* nodo) { AlberoCliccato(nodo); });
-    connect(aiuto, &QPushButton::clicked, this, &FrmDatiSismici::Aiuto);
-    connect(ok, &QPushButton::clicked, this, &FrmDatiSismici::Conferma);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(aiuto, &QPushButton::clicked, this, &FrmDatiSismici::Aiuto);
+    Connetti(ok, &QPushButton::clicked, this, &FrmDatiSismici::Conferma);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
     dialogs::PreparaCornice(this, dialogs::Collocazione::AlCentro);
 }
 
@@ -214,13 +216,13 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
 // window derives only what it shows (VN, Cu, VR); the record's derived values wait for OK.
 void FrmDatiSismici::CollegaDerivazioni()
 {
-    connect(liste_[VitaNominale], &QComboBox::currentIndexChanged, this,
-            [this](int i) { Scrivi(TxtVN_, Analisi::TestoVitaNominale(static_cast<int16_t>(i))); });
-    connect(liste_[ClasseUso], &QComboBox::currentIndexChanged, this, [this](int i) {
+    Connetti(liste_[VitaNominale], &QComboBox::currentIndexChanged, this,
+             [this](int i) { Scrivi(TxtVN_, Analisi::TestoVitaNominale(static_cast<int16_t>(i))); });
+    Connetti(liste_[ClasseUso], &QComboBox::currentIndexChanged, this, [this](int i) {
         Scrivi(TxtCu_, Analisi::TestoCoefficienteUso(static_cast<int16_t>(i)));
         AggiornaPeriodoRiferimento();
     });
-    connect(TxtVN_, &QLineEdit::textChanged, this, &FrmDatiSismici::AggiornaPeriodoRiferimento);
+    Connetti(TxtVN_, &QLineEdit::textChanged, this, &FrmDatiSismici::AggiornaPeriodoRiferimento);
 }
 
 void FrmDatiSismici::CostruisciAlbero()
@@ -330,7 +332,7 @@ QWidget* FrmDatiSismici::PaginaSpettro()
     vedi->setFont(grassetto);
     vedi->setObjectName(QStringLiteral("xpCmdVisualizzaSpettro"));
     Griglia(p)->addWidget(vedi, Griglia(p)->rowCount(), 0, 1, 3);
-    connect(vedi, &QPushButton::clicked, this, &FrmDatiSismici::VediSpettro);
+    Connetti(vedi, &QPushButton::clicked, this, &FrmDatiSismici::VediSpettro);
     return p;
 }
 
@@ -351,7 +353,7 @@ QWidget* FrmDatiSismici::PaginaMasse()
     sld_ = NuovaRigaMasse("sld", 3, griglia, p);
     auto* coeff = new QPushButton(QStringLiteral("Coeff. Consigliati"), p);
     griglia->addWidget(coeff, 4, 0);
-    connect(coeff, &QPushButton::clicked, this, &FrmDatiSismici::CoefficientiConsigliati);
+    Connetti(coeff, &QPushButton::clicked, this, &FrmDatiSismici::CoefficientiConsigliati);
     return p;
 }
 

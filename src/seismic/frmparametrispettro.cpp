@@ -2,11 +2,14 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "platform/qt/connetti.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 FrmParametriSpettro::FrmParametriSpettro(const std::array<Analisi::RigaSpettro, 2>& righe, QWidget* parent)
     : QDialog(parent)
@@ -26,7 +29,7 @@ FrmParametriSpettro::FrmParametriSpettro(const std::array<Analisi::RigaSpettro, 
         voce->setFont(0, grassetto);
     }
     auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    Connetti(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstSpettro_);
     auto* basso = new QHBoxLayout;

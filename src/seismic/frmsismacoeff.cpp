@@ -1,6 +1,7 @@
 #include "seismic/frmsismacoeff.h"
 
 #include "dialogs/cornicedialogo.h"
+#include "platform/qt/connetti.h"
 #include "seismic/coefficientimasse.h"
 
 #include <QComboBox>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::qt::Connetti;
 
 namespace {
 
@@ -46,11 +49,11 @@ FrmSismaCoeff::FrmSismaCoeff(QWidget* parent)
     pulsanti->addWidget(ok);
     layout->addLayout(pulsanti);
 
-    connect(CmbAzioni_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    Connetti(CmbAzioni_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) Lbl2_->setText(Testo(Analisi::UsiMasse[static_cast<std::size_t>(i)].etichetta));
     });
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, [this] {
         var2_ = Analisi::UsiMasse[static_cast<std::size_t>(CmbAzioni_->currentIndex())].psi2;
         isOk_ = true;
         accept();

@@ -5,9 +5,13 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include "platform/qt/connetti.h"
+
 #include <QOpenGLContext>
 
 namespace OpenGL {
+
+using platform::qt::Connetti;
 
 ContestoOggetto::~ContestoOggetto() { QObject::disconnect(addio_); }
 
@@ -20,7 +24,7 @@ bool ContestoOggetto::DaCreare(unsigned int& nome)
     contesto_ = contesto;
     QObject::disconnect(addio_);
     if (contesto)
-        addio_ = QObject::connect(contesto, &QOpenGLContext::aboutToBeDestroyed, contesto, [this, &nome] {
+        addio_ = Connetti(contesto, &QOpenGLContext::aboutToBeDestroyed, contesto, [this, &nome] {
             contesto_ = nullptr;
             nome = 0;
         });

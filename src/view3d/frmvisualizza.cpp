@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "model/globals.h"
 #include "model/vista.h"
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 #include "view3d/parametrivista.h"
 #include "view3d/schermovista.h"
@@ -25,6 +26,8 @@
 
 namespace FrmVisualizza {
 
+using platform::qt::Connetti;
+
 namespace {
 
 Cvista& Vista() { return globals::Required(globals::OpzioniVista); }
@@ -46,7 +49,7 @@ QCheckBox* Spunta(const char* testo, bool spuntata, bool Cvista::*campo, QWidget
 {
     auto* spunta = new QCheckBox(QString::fromUtf8(testo), genitore);
     spunta->setChecked(spuntata);
-    QObject::connect(spunta, &QCheckBox::toggled, spunta, [campo](bool valore) { Cambia([&](Cvista& v) { v.*campo = valore; }); });
+    Connetti(spunta, &QCheckBox::toggled, spunta, [campo](bool valore) { Cambia([&](Cvista& v) { v.*campo = valore; }); });
     return spunta;
 }
 
@@ -61,7 +64,7 @@ void Mostra(QAbstractButton* controllo, bool valore)
 // changes nothing; any other text turns it white and goes to `scrivi`, the value when it is one.
 void Regola(QLineEdit* casella, int32_t limite, const std::function<void(std::optional<int16_t>)>& scrivi)
 {
-    QObject::connect(casella, &QLineEdit::textChanged, casella, [casella, limite, scrivi](const QString& testo) {
+    Connetti(casella, &QLineEdit::textChanged, casella, [casella, limite, scrivi](const QString& testo) {
         const Lettura l = LeggiCasella(platform::qt::ToStdString(testo), limite);
         if (l.esito == Lettura::Esito::Rifiutato) {
             dialogs::SegnaErrata(casella);
@@ -101,7 +104,7 @@ void Terna(QVBoxLayout* colonna, const char* titolo, const char* const suggerime
         auto* bottone = new QPushButton(QString::fromUtf8(testi[i]), genitore);
         bottone->setToolTip(QString::fromUtf8(suggerimenti[i]));
         auto azione = azioni[i];
-        QObject::connect(bottone, &QPushButton::clicked, bottone, [azione] { Cambia(azione); });
+        Connetti(bottone, &QPushButton::clicked, bottone, [azione] { Cambia(azione); });
         riga->addWidget(bottone);
     }
     colonna->addLayout(riga);
@@ -121,8 +124,8 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
     solido_->setChecked(true);
     opzioni->addWidget(filo_);
     opzioni->addWidget(solido_);
-    connect(filo_, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = false; }); });
-    connect(solido_, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = true; }); });
+    Connetti(filo_, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = false; }); });
+    Connetti(solido_, &QRadioButton::clicked, this, [] { Cambia([](Cvista& v) { v.Solido = true; }); });
     colonna->addWidget(modello);
 
     const auto spunta = [&](const char* testo, bool spuntata, bool Cvista::*campo) {
@@ -153,7 +156,7 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
     for (const char* voce : GrandezzeNodi())
         grandezze->addItem(QString::fromUtf8(voce));
     grandezze->setCurrentText(QString::number(static_cast<int>(Vista().DimNodi)));
-    connect(grandezze, &QComboBox::currentTextChanged, this, [](const QString& testo) {
+    Connetti(grandezze, &QComboBox::currentTextChanged, this, [](const QString& testo) {
         Cambia([&](Cvista& v) { v.DimNodi = testo.toFloat(); });
     });
     colonna->addWidget(grandezze);

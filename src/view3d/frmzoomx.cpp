@@ -1,5 +1,6 @@
 #include "view3d/frmzoomx.h"
 
+#include "platform/qt/connetti.h"
 #include "view3d/inquadratura.h"
 #include "view3d/parametrivista.h"
 
@@ -10,6 +11,8 @@
 #include <QVBoxLayout>
 
 namespace FrmZoomX {
+
+using platform::qt::Connetti;
 
 Dialogo::Dialogo(QWidget* genitore) : QDialog(genitore)
 {
@@ -33,8 +36,8 @@ Dialogo::Dialogo(QWidget* genitore) : QDialog(genitore)
     bottoni->addWidget(annulla);
     bottoni->addWidget(ok);
     colonna->addLayout(bottoni);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &Dialogo::Conferma);
+    Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    Connetti(ok, &QPushButton::clicked, this, &Dialogo::Conferma);
 }
 
 void Dialogo::Conferma()

@@ -1,5 +1,6 @@
 #include "view3d/vistagl.h"
 
+#include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qtcolourdialog.h"
 #include "platform/qt/qttext.h"
@@ -150,10 +151,10 @@ void VistaGL::resizeEvent(QResizeEvent* event)
     const qreal scala = devicePixelRatioF();
     const int W = static_cast<int>(event->size().width() * scala);
     const int H = static_cast<int>(event->size().height() * scala);
-    QTimer::singleShot(0, this, [this, W, H] {
+    QTimer::singleShot(0, this, platform::qt::AlConfine([this, W, H] {
         if (isVisible() && avvisoRidimensionamento_.Verifica(W, H))
             VerificaContesto();
-    });
+    }));
 }
 
 void VistaGL::VerificaContesto()
@@ -186,20 +187,27 @@ bool VistaGL::DisegnaFrame()
     return true;
 }
 
-// Positions in the device pixels the frame is drawn in.
+// Positions in the device pixels the frame is drawn in. The tools change the model: each event
+// enters it at the boundary, as a command does.
 void VistaGL::mousePressEvent(QMouseEvent* event)
 {
     const QPointF p = event->position() * devicePixelRatioF();
-    strumentivista::MouseDown(Tasto(event->button()), Modificatori(event->modifiers()), float(p.x()), float(p.y()));
+    platform::EseguiAlConfine([&] {
+        strumentivista::MouseDown(Tasto(event->button()), Modificatori(event->modifiers()), float(p.x()), float(p.y()));
+    });
 }
 
 void VistaGL::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF p = event->position() * devicePixelRatioF();
-    strumentivista::MouseMove(Modificatori(event->modifiers()), float(p.x()), float(p.y()));
+    platform::EseguiAlConfine(
+        [&] { strumentivista::MouseMove(Modificatori(event->modifiers()), float(p.x()), float(p.y())); });
 }
 
-void VistaGL::mouseReleaseEvent(QMouseEvent* event) { strumentivista::MouseUp(Tasto(event->button())); }
+void VistaGL::mouseReleaseEvent(QMouseEvent* event)
+{
+    platform::EseguiAlConfine([&] { strumentivista::MouseUp(Tasto(event->button())); });
+}
 
 void VistaGL::DisegnaSopra()
 {

@@ -12,6 +12,17 @@ namespace {
 
 const std::string MarcatoreTabella = "<!-- layer table";
 
+bool Sorgente(const fs::path& file)
+{
+    const auto ext = file.extension();
+    return ext == ".h" || ext == ".cpp";
+}
+
+// The first folder of a path relative to the root: platform/qt/x.cpp belongs to platform.
+std::string Cartella(const fs::path& relativo) { return relativo.begin()->string(); }
+
+}  // namespace
+
 std::vector<std::string> Righe(const fs::path& file)
 {
     std::ifstream in(file);
@@ -23,15 +34,6 @@ std::vector<std::string> Righe(const fs::path& file)
     return righe;
 }
 
-bool Sorgente(const fs::path& file)
-{
-    const auto ext = file.extension();
-    return ext == ".h" || ext == ".cpp";
-}
-
-// The first folder of a path relative to the root: platform/qt/x.cpp belongs to platform.
-std::string Cartella(const fs::path& relativo) { return relativo.begin()->string(); }
-
 std::vector<fs::path> FileSorgente(const fs::path& radice)
 {
     std::vector<fs::path> file;
@@ -40,6 +42,8 @@ std::vector<fs::path> FileSorgente(const fs::path& radice)
             file.push_back(voce.path());
     return file;
 }
+
+namespace {
 
 // The files a CMake file adds to `libreria` with target_sources, as absolute paths.
 std::set<fs::path> FileDellaLibreria(const fs::path& radice, const std::string& libreria)

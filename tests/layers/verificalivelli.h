@@ -32,6 +32,12 @@ std::vector<Violazione> VerificaInclude(const std::filesystem::path& radice,
 // `radice` adds to lapidara_core, and every header whose .cpp is not added to lapidara_ui.
 std::vector<Violazione> VerificaQtNelCore(const std::filesystem::path& radice);
 
+// The lines of a file; throws std::runtime_error when it cannot be read.
+std::vector<std::string> Righe(const std::filesystem::path& file);
+
+// Every .h and .cpp file under `radice`.
+std::vector<std::filesystem::path> FileSorgente(const std::filesystem::path& radice);
+
 // "model/globals.h:12: <motivo>", one per line.
 std::string Descrivi(const std::vector<Violazione>& violazioni);
 

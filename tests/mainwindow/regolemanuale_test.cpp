@@ -39,8 +39,11 @@
 #include "model/regolequota.h"
 #include "model/setti.h"
 #include "model/tipisisma.h"
+#include "plans/frmcarpenterie.h"
 #include "plans/generapianta.h"
 #include "platform/pannellistato.h"
+#include "platform/platformerror.h"
+#include "platform/services.h"
 #include "projectfiles/recordmateriale.h"
 #include "platform/qt/qtstatusbar.h"
 #include "reports/stampe.h"
@@ -998,7 +1001,40 @@ AssertionResult MaterialeRipetuto(RegoleDelManuale& prova)
                            ": record escluso perché ripete il nome \"" + nome + "\" di un record precedente");
 }
 
+// "Genera DXF" on the sample house as saved, the store of the viewer's placement gone: the box
+// tells the failure, and the project counts as changed.
+AssertionResult ErroreDiUnPulsante(RegoleDelManuale& prova)
+{
+    if (!prova.EsempioModificatoERiaperto([] {}))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    if (globals::Required(globals::StatoModello).Variato)
+        return AssertionFailure() << "progetto modificato già all'apertura";
+    plans::FrmCarpenterie carpenterie;
+    carpenterie.Lista().setCurrentItem(carpenterie.Lista().topLevelItem(0));
+    std::string errore;
+    {
+        platform::Services senzaImpostazioni = platform::CurrentServices();
+        senzaImpostazioni.settings = nullptr;
+        const platform::ServicesGuard guardia(senzaImpostazioni);
+        try {
+            platform::SettingsService();
+        } catch (const platform::PlatformError& e) {
+            errore = e.what();
+        }
+        carpenterie.findChild<QPushButton*>("CmdGeneraDxf")->click();
+    }
+    if (prova.Messaggi().empty() || prova.Messaggi().back() != errore)
+        return AssertionFailure() << "nessun riquadro con \"" << errore << "\"";
+    if (!prova.ChiedeDiRegistrare())
+        return AssertionFailure() << "Nuovo non chiede di registrare";
+    return AssertionSuccess();
+}
+
 const FraseDelManuale Regole[] = {
+    {"Errore di un pulsante", "1.3",
+     "Un errore che interrompe un comando, un pulsante o un doppio clic non chiude il programma: un riquadro ne "
+     "riporta il messaggio, e il progetto resta come l'errore lo ha lasciato, contato fra le modifiche non salvate.",
+     ErroreDiUnPulsante},
     {"Nota della verifica dei setti", "1.6", "tace qualche colonna (come Nd in \"Verifica Sisma Statico Lineare\")",
      NotaSenzaNd},
     {"Nota della fondazione sismica", "1.6",

@@ -1,16 +1,24 @@
 // As a user would, on the X server: Risultati > Disegno Carpenterie on the example, "Genera
-// DXF" for both storeys, and in the viewer fit, zoom window and pan changing the picture.
+// DXF" for both storeys, and in the viewer fit, zoom window and pan changing the picture. A
+// failure under "Genera DXF" ends in a box: the program goes on, with the user's work unsaved
+// and marked changed.
 #include "ambienteprogetto.h"
 #include "applicazionegl.h"
 #include "finestremodali.h"
 #include "gesti.h"
 
+#include "editing/confermenodi.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "model/gestione.h"
+#include "model/globals.h"
+#include "model/nodi.h"
 #include "plans/frmcarpenterie.h"
 #include "plans/frmvedidxf.h"
 #include "plans/tavoladxf.h"
+#include "platform/platformerror.h"
+#include "platform/services.h"
 #include "textio/filefaults.h"
 
 #include <QAction>
@@ -47,6 +55,20 @@ protected:
         principale.reset();
         AmbienteProgetto::TearDown();
     }
+
+    // The storey-plan window shown, storey 1 chosen.
+    plans::FrmCarpenterie* CarpenterieSuQuota1()
+    {
+        principale->Azioni(idcomandi::ID_RISULTATI_DISEGNOCARPENTERIE).front()->trigger();
+        auto* finestra = principale->findChild<plans::FrmCarpenterie*>();
+        EXPECT_NE(finestra, nullptr);
+        if (!finestra || !QTest::qWaitForWindowExposed(finestra))
+            return nullptr;
+        Clic(&finestra->Lista(), finestra->Lista().topLevelItem(0));
+        return finestra;
+    }
+
+    static bool Variato() { return globals::Required(globals::StatoModello).Variato; }
 
     std::unique_ptr<mainwindow::PRINC> principale;
 };
@@ -192,6 +214,90 @@ TEST_F(CarpenterieMostrate, APlanThatCannotBeWrittenShowsNoViewerAndItsRowStaysN
     const std::string file = lista.topLevelItem(0)->text(3).toStdString();
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre("Impossibile scrivere il File " + file));
+}
+
+// Node 3 moved to `x` cm through the rule of "Modifica coordinate Nodo"; at 40000 the panel 2 -> 3
+// is longer than any pier the plans can hold.
+void SpostaNodo3(const char* x)
+{
+    const editing::SceltaNodo nodo = editing::ScegliNodo("3");
+    ASSERT_GT(nodo.posizione, 0);
+    const editing::ModificaNodo modifica(nodo.posizione);
+    ASSERT_TRUE(modifica.Conferma(x, modifica.TestoY()).Valide());
+}
+
+TEST_F(CarpenterieMostrate, APanelTooLongForThePlanEndsInABoxWithTheWorkKeptAndAsked)
+{
+    const std::string nodiSalvati = LeggiByte(Compagno(".nod", "casa-due-piani.mur"));
+    SpostaNodo3("40000");
+    plans::FrmCarpenterie* finestra = CarpenterieSuQuota1();
+    ASSERT_NE(finestra, nullptr);
+    const std::size_t prima = piattaforma.messageBoxes.Shown().size();
+    PremiPerNome(finestra, "CmdGeneraDxf");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return piattaforma.messageBoxes.Shown().size() > prima; }));
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().buttons, platform::ButtonSet::Ok);
+    // The program goes on, the project as the user left it: changed, not saved.
+    EXPECT_TRUE(principale->isVisible());
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->Lista().topLevelItem(0)->text(2), "NO");
+    EXPECT_FALSE(std::filesystem::exists(Compagno("_1.dxf", "casa-due-piani.mur")));
+    EXPECT_EQ(globals::Required(globals::NodiEdificio).Item("3")->X, 40000.0f);
+    EXPECT_TRUE(Variato());
+    EXPECT_EQ(LeggiByte(Compagno(".nod", "casa-due-piani.mur")), nodiSalvati);
+    piattaforma.messageBoxes.Answer(platform::Button::Cancel);
+    principale->close();
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back(),
+              (platform::MessageBox{"Vuoi salvare la Struttura ?", platform::ButtonSet::YesNoCancel,
+                                    platform::Icon::Question}));
+    EXPECT_TRUE(principale->isVisible());
+
+    // The node put back, the same button writes the plan.
+    SpostaNodo3("1000");
+    bool visto = false;
+    AllaProssimaModale([&visto](QWidget* vedi) {
+        visto = true;
+        vedi->close();
+    });
+    PremiPerNome(finestra, "CmdGeneraDxf");
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(finestra->Lista().topLevelItem(0)->text(2), "SI");
+}
+
+// The plan written, its viewer cannot open: the store of its placement is gone. The failure
+// lies after the plan generator, whatever that refuses before.
+TEST_F(CarpenterieMostrate, AFailureAfterThePlanEndsInTheCriticalBoxAndTheProgramGoesOn)
+{
+    plans::FrmCarpenterie* finestra = CarpenterieSuQuota1();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_FALSE(Variato());
+    NuoviMessaggi();
+    {
+        platform::Services senzaImpostazioni = platform::CurrentServices();
+        senzaImpostazioni.settings = nullptr;
+        const platform::ServicesGuard guardia(senzaImpostazioni);
+        std::string testo;
+        try {
+            platform::SettingsService();
+        } catch (const platform::PlatformError& errore) {
+            testo = errore.what();
+        }
+        PremiPerNome(finestra, "CmdGeneraDxf");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !piattaforma.messageBoxes.Shown().empty(); }));
+        EXPECT_THAT(NuoviMessaggi(), ::testing::ElementsAre(testo));
+    }
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().icon, platform::Icon::Critical);
+    EXPECT_TRUE(Variato());
+    EXPECT_TRUE(principale->isVisible());
+    EXPECT_TRUE(finestra->isVisible());
+
+    bool visto = false;
+    AllaProssimaModale([&visto](QWidget* vedi) {
+        visto = true;
+        vedi->close();
+    });
+    PremiPerNome(finestra, "CmdGeneraDxf");
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(finestra->Lista().topLevelItem(0)->text(2), "SI");
 }
 
 }  // namespace

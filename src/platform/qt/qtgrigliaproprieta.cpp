@@ -1,5 +1,6 @@
 #include "platform/qt/qtgrigliaproprieta.h"
 
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QCheckBox>
@@ -210,12 +211,12 @@ void GrigliaProprieta::Collega(RigaProprieta& riga)
 {
     RigaProprieta* r = &riga;
     if (auto* casella = qobject_cast<QCheckBox*>(&riga.Editor()))
-        connect(casella, &QCheckBox::clicked, this, [this, r] { Notifica(*r); });
+        Connetti(casella, &QCheckBox::clicked, this, [this, r] { Notifica(*r); });
     else if (auto* elenco = qobject_cast<QComboBox*>(&riga.Editor()))
-        connect(elenco, &QComboBox::activated, this, [this, r] { Notifica(*r); });
+        Connetti(elenco, &QComboBox::activated, this, [this, r] { Notifica(*r); });
     else if (auto* linea = qobject_cast<QLineEdit*>(&riga.Editor()))
         // Enter and the loss of focus both finish an edit: only a changed text is a commit.
-        connect(linea, &QLineEdit::editingFinished, this, [this, r, linea] {
+        Connetti(linea, &QLineEdit::editingFinished, this, [this, r, linea] {
             if (!linea->isReadOnly() && r->NuovoTesto(linea->text()))
                 Notifica(*r);
         });

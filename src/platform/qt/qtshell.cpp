@@ -1,5 +1,6 @@
 #include "platform/qt/qtshell.h"
 
+#include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
 #include <QProcess>
@@ -69,24 +70,24 @@ void QtShell::Apri(const QString& programma, const QString& argomento, std::func
     // handing files to its first window (an office suite given several files at once): it is
     // asked once more before the box. The box comes from here alone, not also from the error a
     // killed opener reports.
-    QObject::connect(apritore, &QProcess::finished, apritore,
-                     [this, apritore, programma, argomento, nonAperto, ancora](int esito, QProcess::ExitStatus modo) {
-                         apritore->deleteLater();
-                         const bool terminato = modo == QProcess::NormalExit;
-                         if (terminato && esito == 0)
-                             return;
-                         if (terminato && esito == ProgrammaFallito && ancora)
-                             Apri(programma, argomento, nonAperto, false);
-                         else
-                             nonAperto();
-                     });
-    QObject::connect(apritore, &QProcess::errorOccurred, apritore,
-                     [apritore, nonAperto](QProcess::ProcessError errore) {
-                         if (errore != QProcess::FailedToStart)
-                             return;
-                         apritore->deleteLater();
-                         nonAperto();
-                     });
+    Connetti(apritore, &QProcess::finished, apritore,
+             [this, apritore, programma, argomento, nonAperto, ancora](int esito, QProcess::ExitStatus modo) {
+                 apritore->deleteLater();
+                 const bool terminato = modo == QProcess::NormalExit;
+                 if (terminato && esito == 0)
+                     return;
+                 if (terminato && esito == ProgrammaFallito && ancora)
+                     Apri(programma, argomento, nonAperto, false);
+                 else
+                     nonAperto();
+             });
+    Connetti(apritore, &QProcess::errorOccurred, apritore,
+             [apritore, nonAperto](QProcess::ProcessError errore) {
+                 if (errore != QProcess::FailedToStart)
+                     return;
+                 apritore->deleteLater();
+                 nonAperto();
+             });
     apritore->start(programma, {argomento});
 }
 

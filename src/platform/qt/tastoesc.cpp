@@ -1,5 +1,7 @@
 #include "platform/qt/tastoesc.h"
 
+#include "platform/qt/connetti.h"
+
 #include <QShortcut>
 #include <QWidget>
 
@@ -8,7 +10,7 @@ namespace platform::qt {
 void EscEsce(QWidget& finestra, std::function<void()> uscita)
 {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &finestra);
-    QObject::connect(esc, &QShortcut::activated, &finestra, std::move(uscita));
+    Connetti(esc, &QShortcut::activated, &finestra, std::move(uscita));
 }
 
 }  // namespace platform::qt
