@@ -808,6 +808,33 @@ AssertionResult MaterialeNegativo(RegoleDelManuale& prova)
                                           "finestra Materiali.");
 }
 
+// Storey 1 of the sample house saved with an empty slab thickness and opened again.
+AssertionResult SolaioVuoto(RegoleDelManuale& prova)
+{
+    if (!prova.EsempioModificatoERiaperto([] { globals::QuoteEdificio->Item(1)->Tag = ""; }))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const float spessore = globals::QuoteEdificio->Item(1)->SpesSolaio;
+    if (spessore != 0)
+        return AssertionFailure() << "spessore del solaio " << spessore << " cm";
+    if (!prova.Messaggi().empty())
+        return AssertionFailure() << "finestra \"" << prova.Messaggi().front() << "\"";
+    return AssertionSuccess();
+}
+
+// Nodes inserted at X = 1000000001 cm, which a Single holds as 1E+09, and at 1000000100 cm, which
+// it holds as more.
+AssertionResult NodoAppenaOltreIlLimite(RegoleDelManuale&)
+{
+    globals::InizializzaModello();
+    if (!editing::ConfermaInserimento("1000000001", "0").Valide() || globals::NodiEdificio->Count() != 1)
+        return AssertionFailure() << "1000000001 rifiutato";
+    if (const float X = globals::NodiEdificio->Item(1)->X; X != 1e9f)
+        return AssertionFailure() << "X = " << X;
+    if (editing::ConfermaInserimento("1000000100", "0").Valide())
+        return AssertionFailure() << "1000000100 accettato";
+    return AssertionSuccess();
+}
+
 // The box of the opening names the open project's file `suffisso` damaged, with `danno`.
 AssertionResult FileDanneggiato(RegoleDelManuale& prova, const char* suffisso, const std::string& danno)
 {
@@ -910,13 +937,19 @@ const FraseDelManuale Regole[] = {
      QuotaNegativa},
     {"Spessore del solaio in lettere", "3.1",
      "Uno spessore del solaio che nel file non è un numero si legge 0 e l'apertura nomina il file delle quote come "
-     "danneggiato (sezione 10.4).",
+     "danneggiato (sezione 10.4)",
      SolaioInLettere},
+    {"Spessore del solaio vuoto", "3.1", "uno spessore vuoto si legge 0 anch'esso, ma senza alcun avviso.",
+     SolaioVuoto},
     {"Coordinate dei nodi oltre il limite", "3.2",
      "Le finestre dei nodi accettano coordinate fino a 1000000000 cm in valore assoluto: un nodo di un pannello che "
      "nel file di progetto va oltre ferma ogni esecuzione, le carpenterie e le mappe con la finestra \"Verifica "
      "input\", che nomina il nodo, la coordinata e il pannello.",
      NodoOltreIlLimite},
+    {"Coordinate appena oltre il limite", "3.2",
+     "Le coordinate sono numeri in precisione singola: un numero appena oltre il limite, come 1000000001, vale "
+     "1000000000 (1E+09) ed è accettato come tale, mentre 1000000100 vale già di più ed è rifiutato.",
+     NodoAppenaOltreIlLimite},
     {"Lunghezza nel riepilogo dei pannelli", "3.3",
      "la colonna \"L (cm)\" è la lunghezza del pannello, da nodo a nodo, non la distanza L dell'apertura",
      LunghezzaNelRiepilogo},
