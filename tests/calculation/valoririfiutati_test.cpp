@@ -1,8 +1,9 @@
 // Hand edits of the sample house's files that carry a value its windows refuse, or a text the
 // reading cannot take for what it should be. Each row is one edit and the box it must meet:
 // - at the run: the static run, the sequence, the plans and the maps stop with the box
-//   "Verifica input" naming the storey, the material or the node and the value; where a path
-//   meets another box first, the row says what that path meets instead;
+//   "Verifica input" naming the storey, the material, the node, the load or the coefficient and
+//   the value; where a path does not read the value, or meets another box first, the row says
+//   what that path meets instead;
 // - at the opening: the reading names the file as damaged; a run then computes what was read
 //   and, the project being damaged, keeps it unsaved on the default answer.
 // Either way no run that stops leaves a `.cal`.
@@ -73,6 +74,8 @@ const std::string CorreggiQuota = " La finestra \"Modifica della Quota Esistente
                                   "\"Modifica\" nella finestra \"Gestione QUOTE della struttura\".\r\nQuota ";
 const std::string CorreggiMateriale = ". La finestra \"Materiale\" non lo accetta: correggere il materiale dalla "
                                       "finestra Materiali";
+// The rows of the mass coefficients in the .sis, SLD then SLU, and the line after them.
+const std::string RigheMasse = "1,0.3,0,0,0,0,0,0\r\n1,0.3,0,0,0,0,0,0\r\n1,50";
 
 std::string ValoreMateriale(const std::string& materiale, const std::string& valore)
 {
@@ -83,6 +86,24 @@ std::string ValoreMattoni(const std::string& valore)
 {
     return ValoreMateriale("Mattoni pieni fbk 20 - M10", valore);
 }
+
+std::string IncidenzaSolaio(const std::string& valore)
+{
+    return "Incidenza solaio non valida nel carico \"Solaio latero-cemento, permanente\" (caso A): " + valore +
+           " cm, non maggiore di 0. La finestra \"Scelta carico da assegnare\" non la accetta: correggerla con "
+           "\"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 3";
+}
+
+std::string CoefficienteMassa(const std::string& riga, const std::string& valore)
+{
+    return "Coefficiente negativo in \"Masse nello spettro " + riga + "\": " + valore +
+           ". La finestra \"Parametri sismici\" non lo accetta: correggerlo nella sua pagina \"Masse Associate\".";
+}
+
+// The mass coefficients are read by the seismic runs alone.
+const std::vector<Eccezione> SoloIlSisma{{Via::Statica, Prosegue}, {Via::Pianta, Prosegue}, {Via::Mappa, Prosegue}};
+// The plans draw the panels, whatever loads they carry.
+const std::vector<Eccezione> NonNellaPianta{{Via::Pianta, Prosegue}};
 
 const std::string FdMattoni = "Impossibile eseguire il calcolo: la resistenza di progetto agli SLU (fd) non è "
                               "positiva per i materiali:\r\nMattoni pieni fbk 20 - M10\r\nCorreggere i materiali "
@@ -123,7 +144,8 @@ const ModificaFile Modifiche[] = {
     {"GammaMNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,-2,0,0,1.9,4,", Quando::AllEsecuzione,
      ValoreMattoni("γM agli SLU = -2")},
     {"GammaRdNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,2,0,-1.2,1.9,4,", Quando::AllEsecuzione,
-     ValoreMattoni("γR,d agli SLU = -1.2")},
+     "Valore negativo nel materiale \"Mattoni pieni fbk 20 - M10\": γR,d agli SLU = -1.2" + CorreggiMateriale +
+         ", dove \"Modifica\" mostra la casella γR,d segnata in rosso."},
     {"FdNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,2,0,0,1.9,-4,", Quando::AllEsecuzione,
      ValoreMattoni("fd agli SLU = -4 N/mm²"),
      {{Via::Statica, Ferma(FdMattoni)}, {Via::Sequenza, Ferma(FdMattoni)}}},
@@ -140,6 +162,21 @@ const ModificaFile Modifiche[] = {
       {Via::Pianta, {true, platform::MessageBox{"Pannelli non disegnati: un loro nodo di estremità non esiste.\r\n"
                                                 "P3 (nodi 3 - 4)\r\nP4 (nodi 4 - 5)",
                                                 platform::ButtonSet::Ok, platform::Icon::Exclamation}}}}},
+    {"IncidenzaNegativa", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"-250\"", Quando::AllEsecuzione,
+     IncidenzaSolaio("-250"), NonNellaPianta},
+    {"IncidenzaNulla", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"0\"", Quando::AllEsecuzione,
+     IncidenzaSolaio("0"), NonNellaPianta},
+    {"IncidenzaVuota", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"\"", Quando::AllEsecuzione,
+     IncidenzaSolaio("0"), NonNellaPianta},
+    {"IncidenzaDeiTramezzi", ".muc2008", "1,7,\"3\",\"0\",\"1\"", "1,7,\"3\",\"0\",\"2\"", Quando::AllEsecuzione,
+     "Incidenza non valida nel carico \"Tramezzi\" (caso A), che non è un solaio: 2, diversa da 1. Le finestre dei "
+     "carichi danno 1 a ogni carico che non è un solaio, perché l'incidenza moltiplica ogni carico: la riporta a 1 "
+     "\"Chiudi\" in \"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 7",
+     NonNellaPianta},
+    {"MassaSluNegativa", ".sis", RigheMasse, "1,0.3,0,0,0,0,0,0\r\n1,-0.3,0,0,0,0,0,0\r\n1,50", Quando::AllEsecuzione,
+     CoefficienteMassa("SLU:", "caso B = -0.3"), SoloIlSisma},
+    {"MassaSldNegativa", ".sis", RigheMasse, "1,0.3,0,0,0,0,0,-0.1\r\n1,0.3,0,0,0,0,0,0\r\n1,50", Quando::AllEsecuzione,
+     CoefficienteMassa("SLD:", "caso H = -0.1"), SoloIlSisma},
     {"SolaioInLettere", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"venti\",0,25", Quando::AllApertura,
      ": 1 campo illeggibile"},
     {"IncidenzaInLettere", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"duecento\"",
