@@ -10,6 +10,8 @@
 #include "platform/separatoredecimale.h"
 #include "platform/services.h"
 #include "resultfiles/percorsorisultati.h"
+#include "verticalloads/arresto.h"
+#include "verticalloads/controllovalori.h"
 
 namespace Analisi {
 namespace {
@@ -96,6 +98,13 @@ bool FinestraCalcolo::Controlli(Esecuzione esecuzione) const
         return false;
     if (!VerificaMateriali())
         return false;
+    // Only a seismic run reads the mass coefficients; the limit-state runs derive no piers, so
+    // the values are checked here, before anything is removed.
+    if (!statica && ProgettoSismico(Sisma().Verifica))
+        if (const auto anomalia = ControllaValori(ValoriDelSisma)) {
+            MostraArresto(TitoloVerificaInput, *anomalia);
+            return false;
+        }
     if (!statica && !SitoValido(Sisma())) {
         AvvisoSito();
         return false;

@@ -49,8 +49,9 @@ public:
     void Apertura();
 
     // One run. Nothing happens while its button is disabled; a check that fails (a material
-    // without a positive design strength included) ends it with no marker, no save and no
-    // change to the window. True when the run completed.
+    // without a positive design strength, and before a seismic run a value it reads that the
+    // windows refuse, included) ends it with no marker, no save and no change to the window.
+    // True when the run completed.
     bool Esegui(Esecuzione esecuzione);
 
     // The model checks with their boxes.

@@ -63,7 +63,7 @@ Operazione ArrestoPerDati(const Esito& esito)
 Riga ModelloStatico(const Esito& esito)
 {
     return {"Modello Statico",
-            {{"creazione dei maschi murari", CreaMaschiDelDisegno},
+            {{"creazione dei maschi murari", [] { return CreaMaschiDelDisegno(ValoriDeiCarichi); }},
              {"assegnazione dei carichi ai maschi", AssegnaCarichiMaschi},
              VerificaVerticale(esito)},
             1};

@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/regolecarico.h"
 #include "model/setcarichi.h"
 #include "textio/numbers.h"
 
@@ -46,7 +47,7 @@ bool SolaioConLarghezza(const Ccarico& carico) { return carico.Tipo == TipoSolai
 std::optional<float> LeggiLarghezza(std::string_view testo)
 {
     const auto valore = dialogs::LeggiSingolo(testo);
-    if (!valore || !(*valore > 0))
+    if (!valore || !LarghezzaSolaioAmmessa(*valore))
         return std::nullopt;
     return valore;
 }

@@ -1,6 +1,5 @@
 #include "loads/carichipannelli.h"
 
-#include "dialogs/letturacaselle.h"
 #include "loads/assegnazione.h"
 #include "loads/catalogo.h"
 #include "model/carichi.h"
@@ -51,8 +50,10 @@ std::vector<RigaCaricoPannello> RighePannelliSelezionati()
                     const Ccarico* base = CaricoBase(riga.chiave);
                     riga.baseEsiste = base != nullptr;
                     riga.descr = base ? base->descr : CaricoBaseInesistente;
+                    // A floor load's width shows whatever it is, so that one the window refuses
+                    // can be corrected.
                     const double larghezza = textio::ParseNumber(applicato->IncidenzaSolaio).value_or(0);
-                    if (base && SolaioConLarghezza(*base) && larghezza != 0)
+                    if (base && SolaioConLarghezza(*base))
                         riga.larghezza = textio::SingleToText(static_cast<float>(larghezza));
                     righe.push_back(std::move(riga));
                 }
@@ -61,10 +62,7 @@ std::vector<RigaCaricoPannello> RighePannelliSelezionati()
     return righe;
 }
 
-bool LarghezzaModificabile(const RigaCaricoPannello& riga)
-{
-    return textio::LeadingNumber(riga.larghezza) != 0;
-}
+bool LarghezzaModificabile(const RigaCaricoPannello& riga) { return !riga.larghezza.empty(); }
 
 std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannello>& righe)
 {
@@ -79,7 +77,7 @@ std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannell
         const auto& riga = righe[r];
         float larghezza = 1;
         if (!riga.larghezza.empty()) {
-            const auto valore = dialogs::LeggiSingolo(riga.larghezza);
+            const auto valore = LeggiLarghezza(riga.larghezza);
             if (!valore)
                 return static_cast<int32_t>(r);
             larghezza = *valore;

@@ -19,7 +19,7 @@ struct RigaCaricoPannello {
     std::string descr;       // the base load's, or CaricoBaseInesistente
     int32_t chiave = 0;
     std::string segno;       // "Positiva", "Negativa" or empty
-    std::string larghezza;   // a floor load's width as text; empty for any other load
+    std::string larghezza;   // a floor load's width as text, whatever it is; empty for any other load
     int16_t casoOrigine = 0; // 1..8: the list the load came from
     bool baseEsiste = true;
 };
@@ -28,13 +28,14 @@ struct RigaCaricoPannello {
 // lists A..H, each in its order.
 std::vector<RigaCaricoPannello> RighePannelliSelezionati();
 
-// Whether a row's width can be changed: a floor load whose width is a number other than 0.
+// Whether a row's width can be changed: it shows one.
 bool LarghezzaModificabile(const RigaCaricoPannello& riga);
 
 // Gives every selected panel eight lists rebuilt from the rows: each load in the list of its
 // base load's case (a load without base load stays in its own), sign from the text, width 1
-// when empty. Every row is converted before any panel changes: a width that is no number
-// leaves every panel as it was and answers the position of its row.
+// when empty. Every row is converted before any panel changes: a width the assigning window
+// refuses (no number, or not above 0) leaves every panel as it was and answers the position of
+// its row.
 std::optional<int32_t> ScriviCarichiPannelli(const std::vector<RigaCaricoPannello>& righe);
 
 

@@ -2,6 +2,8 @@
 // and the letters of the load cases.
 #pragma once
 
+#include "model/carichi.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,7 +18,7 @@ inline constexpr int32_t NumeroCategorie = 11;
 inline constexpr std::array<const char*, NumeroTipi> NomiTipi = {
     "Carico Verticale Ripartito", "Momento Flettente Ripartito", "Carico Ortogonale Ripartito",
     "Solaio"};
-inline constexpr int16_t TipoSolaio = 3;
+using ::TipoSolaio;
 
 // Ccarico::Categoria 0..10.
 inline constexpr std::array<const char*, NumeroCategorie> NomiCategorie = {

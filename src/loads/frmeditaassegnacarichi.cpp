@@ -139,8 +139,10 @@ void FrmEditaAssegnaCarichi::Chiudi()
 {
     if (const auto errata = carichi::ScriviCarichiPannelli(righe_)) {
         LstEdita_->setCurrentItem(LstEdita_->topLevelItem(*errata));
+        ScegliRiga();
         platform::ShowMessage("Incidenza solaio non valida: " + righe_[static_cast<std::size_t>(*errata)].larghezza,
                               platform::ButtonSet::Ok, platform::Icon::Exclamation);
+        dialogs::SegnaErrata(TxtIncidenza_);
         return;
     }
     accept();

@@ -132,6 +132,7 @@ private:
     void RiempiNomi();
     void Preleva(int posizione, int normativa);
     void PrelevaNuova(const Cmateriale& m);
+    void SegnaGammaRdRifiutati(const Cmateriale& m);
     void PrelevaEsistente(const Cmateriale& m);
 
     ListaMateriali& lista_;

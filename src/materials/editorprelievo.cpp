@@ -5,8 +5,11 @@
 #include "materials/archivieditore.h"
 #include "materials/resistenzeprogetto.h"
 #include "model/globals.h"
+#include "model/regolemateriale.h"
 #include "textio/numbers.h"
 #include "textio/trim.h"
+
+#include <utility>
 
 namespace materials {
 
@@ -68,6 +71,21 @@ void EditorMateriale::PrelevaNuova(const Cmateriale& m)
     ImpostaTesto(Casella::TxtM15, Cifre(m.fdTensioni));
     ImpostaTesto(Casella::TxtM16, GammaRdArchivio(m.GammaRdSlu, GammaRdSluPredefinito));
     ImpostaTesto(Casella::TxtM17, Cifre(m.fdSlu));
+    SegnaGammaRdRifiutati(m);
+}
+
+// The γR,d boxes show the stored values, greyed under the 2008 code: one the window refuses
+// opens its box, marked, so that it can be corrected rather than written back.
+void EditorMateriale::SegnaGammaRdRifiutati(const Cmateriale& m)
+{
+    const std::pair<Casella, float> gamma[] = {{Casella::TxtM14, m.GammaRdTensioni}, {Casella::TxtM16, m.GammaRdSlu}};
+    for (const auto& [casella, valore] : gamma) {
+        const bool rifiutato = !NumeroMaterialeAmmesso(valore);
+        C(casella).abilitata = C(casella).abilitata || rifiutato;
+        C(casella).rossa = rifiutato;
+        if (rifiutato && !fuoco_)
+            fuoco_ = casella;
+    }
 }
 
 void EditorMateriale::PrelevaEsistente(const Cmateriale& m)

@@ -24,6 +24,9 @@ struct Ccarico {
     std::string descr;
 };
 
+// Ccarico::Tipo of a floor load, the one kind the windows give a width.
+inline constexpr int16_t TipoSolaio = 3;
+
 // Every base load is stored under the decimal text of its IDCHIAVE.
 class CCarichi : public KeyedCollection<Ccarico> {
 public:

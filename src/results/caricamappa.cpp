@@ -21,7 +21,8 @@ bool RicostruisciModello()
 {
     const projectfiles::PuntatoreRoutine clessidra(true);
     const Analisi::AnalisiEseguite eseguite = Analisi::LeggiAnalisiEseguite(globals::FileAperto);
-    if (!Analisi::CreaMaschiDelDisegno() || !Analisi::AssegnaCarichiMaschi() || !Analisi::VerificaCaricoVerticale())
+    if (!Analisi::CreaMaschiDelDisegno(Analisi::ValoriDeiCarichi) || !Analisi::AssegnaCarichiMaschi() ||
+        !Analisi::VerificaCaricoVerticale())
         return false;
     return (eseguite.SLU != 1 && eseguite.SLD != 1) || Analisi::CreaSetti();
 }

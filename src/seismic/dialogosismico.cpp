@@ -1,5 +1,6 @@
 #include "seismic/dialogosismico.h"
 
+#include "model/regolemasse.h"
 #include "model/sisma.h"
 #include "platform/messageboxes.h"
 #include "projectfiles/filesisma.h"
@@ -63,12 +64,13 @@ void LeggiSito(const ValoriDialogoSismico& v, dialogs::LetturaCaselle& lettura)
         lettura.Tollerante(CasellaVN + 1 + i, *sito[i], dialogs::NonNegativo);
 }
 
-// One row of mass boxes read strictly, the first numbered `prima`.
+// One row of mass boxes read strictly, the first numbered `prima`; a negative coefficient is
+// refused, as before a seismic run.
 Masse LeggiRigaMasse(const TestiMasse& testi, int prima, dialogs::LetturaCaselle& lettura)
 {
     Masse masse{};
     for (int i = 0; i < NumeroCasiCarico; ++i)
-        masse[i] = lettura.Singolo(prima + i, testi[i]).value_or(0);
+        masse[i] = lettura.Singolo(prima + i, testi[i], CoefficienteMassaAmmesso).value_or(0);
     return masse;
 }
 

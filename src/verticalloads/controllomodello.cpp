@@ -155,9 +155,9 @@ std::optional<std::string> ControllaModello()
     return std::nullopt;
 }
 
-std::optional<std::string> ControllaModelloDisegnato()
+std::optional<std::string> ControllaModelloDisegnato(ValoriLetti letti)
 {
-    if (auto anomalia = ControllaValori())
+    if (auto anomalia = ControllaValori(letti))
         return anomalia;
     if (auto anomalia = ControllaModello())
         return anomalia;

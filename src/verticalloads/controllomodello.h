@@ -2,6 +2,8 @@
 // value undefined in the derivation, the take-down or the verification.
 #pragma once
 
+#include "verticalloads/controllovalori.h"
+
 #include <optional>
 #include <string>
 
@@ -16,13 +18,14 @@ namespace Analisi {
 // pier shorter than 1 cm once rounded.
 std::optional<std::string> ControllaModello();
 
-// The check of a run, of the plans and of the maps: the values the windows refuse
-// (ControllaValori), ControllaModello, then the first two panels of one storey that are one wall
-// drawn twice (cad::PrimaCoppiaDoppia: ends at the same two places, either way round, whatever
-// their node keys, or one lying along the other over a stretch; the box says whether they join the
-// same two nodes, stand at the same places or overlap), then the first panel whose opening the
-// drawing does not show (AperturaNascosta), each with how to mend it. The analysis then computes
-// the building the user sees.
-std::optional<std::string> ControllaModelloDisegnato();
+// The check of a run, of the plans and of the maps: the values the windows refuse that the path
+// reads (ControllaValori; by default the building alone, as the plans read it), ControllaModello,
+// then the first two panels of one storey that are one wall drawn twice (cad::PrimaCoppiaDoppia:
+// ends at the same two places, either way round, whatever their node keys, or one lying along
+// the other over a stretch; the box says whether they join the same two nodes, stand at the same
+// places or overlap), then the first panel whose opening the drawing does not show
+// (AperturaNascosta), each with how to mend it. The analysis then computes the building the user
+// sees.
+std::optional<std::string> ControllaModelloDisegnato(ValoriLetti letti = ValoriDelDisegno);
 
 }  // namespace Analisi

@@ -1,15 +1,23 @@
 #include "verticalloads/controllovalori.h"
 
+#include "model/carichicasi.h"
+#include "model/caricoaste.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/regolecarico.h"
+#include "model/regolemasse.h"
 #include "model/regolemateriale.h"
 #include "model/regolequota.h"
+#include "model/sisma.h"
 #include "textio/numbers.h"
 #include "verticalloads/arresto.h"
+#include "verticalloads/coefficienticasi.h"
 #include "verticalloads/materialepannello.h"
+#include "verticalloads/ripartiscicarico.h"
 
+#include <array>
 #include <set>
 #include <utility>
 
@@ -55,6 +63,15 @@ std::optional<std::string> ControllaQuota(int32_t i, const Cquota& quota)
     return std::nullopt;
 }
 
+// The γR,d box is greyed under the 2008 code: the editor opens it, marked, on a value it refuses.
+std::string RimedioMateriale(const NumeroDelCalcolo& numero)
+{
+    const std::string rimedio = "correggere il materiale dalla finestra Materiali";
+    if (numero.campo == &Cmateriale::GammaRdSlu)
+        return rimedio + ", dove \"Modifica\" mostra la casella γR,d segnata in rosso.";
+    return rimedio + ".";
+}
+
 std::optional<std::string> ControllaMateriale(const Cmateriale& materiale)
 {
     for (const NumeroDelCalcolo& numero : NumeriDelCalcolo) {
@@ -63,16 +80,61 @@ std::optional<std::string> ControllaMateriale(const Cmateriale& materiale)
             continue;
         const std::string unita = *numero.unita ? std::string(" ") + numero.unita : std::string();
         return "Valore negativo nel materiale \"" + materiale.descr + "\": " + numero.nome + " = "
-               + textio::SingleToText(valore) + unita
-               + ". La finestra \"Materiale\" non lo accetta: correggere il materiale dalla finestra "
-                 "Materiali.";
+               + textio::SingleToText(valore) + unita + ". La finestra \"Materiale\" non lo accetta: "
+               + RimedioMateriale(numero);
     }
+    return std::nullopt;
+}
+
+std::string LetteraCaso(int16_t caso) { return std::string(1, static_cast<char>('A' + caso - 1)); }
+
+constexpr const char* CorreggiCarico = "\"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato";
+
+std::string TestoLarghezza(const Ccarico& base, int16_t caso, float larghezza)
+{
+    const std::string carico = "nel carico \"" + base.descr + "\" (caso " + LetteraCaso(caso) + ")";
+    if (base.Tipo == TipoSolaio)
+        return "Incidenza solaio non valida " + carico + ": " + textio::SingleToText(larghezza)
+               + " cm, non maggiore di 0. La finestra \"Scelta carico da assegnare\" non la accetta: "
+                 "correggerla con " + CorreggiCarico + ".";
+    return "Incidenza non valida " + carico + ", che non è un solaio: " + textio::SingleToText(larghezza)
+           + ", diversa da 1. Le finestre dei carichi danno 1 a ogni carico che non è un solaio, perché "
+             "l'incidenza moltiplica ogni carico: la riporta a 1 \"Chiudi\" in " + CorreggiCarico + ".";
+}
+
+// The loads applied to the panels of storey i; one whose base load is gone, or whose width is no
+// number, is the take-down's to name.
+std::optional<std::string> ControllaCarichi(int32_t i, const Cquota& quota)
+{
+    for (const auto& pannello : *quota.Muro)
+        for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
+            for (const auto& applicato : *pannello->Carico(k)) {
+                const Ccarico* base = CaricoBaseDi(applicato->TipoCarico);
+                const auto larghezza = textio::ParseNumber(applicato->IncidenzaSolaio);
+                if (base && larghezza && !LarghezzaAmmessa(*base, *larghezza))
+                    return TestoArresto(TestoLarghezza(*base, k, static_cast<float>(*larghezza)),
+                                        Posizione(i, pannello->IDCHIAVE));
+            }
+    return std::nullopt;
+}
+
+std::optional<std::string> ControllaMasse(const Csisma& sisma)
+{
+    const std::pair<const char*, std::array<float, NumeroCasiCarico>> righe[] = {
+        {"SLU", CoefficientiSlu(sisma)}, {"SLD", CoefficientiSld(sisma)}};
+    for (const auto& [spettro, coefficienti] : righe)
+        for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
+            if (const float c = coefficienti[static_cast<std::size_t>(k - 1)]; !CoefficienteMassaAmmesso(c))
+                return std::string("Coefficiente negativo in \"Masse nello spettro ") + spettro + ":\": caso "
+                       + LetteraCaso(k) + " = " + textio::SingleToText(c)
+                       + ". La finestra \"Parametri sismici\" non lo accetta: correggerlo nella sua pagina "
+                         "\"Masse Associate\".";
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> ControllaValori()
+std::optional<std::string> ControllaValori(ValoriLetti letti)
 {
     const CQuote& quote = globals::Required(globals::QuoteEdificio);
     for (int32_t i = 1; i <= quote.Count(); ++i)
@@ -90,6 +152,12 @@ std::optional<std::string> ControllaValori()
             if (auto anomalia = ControllaMateriale(*materiale))
                 return anomalia;
         }
+    if (letti.carichi)
+        for (int32_t i = 1; i <= quote.Count(); ++i)
+            if (auto anomalia = ControllaCarichi(i, *quote.Item(i)))
+                return anomalia;
+    if (letti.masse)
+        return ControllaMasse(globals::Required(globals::ParametriSismici));
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
-// The values the storey and material windows refuse, met in a project file: the check of a run,
-// of the plans and of the maps stops on them, as the window would have.
+// The values the windows refuse, met in a project file: the check of a run, of the plans and of
+// the maps stops on them, as the window would have.
 #pragma once
 
 #include <optional>
@@ -7,12 +7,25 @@
 
 namespace Analisi {
 
+// What a path reads besides the building drawn (the nodes of its panels, the storeys, the
+// materials its panels use), and so checks.
+struct ValoriLetti {
+    bool carichi = false;  // the width of every load applied to a panel
+    bool masse = false;    // the mass coefficients of both spectra
+};
+inline constexpr ValoriLetti ValoriDelDisegno{};                              // the plans
+inline constexpr ValoriLetti ValoriDeiCarichi{.carichi = true};               // the maps, a static run
+inline constexpr ValoriLetti ValoriDelSisma{.carichi = true, .masse = true};  // a seismic run
+
 // The first value refused, as the message to show; nullopt when every value passes. In this order:
 // a coordinate of a panel's end node beyond CoordinataMassima (panels in storey and list order),
 // which no later step could compute; a storey's slab thickness, then its ring-beam unit weight,
 // storeys from the lowest; the numbers the calculation reads (NumeriDelCalcolo) of the materials
-// the panels use, in the order they are first used. The rules are those of the windows
-// (model/nodi.h, model/regolequota.h, model/regolemateriale.h).
-std::optional<std::string> ControllaValori();
+// the panels use, in the order they are first used; with `letti.carichi`, the width of a load
+// applied to a panel (storeys from the lowest, panels in list order, cases A..H); with
+// `letti.masse`, a mass coefficient, SLU row then SLD row, cases A..H. The rules are those of the
+// windows (model/nodi.h, model/regolequota.h, model/regolemateriale.h, model/regolecarico.h,
+// model/regolemasse.h).
+std::optional<std::string> ControllaValori(ValoriLetti letti);
 
 }  // namespace Analisi

@@ -115,6 +115,6 @@ bool Deriva(const std::optional<std::string>& anomalia)
 
 bool CreaMaschi() { return Deriva(ControllaModello()); }
 
-bool CreaMaschiDelDisegno() { return Deriva(ControllaModelloDisegnato()); }
+bool CreaMaschiDelDisegno(ValoriLetti letti) { return Deriva(ControllaModelloDisegnato(letti)); }
 
 }  // namespace Analisi

@@ -2,6 +2,8 @@
 // at each run together with the helper nodes at the edges of the openings.
 #pragma once
 
+#include "verticalloads/controllovalori.h"
+
 namespace Analisi {
 
 // Checks the model first (ControllaModello): a fault is shown in a critical box and the
@@ -11,8 +13,9 @@ namespace Analisi {
 // the last storey.
 bool CreaMaschi();
 
-// CreaMaschi after ControllaModelloDisegnato instead: the derivation of a run, of the plans and
-// of the maps, which stops also on an opening the drawing does not show.
-bool CreaMaschiDelDisegno();
+// CreaMaschi after ControllaModelloDisegnato instead, over the values the path reads: the
+// derivation of a run, of the plans and of the maps, which stops also on an opening the drawing
+// does not show.
+bool CreaMaschiDelDisegno(ValoriLetti letti = ValoriDelDisegno);
 
 }  // namespace Analisi

@@ -1,10 +1,12 @@
 // Hand edits of the sample house's files that carry a value its windows refuse, or a text the
 // reading cannot take for what it should be. Each row is one edit and the box it must meet:
 // - at the run: the static run, the sequence, the plans and the maps stop with the box
-//   "Verifica input" naming the storey, the material or the node and the value;
+//   "Verifica input" naming the storey, the material, the node, the load or the coefficient and
+//   the value; where a path does not read the value, or meets another box first, the row says
+//   what that path meets instead;
 // - at the opening: the reading names the file as damaged; a run then computes what was read
 //   and, the project being damaged, keeps it unsaved on the default answer.
-// Either way no run leaves a `.cal`.
+// Either way no run that stops leaves a `.cal`.
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
@@ -17,13 +19,39 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Analisi::Esecuzione;
 
 enum class Quando { AllEsecuzione, AllApertura };
+
+// The opening of the edited project, and the paths that meet the edited value.
+enum class Via { Apertura, Statica, Sequenza, Pianta, Mappa };
+
+// What a path meets: the box it stops on, or, where it goes on (the opening, a run to its .cal,
+// the plan to its file, the map to its colours), the box it shows on the way, if any.
+struct Percorso {
+    bool prosegue = false;
+    std::optional<platform::MessageBox> finestra;
+};
+
+const Percorso Prosegue{true, std::nullopt};
+
+platform::MessageBox VerificaInput(const std::string& testo)
+{
+    return {testo, platform::ButtonSet::Ok, platform::Icon::Critical, "Verifica input"};
+}
+
+Percorso Ferma(const std::string& testo) { return {false, VerificaInput(testo)}; }
+
+struct Eccezione {
+    Via via;
+    Percorso percorso;
+};
 
 struct ModificaFile {
     const char* nome;
@@ -32,26 +60,77 @@ struct ModificaFile {
     std::string dopo;   // appended to the file when `prima` is empty
     Quando quando;
     std::string testo;  // of the box; at the opening, after the path of the file
+    // The paths that do not stop with `testo`, each with what it meets; the opening shows no box
+    // unless it is one of them.
+    std::vector<Eccezione> eccezioni{};
 };
 
 void PrintTo(const ModificaFile& caso, std::ostream* os) { *os << caso.nome; }
 
 const std::string Mattoni = "\"Mattoni pieni fbk 20 - M10\",\"Laterizio\"";
 const std::string RigaMattoni = "1,1.35,1,8,0.3,18,8000,3200,2,0,0,1.9,4,";
+const std::string RigaBlocchi = "1,1.35,1,4.7,0.2,13,4700,1880,2.5,0,0,1.12,1.88,";
 const std::string CorreggiQuota = " La finestra \"Modifica della Quota Esistente\" non lo accetta: correggerlo con "
-                                  "\"Modifica\" nella finestra \"Gestione QUOTE della struttura\".\r\nQuota 1";
+                                  "\"Modifica\" nella finestra \"Gestione QUOTE della struttura\".\r\nQuota ";
+const std::string CorreggiMateriale = ". La finestra \"Materiale\" non lo accetta: correggere il materiale dalla "
+                                      "finestra Materiali";
+// The rows of the mass coefficients in the .sis, SLD then SLU, and the line after them.
+const std::string RigheMasse = "1,0.3,0,0,0,0,0,0\r\n1,0.3,0,0,0,0,0,0\r\n1,50";
+
+std::string ValoreMateriale(const std::string& materiale, const std::string& valore)
+{
+    return "Valore negativo nel materiale \"" + materiale + "\": " + valore + CorreggiMateriale + ".";
+}
 
 std::string ValoreMattoni(const std::string& valore)
 {
-    return "Valore negativo nel materiale \"Mattoni pieni fbk 20 - M10\": " + valore +
-           ". La finestra \"Materiale\" non lo accetta: correggere il materiale dalla finestra Materiali.";
+    return ValoreMateriale("Mattoni pieni fbk 20 - M10", valore);
 }
+
+std::string IncidenzaSolaio(const std::string& valore)
+{
+    return "Incidenza solaio non valida nel carico \"Solaio latero-cemento, permanente\" (caso A): " + valore +
+           " cm, non maggiore di 0. La finestra \"Scelta carico da assegnare\" non la accetta: correggerla con "
+           "\"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 3";
+}
+
+std::string CoefficienteMassa(const std::string& riga, const std::string& valore)
+{
+    return "Coefficiente negativo in \"Masse nello spettro " + riga + "\": " + valore +
+           ". La finestra \"Parametri sismici\" non lo accetta: correggerlo nella sua pagina \"Masse Associate\".";
+}
+
+// The mass coefficients are read by the seismic runs alone.
+const std::vector<Eccezione> SoloIlSisma{{Via::Statica, Prosegue}, {Via::Pianta, Prosegue}, {Via::Mappa, Prosegue}};
+// The plans draw the panels, whatever loads they carry.
+const std::vector<Eccezione> NonNellaPianta{{Via::Pianta, Prosegue}};
+
+const std::string FdMattoni = "Impossibile eseguire il calcolo: la resistenza di progetto agli SLU (fd) non è "
+                              "positiva per i materiali:\r\nMattoni pieni fbk 20 - M10\r\nCorreggere i materiali "
+                              "dalla finestra Materiali.";
+const std::string NodoMancante = "Nodo di estremità del pannello inesistente: 4\r\nQuota 1  IDPannello 3";
+
+// The reading's box naming `file` damaged, with `coda` after its path.
+platform::MessageBox Danno(const std::filesystem::path& file, const std::string& coda)
+{
+    return {"Il progetto non è stato letto per intero: i file seguenti sono danneggiati.\r\n" + file.string() + coda,
+            platform::ButtonSet::Ok, platform::Icon::Exclamation, "Verifica input"};
+}
+
+// At the opening the reading's box (Danno), here only what follows the path of the edited file.
+const platform::MessageBox NodoTolto{": 1 record mancante, richiamato da casa-due-piani.muq"};
 
 const ModificaFile Modifiche[] = {
     {"SolaioNegativo", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"-20\",0,25", Quando::AllEsecuzione,
-     "Spessore del solaio non valido: -20 cm, negativo o oltre 32767 cm." + CorreggiQuota},
+     "Spessore del solaio non valido: -20 cm, negativo o oltre 32767 cm." + CorreggiQuota + "1"},
     {"CordoloNegativo", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"20\",0,-25", Quando::AllEsecuzione,
-     "Peso specifico del cordolo negativo: -25 kN/m³." + CorreggiQuota},
+     "Peso specifico del cordolo negativo: -25 kN/m³." + CorreggiQuota + "1"},
+    {"SolaioNegativoAlPiano2", ".quo", "\"SI\",\"24\",300,25", "\"SI\",\"-24\",300,25", Quando::AllEsecuzione,
+     "Spessore del solaio non valido: -24 cm, negativo o oltre 32767 cm." + CorreggiQuota + "2"},
+    {"CordoloNegativoAlPiano2", ".quo", "\"SI\",\"24\",300,25", "\"SI\",\"24\",300,-25", Quando::AllEsecuzione,
+     "Peso specifico del cordolo negativo: -25 kN/m³." + CorreggiQuota + "2"},
+    {"SolaioOltre16Bit", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"40000\",0,25", Quando::AllEsecuzione,
+     "Spessore del solaio non valido: 40000 cm, negativo o oltre 32767 cm." + CorreggiQuota + "1"},
     {"PesoMuraturaNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,-18,8000,3200,2,0,0,1.9,4,", Quando::AllEsecuzione,
      ValoreMattoni("peso specifico γ = -18 kN/m³")},
     {"FkvoNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,-0.3,18,8000,3200,2,0,0,1.9,4,", Quando::AllEsecuzione,
@@ -65,10 +144,39 @@ const ModificaFile Modifiche[] = {
     {"GammaMNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,-2,0,0,1.9,4,", Quando::AllEsecuzione,
      ValoreMattoni("γM agli SLU = -2")},
     {"GammaRdNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,2,0,-1.2,1.9,4,", Quando::AllEsecuzione,
-     ValoreMattoni("γR,d agli SLU = -1.2")},
+     "Valore negativo nel materiale \"Mattoni pieni fbk 20 - M10\": γR,d agli SLU = -1.2" + CorreggiMateriale +
+         ", dove \"Modifica\" mostra la casella γR,d segnata in rosso."},
+    {"FdNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,2,0,0,1.9,-4,", Quando::AllEsecuzione,
+     ValoreMattoni("fd agli SLU = -4 N/mm²"),
+     {{Via::Statica, Ferma(FdMattoni)}, {Via::Sequenza, Ferma(FdMattoni)}}},
+    {"SecondoMaterialeNegativo", ".ma1", RigaBlocchi, "1,1.35,1,-1,0.2,13,4700,1880,2.5,0,0,1.12,1.88,",
+     Quando::AllEsecuzione, ValoreMateriale("Blocchi semipieni fbk 10 - M5", "fk = -1 N/mm²")},
     {"NodoFuoriScala", ".nod", "1000,0,0,\"3\"", "3E+38,0,0,\"3\"", Quando::AllEsecuzione,
      "Coordinata del nodo 3 troppo grande per il calcolo: X = 3E+38 cm. La finestra dei nodi accetta coordinate "
      "da -1000000000 a 1000000000 cm: correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2"},
+    {"NodoFuoriScalaInY", ".nod", "1000,0,0,\"3\"", "1000,3E+38,0,\"3\"", Quando::AllEsecuzione,
+     "Coordinata del nodo 3 troppo grande per il calcolo: Y = 3E+38 cm. La finestra dei nodi accetta coordinate "
+     "da -1000000000 a 1000000000 cm: correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2"},
+    {"NodoTolto", ".nod", "1000,800,0,\"4\",\"1\",0,#TRUE#\r\n", "", Quando::AllEsecuzione, NodoMancante,
+     {{Via::Apertura, {true, NodoTolto}},
+      {Via::Pianta, {true, platform::MessageBox{"Pannelli non disegnati: un loro nodo di estremità non esiste.\r\n"
+                                                "P3 (nodi 3 - 4)\r\nP4 (nodi 4 - 5)",
+                                                platform::ButtonSet::Ok, platform::Icon::Exclamation}}}}},
+    {"IncidenzaNegativa", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"-250\"", Quando::AllEsecuzione,
+     IncidenzaSolaio("-250"), NonNellaPianta},
+    {"IncidenzaNulla", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"0\"", Quando::AllEsecuzione,
+     IncidenzaSolaio("0"), NonNellaPianta},
+    {"IncidenzaVuota", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"\"", Quando::AllEsecuzione,
+     IncidenzaSolaio("0"), NonNellaPianta},
+    {"IncidenzaDeiTramezzi", ".muc2008", "1,7,\"3\",\"0\",\"1\"", "1,7,\"3\",\"0\",\"2\"", Quando::AllEsecuzione,
+     "Incidenza non valida nel carico \"Tramezzi\" (caso A), che non è un solaio: 2, diversa da 1. Le finestre dei "
+     "carichi danno 1 a ogni carico che non è un solaio, perché l'incidenza moltiplica ogni carico: la riporta a 1 "
+     "\"Chiudi\" in \"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 7",
+     NonNellaPianta},
+    {"MassaSluNegativa", ".sis", RigheMasse, "1,0.3,0,0,0,0,0,0\r\n1,-0.3,0,0,0,0,0,0\r\n1,50", Quando::AllEsecuzione,
+     CoefficienteMassa("SLU:", "caso B = -0.3"), SoloIlSisma},
+    {"MassaSldNegativa", ".sis", RigheMasse, "1,0.3,0,0,0,0,0,-0.1\r\n1,0.3,0,0,0,0,0,0\r\n1,50", Quando::AllEsecuzione,
+     CoefficienteMassa("SLD:", "caso H = -0.1"), SoloIlSisma},
     {"SolaioInLettere", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"venti\",0,25", Quando::AllApertura,
      ": 1 campo illeggibile"},
     {"IncidenzaInLettere", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"duecento\"",
@@ -100,6 +208,49 @@ protected:
         return file;
     }
 
+
+    // What `via` meets in the row: its exception, or the stop with the row's box.
+    Percorso Atteso(Via via) const
+    {
+        for (const Eccezione& eccezione : GetParam().eccezioni)
+            if (eccezione.via == via)
+                return eccezione.percorso;
+        return via == Via::Apertura ? Prosegue : Ferma(GetParam().testo);
+    }
+
+    // The boxes shown since the last look are the one the path shows, if any.
+    void MostraSoltanto(const Percorso& percorso)
+    {
+        std::vector<platform::MessageBox> attese;
+        if (percorso.finestra)
+            attese.push_back(*percorso.finestra);
+        EXPECT_EQ(NuoveFinestre(), attese);
+    }
+
+    // The opening's box, if any, is the reading's naming the edited file damaged.
+    void Apertura(const std::filesystem::path& file)
+    {
+        Percorso percorso = Atteso(Via::Apertura);
+        if (percorso.finestra)
+            percorso.finestra = Danno(file, percorso.finestra->text);
+        MostraSoltanto(percorso);
+    }
+
+    // The run stops with the path's box first and writes no .cal, or completes and writes one.
+    void Esegui(Via via, Esecuzione esecuzione)
+    {
+        SCOPED_TRACE(static_cast<int>(via));
+        const Percorso percorso = Atteso(via);
+        textio::RemoveFile(File(".cal"));
+        Analisi::FinestraCalcolo finestra;
+        EXPECT_EQ(finestra.Esegui(esecuzione), percorso.prosegue);
+        const auto finestre = NuoveFinestre();
+        if (percorso.finestra) {
+            ASSERT_FALSE(finestre.empty());
+            EXPECT_EQ(finestre.front(), *percorso.finestra);
+        }
+        EXPECT_EQ(Esiste(".cal"), percorso.prosegue);
+    }
 };
 
 TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
@@ -108,27 +259,23 @@ TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
     const std::filesystem::path file = CopiaModificata();
     const std::string percorso = std::filesystem::path(file).replace_extension(".mur").string();
     ASSERT_TRUE(Riapri(percorso));
-    const auto apertura = NuoveFinestre();
     if (caso.quando == Quando::AllApertura) {
-        const platform::MessageBox danno{
-            "Il progetto non è stato letto per intero: i file seguenti sono danneggiati.\r\n" + file.string() +
-                caso.testo,
-            platform::ButtonSet::Ok, platform::Icon::Exclamation, "Verifica input"};
-        EXPECT_THAT(apertura, ::testing::ElementsAre(danno));
+        EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(Danno(file, caso.testo)));
         globals::Required(globals::StatoModello).Danneggiato = true;
         Analisi::FinestraCalcolo finestra;
         EXPECT_FALSE(finestra.Esegui(Esecuzione::Sequenza));
         EXPECT_FALSE(Esiste(".cal"));
         return;
     }
-    EXPECT_THAT(apertura, ::testing::IsEmpty());
-    const platform::MessageBox fermata{caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical,
-                                       "Verifica input"};
-    OgniEsecuzioneSiFermaCon(fermata);
-    EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
-    EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
-    EXPECT_FALSE(risultati::CaricaMappa("SPESSORE").has_value());
-    EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
+    Apertura(file);
+    Esegui(Via::Statica, Esecuzione::Statica);
+    Esegui(Via::Sequenza, Esecuzione::Sequenza);
+    const Percorso pianta = Atteso(Via::Pianta);
+    EXPECT_EQ(plans::GeneraPianta(1).has_value(), pianta.prosegue);
+    MostraSoltanto(pianta);
+    const Percorso mappa = Atteso(Via::Mappa);
+    EXPECT_EQ(risultati::CaricaMappa("SPESSORE").has_value(), mappa.prosegue);
+    MostraSoltanto(mappa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempio, ModificaDelFile, ::testing::ValuesIn(Modifiche), PerNome());

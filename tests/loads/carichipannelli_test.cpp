@@ -40,8 +40,8 @@ TEST_F(CarichiPannelli, RowsFollowTheCasesAndShowWidthsOfFloorLoadsOnly)
     EXPECT_EQ(righe[1].segno, "Negativa");
     EXPECT_EQ(righe[1].larghezza, "250");
     EXPECT_TRUE(carichi::LarghezzaModificabile(righe[1]));
-    EXPECT_EQ(righe[2].larghezza, "") << "a floor load of width 0 cannot be changed";
-    EXPECT_FALSE(carichi::LarghezzaModificabile(righe[2]));
+    EXPECT_EQ(righe[2].larghezza, "0") << "a floor load of width 0 shows it, to be corrected";
+    EXPECT_TRUE(carichi::LarghezzaModificabile(righe[2]));
     EXPECT_EQ(righe[3].descr, "vento");
     EXPECT_EQ(righe[3].larghezza, "");
 }
@@ -76,6 +76,22 @@ TEST_F(CarichiPannelli, BadWidthLosesNoLoad)
     EXPECT_EQ(carichi::ScriviCarichiPannelli(righe), std::optional<int32_t>(0));
     EXPECT_THAT(Applicati(Pannello(2), 2), ElementsAre("1"));
     EXPECT_THAT(Applicati(Pannello(2), 6), ElementsAre("2"));
+}
+
+// "Chiudi" writes back no floor width the assigning window refuses, nor loses a load for it.
+TEST_F(CarichiPannelli, FloorWidthNotAboveZeroLosesNoLoad)
+{
+    for (const char* larghezza : {"0", "-250"}) {
+        SCOPED_TRACE(larghezza);
+        Applica(Pannello(2), 2, solaio, -1, 250);
+        Pannello(2).Sel = true;
+        auto righe = carichi::RighePannelliSelezionati();
+        righe[0].larghezza = larghezza;
+        EXPECT_EQ(carichi::ScriviCarichiPannelli(righe), std::optional<int32_t>(0));
+        ASSERT_THAT(Applicati(Pannello(2), 2), ElementsAre(std::to_string(solaio)));
+        EXPECT_EQ(Pannello(2).Carico(2)->Item(1)->IncidenzaSolaio, "250");
+        Pannello(2).Carico(2)->Clear();
+    }
 }
 
 TEST_F(CarichiPannelli, ListShowsEveryLoadAndCountsEachPanelOnce)

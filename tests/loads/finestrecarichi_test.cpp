@@ -330,6 +330,36 @@ TEST_F(FinestreCarichi, EditingAPanelsLoadsChangesAFloorWidthAndDeletesAnother)
     EXPECT_EQ(Pannello(2).Carico(2)->Item(1)->Ecc, "-1");
 }
 
+// A floor load stored with a width of 0, which the assigning window refuses: its row shows the 0
+// and takes a correction, and "Chiudi" does not write it back as it is.
+TEST_F(FinestreCarichi, AStoredFloorWidthOfZeroShowsAndIsCorrected)
+{
+    const int16_t solaio = Carico("solaio", 3, -200, 5, Set("s"), 1);
+    Applica(Pannello(2), 2, solaio, 1, 0);
+    Pannello(2).Sel = true;
+    FrmEditaAssegnaCarichi finestra;
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    EXPECT_EQ(finestra.Elenco()->topLevelItem(0)->text(3), "0");
+    ClicRiga(finestra.Elenco(), 0);
+    EXPECT_TRUE(finestra.Larghezza()->isEnabled());
+    EXPECT_EQ(finestra.Larghezza()->text(), "0");
+    PremiPerNome(&finestra, "CmdChiudi");
+    EXPECT_TRUE(finestra.isVisible());
+    ASSERT_FALSE(piattaforma.messageBoxes.Shown().empty());
+    EXPECT_EQ(piattaforma.messageBoxes.Shown().back().text, "Incidenza solaio non valida: 0");
+    EXPECT_TRUE(dialogs::Errata(finestra.Larghezza()));
+    EXPECT_EQ(finestra.focusWidget(), finestra.Larghezza());
+    EXPECT_EQ(Pannello(2).Carico(2)->Item(1)->IncidenzaSolaio, "0");
+    Scrivi(finestra.Larghezza(), "250");
+    PremiPerNome(&finestra, "CmdModifica");
+    EXPECT_EQ(finestra.Elenco()->topLevelItem(0)->text(3), "250");
+    PremiPerNome(&finestra, "CmdChiudi");
+    EXPECT_FALSE(finestra.isVisible());
+    ASSERT_EQ(Pannello(2).Carico(2)->Count(), 1);
+    EXPECT_EQ(Pannello(2).Carico(2)->Item(1)->IncidenzaSolaio, "250");
+}
+
 TEST_F(FinestreCarichi, ListOfLoadedPanelsSelectsThemOnExit)
 {
     const int16_t chiave = Carico("c", 0, -7, 0, Set("s"), 0);

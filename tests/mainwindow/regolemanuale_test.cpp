@@ -22,10 +22,13 @@
 #include "editing/gestionequote.h"
 #include "editing/pannellonumerico.h"
 #include "editing/proprietapannelli.h"
+#include "loads/carichipannelli.h"
 #include "mainwindow/barrastato.h"
 #include "mainwindow/comandifile.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "materials/editormateriale.h"
+#include "materials/listamateriali.h"
 #include "model/caricoaste.h"
 #include "model/cdcmaschi.h"
 #include "model/gestione.h"
@@ -36,8 +39,10 @@
 #include "model/pannelli.h"
 #include "model/quote.h"
 #include "model/regolemateriale.h"
+#include "model/regolemasse.h"
 #include "model/regolequota.h"
 #include "model/setti.h"
+#include "model/sisma.h"
 #include "model/tipisisma.h"
 #include "plans/frmcarpenterie.h"
 #include "plans/generapianta.h"
@@ -49,6 +54,7 @@
 #include "reports/stampe.h"
 #include "results/caricamappa.h"
 #include "results/tabelle.h"
+#include "seismic/dialogosismico.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
 
@@ -599,10 +605,11 @@ AssertionResult PannelloSugliStessiPunti(RegoleDelManuale& prova)
 }
 
 // The open project, changed after a calculation to carry what its windows refuse, saved and
-// opened again: the plan of storey 1, a colour map while the results are there, the static run
-// and the run of everything each stop at the box `testo`; the runs drop the results, and nothing
-// is written.
-AssertionResult FermateDopoLaRiapertura(RegoleDelManuale& prova, const std::string& testo)
+// opened again: the plan of storey 1 (unless the plans do not read the value: then it is drawn),
+// a colour map while the results are there, the static run and the run of everything each stop at
+// the box `testo`; the runs drop the results, and nothing else is written.
+AssertionResult FermateDopoLaRiapertura(RegoleDelManuale& prova, const std::string& testo,
+                                        bool leggeLaPianta = true)
 {
     if (!prova.SalvatoERiaperto())
         return AssertionFailure() << "progetto non salvato o non riaperto";
@@ -614,12 +621,13 @@ AssertionResult FermateDopoLaRiapertura(RegoleDelManuale& prova, const std::stri
     calcolo.Apertura();
     const bool eseguito = calcolo.Esegui(Analisi::Esecuzione::Statica) || calcolo.Esegui(Analisi::Esecuzione::Sequenza);
     const std::size_t fermate = prova.Mostrati(testo, "Verifica input");
-    if (pianta || mappa || eseguito || fermate != 4)
+    if (pianta == leggeLaPianta || mappa || eseguito || fermate != (leggeLaPianta ? 4u : 3u))
         return AssertionFailure() << "pianta " << pianta << ", mappa " << mappa << ", esecuzione " << eseguito << ", "
                                   << fermate << " finestre \"Verifica input\" \"" << testo << "\"";
+    const std::string disegno = progetto.stem().string() + "_1.dxf";
     const auto dopo = FileDellaCartella(progetto.parent_path());
     for (const auto& [nome, byte] : dopo)
-        if (!prima.contains(nome) || prima.at(nome) != byte)
+        if ((!prima.contains(nome) || prima.at(nome) != byte) && (leggeLaPianta || nome != disegno))
             return AssertionFailure() << "file scritto: " << nome;
     const auto tolto = [&](const char* suffisso) {
         const std::string nome = progetto.stem().string() + suffisso;
@@ -932,6 +940,134 @@ AssertionResult MaterialeNegativo(RegoleDelManuale& prova)
                                           "finestra Materiali.");
 }
 
+// The material of panel 1 of the sample house calculated, renamed "Mattoni speciali" (no archive
+// holds that name) and given γR,d agli SLU = -1.2 under the 2008 code: every run, the plans and the
+// maps stop with the box that names the remedy, and "Modifica" opens the γR,d box red.
+AssertionResult GammaRdNegativo(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    const std::string nome = "Mattoni speciali";
+    const std::string vecchio = MuroCasa(1, "1").mat;
+    for (const auto& quota : *globals::QuoteEdificio)
+        for (const auto& pannello : *quota->Muro)
+            if (pannello->mat == vecchio)
+                pannello->mat = nome;
+    for (const auto& materiale : *globals::MaterialiEdificio)
+        if (materiale->descr == vecchio) {
+            materiale->descr = nome;
+            materiale->GammaRdSlu = -1.2f;
+        }
+    globals::ParametriSismici->Decreto = Normativa::NTC2008;
+    const AssertionResult fermate =
+        FermateDopoLaRiapertura(prova, "Valore negativo nel materiale \"" + nome + "\": γR,d agli SLU = -1.2. La "
+                                       "finestra \"Materiale\" non lo accetta: correggere il materiale dalla "
+                                       "finestra Materiali, dove \"Modifica\" mostra la casella γR,d segnata in "
+                                       "rosso.");
+    if (!fermate)
+        return fermate;
+    materials::ListaMateriali lista;
+    lista.Carica();
+    lista.Seleziona(lista.IndiceDi(nome));
+    materials::EditorMateriale editor(lista);
+    editor.Nuovo = false;
+    editor.Descrizione = lista.PreparaModifica().value_or("");
+    if (!editor.Carica())
+        return AssertionFailure() << "\"" << nome << "\" non si modifica";
+    const materials::StatoCasella& casella = editor.Stato(materials::Casella::TxtM16);
+    if (!casella.abilitata || !casella.rossa || casella.testo != "-1.2")
+        return AssertionFailure() << "casella γR,d \"" << casella.testo << "\", abilitata " << casella.abilitata
+                                  << ", rossa " << casella.rossa;
+    return AssertionSuccess();
+}
+
+// The first load of panel 3 of storey 1 of the sample house calculated, a floor load, given a
+// width of 0: the runs and the maps stop, the plans are drawn; "Modifica o Elimina Carico" shows
+// the 0, its "Chiudi" keeps it from being written back, and a width above 0 is.
+AssertionResult IncidenzaNulla(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    globals::QuoteEdificio->Item(1)->Muro->Item(3)->Carico1->Item(1)->IncidenzaSolaio = "0";
+    const AssertionResult fermate = FermateDopoLaRiapertura(
+        prova,
+        "Incidenza solaio non valida nel carico \"Solaio latero-cemento, permanente\" (caso A): 0 cm, non maggiore "
+        "di 0. La finestra \"Scelta carico da assegnare\" non la accetta: correggerla con \"Modifica o Azzera "
+        "Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 3",
+        false);
+    if (!fermate)
+        return fermate;
+    Cpannello& pannello = *globals::QuoteEdificio->Item(1)->Muro->Item(3);
+    pannello.Sel = true;
+    std::vector<carichi::RigaCaricoPannello> righe = carichi::RighePannelliSelezionati();
+    if (righe.empty() || righe.front().larghezza != "0" || !carichi::LarghezzaModificabile(righe.front()))
+        return AssertionFailure() << "la riga del solaio non mostra l'incidenza 0 da correggere";
+    if (carichi::ScriviCarichiPannelli(righe) != std::optional<int32_t>(0))
+        return AssertionFailure() << "Chiudi riscrive l'incidenza 0";
+    righe.front().larghezza = "250";
+    if (carichi::ScriviCarichiPannelli(righe) || pannello.Carico1->Item(1)->IncidenzaSolaio != "250")
+        return AssertionFailure() << "Chiudi non scrive l'incidenza corretta";
+    return AssertionSuccess();
+}
+
+// The sample house calculated, its coefficient B of "Masse nello spettro SLU:" given -0.3: the
+// dialog refuses it; carried by the file, it stops the seismic runs alone.
+AssertionResult MassaNegativa(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    Csisma& sisma = *globals::ParametriSismici;
+    Analisi::ValoriDialogoSismico valori = Analisi::ValoriDaRecord(sisma, "");
+    valori.slu[1] = "-0.3";
+    if (CoefficienteMassaAmmesso(-0.3) || Analisi::ConfermaDatiSismici(sisma, valori).Accettata())
+        return AssertionFailure() << "la finestra accetta un coefficiente negativo";
+    sisma.SluB = -0.3f;
+    if (!prova.SalvatoERiaperto())
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const bool pianta = plans::GeneraPianta(1).has_value();
+    const bool mappa = risultati::CaricaMappa("SPESSORE").has_value();
+    Analisi::FinestraCalcolo calcolo;
+    calcolo.Apertura();
+    const bool statica = calcolo.Esegui(Analisi::Esecuzione::Statica);
+    const bool slu = calcolo.Esegui(Analisi::Esecuzione::SLU);
+    const bool sequenza = calcolo.Esegui(Analisi::Esecuzione::Sequenza);
+    const std::size_t fermate =
+        prova.Mostrati("Coefficiente negativo in \"Masse nello spettro SLU:\": caso B = -0.3. La finestra \"Parametri "
+                       "sismici\" non lo accetta: correggerlo nella sua pagina \"Masse Associate\".",
+                       "Verifica input");
+    if (!pianta || !mappa || !statica || slu || sequenza || fermate != 2)
+        return AssertionFailure() << "pianta " << pianta << ", mappa " << mappa << ", statica " << statica << ", SLU "
+                                  << slu << ", sequenza " << sequenza << ", " << fermate << " fermate";
+    return AssertionSuccess();
+}
+
+// Storey 1 of the sample house saved with an empty slab thickness and opened again.
+AssertionResult SolaioVuoto(RegoleDelManuale& prova)
+{
+    if (!prova.EsempioModificatoERiaperto([] { globals::QuoteEdificio->Item(1)->Tag = ""; }))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const float spessore = globals::QuoteEdificio->Item(1)->SpesSolaio;
+    if (spessore != 0)
+        return AssertionFailure() << "spessore del solaio " << spessore << " cm";
+    if (!prova.Messaggi().empty())
+        return AssertionFailure() << "finestra \"" << prova.Messaggi().front() << "\"";
+    return AssertionSuccess();
+}
+
+// Nodes inserted at X = 1000000001 cm, which a Single holds as 1E+09, and at 1000000100 cm, which
+// it holds as more.
+AssertionResult NodoAppenaOltreIlLimite(RegoleDelManuale&)
+{
+    globals::InizializzaModello();
+    if (!editing::ConfermaInserimento("1000000001", "0").Valide() || globals::NodiEdificio->Count() != 1)
+        return AssertionFailure() << "1000000001 rifiutato";
+    if (const float X = globals::NodiEdificio->Item(1)->X; X != 1e9f)
+        return AssertionFailure() << "X = " << X;
+    if (editing::ConfermaInserimento("1000000100", "0").Valide())
+        return AssertionFailure() << "1000000100 accettato";
+    return AssertionSuccess();
+}
+
 // The box of the opening names the open project's file `suffisso` damaged, with `danno`.
 AssertionResult FileDanneggiato(RegoleDelManuale& prova, const char* suffisso, const std::string& danno)
 {
@@ -1067,13 +1203,19 @@ const FraseDelManuale Regole[] = {
      QuotaNegativa},
     {"Spessore del solaio in lettere", "3.1",
      "Uno spessore del solaio che nel file non è un numero si legge 0 e l'apertura nomina il file delle quote come "
-     "danneggiato (sezione 10.4).",
+     "danneggiato (sezione 10.4)",
      SolaioInLettere},
+    {"Spessore del solaio vuoto", "3.1", "uno spessore vuoto si legge 0 anch'esso, ma senza alcun avviso.",
+     SolaioVuoto},
     {"Coordinate dei nodi oltre il limite", "3.2",
      "Le finestre dei nodi accettano coordinate fino a 1000000000 cm in valore assoluto: un nodo di un pannello che "
      "nel file di progetto va oltre ferma ogni esecuzione, le carpenterie e le mappe con la finestra \"Verifica "
      "input\", che nomina il nodo, la coordinata e il pannello.",
      NodoOltreIlLimite},
+    {"Coordinate appena oltre il limite", "3.2",
+     "Le coordinate sono numeri in precisione singola: un numero appena oltre il limite, come 1000000001, vale "
+     "1000000000 (1E+09) ed è accettato come tale, mentre 1000000100 vale già di più ed è rifiutato.",
+     NodoAppenaOltreIlLimite},
     {"Lunghezza nel riepilogo dei pannelli", "3.3",
      "la colonna \"L (cm)\" è la lunghezza del pannello, da nodo a nodo, non la distanza L dell'apertura",
      LunghezzaNelRiepilogo},
@@ -1140,6 +1282,11 @@ const FraseDelManuale Regole[] = {
      "valori di un materiale usato dai pannelli, ogni esecuzione, le carpenterie e le mappe si fermano con la "
      "finestra \"Verifica input\", che nomina il materiale e il valore (\"Valore negativo nel materiale ...\").",
      MaterialeNegativo},
+    {"Gamma Rd negativo sotto le norme 2008", "4.1",
+     "Con le norme 2008 le caselle γR,d della finestra \"Materiale\" sono grigie: se il materiale ne porta uno "
+     "negativo, Modifica apre la sua casella segnata in rosso, e lo si corregge (0, come per i materiali nuovi del "
+     "2008) prima di Modifica Materiale.",
+     GammaRdNegativo},
     {"Materiale ripetuto", "4.1",
      "Un file dei materiali con due materiali della stessa descrizione si apre con il primo: il secondo è escluso e "
      "l'apertura nomina il file come danneggiato (sezione 10.4).",
@@ -1150,6 +1297,20 @@ const FraseDelManuale Regole[] = {
      "iniziale, 0 se non comincia con un numero (\"1,5\" vale 1, \"duecento\" vale 0), e l'apertura nomina il file "
      "come danneggiato (sezione 10.4)",
      CaricoInLettere},
+    {"Incidenza non valida", "5.5",
+     "Un progetto il cui file porta un'altra incidenza (0 e un testo vuoto compresi) non si calcola: ogni esecuzione "
+     "e le mappe si fermano con la finestra \"Verifica input\", che nomina il carico, il caso e l'incidenza e nella "
+     "riga sotto il piano e il pannello, senza scrivere nulla; le carpenterie, che non leggono i carichi, si "
+     "disegnano. In \"Modifica o Elimina Carico\" la riga di un solaio mostra la sua incidenza qualunque sia, 0 "
+     "compreso, e la si corregge con Modifica; Chiudi non riscrive un'incidenza di un solaio non maggiore di 0",
+     IncidenzaNulla},
+    {"Coefficienti delle masse negativi", "6.5",
+     "Ogni casella deve contenere un numero non negativo: una casella non valida diventa rossa e la conferma non "
+     "registra nulla. Se il file di progetto porta un coefficiente negativo, ogni esecuzione sismica (l'intero "
+     "calcolo di un progetto sismico, lo SLU e lo SLD) si ferma prima di cominciare con la finestra \"Verifica "
+     "input\", che nomina la riga, il caso e il valore; l'esecuzione statica, le carpenterie e le mappe, che non "
+     "leggono questi coefficienti, non si fermano.",
+     MassaNegativa},
     {"Barra di stato dopo il calcolo", "7.1",
      "La barra di stato non cambia finché la finestra resta aperta: mostra \"Calcolo eseguito\" quando la si chiude "
      "con Esci.",

@@ -5,13 +5,17 @@
 #include "finestremodali.h"
 #include "gesti.h"
 #include "nomeeditor.h"
+#include "nomicasi.h"
 
+#include "dialogs/casellenumeriche.h"
 #include "dialogs/testiinteri.h"
 #include "materials/finestreinformative.h"
 #include "materials/frmmateriali.h"
 #include "materials/frmmaterialinuovo.h"
+#include "materials/rigamateriale.h"
 #include "model/globals.h"
 #include "model/sisma.h"
+#include "textio/numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -269,5 +273,58 @@ TEST_F(Finestre, NuovoNellElencoEPoiAnnulla)
     EXPECT_EQ(globals::MaterialiEdificio->Count(), 0);
     EXPECT_EQ(aggiornamenti, 0);
 }
+
+// A γR,d of a project material, whose box the 2008 code greys, and the value the file stores.
+struct GammaRdMemorizzato {
+    const char* nome;
+    Casella casella;
+    float Cmateriale::*campo;
+    float valore;
+    bool rifiutato;  // by the window
+};
+
+void PrintTo(const GammaRdMemorizzato& caso, std::ostream* os) { *os << caso.nome; }
+
+const GammaRdMemorizzato GammaRdMemorizzati[] = {
+    {"SluNegativo", Casella::TxtM16, &Cmateriale::GammaRdSlu, -1.2f, true},
+    {"TensioniNegativo", Casella::TxtM14, &Cmateriale::GammaRdTensioni, -2, true},
+    {"SluNullo", Casella::TxtM16, &Cmateriale::GammaRdSlu, 0, false},
+};
+
+class GammaRd2008 : public Finestre, public ::testing::WithParamInterface<GammaRdMemorizzato> {};
+
+// "Modifica" under the 2008 code: a stored γR,d the window refuses opens its box red with the
+// focus, which "Modifica Materiale" checks, so that it is corrected rather than written back; one
+// it accepts stays greyed.
+TEST_P(GammaRd2008, UnValoreRifiutatoApreLaCasellaRossaDaCorreggere)
+{
+    const GammaRdMemorizzato& caso = GetParam();
+    Cmateriale materiale = MaterialeNuovo("Mattoni speciali", 8);
+    materiale.*caso.campo = caso.valore;
+    ScriviArchivio("MatArch2008.txt", {materiale});
+    lista.AggiungiRiga(materials::RigaDi(materiale));
+    lista.Seleziona(0);
+    editor = EditorModifica(Normativa::NTC2008, materiale.descr);
+    finestra = std::make_unique<materials::FrmMaterialiNuovo>(*editor);
+    ASSERT_TRUE(finestra->Prepara());
+    Mostra(*finestra);
+    QLineEdit* casella = finestra->Casella(caso.casella);
+    EXPECT_EQ(casella->text().toStdString(), textio::SingleToText(caso.valore));
+    EXPECT_EQ(casella->isEnabled(), caso.rifiutato);
+    EXPECT_EQ(dialogs::Errata(casella), caso.rifiutato);
+    if (!caso.rifiutato)
+        return;
+    QTRY_VERIFY(casella->hasFocus());
+    PremiPerNome(finestra.get(), "xpCmd3");
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_TRUE(dialogs::Errata(casella));
+    EXPECT_EQ(materials::MaterialeDi(lista.Riga(0)).*caso.campo, caso.valore);
+    Scrivi(finestra.get(), materials::NomeCasella(caso.casella).c_str(), "0");
+    PremiPerNome(finestra.get(), "xpCmd3");
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(materials::MaterialeDi(lista.Riga(0)).*caso.campo, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GammaRd2008, ::testing::ValuesIn(GammaRdMemorizzati), PerNome());
 
 }  // namespace

@@ -324,6 +324,25 @@ TEST_F(FinestraSismica, BadMassBoxRefusesAndStoresNothing)
     EXPECT_EQ(finestra_->PaginaVisibile(), 3);
 }
 
+// A negative coefficient typed in a mass box is refused there, as before a seismic run: the box
+// red with the focus on the page of the masses, the record as it was, the dialog open.
+TEST_F(FinestraSismica, NegativeMassCoefficientIsRefusedInItsBox)
+{
+    finestra_->MostraPagina(3);
+    QLineEdit* casella = finestra_->CasellaMassa(9);  // "Masse nello spettro SLU:", case B
+    casella->setFocus();
+    casella->selectAll();
+    QTest::keyClicks(casella, "-0.3");
+    ASSERT_EQ(casella->text(), "-0.3");
+    QTest::mouseClick(Pulsante("OK"), Qt::LeftButton);
+    EXPECT_EQ(Sisma().SluB, 0);
+    EXPECT_TRUE(CalcoloValido());
+    EXPECT_TRUE(finestra_->isVisible());
+    EXPECT_TRUE(dialogs::Errata(casella));
+    EXPECT_EQ(finestra_->focusWidget(), casella);
+    EXPECT_EQ(finestra_->PaginaVisibile(), 3);
+}
+
 // Each mass box goes by its control's name, the SLD row above the SLU row in the numbering.
 TEST_F(FinestraSismica, MassBoxesGoByTheirControlNames)
 {

@@ -1,0 +1,8 @@
+#include "model/regolecarico.h"
+
+bool LarghezzaSolaioAmmessa(double larghezza) { return larghezza > 0; }
+
+bool LarghezzaAmmessa(const Ccarico& base, double larghezza)
+{
+    return base.Tipo == TipoSolaio ? LarghezzaSolaioAmmessa(larghezza) : larghezza == 1;
+}

@@ -1,0 +1,3 @@
+#include "model/regolemasse.h"
+
+bool CoefficienteMassaAmmesso(double coefficiente) { return coefficiente >= 0; }
