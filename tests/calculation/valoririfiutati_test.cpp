@@ -3,8 +3,9 @@
 // - at the run: the static run, the sequence, the plans and the maps stop with the box
 //   "Verifica input" naming the storey, the material or the node and the value;
 // - at the opening: the reading names the file as damaged; a run then computes what was read
-//   and, the project being damaged, keeps it unsaved on the default answer.
-// Either way no run leaves a `.cal`.
+//   and, the project being damaged, keeps it unsaved on the default answer;
+// - in the plans: the derivation fails on the copy the plans work on, and nothing is drawn.
+// Either way no run leaves a `.cal`. A row that meets no box runs, draws and maps.
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Analisi::Esecuzione;
 
-enum class Quando { AllEsecuzione, AllApertura };
+enum class Quando { AllEsecuzione, AllApertura, NellaPianta, Mai };
 
 struct ModificaFile {
     const char* nome;
@@ -40,6 +41,16 @@ const std::string Mattoni = "\"Mattoni pieni fbk 20 - M10\",\"Laterizio\"";
 const std::string RigaMattoni = "1,1.35,1,8,0.3,18,8000,3200,2,0,0,1.9,4,";
 const std::string CorreggiQuota = " La finestra \"Modifica della Quota Esistente\" non lo accetta: correggerlo con "
                                   "\"Modifica\" nella finestra \"Gestione QUOTE della struttura\".\r\nQuota 1";
+
+// Node 3 moves along X: the second pier of panel 2, from its opening's end at X = 810 cm (500 +
+// 190 + 120) to node 3, takes the rest.
+const std::string Nodo3 = "1000,0,0,\"3\"";
+std::string Nodo3A(const std::string& X) { return X + ",0,0,\"3\""; }
+std::string MaschioOltre(const std::string& lunghezza)
+{
+    return "Maschio di lunghezza oltre 32767 cm: " + lunghezza + " cm, nel pannello dal nodo 2 al nodo 3. Correggere "
+           "le coordinate dei nodi.\r\nQuota 1  IDPannello 2  Maschio 2";
+}
 
 std::string ValoreMattoni(const std::string& valore)
 {
@@ -69,6 +80,14 @@ const ModificaFile Modifiche[] = {
     {"NodoFuoriScala", ".nod", "1000,0,0,\"3\"", "3E+38,0,0,\"3\"", Quando::AllEsecuzione,
      "Coordinata del nodo 3 troppo grande per il calcolo: X = 3E+38 cm. La finestra dei nodi accetta coordinate "
      "da -1000000000 a 1000000000 cm: correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2"},
+    {"MaschioDi32767cm", ".nod", Nodo3, Nodo3A("33577"), Quando::Mai, ""},
+    {"MaschioDi32768cm", ".nod", Nodo3, Nodo3A("33578"), Quando::AllEsecuzione, MaschioOltre("32768")},
+    {"NodoA40000cm", ".nod", Nodo3, Nodo3A("40000"), Quando::AllEsecuzione, MaschioOltre("39190")},
+    // 1E+09 - 810 in single precision, with its 7 digits.
+    {"NodoA1E9cm", ".nod", Nodo3, Nodo3A("1E+09"), Quando::AllEsecuzione, MaschioOltre("9.999992E+08")},
+    // A panel with an opening needs helper nodes keyed after the largest key.
+    {"NodoConChiave32767", ".nod", "", "2000,2000,0,\"32767\",\"1\",0,#TRUE#\r\n", Quando::NellaPianta,
+     "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa"},
     {"SolaioInLettere", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"venti\",0,25", Quando::AllApertura,
      ": 1 campo illeggibile"},
     {"IncidenzaInLettere", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"duecento\"",
@@ -100,6 +119,24 @@ protected:
         return file;
     }
 
+    void LaPiantaSiFerma(const platform::MessageBox& fermata)
+    {
+        EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
+        EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
+        EXPECT_FALSE(Esiste("_1.dxf"));
+    }
+
+    void TuttoProcede()
+    {
+        for (const Esecuzione esecuzione : {Esecuzione::Statica, Esecuzione::Sequenza}) {
+            Analisi::FinestraCalcolo finestra;
+            EXPECT_TRUE(finestra.Esegui(esecuzione));
+            EXPECT_TRUE(Esiste(".cal"));
+        }
+        EXPECT_TRUE(plans::GeneraPianta(1).has_value());
+        EXPECT_TRUE(risultati::CaricaMappa("SPESSORE").has_value());
+        EXPECT_THAT(NuoveFinestre(), ::testing::IsEmpty());
+    }
 };
 
 TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
@@ -122,6 +159,10 @@ TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
         return;
     }
     EXPECT_THAT(apertura, ::testing::IsEmpty());
+    if (caso.quando == Quando::NellaPianta)
+        return LaPiantaSiFerma({caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical});
+    if (caso.quando == Quando::Mai)
+        return TuttoProcede();
     const platform::MessageBox fermata{caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical,
                                        "Verifica input"};
     OgniEsecuzioneSiFermaCon(fermata);

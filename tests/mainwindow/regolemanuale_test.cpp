@@ -791,6 +791,43 @@ AssertionResult NodoOltreIlLimite(RegoleDelManuale& prova)
                                           "correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2");
 }
 
+// Node 3 of the sample house, an end of panel 2 of storey 1, at X = 33577 cm calculates: the second
+// pier of that panel, from the opening's end at 810 cm, is 32767 cm long. At X = 40000 cm (4000
+// with a zero more) it is 39190 cm long.
+AssertionResult MaschioOltreIlLimite(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata([] { globals::NodiEdificio->Item("3")->X = 33577; }))
+        return AssertionFailure() << "un maschio di 32767 cm non si calcola";
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    globals::NodiEdificio->Item("3")->X = 40000;
+    return FermateDopoLaRiapertura(prova, "Maschio di lunghezza oltre 32767 cm: 39190 cm, nel pannello dal nodo 2 al "
+                                          "nodo 3. Correggere le coordinate dei nodi.\r\nQuota 1  IDPannello 2  "
+                                          "Maschio 2");
+}
+
+// The sample house, whose panels with an opening need helper nodes, with a node keyed 32767: the
+// plan of storey 1 ends in a box, nothing written, the project as it was.
+AssertionResult PiantaSenzaChiaviLibere(RegoleDelManuale& prova)
+{
+    if (!prova.EsempioModificatoERiaperto([] {
+            std::string chiave = "32767";
+            globals::NodiEdificio->Add(2000, 2000, 0, true, false, "", 0, chiave);
+        }))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const auto prima = FileDellaCartella(fs::path(globals::FileAperto).parent_path());
+    const int32_t nodi = globals::NodiEdificio->Count();
+    if (plans::GeneraPianta(1))
+        return AssertionFailure() << "pianta scritta";
+    const std::string testo = "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa";
+    if (prova.Mostrati(testo, platform::ApplicationTitle) != 1)
+        return AssertionFailure() << "nessuna finestra \"" << testo << "\"";
+    const auto dopo = FileDellaCartella(fs::path(globals::FileAperto).parent_path());
+    if (dopo != prima || globals::NodiEdificio->Count() != nodi)
+        return AssertionFailure() << "file o nodi cambiati";
+    return AssertionSuccess();
+}
+
 // The material of panel 1 of the sample house calculated, given fk = -8 N/mm², which the
 // material window refuses.
 AssertionResult MaterialeNegativo(RegoleDelManuale& prova)
@@ -917,6 +954,10 @@ const FraseDelManuale Regole[] = {
      "nel file di progetto va oltre ferma ogni esecuzione, le carpenterie e le mappe con la finestra \"Verifica "
      "input\", che nomina il nodo, la coordinata e il pannello.",
      NodoOltreIlLimite},
+    {"Nodo lontano e maschio troppo lungo", "3.2",
+     "Un nodo lontano dagli altri (40000 scritto al posto di 4000) può però dare un maschio più lungo di quanto il "
+     "calcolo ammette (sezione 3.4).",
+     MaschioOltreIlLimite},
     {"Lunghezza nel riepilogo dei pannelli", "3.3",
      "la colonna \"L (cm)\" è la lunghezza del pannello, da nodo a nodo, non la distanza L dell'apertura",
      LunghezzaNelRiepilogo},
@@ -951,6 +992,13 @@ const FraseDelManuale Regole[] = {
      "stessa quota hanno gli estremi negli stessi due punti: pannelli a e b (nodi x e y, z e w). Eliminare uno dei "
      "due pannelli.\", con i nodi di ciascuno.",
      DuePannelliSugliStessiPunti},
+    {"Maschio oltre 32767 cm", "3.4",
+     "Il calcolo tiene la lunghezza di un maschio in centimetri interi, fino a 32767 cm; un maschio lungo esattamente "
+     "32767 cm si calcola. Un pannello che darebbe un maschio più lungo, arrotondato al centimetro (un mezzo "
+     "centimetro va al pari più vicino), ferma ogni esecuzione, le carpenterie e le mappe con la finestra \"Verifica "
+     "input\", che dice \"Maschio di lunghezza oltre 32767 cm:\", la lunghezza, i due nodi del pannello e \"Correggere "
+     "le coordinate dei nodi.\", e nella riga sotto la quota, il pannello e il maschio, senza scrivere nulla.",
+     MaschioOltreIlLimite},
     {"Magrone di Copia Intero Piano", "3.6",
      "Copia Intero Piano verso il piano 1 non usa la larghezza attiva: dà a ogni copia un magrone largo quanto il "
      "suo spessore.",
@@ -984,6 +1032,11 @@ const FraseDelManuale Regole[] = {
      "Li fermano anche due pannelli dello stesso piano fra nodi diversi che stanno negli stessi due punti, che il "
      "calcolo conterebbe come due muri dove la vista ne mostra uno.",
      DuePannelliSugliStessiPunti},
+    {"Pianta che non si ricava", "9.2",
+     "ogni altro guasto della derivazione, per esempio un nodo con la chiave 32767 quando le aperture chiedono nodi "
+     "ausiliari con le chiavi che seguono, con la finestra \"Impossibile creare il disegno:\" e la causa; in entrambi i "
+     "casi non si scrive nessun file e il progetto resta com'era.",
+     PiantaSenzaChiaviLibere},
     {"Record con un nome ripetuto", "10.4",
      "quali record sono esclusi perché ripetono il nome di uno precedente (un secondo materiale con la stessa "
      "descrizione)",
