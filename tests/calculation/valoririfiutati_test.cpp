@@ -4,6 +4,8 @@
 //   "Verifica input" naming the storey, the material or the node and the value;
 // - at the opening: the reading names the file as damaged; a run then computes what was read
 //   and, the project being damaged, keeps it unsaved on the default answer;
+// - in the sequence: a value the run cannot compute with stops it at the step that meets it, and
+//   the plans, which compute nothing from it, are drawn;
 // - in the plans: the derivation fails on the copy the plans work on, and nothing is drawn.
 // Either way no run leaves a `.cal`. A row that meets no box runs, draws and maps.
 #include "ambientecalcolo.h"
@@ -24,7 +26,7 @@ namespace {
 
 using Analisi::Esecuzione;
 
-enum class Quando { AllEsecuzione, AllApertura, NellaPianta, Mai };
+enum class Quando { AllEsecuzione, AllApertura, NellaSequenza, NellaPianta, Mai };
 
 struct ModificaFile {
     const char* nome;
@@ -50,6 +52,14 @@ std::string MaschioOltre(const std::string& lunghezza)
 {
     return "Maschio di lunghezza oltre 32767 cm: " + lunghezza + " cm, nel pannello dal nodo 2 al nodo 3. Correggere "
            "le coordinate dei nodi.\r\nQuota 1  IDPannello 2  Maschio 2";
+}
+
+// The walls' resisting moment of a stress beyond any strength: -inf.
+std::string NonFinitoNeiSetti(const std::string& posizione)
+{
+    return "Il calcolo si è interrotto nella fase \"creazione spaziale dei setti\".\r\nRisultato non finito (-inf): un "
+           "dato del progetto è troppo grande per il calcolo. Controllare i pesi specifici, le incidenze dei solai e i "
+           "carichi.\r\n" + posizione;
 }
 
 std::string ValoreMattoni(const std::string& valore)
@@ -88,6 +98,14 @@ const ModificaFile Modifiche[] = {
     // A panel with an opening needs helper nodes keyed after the largest key.
     {"NodoConChiave32767", ".nod", "", "2000,2000,0,\"32767\",\"1\",0,#TRUE#\r\n", Quando::NellaPianta,
      "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa"},
+    // The storeys' walls are checked from the top storey down, each storey's in list order.
+    {"CordoloEnorme", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"20\",0,1E+30", Quando::NellaSequenza,
+     NonFinitoNeiSetti("Quota 1  Setto 1")},
+    {"PesoMuraturaEnorme", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,1E+30,8000,3200,2,0,0,1.9,4,", Quando::NellaSequenza,
+     NonFinitoNeiSetti("Quota 2  Setto 1")},
+    // A load of panel 3, whose first pier is the fifth wall of storey 1.
+    {"IncidenzaEnorme", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"1E+30\"",
+     Quando::NellaSequenza, NonFinitoNeiSetti("Quota 1  Setto 5")},
     {"SolaioInLettere", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"venti\",0,25", Quando::AllApertura,
      ": 1 campo illeggibile"},
     {"IncidenzaInLettere", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"duecento\"",
@@ -117,6 +135,16 @@ protected:
         }
         textio::WriteFileAtomic(file, byte);
         return file;
+    }
+
+    void SoloLaSequenzaSiFerma(const platform::MessageBox& fermata)
+    {
+        Analisi::FinestraCalcolo finestra;
+        EXPECT_FALSE(finestra.Esegui(Esecuzione::Sequenza));
+        EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
+        EXPECT_FALSE(Esiste(".cal"));
+        EXPECT_TRUE(plans::GeneraPianta(1).has_value());
+        EXPECT_THAT(NuoveFinestre(), ::testing::IsEmpty());
     }
 
     void LaPiantaSiFerma(const platform::MessageBox& fermata)
@@ -159,6 +187,9 @@ TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
         return;
     }
     EXPECT_THAT(apertura, ::testing::IsEmpty());
+    if (caso.quando == Quando::NellaSequenza)
+        return SoloLaSequenzaSiFerma({caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical,
+                                      "Elaborazione interrotta"});
     if (caso.quando == Quando::NellaPianta)
         return LaPiantaSiFerma({caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical});
     if (caso.quando == Quando::Mai)

@@ -806,6 +806,22 @@ AssertionResult MaschioOltreIlLimite(RegoleDelManuale& prova)
                                           "Maschio 2");
 }
 
+// The sample house with a ring beam of 1E+30 kN/m³ on storey 1, run in sequence: the walls'
+// resisting moment is -inf at the first wall of storey 1, and the run writes no marker.
+AssertionResult RisultatoNonFinito(RegoleDelManuale& prova)
+{
+    if (prova.Calcolata([] { globals::QuoteEdificio->Item(1)->GammaCord = 1e30f; }))
+        return AssertionFailure() << "calcolo eseguito";
+    const std::string testo = "Il calcolo si è interrotto nella fase \"creazione spaziale dei setti\".\r\nRisultato non "
+                              "finito (-inf): un dato del progetto è troppo grande per il calcolo. Controllare i pesi "
+                              "specifici, le incidenze dei solai e i carichi.\r\nQuota 1  Setto 1";
+    if (prova.Mostrati(testo, "Elaborazione interrotta") != 1)
+        return AssertionFailure() << "nessuna finestra \"" << testo << "\"";
+    if (fs::exists(fs::path(globals::FileAperto).replace_extension(".cal")))
+        return AssertionFailure() << "calcolo segnato come valido";
+    return AssertionSuccess();
+}
+
 // The sample house, whose panels with an opening need helper nodes, with a node keyed 32767: the
 // plan of storey 1 ends in a box, nothing written, the project as it was.
 AssertionResult PiantaSenzaChiaviLibere(RegoleDelManuale& prova)
@@ -1022,6 +1038,11 @@ const FraseDelManuale Regole[] = {
      "La barra di stato non cambia finché la finestra resta aperta: mostra \"Calcolo eseguito\" quando la si chiude "
      "con Esci.",
      BarraDopoIlCalcolo},
+    {"Risultato non finito", "7.1",
+     "la finestra \"Elaborazione interrotta\" nomina il passo, dice \"Risultato non finito\" e nell'ultima riga dove "
+     "il passo lo ha incontrato, la quota con il setto o con il pannello e il maschio; il calcolo non è segnato come "
+     "valido.",
+     RisultatoNonFinito},
     {"Disassamento del muro superiore", "7.2", "d1 = dX del pannello superiore - dX di questo pannello, in cm",
      DisassamentoD1},
     {"Due pannelli fra gli stessi nodi nelle regole", "7.9",
