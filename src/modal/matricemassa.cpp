@@ -7,9 +7,11 @@
 #include "model/quote.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/accessomodello.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/arresto.h"
 
 #include <cmath>
 
@@ -62,6 +64,7 @@ bool MassePiano(DatiModali& dati)
             massa(i) = s.massa;
             polare(i) = static_cast<float>(static_cast<float>(s.Sx + s.Sy) -
                                            (Yg * Yg + Xg * Xg) * s.massa);
+            RichiediFiniti({massa(i), polare(i)}, [i] { return Posizione(i); });
         }
         dati.MassaPiano = std::move(massa);
         dati.MassaPolarePiano = std::move(polare);

@@ -6,10 +6,12 @@
 #include "model/quote.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/passosismico.h"
 #include "textio/files.h"
 #include "textio/fileset.h"
 #include "textio/numbers.h"
+#include "verticalloads/arresto.h"
 
 #include <vector>
 
@@ -98,6 +100,12 @@ bool MatriceRigidezza(DatiModali& dati)
         dati.KMistaY = MatricePiano(v.MStaticoX);
         Accoppia(dati.KTraslY, dati.KMistaY, dati.KRotazione, dati.KAccoppiataY, dati.KPianaY);
         ScriviMatrice(dati.KAccoppiataY, SuffissoMatriceKy, file);
+        // A storey's diagonal adds the values of the storey above: the one sum that may leave
+        // the single range.
+        for (int32_t i = 1; i <= dati.KRotazione.Righe(); ++i)
+            RichiediFiniti({dati.KTraslX(i, i), dati.KTraslY(i, i), dati.KMistaX(i, i), dati.KMistaY(i, i),
+                            dati.KRotazione(i, i)},
+                           [i] { return Posizione(i); });
         file.Commit();
     });
 }

@@ -13,7 +13,9 @@ namespace Analisi {
 // <base>.MatrixKy (row i of the coupled matrix a line, every value followed by a comma).
 // A storey without its equivalent static result or whose lateral stiffness in X or Y (or, for
 // the coupled model, whose torsional stiffness) is not positive is refused with a message;
-// so is a file that cannot be written. The result says whether the step completed.
+// so is a file that cannot be written. A storey's diagonal term beyond the single range throws
+// ValoreNonFinito naming the storey, and no file is written. The result says whether the step
+// completed.
 bool MatriceRigidezza(DatiModali& dati);
 
 // The tridiagonal matrix of a shear-type chain of storey values v(1..n): (k, k) = v(k) + v(k+1)

@@ -6,9 +6,11 @@
 #include "model/quote.h"
 #include "resultfiles/filemodali.h"
 #include "resultfiles/percorsorisultati.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/passosismico.h"
 #include "textio/fileset.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/arresto.h"
 
 #include <cstdint>
 
@@ -64,9 +66,12 @@ void ScriviCombinati(const DatiModali& dati, const CQuote& quote, int32_t K,
     for (int32_t i = 1; i <= n; ++i) {
         const double X = Combinato(dati.SpostModPianSLUX, i, K);
         const double Y = Combinato(dati.SpostModPianSLUY, i, K);
+        const double tetaX = Combinato(dati.SpostModPianSLUX, n + i, K);
+        const double tetaY = Combinato(dati.SpostModPianSLUY, n + i, K);
+        RichiediFiniti({X, Y, tetaX, tetaY}, [i] { return Posizione(i); });
         combinati.Integer(i).Integer(quote.Item(i)->Quota).Double(X).Double(Y);
-        combinati.Double(Combinato(dati.SpostModPianSLUX, n + i, K)).Integer(0);
-        combinati.Double(Combinato(dati.SpostModPianSLUY, n + i, K)).Integer(0).EndRecord();
+        combinati.Double(tetaX).Integer(0);
+        combinati.Double(tetaY).Integer(0).EndRecord();
         // A storey's modal displacement is already measured from the ground.
         deformata.Integer(i).Integer(quote.Item(i)->Quota);
         deformata.Single(static_cast<float>(X)).Single(static_cast<float>(Y)).EndRecord();

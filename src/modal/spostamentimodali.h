@@ -14,8 +14,8 @@ namespace Analisi {
 // TetaxNeg, TetayPos, TetayNeg; <base>.SpostModPianSLU combined over the modes: storey, level,
 // Ux, Uy, Tetax, 0, Tetay, 0; and the deformed shape <base>.DefModSLU: storey, level and the
 // storey's combined Ux and Uy. A combination switch other than 0, a missing modal analysis or
-// a file that cannot be written is refused with a message. The result says whether the step
-// completed.
+// a file that cannot be written is refused with a message; a storey's combined value that is not
+// finite throws ValoreNonFinito naming the storey. The result says whether the step completed.
 bool SpostamentiModaliPiano(const DatiModali& dati);
 
 // The damage-limit-state interstorey drifts of every storey (storey i at index i - 1), cm: the

@@ -4,7 +4,9 @@
 #include "modal/combinazionemodale.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "resultfiles/valorenonfinito.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/arresto.h"
 
 #include <optional>
 
@@ -43,6 +45,7 @@ void ScriviVerifica(const Cquota& quota, int32_t s, int16_t w, const Combinati& 
     const std::optional<float> Vu = ResistenzaTaglio(quota, w);
     const bool verifica = Vu && setto.Mu >= c.momento && *Vu >= c.taglio;
     const float N = static_cast<float>(setto.Sigmasetto()) * static_cast<float>(setto.Area);
+    RichiediFiniti({c.momento, c.taglio, c.spostamento, N}, [s, w] { return PosizioneSetto(s, w); });
     file.Integer(s).Integer(quota.Quota).Integer(setto.Muro).Integer(w);
     file.Single(c.momento).Single(c.taglio).Single(setto.Mu).Single(Vu.value_or(0));
     file.Text(verifica ? "VERIFICA" : "NON VERIFICA").Single(N).Single(c.spostamento);

@@ -42,7 +42,8 @@ private:
 // Appends one record per wall of the line, storeys top down: storey, level, panel, wall,
 // combined moment and shear, Mu, Vu, "VERIFICA" or "NON VERIFICA", axial force, combined
 // displacement. A wall holds when Mu >= moment and Vu >= shear; a negative resistance, or a
-// wall without its equivalent static check (Vu written as 0), fails.
+// wall without its equivalent static check (Vu written as 0), fails. A combined value that is
+// not finite throws ValoreNonFinito naming storey and wall.
 void VerificaLinea(const LineaSetti& linea, const RisultatiLinea& risultati,
                    textio::RecordWriter& file);
 

@@ -13,6 +13,7 @@
 #include "textio/numbers.h"
 #include "verticalloads/creamaschi.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,20 @@ bool Scrivi(const std::filesystem::path& percorso, const std::vector<EntitaDxf>&
     }
 }
 
+// None, after a box, when the derivation refuses the model or fails on it (a helper node's key
+// beyond the 16-bit range, for one): the copy then goes with whatever it made.
 std::optional<std::vector<EntitaDxf>> EntitaDerivate(int32_t quota)
 {
-    const EdificioInCopia copia(NodiMancanti);
-    if (!Analisi::CreaMaschiDelDisegno())
+    try {
+        const EdificioInCopia copia(NodiMancanti);
+        if (!Analisi::CreaMaschiDelDisegno())
+            return std::nullopt;
+        return EntitaPianta(quota, copia.QuoteOriginali());
+    } catch (const std::exception& errore) {
+        platform::ShowMessage(std::string("Impossibile creare il disegno: ") + errore.what(), ButtonSet::Ok,
+                              Icon::Critical);
         return std::nullopt;
-    return EntitaPianta(quota, copia.QuoteOriginali());
+    }
 }
 
 struct PuntatoreOccupato {

@@ -14,7 +14,7 @@ std::optional<std::filesystem::path> FilePianta(int32_t quota);
 // loads and checks, then writes the plan of storey `quota`. Panels of that storey whose end
 // nodes do not exist are left out and named in one box at the end. The path of the written
 // plan; nullopt, after a box, when the project has no path, the derivation refuses the
-// model or the file cannot be written (an earlier plan then stays as it was).
+// model or fails on it, or the file cannot be written (an earlier plan then stays as it was).
 std::optional<std::filesystem::path> GeneraPianta(int32_t quota);
 
 }  // namespace plans

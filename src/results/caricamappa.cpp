@@ -2,8 +2,10 @@
 
 #include "model/globals.h"
 #include "model/vista.h"
+#include "platform/messageboxes.h"
 #include "projectfiles/esito.h"
 #include "resultfiles/marcatoricalcolo.h"
+#include "resultfiles/valorenonfinito.h"
 #include "results/mappeproprieta.h"
 #include "results/mapperisultati.h"
 #include "seismic/creasetti.h"
@@ -16,15 +18,20 @@ namespace risultati {
 namespace {
 
 // Piers, loads and vertical-load checks, and the walls after a seismic run; false at the
-// first step that stops.
+// first step that stops, a value it cannot compute named in a box as the run names it.
 bool RicostruisciModello()
 {
     const projectfiles::PuntatoreRoutine clessidra(true);
     const Analisi::AnalisiEseguite eseguite = Analisi::LeggiAnalisiEseguite(globals::FileAperto);
-    if (!Analisi::CreaMaschiDelDisegno(Analisi::ValoriDeiCarichi) || !Analisi::AssegnaCarichiMaschi() ||
-        !Analisi::VerificaCaricoVerticale())
+    try {
+        if (!Analisi::CreaMaschiDelDisegno(Analisi::ValoriDeiCarichi) || !Analisi::AssegnaCarichiMaschi() ||
+            !Analisi::VerificaCaricoVerticale())
+            return false;
+        return (eseguite.SLU != 1 && eseguite.SLD != 1) || Analisi::CreaSetti();
+    } catch (const Analisi::ValoreNonFinito& errore) {
+        platform::ShowMessage(errore.what(), platform::ButtonSet::Ok, platform::Icon::Critical);
         return false;
-    return (eseguite.SLU != 1 && eseguite.SLD != 1) || Analisi::CreaSetti();
+    }
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "model/sisma.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/baricentripiano.h"
 #include "seismic/gravita.h"
 #include "seismic/passosismico.h"
 #include "seismic/spettri.h"
 #include "textio/fileset.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/arresto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,12 +134,17 @@ void RisultatiPiano(CQuote& quote, int32_t i, const BaricentriPiano& p, const Ed
     const float TetayPos = Rapporto(MyPos, p.MPolare), TetayNeg = Rapporto(MyNeg, p.MPolare);
     const float MtxEff = Prodotto(Fi, -ey), MtyEff = Prodotto(Fi, -ex);
     const float MtxAcc = Prodotto(Fi, e.e1y), MtyAcc = Prodotto(Fi, e.e1x);
+    const float UxRSLD = Rapporto(f.ViSLD[k], p.Kxi), UyRSLD = Rapporto(f.ViSLD[k], p.Kyi);
+    RichiediFiniti({e.T1, e.Wtot, e.Sd, e.Fh, p.Wi, p.Zi, Fi, MtxEff, MtyEff, MtxAcc, MtyAcc, p.Xg, p.Yg, p.Kxi,
+                    p.Kyi, p.XR, p.YR, ex, ey, e.e1x, e.e1y, expos, exneg, eypos, eyneg, UxR, UyR, MxPos, MxNeg,
+                    MyPos, MyNeg, TetaxPos, TetaxNeg, TetayPos, TetayNeg, p.MStaticoXR, p.MStaticoYR, p.MPolare,
+                    UxRSLD, UyRSLD, p.MStaticoX, p.MStaticoY},
+                   [i] { return Posizione(i); });
     Cquota& quota = *quote.Item(i);
     quota.SismaStatico->Add(p.Wi, p.Zi, Fi, MtxEff, MtyEff, MtxAcc, MtyAcc, p.Xg, p.Yg, p.Kxi,
                             p.Kyi, p.XR, p.YR, ex, ey, e.e1x, e.e1y, expos, exneg, eypos, eyneg,
                             UxR, UyR, MxPos, MxNeg, MyPos, MyNeg, TetaxPos, TetaxNeg, TetayPos,
-                            TetayNeg, p.MStaticoXR, p.MStaticoYR, p.MPolare,
-                            Rapporto(f.ViSLD[k], p.Kxi), Rapporto(f.ViSLD[k], p.Kyi),
+                            TetayNeg, p.MStaticoXR, p.MStaticoYR, p.MPolare, UxRSLD, UyRSLD,
                             p.MStaticoX, p.MStaticoY);
     SU[0] = InSingola(static_cast<double>(SU[0]) + UxR);
     SU[1] = InSingola(static_cast<double>(SU[1]) + UyR);
@@ -172,9 +179,9 @@ void Analizza()
     float SU[2] = {0, 0};
     for (const auto& quota : quote)
         quota->SismaStatico->Clear();
-    for (int32_t i = 1; i <= quote.Count(); ++i)
-        RisultatiPiano(quote, i, piani[static_cast<std::size_t>(i - 1)], e, f, SU, file);
     try {
+        for (int32_t i = 1; i <= quote.Count(); ++i)
+            RisultatiPiano(quote, i, piani[static_cast<std::size_t>(i - 1)], e, f, SU, file);
         textio::FileSet insieme = InsiemeRisultati();
         insieme.Add(percorsi[0], file.Bar);
         insieme.Add(percorsi[1], file.FSisSta);
@@ -182,7 +189,8 @@ void Analizza()
         insieme.Add(percorsi[3], file.DefSLU);
         insieme.Commit();
     } catch (...) {
-        // A run without its files leaves no storey record for the later steps.
+        // A run without its files, or stopped at a storey, leaves no storey record for the later
+        // steps.
         for (const auto& quota : quote)
             quota->SismaStatico->Clear();
         throw;

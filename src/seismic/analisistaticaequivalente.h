@@ -11,7 +11,8 @@ namespace Analisi {
 // storey, sets Csisma::Fh and Wtot and writes <base>.Bar, .FSisSta, .SpoSLU and .DefSLU.
 // Storey translations divide the storey shear (the forces of the storey and of all storeys
 // above) by the storey stiffness. A storey without weight or stiffness is refused with a
-// message. Returns whether the step completed.
+// message; a value of a storey that is not finite throws ValoreNonFinito naming the storey, and
+// no storey keeps a record. Returns whether the step completed.
 bool AnalisiStaticaEquivalente();
 
 }  // namespace Analisi

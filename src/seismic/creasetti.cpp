@@ -10,6 +10,7 @@
 #include "model/sisma.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/accessomodello.h"
 #include "seismic/gravita.h"
 #include "seismic/lineepannelli.h"
@@ -20,6 +21,7 @@
 #include "textio/files.h"
 #include "textio/recordwriter.h"
 #include "verticalloads/altezzepiano.h"
+#include "verticalloads/arresto.h"
 #include "verticalloads/geometriamaschi.h"
 #include "verticalloads/materialepannello.h"
 
@@ -342,6 +344,21 @@ std::string ChiaveEstremo(const Estremo& estremo)
     return chiave;
 }
 
+// Walls in the order Applica adds them, numbered as their storey's list will number them.
+void ControllaFiniti(const SettiEdificio& setti)
+{
+    for (std::size_t Q = setti.size(); Q >= 1; --Q) {
+        int32_t j = 0;
+        for (const SettoNuovo& s : setti[Q - 1])
+            if (!s.soloNodi) {
+                ++j;
+                const ValoriSetto& v = s.valori;
+                RichiediFiniti({v.MomentoI, v.k, v.Kx, v.Ky, s.sigma, v.Mu, v.Vu},
+                               [&] { return PosizioneSetto(static_cast<int32_t>(Q), j); });
+            }
+    }
+}
+
 void Applica(const CQuote& quote, const SettiEdificio& setti)
 {
     RimuoviNodiAusiliari(quote);
@@ -385,6 +402,7 @@ bool Crea(SettiEdificio (*calcola)(const CQuote&))
         const CQuote& quote = globals::Required(globals::QuoteEdificio);
         const auto file = FileRisultati(SuffissoSetti);
         const SettiEdificio setti = calcola(quote);
+        ControllaFiniti(setti);
         Applica(quote, setti);
         ScriviSetti(quote, file);
     });

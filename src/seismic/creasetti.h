@@ -8,8 +8,9 @@ namespace Analisi {
 // storey down, within a storey by ground panel and from its start node towards its end node;
 // a wall end inside a line is a new helper node (Cnodo::Temp = 1), and the helper nodes of an
 // earlier wall run are removed first. A wall whose values would be undefined refuses the
-// model with a message naming storey and panel, before anything is changed. Returns whether
-// the step completed.
+// model with a message naming storey and panel, before anything is changed, and a value that is
+// not finite throws ValoreNonFinito naming storey and wall, before anything is changed too.
+// Returns whether the step completed.
 bool CreaSetti();
 
 // The one-storey variant, called by CreaSetti: one wall per pier of storey 1.

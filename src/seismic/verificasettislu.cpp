@@ -9,12 +9,14 @@
 #include "model/singola.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/accessomodello.h"
 #include "seismic/appoggisetti.h"
 #include "seismic/passosismico.h"
 #include "textio/fileset.h"
 #include "textio/numbers.h"
 #include "textio/recordwriter.h"
+#include "verticalloads/arresto.h"
 #include "verticalloads/materialepannello.h"
 
 #include <cmath>
@@ -140,8 +142,12 @@ ControlliEdificio Controlli(const CQuote& quote)
         const std::vector<Controllo>& superiori = i < quote.Count() ? controlli[static_cast<std::size_t>(i)] : piano;
         TagliPortati(appoggi, piano, superiori, &Controllo::Fxi, &Controllo::Vxi);
         TagliPortati(appoggi, piano, superiori, &Controllo::Fyi, &Controllo::Vyi);
-        for (int32_t j = 1; j <= quota.Setto->Count(); ++j)
-            Completa({quota, i, *quota.Setto->Item(j)}, piano[static_cast<std::size_t>(j - 1)]);
+        for (int32_t j = 1; j <= quota.Setto->Count(); ++j) {
+            Controllo& v = piano[static_cast<std::size_t>(j - 1)];
+            Completa({quota, i, *quota.Setto->Item(j)}, v);
+            RichiediFiniti({v.Uxi, v.Uyi, v.Fxi, v.Fyi, v.Vxi, v.Vyi, v.Mxi, v.Myi, v.Mu, v.Vu, v.N},
+                           [i, j] { return PosizioneSetto(i, j); });
+        }
         sopra = std::move(sotto);
     }
     return controlli;

@@ -8,7 +8,8 @@ namespace Analisi {
 // shear (plus those of every matching wall above), end moments, shear resistance and the flexure
 // and shear checks. Refills every storey's VerSetto (check j belongs to wall j) and writes
 // <base>.VSisSLU and <base>.SpostSet. A negative resistance fails. A wall whose values would
-// be undefined is refused with a message naming storey and panel, and nothing is changed.
+// be undefined is refused with a message naming storey and panel, and nothing is changed; a
+// value that is not finite throws ValoreNonFinito naming storey and wall, nothing changed either.
 // Returns whether the step completed.
 bool VerificaSettiSLU();
 

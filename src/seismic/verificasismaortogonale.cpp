@@ -12,6 +12,7 @@
 #include "model/sisma.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/accessomodello.h"
 #include "seismic/gravita.h"
 #include "seismic/lineepannelli.h"
@@ -20,6 +21,7 @@
 #include "textio/files.h"
 #include "textio/recordwriter.h"
 #include "verticalloads/altezzepiano.h"
+#include "verticalloads/arresto.h"
 #include "verticalloads/materialepannello.h"
 
 #include <algorithm>
@@ -140,6 +142,7 @@ void VerificaMaschio(const CQuote& quote, const Azione& a, const PannelloInQuota
     const float Mrd = static_cast<float>(t * t * (3 * nu * (1 - nu) * 0.85 * fd * 10 * 100) / 6 / 100);
     // Beyond crushing the strip has no resistance, whatever the sign Mrd then takes.
     const bool verifica = nu < 1 && std::fabs(Md) <= Mrd;
+    RichiediFiniti({Pa, Mv, Mecc, Nd, Md, Mrd}, [&] { return Posizione(c.posizione, c.pannello.IDCHIAVE, k); });
     righe.Integer(c.posizione).Integer(c.quota.Quota).Integer(j).Integer(k).Single(Pa).Single(Mv)
         .Single(Mecc).Single(Nd).Single(Md).Single(Mrd)
         .Text(verifica ? "VERIFICA" : "NON VERIFICA").EndRecord();

@@ -6,10 +6,12 @@
 #include "model/sisma.h"
 #include "resultfiles/percorsorisultati.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/accessomodello.h"
 #include "seismic/passosismico.h"
 #include "textio/recordwriter.h"
 #include "verticalloads/altezzepiano.h"
+#include "verticalloads/arresto.h"
 
 #include <cmath>
 #include <string>
@@ -57,6 +59,7 @@ void ScriviVerificaSLD(const std::filesystem::path& file,
         const int16_t livello = quote.Item(i)->Quota;
         const float lim = static_cast<float>(AltezzaPiano(i) * 0.003);
         const auto& s = spostamenti[static_cast<std::size_t>(i - 1)];
+        RichiediFiniti({s.dx, s.dy}, [i] { return Posizione(i); });
         const bool verificato = std::fabs(s.dx) < lim && std::fabs(s.dy) < lim;
         righe.Integer(i).Integer(livello).Single(s.dx).Single(s.dy).Single(lim)
             .Text(verificato ? "VERIFICA" : "NON VERIFICA").EndRecord();

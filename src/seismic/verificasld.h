@@ -14,7 +14,8 @@ struct SpostamentoInterpiano {
 };
 
 // One line per storey (storey number, level, dx, dy, limit, verdict), storey 1 first: the
-// storey passes when |dx| and |dy| are both below 0.003 h. Throws textio::FileError.
+// storey passes when |dx| and |dy| are both below 0.003 h. Throws textio::FileError, and
+// ValoreNonFinito naming the storey of a displacement that is not finite.
 void ScriviVerificaSLD(const std::filesystem::path& file,
                        const std::vector<SpostamentoInterpiano>& spostamenti);
 

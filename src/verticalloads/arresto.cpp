@@ -14,6 +14,11 @@ std::string Posizione(int32_t quota, const std::string& idPannello, int32_t masc
     return testo;
 }
 
+std::string PosizioneSetto(int32_t quota, int32_t setto)
+{
+    return Posizione(quota) + "  Setto " + std::to_string(setto);
+}
+
 std::string TestoArresto(const std::string& motivo, const std::string& posizione)
 {
     return motivo + "\r\n" + posizione;

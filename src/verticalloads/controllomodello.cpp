@@ -13,6 +13,7 @@
 #include "verticalloads/geometriamaschi.h"
 #include "verticalloads/pannellisopra.h"
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,24 @@ std::optional<std::string> ControllaQuota(int32_t i)
         return TestoArresto("Altezza netta di interpiano nulla o negativa: lo spessore del solaio "
                             "non è minore dell'altezza di interpiano.",
                             Posizione(i));
+    return std::nullopt;
+}
+
+// Each pier's length as the pier list keeps it: whole cm, halves to even, in 16 bits.
+std::optional<std::string> ControllaMaschi(int32_t i, const Cpannello& pannello)
+{
+    const GeometriaPannello geometria = CalcolaGeometria(pannello);
+    for (std::size_t k = 0; k < geometria.Maschi.size(); ++k) {
+        const double lunghezza = std::nearbyint(geometria.Maschi[k].Lunghezza);
+        const std::string posizione = Posizione(i, pannello.IDCHIAVE, static_cast<int32_t>(k + 1));
+        if (lunghezza < 1)
+            return TestoArresto("Maschio di lunghezza nulla.", posizione);
+        if (lunghezza > INT16_MAX)
+            return TestoArresto("Maschio di lunghezza oltre 32767 cm: " + textio::SingleToText(float(lunghezza))
+                                    + " cm, nel pannello dal nodo " + pannello.ini + " al nodo " + pannello.fin
+                                    + ". Correggere le coordinate dei nodi.",
+                                posizione);
+    }
     return std::nullopt;
 }
 
@@ -56,13 +75,7 @@ std::optional<std::string> ControllaPannello(int32_t i, const Cpannello& pannell
         && (pannello.BucoL < 0 || pannello.BucoB < 0
             || double(pannello.BucoL) + pannello.BucoB > double(pannello.Lunghezza())))
         return TestoArresto("L'apertura non è interna al pannello.", posizione);
-
-    const GeometriaPannello geometria = CalcolaGeometria(pannello);
-    for (std::size_t k = 0; k < geometria.Maschi.size(); ++k)
-        if (textio::RoundToInt32(geometria.Maschi[k].Lunghezza) < 1)
-            return TestoArresto("Maschio di lunghezza nulla.",
-                                Posizione(i, pannello.IDCHIAVE, static_cast<int32_t>(k + 1)));
-    return std::nullopt;
+    return ControllaMaschi(i, pannello);
 }
 
 // The vertical-load chain reads node keys as whole numbers, rounded ("01" and "2.6" are "1" and

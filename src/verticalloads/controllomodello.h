@@ -15,7 +15,8 @@ namespace Analisi {
 // without a position); a storey height outside 1..32767 cm or a clear height not above 0; a
 // panel end node missing, a thickness not above 0, ends at one place (cad::NelloStessoPunto),
 // an opening (Buco with a width) from end I or behind it, an opening not inside its panel; a
-// pier shorter than 1 cm once rounded.
+// pier shorter than 1 cm or longer than 32767 cm once rounded as the pier list rounds it (named
+// with the panel's nodes).
 std::optional<std::string> ControllaModello();
 
 // The check of a run, of the plans and of the maps: the values the windows refuse that the path

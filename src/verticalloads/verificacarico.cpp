@@ -6,6 +6,7 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "platform/messageboxes.h"
+#include "resultfiles/valorenonfinito.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
 #include "verticalloads/altezzepiano.h"
@@ -151,6 +152,9 @@ ArrestoVerticale VerificaCondizione(const DatiMaschio& d, int16_t c, const Ccdc&
         const float Phi = CalcolaCoefficienteFi(tabella, d.lambda, s.m);
         const float Nrd = static_cast<float>(double(d.fd) * Phi * A * 10);  // N/mm² cm² 10 = daN
         const float Nd = static_cast<float>(double(azioni.N2) + s.N1);
+        RichiediFiniti({s.N1, azioni.d1, s.es1, azioni.N2, d.casi.d2, s.es2, s.es, ea, s.Mv, s.ev, s.e1, s.e2, s.m,
+                        Phi, Nd, Nrd, w.WMaschio, w.WSismaSLU, w.WVertSismaSLU},
+                       [&d] { return Posizione(d.i, d.pannello->IDCHIAVE, d.k); });
         d.maschio->CdcMaschio->Add(c, s.Sezione, s.N1, azioni.d1, s.es1, azioni.N2, d.casi.d2,
                                    s.es2, s.es, ea, 0, s.Mv, s.ev, s.e1, s.e2, 0, s.m, Phi, Nd, Nrd,
                                    condizione.Spettro, w.WMaschio, w.WSismaSLU, w.WVertSismaSLU);

@@ -22,7 +22,8 @@ struct EsitoVerificaVerticale {
 // condition). Stops, after a box naming the cause, at the first section beyond the limits
 // (e1 or e2 above 0.33 t, slenderness above 20; the failing record is not appended), at a
 // pier whose panel material is not a project material, or when the table of Phi cannot be
-// read; the records appended before the stop stay.
+// read; the records appended before the stop stay. A value of a record that is not finite throws
+// ValoreNonFinito naming the pier.
 EsitoVerificaVerticale VerificaCaricoVerticale();
 
 }  // namespace Analisi

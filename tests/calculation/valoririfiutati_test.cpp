@@ -5,8 +5,11 @@
 //   the value; where a path does not read the value, or meets another box first, the row says
 //   what that path meets instead;
 // - at the opening: the reading names the file as damaged; a run then computes what was read
-//   and, the project being damaged, keeps it unsaved on the default answer.
-// Either way no run that stops leaves a `.cal`.
+//   and, the project being damaged, keeps it unsaved on the default answer;
+// - in the sequence: a value the run cannot compute with stops it at the step that meets it, and
+//   the plans, which compute nothing from it, are drawn;
+// - in the plans: the derivation fails on the copy the plans work on, and nothing is drawn.
+// Either way no run that stops leaves a `.cal`. A row that meets no box runs, draws and maps.
 #include "ambientecalcolo.h"
 
 #include "calculation/finestracalcolo.h"
@@ -27,7 +30,7 @@ namespace {
 
 using Analisi::Esecuzione;
 
-enum class Quando { AllEsecuzione, AllApertura };
+enum class Quando { AllEsecuzione, AllApertura, NellaSequenza, NellaPianta, Mai };
 
 // The opening of the edited project, and the paths that meet the edited value.
 enum class Via { Apertura, Statica, Sequenza, Pianta, Mappa };
@@ -80,6 +83,24 @@ const std::string RigheMasse = "1,0.3,0,0,0,0,0,0\r\n1,0.3,0,0,0,0,0,0\r\n1,50";
 std::string ValoreMateriale(const std::string& materiale, const std::string& valore)
 {
     return "Valore negativo nel materiale \"" + materiale + "\": " + valore + CorreggiMateriale + ".";
+}
+
+// Node 3 moves along X: the second pier of panel 2, from its opening's end at X = 810 cm (500 +
+// 190 + 120) to node 3, takes the rest.
+const std::string Nodo3 = "1000,0,0,\"3\"";
+std::string Nodo3A(const std::string& X) { return X + ",0,0,\"3\""; }
+std::string MaschioOltre(const std::string& lunghezza)
+{
+    return "Maschio di lunghezza oltre 32767 cm: " + lunghezza + " cm, nel pannello dal nodo 2 al nodo 3. Correggere "
+           "le coordinate dei nodi.\r\nQuota 1  IDPannello 2  Maschio 2";
+}
+
+// The walls' resisting moment of a stress beyond any strength: -inf.
+std::string NonFinitoNeiSetti(const std::string& posizione)
+{
+    return "Il calcolo si è interrotto nella fase \"creazione spaziale dei setti\".\r\nRisultato non finito (-inf): un "
+           "dato del progetto è troppo grande per il calcolo. Controllare i pesi specifici, le incidenze dei solai e i "
+           "carichi.\r\n" + posizione;
 }
 
 std::string ValoreMattoni(const std::string& valore)
@@ -177,6 +198,22 @@ const ModificaFile Modifiche[] = {
      CoefficienteMassa("SLU:", "caso B = -0.3"), SoloIlSisma},
     {"MassaSldNegativa", ".sis", RigheMasse, "1,0.3,0,0,0,0,0,-0.1\r\n1,0.3,0,0,0,0,0,0\r\n1,50", Quando::AllEsecuzione,
      CoefficienteMassa("SLD:", "caso H = -0.1"), SoloIlSisma},
+    {"MaschioDi32767cm", ".nod", Nodo3, Nodo3A("33577"), Quando::Mai, ""},
+    {"MaschioDi32768cm", ".nod", Nodo3, Nodo3A("33578"), Quando::AllEsecuzione, MaschioOltre("32768")},
+    {"NodoA40000cm", ".nod", Nodo3, Nodo3A("40000"), Quando::AllEsecuzione, MaschioOltre("39190")},
+    // 1E+09 - 810 in single precision, with its 7 digits.
+    {"NodoA1E9cm", ".nod", Nodo3, Nodo3A("1E+09"), Quando::AllEsecuzione, MaschioOltre("9.999992E+08")},
+    // A panel with an opening needs helper nodes keyed after the largest key.
+    {"NodoConChiave32767", ".nod", "", "2000,2000,0,\"32767\",\"1\",0,#TRUE#\r\n", Quando::NellaPianta,
+     "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa"},
+    // The storeys' walls are checked from the top storey down, each storey's in list order.
+    {"CordoloEnorme", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"20\",0,1E+30", Quando::NellaSequenza,
+     NonFinitoNeiSetti("Quota 1  Setto 1")},
+    {"PesoMuraturaEnorme", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,1E+30,8000,3200,2,0,0,1.9,4,", Quando::NellaSequenza,
+     NonFinitoNeiSetti("Quota 2  Setto 1")},
+    // A load of panel 3, whose first pier is the fifth wall of storey 1.
+    {"IncidenzaEnorme", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"1E+30\"",
+     Quando::NellaSequenza, NonFinitoNeiSetti("Quota 1  Setto 5")},
     {"SolaioInLettere", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"venti\",0,25", Quando::AllApertura,
      ": 1 campo illeggibile"},
     {"IncidenzaInLettere", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"duecento\"",
@@ -251,6 +288,35 @@ protected:
         }
         EXPECT_EQ(Esiste(".cal"), percorso.prosegue);
     }
+
+    void SoloLaSequenzaSiFerma(const platform::MessageBox& fermata)
+    {
+        Analisi::FinestraCalcolo finestra;
+        EXPECT_FALSE(finestra.Esegui(Esecuzione::Sequenza));
+        EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
+        EXPECT_FALSE(Esiste(".cal"));
+        EXPECT_TRUE(plans::GeneraPianta(1).has_value());
+        EXPECT_THAT(NuoveFinestre(), ::testing::IsEmpty());
+    }
+
+    void LaPiantaSiFerma(const platform::MessageBox& fermata)
+    {
+        EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
+        EXPECT_THAT(NuoveFinestre(), ::testing::ElementsAre(fermata));
+        EXPECT_FALSE(Esiste("_1.dxf"));
+    }
+
+    void TuttoProcede()
+    {
+        for (const Esecuzione esecuzione : {Esecuzione::Statica, Esecuzione::Sequenza}) {
+            Analisi::FinestraCalcolo finestra;
+            EXPECT_TRUE(finestra.Esegui(esecuzione));
+            EXPECT_TRUE(Esiste(".cal"));
+        }
+        EXPECT_TRUE(plans::GeneraPianta(1).has_value());
+        EXPECT_TRUE(risultati::CaricaMappa("SPESSORE").has_value());
+        EXPECT_THAT(NuoveFinestre(), ::testing::IsEmpty());
+    }
 };
 
 TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
@@ -268,6 +334,13 @@ TEST_P(ModificaDelFile, LaFinestraDelValoreRifiutatoENessunCal)
         return;
     }
     Apertura(file);
+    if (caso.quando == Quando::NellaSequenza)
+        return SoloLaSequenzaSiFerma({caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical,
+                                      "Elaborazione interrotta"});
+    if (caso.quando == Quando::NellaPianta)
+        return LaPiantaSiFerma({caso.testo, platform::ButtonSet::Ok, platform::Icon::Critical});
+    if (caso.quando == Quando::Mai)
+        return TuttoProcede();
     Esegui(Via::Statica, Esecuzione::Statica);
     Esegui(Via::Sequenza, Esecuzione::Sequenza);
     const Percorso pianta = Atteso(Via::Pianta);

@@ -923,6 +923,59 @@ AssertionResult NodoOltreIlLimite(RegoleDelManuale& prova)
                                           "correggere le coordinate del nodo.\r\nQuota 1  IDPannello 2");
 }
 
+// Node 3 of the sample house, an end of panel 2 of storey 1, at X = 33577 cm calculates: the second
+// pier of that panel, from the opening's end at 810 cm, is 32767 cm long. At X = 40000 cm (4000
+// with a zero more) it is 39190 cm long.
+AssertionResult MaschioOltreIlLimite(RegoleDelManuale& prova)
+{
+    if (!prova.Calcolata([] { globals::NodiEdificio->Item("3")->X = 33577; }))
+        return AssertionFailure() << "un maschio di 32767 cm non si calcola";
+    if (!prova.Calcolata())
+        return AssertionFailure() << "calcolo non riuscito";
+    globals::NodiEdificio->Item("3")->X = 40000;
+    return FermateDopoLaRiapertura(prova, "Maschio di lunghezza oltre 32767 cm: 39190 cm, nel pannello dal nodo 2 al "
+                                          "nodo 3. Correggere le coordinate dei nodi.\r\nQuota 1  IDPannello 2  "
+                                          "Maschio 2");
+}
+
+// The sample house with a ring beam of 1E+30 kN/m³ on storey 1, run in sequence: the walls'
+// resisting moment is -inf at the first wall of storey 1, and the run writes no marker.
+AssertionResult RisultatoNonFinito(RegoleDelManuale& prova)
+{
+    if (prova.Calcolata([] { globals::QuoteEdificio->Item(1)->GammaCord = 1e30f; }))
+        return AssertionFailure() << "calcolo eseguito";
+    const std::string testo = "Il calcolo si è interrotto nella fase \"creazione spaziale dei setti\".\r\nRisultato non "
+                              "finito (-inf): un dato del progetto è troppo grande per il calcolo. Controllare i pesi "
+                              "specifici, le incidenze dei solai e i carichi.\r\nQuota 1  Setto 1";
+    if (prova.Mostrati(testo, "Elaborazione interrotta") != 1)
+        return AssertionFailure() << "nessuna finestra \"" << testo << "\"";
+    if (fs::exists(fs::path(globals::FileAperto).replace_extension(".cal")))
+        return AssertionFailure() << "calcolo segnato come valido";
+    return AssertionSuccess();
+}
+
+// The sample house, whose panels with an opening need helper nodes, with a node keyed 32767: the
+// plan of storey 1 ends in a box, nothing written, the project as it was.
+AssertionResult PiantaSenzaChiaviLibere(RegoleDelManuale& prova)
+{
+    if (!prova.EsempioModificatoERiaperto([] {
+            std::string chiave = "32767";
+            globals::NodiEdificio->Add(2000, 2000, 0, true, false, "", 0, chiave);
+        }))
+        return AssertionFailure() << "progetto non salvato o non riaperto";
+    const auto prima = FileDellaCartella(fs::path(globals::FileAperto).parent_path());
+    const int32_t nodi = globals::NodiEdificio->Count();
+    if (plans::GeneraPianta(1))
+        return AssertionFailure() << "pianta scritta";
+    const std::string testo = "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa";
+    if (prova.Mostrati(testo, platform::ApplicationTitle) != 1)
+        return AssertionFailure() << "nessuna finestra \"" << testo << "\"";
+    const auto dopo = FileDellaCartella(fs::path(globals::FileAperto).parent_path());
+    if (dopo != prima || globals::NodiEdificio->Count() != nodi)
+        return AssertionFailure() << "file o nodi cambiati";
+    return AssertionSuccess();
+}
+
 // The material of panel 1 of the sample house calculated, given fk = -8 N/mm², which the
 // material window refuses.
 AssertionResult MaterialeNegativo(RegoleDelManuale& prova)
@@ -1216,6 +1269,10 @@ const FraseDelManuale Regole[] = {
      "Le coordinate sono numeri in precisione singola: un numero appena oltre il limite, come 1000000001, vale "
      "1000000000 (1E+09) ed è accettato come tale, mentre 1000000100 vale già di più ed è rifiutato.",
      NodoAppenaOltreIlLimite},
+    {"Nodo lontano e maschio troppo lungo", "3.2",
+     "Un nodo lontano dagli altri (40000 scritto al posto di 4000) può però dare un maschio più lungo di quanto il "
+     "calcolo ammette (sezione 3.4).",
+     MaschioOltreIlLimite},
     {"Lunghezza nel riepilogo dei pannelli", "3.3",
      "la colonna \"L (cm)\" è la lunghezza del pannello, da nodo a nodo, non la distanza L dell'apertura",
      LunghezzaNelRiepilogo},
@@ -1273,6 +1330,13 @@ const FraseDelManuale Regole[] = {
      "Se si sovrappongono per un tratto, dice \"Due pannelli della stessa quota si sovrappongono per un tratto: "
      "pannelli a e b (nodi x e y, z e w). Eliminare uno dei due pannelli.\"",
      DuePannelliSovrapposti},
+    {"Maschio oltre 32767 cm", "3.4",
+     "Il calcolo tiene la lunghezza di un maschio in centimetri interi, fino a 32767 cm; un maschio lungo esattamente "
+     "32767 cm si calcola. Un pannello che darebbe un maschio più lungo, arrotondato al centimetro (un mezzo "
+     "centimetro va al pari più vicino), ferma ogni esecuzione, le carpenterie e le mappe con la finestra \"Verifica "
+     "input\", che dice \"Maschio di lunghezza oltre 32767 cm:\", la lunghezza, i due nodi del pannello e \"Correggere "
+     "le coordinate dei nodi.\", e nella riga sotto la quota, il pannello e il maschio, senza scrivere nulla.",
+     MaschioOltreIlLimite},
     {"Magrone di Copia Intero Piano", "3.6",
      "Copia Intero Piano verso il piano 1 non usa la larghezza attiva: dà a ogni copia un magrone largo quanto il "
      "suo spessore.",
@@ -1315,6 +1379,11 @@ const FraseDelManuale Regole[] = {
      "La barra di stato non cambia finché la finestra resta aperta: mostra \"Calcolo eseguito\" quando la si chiude "
      "con Esci.",
      BarraDopoIlCalcolo},
+    {"Risultato non finito", "7.1",
+     "la finestra \"Elaborazione interrotta\" nomina il passo, dice \"Risultato non finito\" e nell'ultima riga dove "
+     "il passo lo ha incontrato, la quota con il setto o con il pannello e il maschio; il calcolo non è segnato come "
+     "valido.",
+     RisultatoNonFinito},
     {"Disassamento del muro superiore", "7.2", "d1 = dX del pannello superiore - dX di questo pannello, in cm",
      DisassamentoD1},
     {"Due pannelli fra gli stessi nodi nelle regole", "7.9",
@@ -1329,6 +1398,11 @@ const FraseDelManuale Regole[] = {
      "Li fermano anche due pannelli dello stesso piano che si sovrappongono per un tratto, come le due metà di un "
      "muro disegnate accanto al muro intero (sezione 3.5).",
      DuePannelliSovrapposti},
+    {"Pianta che non si ricava", "9.2",
+     "ogni altro guasto della derivazione, per esempio un nodo con la chiave 32767 quando le aperture chiedono nodi "
+     "ausiliari con le chiavi che seguono, con la finestra \"Impossibile creare il disegno:\" e la causa; in entrambi i "
+     "casi non si scrive nessun file e il progetto resta com'era.",
+     PiantaSenzaChiaviLibere},
     {"Record con un nome ripetuto", "10.4",
      "quali record sono esclusi perché ripetono il nome di uno precedente (un secondo materiale con la stessa "
      "descrizione)",

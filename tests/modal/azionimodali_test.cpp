@@ -10,9 +10,11 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "resultfiles/filemodali.h"
+#include "resultfiles/valorenonfinito.h"
 #include "textio/numbers.h"
 #include "nomicasi.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,6 +135,20 @@ TEST_F(AzioniModali, MomentAboveTheResistanceFails)
     globals::QuoteEdificio->Item(1)->Setto->Item(1)->Mu = static_cast<float>(M * 0.99);
     ASSERT_TRUE(AzioniModaliSettiX(dati));
     EXPECT_EQ(Record(".RisulModx")[0][8], "\"NON VERIFICA\"");
+}
+
+// A spectral displacement that leaves the forces within the single range and the end moments
+// (force times half the height) beyond it: the combined check of the first wall stops the step,
+// and no file of the direction is written.
+TEST_F(AzioniModali, AValueNotFiniteStopsTheStepAtItsWall)
+{
+    Scatola(1, 1000, 600, 10);
+    ASSERT_TRUE(CatenaModale());
+    dati.SpostSpettraliSLU(1) = 1e35f;
+    EXPECT_THAT([this] { AzioniModaliSettiX(dati); },
+                ::testing::ThrowsMessage<ValoreNonFinito>(::testing::EndsWith("\r\nQuota 1  Setto 1")));
+    EXPECT_FALSE(std::filesystem::exists(File(".RisulModx")));
+    EXPECT_FALSE(std::filesystem::exists(File(".ForzSetModx1")));
 }
 
 TEST_F(AzioniModali, UnknownCombinationStopsWithoutFiles)

@@ -8,8 +8,12 @@
 #include "model/quote.h"
 #include "platform/messageboxes.h"
 #include "resultfiles/filemodali.h"
+#include "resultfiles/valorenonfinito.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -160,6 +164,37 @@ TEST_F(Matrici, RefusesAStoreyWithoutMass)
     EXPECT_FALSE(MatriceMassa(dati));
     EXPECT_EQ(UnicoMessaggio(), "Impossibile eseguire l'analisi modale: la massa della quota n. 2 "
                                 "(600 cm) non è positiva.");
+}
+
+// Storey 1's term adds the stiffness of storey 2: two values a Single holds give one it does not.
+TEST_F(Matrici, AStiffnessNotFiniteStopsTheStepAtItsStorey)
+{
+    for (int16_t s = 1; s <= 2; ++s) {
+        Piano(300 * s);
+        Statico(s, std::numeric_limits<float>::max(), 1000);
+    }
+    EXPECT_THAT([this] { MatriceRigidezza(dati); },
+                ::testing::ThrowsMessage<ValoreNonFinito>(::testing::EndsWith("(inf): un dato del progetto è troppo "
+                                                                              "grande per il calcolo. Controllare i "
+                                                                              "pesi specifici, le incidenze dei solai "
+                                                                              "e i carichi.\r\nQuota 1")));
+    EXPECT_FALSE(std::filesystem::exists(File(SuffissoMatriceKx)));
+}
+
+// A pier far from the plan's origin: its mass times the square of its distance leaves the single
+// range, and the masses stay as they were.
+TEST_F(Matrici, AMassNotFiniteStopsTheStepAtItsStorey)
+{
+    Piano(300);
+    Piano(600);
+    const std::string a = Nodo(0, 0), b = Nodo(200, 0);
+    Maschio(1, Pannello(1, a, b), a, b, 10);
+    Maschio(2, Pannello(2, a, b), a, b, 1e36f);
+    Statico(1, 1000, 1000, 100);
+    Statico(2, 1000, 1000, 100);
+    EXPECT_THAT([this] { MassePiano(dati); },
+                ::testing::ThrowsMessage<ValoreNonFinito>(::testing::EndsWith("\r\nQuota 2")));
+    EXPECT_EQ(dati.MassaPiano.Righe(), 0);
 }
 
 TEST_F(Matrici, RefusesAPierWithoutItsVerticalLoadCheck)

@@ -7,12 +7,15 @@
 #include "model/analisimodali.h"
 #include "model/globals.h"
 #include "model/sisma.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/passosismico.h"
 #include "textio/numbers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -129,6 +132,16 @@ TEST_F(SpostamentiModali, ModalDriftCheckFileFromTheDrifts)
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0], (Campi{"1", "300", "0.125", "0.0625", "0.9", "\"VERIFICA\""}));
     EXPECT_EQ(r[2][2], "-0.075");
+}
+
+TEST_F(SpostamentiModali, ADisplacementNotFiniteStopsTheStepAtItsStorey)
+{
+    dati.SpostModPianSLUY(2, 3) = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THAT([this] { SpostamentiModaliPiano(dati); },
+                ::testing::ThrowsMessage<ValoreNonFinito>(::testing::AllOf(
+                    ::testing::StartsWith("Risultato non finito (nan)"), ::testing::EndsWith("\r\nQuota 2"))));
+    EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU")));
+    EXPECT_FALSE(std::filesystem::exists(File(".SpostModPianSLU1")));
 }
 
 }  // namespace

@@ -267,4 +267,20 @@ TEST_F(GeneraPianta, AModelTheDerivationRefusesWritesNoFile)
     EXPECT_EQ(StatoProgetto(), prima);
 }
 
+// A node keyed 32767 leaves no key for the helper nodes of the openings: the derivation fails on
+// the copy, which goes with what it made, and the plan ends in a box.
+TEST_F(GeneraPianta, ADerivationThatFailsEndsInABoxWithNothingWritten)
+{
+    std::string chiave = "32767";
+    globals::NodiEdificio->Add(2000, 2000, 0, true, false, "", 0, chiave);
+    const std::string prima = StatoProgetto();
+    EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
+    ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
+              "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa");
+    EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].icon, platform::Icon::Critical);
+    EXPECT_FALSE(std::filesystem::exists(Compagno("_1.dxf")));
+    EXPECT_EQ(StatoProgetto(), prima);
+}
+
 }  // namespace

@@ -268,6 +268,20 @@ TEST_F(Mappe, VerificaCaricoVerticaleFermaNessunaMappa)
     EXPECT_FALSE(globals::OpzioniVista->Risultati);
 }
 
+// A ring beam of 1E+30 kN/m³ on storey 1: the walls the maps rebuild after a seismic run meet a
+// value they cannot compute, named as the run names it.
+TEST_F(Mappe, UnValoreNonFinitoFermaNessunaMappa)
+{
+    globals::QuoteEdificio->Item(1)->GammaCord = 1e30f;
+    ColoraTutti(77);
+    globals::OpzioniVista->Risultati = true;
+    EXPECT_FALSE(CaricaMappa("SPESSORE"));
+    EXPECT_THAT(NuoviMessaggi(), ElementsAre(::testing::AllOf(::testing::StartsWith("Risultato non finito (-inf)"),
+                                                              ::testing::EndsWith("\r\nQuota 1  Setto 1"))));
+    EXPECT_TRUE(TuttiDiColore(77));
+    EXPECT_FALSE(globals::OpzioniVista->Risultati);
+}
+
 TEST_F(Mappe, UnaMappaNonSegnaIlModelloModificatoENonTogleIlCalcolo)
 {
     ASSERT_TRUE(CaricaMappa("VERSISMAORTO"));

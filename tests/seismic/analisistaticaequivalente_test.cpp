@@ -6,14 +6,19 @@
 #include "model/globals.h"
 #include "model/quote.h"
 #include "model/sisma.h"
+#include "model/cdcmaschi.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/creasetti.h"
 #include "seismic/spettri.h"
 #include "seismic/verificasettislu.h"
 #include "textio/numbers.h"
 #include "nomicasi.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <span>
 
@@ -413,6 +418,24 @@ TEST_F(StaticaEquivalente, FilesHoldOneLinePerStoreyFieldByField)
         SU[1] += textio::TextToSingle(r.UyR);
         EXPECT_EQ(deformata[k], testa + textio::SingleToText(SU[0]) + "," + textio::SingleToText(SU[1]));
     }
+}
+
+// Storey 1's piers made as heavy as a Single holds after the walls: their weight is beyond the
+// single-precision range, and the step stops at the storey before any storey keeps a record.
+TEST_F(StaticaEquivalente, AValueNotFiniteStopsTheStepAtItsStorey)
+{
+    Scatola2Piani();
+    for (const auto& pannello : *globals::QuoteEdificio->Item(1)->Muro)
+        for (const auto& maschio : *pannello->MaschioPannello) {
+            maschio->CdcMaschio->Clear();
+            maschio->CdcMaschio->Add(1, "Testa", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, "STU", 0,
+                                     -std::numeric_limits<float>::max(), 0);
+        }
+    EXPECT_THAT([] { Analisi::AnalisiStaticaEquivalente(); },
+                ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(::testing::EndsWith("\r\nQuota 1")));
+    for (const auto& quota : *globals::QuoteEdificio)
+        EXPECT_EQ(quota->SismaStatico->Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoBaricentri)));
 }
 
 }  // namespace

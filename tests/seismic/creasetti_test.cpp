@@ -10,8 +10,11 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "textio/numbers.h"
 #include "nomicasi.h"
+
+#include <gmock/gmock.h>
 
 #include <numbers>
 #include <ostream>
@@ -419,6 +422,22 @@ TEST_F(CreaSetti, WallFileHoldsEveryFieldInOrder)
     EXPECT_EQ(righe[2], campi(2, 1));
     EXPECT_EQ(righe[3], campi(2, 2));
     EXPECT_EQ(righe[0].rfind("1,1,\"" + A + "\",\"", 0), 0u);
+}
+
+// A stress beyond any strength gives the resisting moment -inf: the step stops at the wall,
+// from the top storey down, and neither walls nor file are made.
+TEST_F(CreaSetti, AValueNotFiniteStopsTheStepAtItsWallBeforeAnythingChanges)
+{
+    Linea(2);
+    Pannello(1, A, B);
+    pesoSismico = 1e30f;
+    Pannello(2, A, B);
+    EXPECT_THAT([] { Analisi::CreaSetti(); },
+                ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(
+                    ::testing::AllOf(::testing::StartsWith("Risultato non finito (-inf)"),
+                                     ::testing::EndsWith("\r\nQuota 2  Setto 1"))));
+    EXPECT_EQ(Setti(1).Count() + Setti(2).Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoSetti)));
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "seismic/analisistaticaequivalente.h"
 #include "seismic/creasetti.h"
 #include "seismic/spettri.h"
 #include "textio/numbers.h"
 #include "nomicasi.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <map>
@@ -360,6 +363,17 @@ TEST_F(VerificaSettiSLU, StoreyWithoutItsResultIsRefused)
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
               "Impossibile eseguire la verifica dei setti allo SLU: mancano i risultati "
               "dell'analisi statica equivalente alla quota n. 1 (300 cm).");
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSettiSLU)));
+}
+
+// The end moment F · h / 2 of a storey force near the single-precision limit is beyond it:
+// the step stops at the wall before any check is kept or written.
+TEST_F(VerificaSettiSLU, AValueNotFiniteStopsTheStepAtItsWall)
+{
+    Parete(3e38f);
+    EXPECT_THAT([] { Analisi::VerificaSettiSLU(); },
+                ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(::testing::EndsWith("\r\nQuota 1  Setto 1")));
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->VerSetto->Count(), 0);
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSettiSLU)));
 }
 

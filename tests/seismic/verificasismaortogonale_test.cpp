@@ -7,7 +7,10 @@
 #include "model/materiali.h"
 #include "model/sisma.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "textio/numbers.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -107,6 +110,20 @@ TEST_F(SismaOrtogonale, VerticalForceBeyondCrushingFails)
     ASSERT_TRUE(Analisi::VerificaSismaOrtogonale());
     EXPECT_LT(Numero(0, 9), 0);
     EXPECT_EQ(Campi(0).at(10), "NON VERIFICA");
+}
+
+// A vertical force far beyond crushing: ν² and with it the resistance leave the single range.
+TEST_F(SismaOrtogonale, AValueNotFiniteStopsTheStepAtItsPier)
+{
+    pesoProprio = 1e30f;
+    Piano(300);
+    Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    EXPECT_THAT([] { Analisi::VerificaSismaOrtogonale(); },
+                ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(
+                    ::testing::EndsWith("(-inf): un dato del progetto è troppo grande per il calcolo. Controllare i "
+                                        "pesi specifici, le incidenze dei solai e i carichi.\r\nQuota 1  IDPannello 1  "
+                                        "Maschio 1")));
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoSismaOrtogonale)));
 }
 
 TEST_F(SismaOrtogonale, EditionImportanceAndTheLastMaterialOfAName)

@@ -9,7 +9,12 @@
 #include "model/quote.h"
 #include "model/sisma.h"
 #include "resultfiles/suffissi.h"
+#include "resultfiles/valorenonfinito.h"
 #include "textio/numbers.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
 
 namespace {
 
@@ -106,6 +111,27 @@ TEST_F(VerificaSLD, ModalDriftsCombineTheModesOfEachDirection)
 
     globals::ParametriSismici->Modale = 1;
     EXPECT_FALSE(Esegui());
+}
+
+// A modal displacement of storey 2 beyond the single-precision range: its drift is not finite.
+TEST_F(VerificaSLD, ADriftNotFiniteStopsTheStepAtItsStorey)
+{
+    globals::ParametriSismici->Verifica = AnalisiSismica::Modale;
+    Piano(300);
+    Piano(600);
+    modale.SpostModPianSLDX = Analisi::TabellaS::Matrice(4, 1);
+    modale.SpostModPianSLDY = Analisi::TabellaS::Matrice(4, 1);
+    modale.SpostModPianSLDX(1, 1) = 0.6f;
+    modale.SpostModPianSLDY(2, 1) = std::numeric_limits<float>::infinity();
+    for (int16_t k = 1; k <= 2; ++k)
+        modale.Modi->Add(k, 1, 0.2, 1, 1, 1, 25, 25);
+    EXPECT_THAT([this] { Esegui(); },
+                ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(::testing::EndsWith("(inf): un dato del progetto è "
+                                                                                       "troppo grande per il calcolo. "
+                                                                                       "Controllare i pesi specifici, "
+                                                                                       "le incidenze dei solai e i "
+                                                                                       "carichi.\r\nQuota 2")));
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaModaleSLD)));
 }
 
 }  // namespace

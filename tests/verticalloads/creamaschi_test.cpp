@@ -233,6 +233,13 @@ class AnomalieModello : public ModelloProva, public ::testing::WithParamInterfac
 // The test's one panel: storey 1 at 300 cm, 400 cm long from node 1 to node 2.
 Cpannello& Base() { return *globals::QuoteEdificio->Item(1)->Muro->Item(1); }
 
+// The base panel between two new nodes: node 3 at the origin, node 4 at X = `xJ` cm.
+void EstremiNuovi(float xJ)
+{
+    Base().ini = Nodo(0, 0);
+    Base().fin = Nodo(xJ, 0);
+}
+
 TEST_P(AnomalieModello, FermaConMessaggioSenzaCambiareIlModello)
 {
     Quota(300);
@@ -302,6 +309,21 @@ INSTANTIATE_TEST_SUITE_P(
                         Base().BucoB = 100;
                     },
                     "Maschio di lunghezza nulla.\r\nQuota 1  IDPannello 1  Maschio 2"},
+        CasoAnomalo{"MaschioOltre32767cm", []() { EstremiNuovi(32768); },
+                    "Maschio di lunghezza oltre 32767 cm: 32768 cm, nel pannello dal nodo 3 al nodo 4. Correggere "
+                    "le coordinate dei nodi.\r\nQuota 1  IDPannello 1  Maschio 1"},
+        // The pier list rounds halves to even: 32767.5 cm is kept as 32768.
+        CasoAnomalo{"MaschioDi32767cmEMezzo", []() { EstremiNuovi(32767.5f); },
+                    "Maschio di lunghezza oltre 32767 cm: 32768 cm, nel pannello dal nodo 3 al nodo 4. Correggere "
+                    "le coordinate dei nodi.\r\nQuota 1  IDPannello 1  Maschio 1"},
+        CasoAnomalo{"SecondoMaschioOltre32767cm",
+                    []() {
+                        EstremiNuovi(40000);
+                        Base().BucoL = 100;
+                        Base().BucoB = 120;
+                    },
+                    "Maschio di lunghezza oltre 32767 cm: 39780 cm, nel pannello dal nodo 3 al nodo 4. Correggere "
+                    "le coordinate dei nodi.\r\nQuota 1  IDPannello 1  Maschio 2"},
         CasoAnomalo{
             "QuotaNonSopraQuellaSotto",
             []() { globals::QuoteEdificio->Add(300, "SI", true, 0, "20", 20, 25); },
@@ -312,6 +334,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "Altezza netta di interpiano nulla o negativa: lo spessore del solaio non è "
                     "minore dell'altezza di interpiano.\r\nQuota 1"}),
     PerNome());
+
+// The longest pier the pier list holds, 32767 cm once rounded halves to even, is derived.
+TEST_F(CreaMaschiTest, UnMaschioFinoA32767cmSiDeriva)
+{
+    Quota(300);
+    Cpannello& intero = Pannello(1, Nodo(0, 0), Nodo(32767, 0));
+    Cpannello& arrotondato = Pannello(1, Nodo(0, 400), Nodo(32766.5f, 400));
+    ASSERT_TRUE(CreaMaschi());
+    EXPECT_EQ(intero.MaschioPannello->Item(1)->Lunghezza(), 32767);
+    EXPECT_EQ(arrotondato.MaschioPannello->Item(1)->Lunghezza(), 32766);
+    EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
+}
 
 // A failed check leaves the piers and helper nodes of the previous derivation in place.
 TEST_F(CreaMaschiTest, UnaFermataLasciaLaDerivazionePrecedente)

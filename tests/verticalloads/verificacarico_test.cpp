@@ -5,10 +5,13 @@
 #include "model/nodi.h"
 #include "model/sisma.h"
 #include "modelloprova.h"
+#include "resultfiles/valorenonfinito.h"
 #include "verticalloads/creamaschi.h"
 #include "verticalloads/sommecasi.h"
 #include "verticalloads/verificacarico.h"
 #include "nomicasi.h"
+
+#include <gmock/gmock.h>
 
 #include <ostream>
 #include <vector>
@@ -190,6 +193,23 @@ TEST_F(VerificaTest, MaschioSenzaCarichi)
     EXPECT_EQ(verifiche.Item(1)->d2.Text(), "0");
     EXPECT_EQ(verifiche.Item(1)->N1.Text(), "-600");
     EXPECT_EQ(verifiche.Item(3)->N1.Text(), "-6648");  // Wc + Wp
+}
+
+// A line load of -10 daN/cm over a floor width of 3E+37: -3E+38 daN/cm, which a Single holds, over
+// the 400 cm of the pier, which it does not. The step stops at the pier, its records not kept.
+TEST_F(VerificaTest, UnValoreNonFinitoFermaLaVerificaAlMaschio)
+{
+    Quota(300);
+    Materiale("Muratura", 18, 2);
+    Cpannello& pannello = Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    Applica(pannello, 1, CaricoBase(0, -10, 0, -10, 1, 0), 1, 3e37f);
+    Condizione({1, 0, 0, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(Analisi::CreaMaschi());
+    ASSERT_TRUE(Analisi::AssegnaCarichiMaschi());
+    EXPECT_THAT([] { VerificaCaricoVerticale(); },
+                ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(
+                    ::testing::EndsWith("\r\nQuota 1  IDPannello 1  Maschio 1")));
+    EXPECT_EQ(Maschio(1, 1, 1).CdcMaschio->Count(), 0);
 }
 
 // Every multiplier 0 and no load: every force is 0, so are the eccentricities of the loads.
