@@ -442,6 +442,30 @@ AssertionResult PianoAttivoAllUscita(RegoleDelManuale& prova)
     return AssertionSuccess();
 }
 
+// Storey 1 of the sample house given another colour in the storey manager, and then, on the
+// sample again, only hidden: Nuovo asks to save after the colour, not after the visibility.
+AssertionResult ColoreEVisibilitaDiUnPiano(RegoleDelManuale& prova)
+{
+    for (const bool colore : {true, false}) {
+        CostruisciCasaDuePiani();
+        globals::QuotaAttiva = 2;
+        globals::StatoModello->Variato = false;
+        editing::GestioneQuote quote;
+        editing::RigaQuota primo = quote.Righe().front();
+        if (colore)
+            primo.colore = 0x0000FF;
+        else
+            primo.vedi = false;
+        quote.Sostituisci(1, primo);
+        if (!quote.Chiudi({}))
+            return AssertionFailure() << "Chiudi rifiutato";
+        if (prova.ChiedeDiRegistrare() != colore)
+            return AssertionFailure() << (colore ? "il colore" : "la visibilità") << ": Nuovo "
+                                      << (colore ? "non chiede" : "chiede") << " di registrare";
+    }
+    return AssertionSuccess();
+}
+
 // "Elimina" twice on the active storey 2 of the sample house, answering Yes.
 AssertionResult EliminaDelPianoAttivo(RegoleDelManuale& prova)
 {
@@ -898,6 +922,10 @@ const FraseDelManuale Regole[] = {
      "della barra dei comandi, con la quota che il piano ha nel modello; e un piano attivo diverso da quello che "
      "c'era all'apertura è una modifica del progetto, che Nuovo e Apri propongono di registrare.",
      PianoAttivoAllUscita},
+    {"Colore e visibilità di un piano", "3.1",
+     "Lo è anche un piano che esce dalla finestra con un altro colore; la visibilità no, perché il progetto non la "
+     "salva: ogni piano si riapre visibile.",
+     ColoreEVisibilitaDiUnPiano},
     {"Elimina del piano attivo", "3.1",
      "Sul piano attivo Elimina non toglie nulla: avverte \"La Quota selezionata è una Quota Attiva.\" e lascia il "
      "progetto senza quota attiva; un secondo Elimina lo toglie.",
