@@ -1,11 +1,12 @@
 // Every window whose changes the project's files keep, opened by its command on a copy of the
 // sample project with its results: left after one change, File > Nuovo first asks "Registrare
-// il disegno ?"; left with nothing changed, whichever way, Nuovo asks nothing. These changes
-// keep the results (<base>.cal).
+// il disegno ?"; left with nothing changed, whichever way, Nuovo asks nothing. A change to a
+// material the panels use also drops the results (<base>.cal goes); the other changes keep them.
 #include "ambiente.h"
 #include "applicazione.h"
 #include "finestremodali.h"
 #include "gesti.h"
+#include "nomeeditor.h"
 #include "nomicasi.h"
 
 #include "editing/formattributi.h"
@@ -16,6 +17,7 @@
 #include "model/gestione.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +36,65 @@ namespace fs = std::filesystem;
 
 using platform::Button;
 using platform::ScriptedPlatform;
+
+const char* const MaterialeMattoni = "Mattoni pieni fbk 20 - M10";
+const char* const MaterialeBlocchi = "Blocchi semipieni fbk 10 - M5";
+
+// A box of a window found by its object name, its text replaced as the user does.
+void ScriviIn(QWidget* finestra, const char* nome, const char* testo)
+{
+    ::Scrivi(finestra->findChild<QLineEdit*>(nome), QString::fromUtf8(testo));
+}
+
+// The material editor's "Inserisci Materiale" or "Modifica Materiale"; a refusal, which would
+// leave it open over the test, is a failure.
+void ConfermaEditore(QWidget* editor)
+{
+    PremiPerNome(editor, "xpCmd3");
+    if (editor->isVisible()) {
+        ADD_FAILURE() << "the editor refused the material";
+        static_cast<QDialog*>(editor)->reject();
+    }
+}
+
+void AnnullaEditore(QWidget* editor) { static_cast<QDialog*>(editor)->reject(); }
+
+// The material list's row of `nome` made the selected one.
+void ScegliMateriale(QWidget* lista, const char* nome)
+{
+    auto* righe = lista->findChild<QTreeWidget*>("lstmateriali");
+    const QList<QTreeWidgetItem*> trovate = righe->findItems(QString::fromUtf8(nome), Qt::MatchExactly);
+    ASSERT_EQ(trovate.size(), 1) << nome;
+    Clic(righe, trovate.front());
+}
+
+// "Modifica" on the row of `nome`, the editor handled by `editore`.
+void ModificaMateriale(QWidget* lista, const char* nome, std::function<void(QWidget*)> editore)
+{
+    ScegliMateriale(lista, nome);
+    AllaProssimaModale(std::move(editore), lista);
+    PremiPerNome(lista, "xpCmdModifica");
+}
+
+// A new masonry of fbk 10 with M10, named "ZZ tre".
+void NuovoMateriale(QWidget* editor)
+{
+    ScriviNome(editor, "ZZ tre");
+    auto* malta = editor->findChild<QComboBox*>("CmbM4");
+    Tasto(malta, Qt::Key_Down);
+    Tasto(malta, Qt::Key_Down);
+    for (const auto& [nome, testo] : {std::pair{"TxtM2", "10"}, {"TxtM3", "300"}, {"TxtM4", "6"}, {"TxtM5", "10"},
+                                      {"TxtM6", "2"}, {"TxtM10", "18"}})
+        ScriviIn(editor, nome, testo);
+    ConfermaEditore(editor);
+}
+
+// The bricks' fbk from 20 to 5: their fk and fd follow.
+void FbkDaVentiACinque(QWidget* editor)
+{
+    ScriviIn(editor, "TxtM5", "5");
+    ConfermaEditore(editor);
+}
 
 // The storey manager's "Modifica" on storey 1, its colour chosen anew, confirmed.
 void RicoloraPrimoPiano(QWidget* quote, ScriptedPlatform& piattaforma)
@@ -71,6 +132,61 @@ struct FinestraDelProgetto {
 };
 
 const FinestraDelProgetto FinestreDaRegistrare[] = {
+    {"MaterialNew", ID_DATI_MATERIALI,
+     [](QWidget* lista, ScriptedPlatform&) {
+         AllaProssimaModale(NuovoMateriale, lista);
+         PremiPerNome(lista, "xpCmdNuovo");
+         PremiPerNome(lista, "xpCmdChiudi");
+     },
+     [](QWidget* lista, ScriptedPlatform&) {
+         AllaProssimaModale(AnnullaEditore, lista);
+         PremiPerNome(lista, "xpCmdNuovo");
+         PremiPerNome(lista, "xpCmdChiudi");
+     },
+     true},
+    {"UsedMaterialsValues", ID_DATI_MATERIALI,
+     [](QWidget* lista, ScriptedPlatform&) {
+         ModificaMateriale(lista, MaterialeMattoni, FbkDaVentiACinque);
+         PremiPerNome(lista, "xpCmdChiudi");
+     },
+     [](QWidget* lista, ScriptedPlatform&) {
+         ModificaMateriale(lista, MaterialeMattoni, AnnullaEditore);
+         PremiPerNome(lista, "xpCmdChiudi");
+     },
+     false},
+    // The second "Modifica" writes the first one's row back: "Annulla" keeps it.
+    {"UsedMaterialsValuesThenModificaThenAnnulla", ID_DATI_MATERIALI,
+     [](QWidget* lista, ScriptedPlatform&) {
+         ModificaMateriale(lista, MaterialeMattoni, FbkDaVentiACinque);
+         ModificaMateriale(lista, MaterialeBlocchi, AnnullaEditore);
+         PremiPerNome(lista, "xpCmdAnnulla");
+     },
+     [](QWidget* lista, ScriptedPlatform&) {
+         ModificaMateriale(lista, MaterialeMattoni, AnnullaEditore);
+         PremiPerNome(lista, "xpCmdAnnulla");
+     },
+     false},
+    {"UsedMaterialRenamed", ID_DATI_MATERIALI,
+     [](QWidget* lista, ScriptedPlatform&) {
+         ModificaMateriale(lista, MaterialeMattoni, [](QWidget* editor) {
+             ScriviNome(editor, "Mattoni pieni");
+             ConfermaEditore(editor);
+         });
+         PremiPerNome(lista, "xpCmdChiudi");
+     },
+     [](QWidget* lista, ScriptedPlatform&) { QTest::keyClick(lista, Qt::Key_Escape); }, false},
+    {"OtherActiveMaterial", ID_DATI_MATERIALI,
+     [](QWidget* lista, ScriptedPlatform&) {
+         ScegliMateriale(lista, MaterialeMattoni);
+         PremiPerNome(lista, "xpCmdAttiva");
+         PremiPerNome(lista, "xpCmdChiudi");
+     },
+     [](QWidget* lista, ScriptedPlatform&) {
+         ScegliMateriale(lista, MaterialeMattoni);
+         PremiPerNome(lista, "xpCmdAttiva");
+         PremiPerNome(lista, "xpCmdAnnulla");
+     },
+     true},
     {"ActiveThickness", ID_PANNELLO_SPESSOREATTIVO,
      [](QWidget* finestra, ScriptedPlatform&) {
          ::Scrivi(static_cast<editing::FrmSpessore*>(finestra)->Spessore(), QStringLiteral("25"));

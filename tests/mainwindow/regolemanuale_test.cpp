@@ -13,6 +13,7 @@
 #include "schermofinto.h"
 
 #include "calculation/finestracalcolo.h"
+#include "editing/attributipannelli.h"
 #include "editing/confermenodi.h"
 #include "editing/copiepannelli.h"
 #include "editing/formcopie.h"
@@ -23,8 +24,11 @@
 #include "editing/proprietapannelli.h"
 #include "mainwindow/barrastato.h"
 #include "mainwindow/comandifile.h"
+#include "mainwindow/datigenerali.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
+#include "materials/listamateriali.h"
+#include "materials/rigamateriale.h"
 #include "model/caricoaste.h"
 #include "model/cdcmaschi.h"
 #include "model/gestione.h"
@@ -46,6 +50,7 @@
 #include "results/tabelle.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
+#include "view3d/selezione.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,6 +120,7 @@ std::vector<std::vector<std::string>> RigheDiRtf(const fs::path& file)
 class RegoleDelManuale : public Ambiente, public ::testing::WithParamInterface<FraseDelManuale> {
 public:
     RegoleDelManuale() { ApplicazioneDiProva(); }
+    using Ambiente::Cartella;
     ~RegoleDelManuale() override { EliminaFinestreChiuse(); }
 
     // The program's folder in the scratch folder, with the shipped data, made once.
@@ -462,6 +468,141 @@ AssertionResult ColoreEVisibilitaDiUnPiano(RegoleDelManuale& prova)
         if (prova.ChiedeDiRegistrare() != colore)
             return AssertionFailure() << (colore ? "il colore" : "la visibilità") << ": Nuovo "
                                       << (colore ? "non chiede" : "chiede") << " di registrare";
+    }
+    return AssertionSuccess();
+}
+
+// Each change the sentence names, made on the sample house by its window and the window left,
+// then Nuovo; and the storeys hidden, the view turned to the nodes alone.
+AssertionResult OgniModificaSalvata(RegoleDelManuale& prova)
+{
+    const auto materiali = [](const std::function<void(materials::ListaMateriali&)>& lavoro) {
+        materials::ListaMateriali lista;
+        lista.Carica();
+        lavoro(lista);
+    };
+    struct Modifica {
+        const char* nome;
+        bool salvata;  // kept by the project's files
+        std::function<void()> fai;
+    };
+    const Modifica modifiche[] = {
+        {"un materiale nuovo", true,
+         [&] {
+             materiali([](materials::ListaMateriali& lista) {
+                 Cmateriale nuovo = *globals::MaterialiEdificio->Item(1);
+                 nuovo.descr = "ZZ tre";
+                 lista.AggiungiRiga(materials::RigaDi(nuovo));
+                 lista.Chiudi({});
+             });
+         }},
+        // Left with Annulla after Modifica, which confirmed the list.
+        {"il materiale attivo", true,
+         [&] {
+             materiali([](materials::ListaMateriali& lista) {
+                 const bool primoAttivo = globals::MaterialiEdificio->Item(1)->descr == globals::MaterialeAttivo;
+                 lista.Seleziona(primoAttivo ? 1 : 0);
+                 lista.Attiva();
+                 lista.PreparaModifica();
+                 lista.Annulla();
+             });
+         }},
+        {"il colore di un piano", true,
+         [] {
+             editing::GestioneQuote quote;
+             editing::RigaQuota primo = quote.Righe().front();
+             primo.colore = 0x0000FF;
+             quote.Sostituisci(1, primo);
+             quote.Chiudi({});
+         }},
+        {"lo spessore attivo", true, [] { editing::ImpostaSpessoreAttivo("25"); }},
+        {"i parametri di fondazione", true, [] { editing::ImpostaFondazione("3", "80"); }},
+        {"il comune", true,
+         [] {
+             const auto decreto = static_cast<std::size_t>(globals::ParametriSismici->Decreto);
+             datigenerali::Conferma({"Spoleto", globals::ProvinciaOpera, globals::Committente, globals::Progettista,
+                                     globals::TitoloOpera},
+                                    datigenerali::VociDecreto.at(decreto));
+         }},
+        {"la visibilità dei piani", false,
+         [] {
+             editing::GestioneQuote quote;
+             for (int posizione : {1, 2}) {
+                 editing::RigaQuota riga = quote.Righe()[static_cast<std::size_t>(posizione - 1)];
+                 riga.vedi = posizione == globals::QuotaAttiva;
+                 quote.Sostituisci(posizione, riga);
+             }
+             quote.Chiudi({});
+         }},
+        {"la vista", false, [] { cad::MostraSoloNodi(); }},
+    };
+    for (const Modifica& modifica : modifiche) {
+        CostruisciCasaDuePiani();
+        globals::QuotaAttiva = 2;
+        globals::StatoModello->Variato = false;
+        modifica.fai();
+        if (prova.ChiedeDiRegistrare() != modifica.salvata)
+            return AssertionFailure() << modifica.nome << ": Nuovo " << (modifica.salvata ? "non chiede" : "chiede")
+                                      << " di registrare";
+    }
+    return AssertionSuccess();
+}
+
+// The bricks' fk changed in the material list, "Modifica" pressed on the blocks, the blocks' fk
+// changed too, then "Annulla": the bricks' change stays, the blocks' goes.
+AssertionResult AnnullaDopoModifica(RegoleDelManuale&)
+{
+    CostruisciCasaDuePiani();
+    const auto fk = [](int posizione) { return globals::MaterialiEdificio->Item(posizione)->fk; };
+    const float mattoni = fk(1);
+    const float blocchi = fk(2);
+    materials::ListaMateriali lista;
+    lista.Carica();
+    for (const int riga : {0, 1}) {
+        materials::RigaMateriale celle = lista.Riga(riga);
+        celle[13] = "3.4";
+        lista.RiscriviRiga(riga, celle);
+        if (riga == 0) {
+            lista.Seleziona(1);
+            lista.PreparaModifica();
+        }
+    }
+    lista.Annulla();
+    if (fk(1) == mattoni || fk(2) != blocchi)
+        return AssertionFailure() << "fk " << fk(1) << " e " << fk(2) << ", prima " << mattoni << " e " << blocchi;
+    return AssertionSuccess();
+}
+
+// On the sample house with its results: the bricks' fk changed in the material list drops them;
+// a new material and another active one keep them, and Nuovo asks to save.
+AssertionResult MaterialeUsatoCambiato(RegoleDelManuale& prova)
+{
+    const fs::path calcolo = prova.Cartella() / "casa.cal";
+    for (const bool usato : {true, false}) {
+        CostruisciCasaDuePiani();
+        globals::FileAperto = (prova.Cartella() / "casa.mur").string();
+        std::ofstream(calcolo).put('\n');
+        globals::StatoModello->Variato = false;
+        materials::ListaMateriali lista;
+        lista.Carica();
+        Cmateriale materiale = *globals::MaterialiEdificio->Item(1);
+        materiale.fk = 3.4f;
+        if (!usato)
+            materiale.descr = "ZZ tre";
+        if (usato) {
+            lista.RiscriviRiga(0, materials::RigaDi(materiale));
+        } else {
+            lista.AggiungiRiga(materials::RigaDi(materiale));
+            lista.Seleziona(lista.IndiceDi("ZZ tre"));
+            lista.Attiva();
+        }
+        lista.Chiudi({});
+        if (fs::exists(calcolo) == usato)
+            return AssertionFailure() << (usato ? "fk del materiale usato: il calcolo resta"
+                                                : "materiale nuovo e attivo: il calcolo non c'è più");
+        if (!prova.ChiedeDiRegistrare())
+            return AssertionFailure() << (usato ? "fk del materiale usato" : "materiale nuovo e attivo")
+                                      << ": Nuovo non chiede di registrare";
     }
     return AssertionSuccess();
 }
@@ -909,6 +1050,12 @@ const FraseDelManuale Regole[] = {
      "\"Maschio\" e \"Comb\", che la tabella non ha (ha invece la colonna \"Setto\"), e di Sigmat = 0 dice solo che "
      "indica un diagramma di trazione per il terreno",
      NotaDellaFondazioneSismica},
+    {"Modifiche da registrare", "1.3",
+     "È una modifica ogni cosa diversa da come la si era trovata che una finestra lascia nei dati che il progetto "
+     "salva, comunque la si chiuda: anche un materiale nuovo, il materiale attivo, il colore di un piano, lo "
+     "spessore attivo, i parametri di fondazione o il comune dei dati generali. Non lo sono la visibilità dei piani "
+     "e la vista, che il progetto non salva.",
+     OgniModificaSalvata},
     {"Annulla delle quote", "3.1",
      "Annulla chiude la finestra lasciando cadere soltanto le righe aggiunte o cambiate con Nuova e Modifica: il "
      "piano reso attivo e i piani eliminati restano come sono",
@@ -992,6 +1139,15 @@ const FraseDelManuale Regole[] = {
      "Un file dei materiali con due materiali della stessa descrizione si apre con il primo: il secondo è escluso e "
      "l'apertura nomina il file come danneggiato (sezione 10.4).",
      MaterialeRipetuto},
+    {"Annulla dopo Modifica dei materiali", "4.1",
+     "Modifica però conferma l'elenco così com'è prima di aprire l'editor: un Annulla che viene dopo lascia cadere "
+     "solo quello che si è fatto da allora.",
+     AnnullaDopoModifica},
+    {"Materiale usato cambiato", "4.1",
+     "Se un materiale usato dai pannelli esce dalla finestra con un valore o un nome diverso da quello che aveva "
+     "all'apertura, il calcolo non è più valido (sezione 1.2); ogni altra differenza è una modifica del progetto, "
+     "che Nuovo e Apri propongono di registrare.",
+     MaterialeUsatoCambiato},
     {"Carico assegnato in lettere", "5.5",
      "Il file dei carichi assegnati ai pannelli tiene il segno dell'eccentricità e l'incidenza di ogni carico come "
      "testo. Un testo che lì non è un numero (scritto a mano o da un altro programma) si legge dalla sua parte "
