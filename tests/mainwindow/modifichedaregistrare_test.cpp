@@ -15,6 +15,8 @@
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "model/gestione.h"
+#include "platform/pannellistato.h"
+#include "platform/qt/qtstatusbar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -257,7 +259,11 @@ TEST_P(ModificheDaRegistrare, NuovoAsksToSaveOnlyAfterAChange)
     });
     principale->Esegui(finestra.comando);
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(fs::exists(Cartella() / "casa-due-piani.cal"), !cambia || finestra.calcoloValido);
+    const bool calcoloValido = !cambia || finestra.calcoloValido;
+    EXPECT_EQ(fs::exists(Cartella() / "casa-due-piani.cal"), calcoloValido);
+    if (!calcoloValido) {
+        EXPECT_EQ(principale->BarraStato().Text(steelgenerale::PannelloStatoFEM), "Calcolo Non Eseguito");
+    }
     EXPECT_EQ(NuovoChiedeDiRegistrare(), cambia);
 }
 

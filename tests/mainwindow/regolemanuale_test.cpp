@@ -120,7 +120,6 @@ std::vector<std::vector<std::string>> RigheDiRtf(const fs::path& file)
 class RegoleDelManuale : public Ambiente, public ::testing::WithParamInterface<FraseDelManuale> {
 public:
     RegoleDelManuale() { ApplicazioneDiProva(); }
-    using Ambiente::Cartella;
     ~RegoleDelManuale() override { EliminaFinestreChiuse(); }
 
     // The program's folder in the scratch folder, with the shipped data, made once.
@@ -160,6 +159,11 @@ public:
     std::string BarraDellaQuota() const
     {
         return piattaforma.statusBar.Text(steelgenerale::PannelloQuota).value_or("");
+    }
+    // The status bar's second panel of the calculation.
+    std::string BarraDelCalcolo() const
+    {
+        return piattaforma.statusBar.Text(steelgenerale::PannelloStatoFEM).value_or("");
     }
     // Whether File > Nuovo and File > Apri first ask "Registrare il disegno ?", answered Annulla.
     bool ChiedeDiRegistrare()
@@ -573,36 +577,38 @@ AssertionResult AnnullaDopoModifica(RegoleDelManuale&)
     return AssertionSuccess();
 }
 
-// On the sample house with its results: the bricks' fk changed in the material list drops them;
-// a new material and another active one keep them, and Nuovo asks to save.
+// On the sample house calculated: the bricks' fk changed in the material list drops its results,
+// and the status bar says so; a new material made active keeps them. Nuovo then asks to save.
 AssertionResult MaterialeUsatoCambiato(RegoleDelManuale& prova)
 {
-    const fs::path calcolo = prova.Cartella() / "casa.cal";
     for (const bool usato : {true, false}) {
-        CostruisciCasaDuePiani();
-        globals::FileAperto = (prova.Cartella() / "casa.mur").string();
-        std::ofstream(calcolo).put('\n');
+        if (!prova.Calcolata())
+            return AssertionFailure() << "il calcolo dell'esempio non è terminato";
+        const fs::path calcolo = fs::path(globals::FileAperto).replace_extension(".cal");
+        if (!fs::exists(calcolo))
+            return AssertionFailure() << "il calcolo non ha scritto " << calcolo;
         globals::StatoModello->Variato = false;
         materials::ListaMateriali lista;
         lista.Carica();
         Cmateriale materiale = *globals::MaterialiEdificio->Item(1);
         materiale.fk = 3.4f;
-        if (!usato)
-            materiale.descr = "ZZ tre";
         if (usato) {
             lista.RiscriviRiga(0, materials::RigaDi(materiale));
         } else {
+            materiale.descr = "ZZ tre";
             lista.AggiungiRiga(materials::RigaDi(materiale));
-            lista.Seleziona(lista.IndiceDi("ZZ tre"));
+            lista.Seleziona(lista.IndiceDi(materiale.descr));
             lista.Attiva();
         }
         lista.Chiudi({});
+        const char* const cambio = usato ? "fk del materiale usato" : "materiale nuovo e attivo";
         if (fs::exists(calcolo) == usato)
-            return AssertionFailure() << (usato ? "fk del materiale usato: il calcolo resta"
-                                                : "materiale nuovo e attivo: il calcolo non c'è più");
+            return AssertionFailure() << cambio << (usato ? ": il calcolo resta" : ": il calcolo non c'è più");
+        const std::string barra = prova.BarraDelCalcolo();
+        if (usato && barra != "Calcolo Non Eseguito")
+            return AssertionFailure() << cambio << ": la barra di stato dice \"" << barra << "\"";
         if (!prova.ChiedeDiRegistrare())
-            return AssertionFailure() << (usato ? "fk del materiale usato" : "materiale nuovo e attivo")
-                                      << ": Nuovo non chiede di registrare";
+            return AssertionFailure() << cambio << ": Nuovo non chiede di registrare";
     }
     return AssertionSuccess();
 }
