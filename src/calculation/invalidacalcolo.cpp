@@ -1,8 +1,8 @@
 #include "calculation/invalidacalcolo.h"
 
-#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/nodi.h"
+#include "model/variato.h"
 #include "model/vista.h"
 #include "platform/messageboxes.h"
 #include "platform/pannellistato.h"
@@ -15,7 +15,7 @@ namespace cad {
 
 void InvalidaCalcolo()
 {
-    globals::Required(globals::StatoModello).Variato = true;
+    globals::SegnaVariato();
     // The map colours in the panels no longer belong to the model.
     globals::Required(globals::OpzioniVista).Risultati = false;
     if (globals::FileAperto.empty())

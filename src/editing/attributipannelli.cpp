@@ -5,6 +5,7 @@
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/variato.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
 #include "view3d/statoselezione.h"
@@ -151,7 +152,7 @@ dialogs::EsitoCaselle ImpostaSpessoreAttivo(const std::string& spessore)
 {
     dialogs::LetturaCaselle lettura;
     if (const auto cm = lettura.Intero16(0, spessore, SpessoreAmmesso))
-        globals::SpessoreAttivo = *cm;
+        globals::ImpostaSalvato(globals::SpessoreAttivo, *cm);
     return lettura.Esito();
 }
 
@@ -162,8 +163,8 @@ dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::s
     const auto m = lettura.Numero(1, magrone, AlmenoUno);
     if (lettura.Valide()) {
         // As the project's main file gives them back.
-        globals::WinklerAttivo = textio::SingleAsWritten(static_cast<float>(*k));
-        globals::LarghezzaMagrone = textio::SingleAsWritten(static_cast<float>(*m));
+        globals::ImpostaSalvato(globals::WinklerAttivo, textio::SingleAsWritten(static_cast<float>(*k)));
+        globals::ImpostaSalvato(globals::LarghezzaMagrone, textio::SingleAsWritten(static_cast<float>(*m)));
     }
     return lettura.Esito();
 }

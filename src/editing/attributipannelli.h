@@ -48,11 +48,12 @@ std::string DisassamentoProposto();
 // the results are invalidated and the tool ends to no tool. Box 0 wrong: nothing changes.
 dialogs::EsitoCaselle ApplicaDisassamenti(const std::string& dX);
 
-// The thickness of new panels, at least 1 cm; box 0 wrong otherwise.
+// The thickness of new panels, at least 1 cm; box 0 wrong otherwise. The project saves it: another
+// thickness marks it changed.
 dialogs::EsitoCaselle ImpostaSpessoreAttivo(const std::string& spessore);
 
 // Winkler coefficient (box 0) and blinding width (box 1), each at least 1, kept as the project's
-// main file gives them back.
+// main file gives them back; another value marks the project changed.
 dialogs::EsitoCaselle ImpostaFondazione(const std::string& winkler, const std::string& magrone);
 
 // The end nodes i (box 0) and j (box 1) of the I-J change: each a number that is the key of a

@@ -28,6 +28,8 @@ public:
 
     QLineEdit* Quota() const { return quota_; }
     QRadioButton* Sismico() const { return sismico_; }
+    QCheckBox* Vedi() const { return vedi_; }
+    QPushButton* Colore() const { return campione_; }
     QLineEdit* Solaio() const { return solaio_; }
     QLineEdit* Cordolo() const { return cordolo_; }
 

@@ -3,10 +3,10 @@
 #include "calculation/invalidacalcolo.h"
 #include "dialogs/letturacaselle.h"
 #include "editing/verifichequote.h"
-#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/quotaattiva.h"
 #include "model/quote.h"
+#include "model/variato.h"
 #include "platform/messageboxes.h"
 #include "platform/pannellistato.h"
 #include "platform/services.h"
@@ -134,6 +134,7 @@ GestioneQuote::GestioneQuote() : etichetta_("Nessuna quota attiva")
     }
     globals::ScartaQuotaAttivaMancante();
     attivaAllApertura_ = globals::QuotaAttiva;
+    registrateAllApertura_ = Registrazioni();
     if (globals::QuotaAttiva != 0)
         etichetta_ = TestoAttiva(globals::QuotaAttiva, righe_[globals::QuotaAttiva - 1].quota);
 }
@@ -230,11 +231,19 @@ void GestioneQuote::Annulla()
     Lascia();
 }
 
+std::vector<GestioneQuote::Registrazione> GestioneQuote::Registrazioni()
+{
+    std::vector<Registrazione> registrazioni;
+    for (const auto& q : globals::Required(globals::QuoteEdificio))
+        registrazioni.emplace_back(q->Quota, q->colore, q->Sismico, q->Tag, q->GammaCord);
+    return registrazioni;
+}
+
 void GestioneQuote::Lascia()
 {
     platform::StatusBarService().SetText(steelgenerale::PannelloQuota, globals::TestoQuotaAttiva());
-    if (globals::QuotaAttiva != attivaAllApertura_)
-        globals::Required(globals::StatoModello).Variato = true;
+    if (globals::QuotaAttiva != attivaAllApertura_ || Registrazioni() != registrateAllApertura_)
+        globals::SegnaVariato();
 }
 
 }  // namespace editing

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace editing {
@@ -52,16 +53,24 @@ public:
     void Annulla();
 
 private:
+    // What the storey file keeps of a storey: level, colour, seismic flag, slab as text, ring
+    // beam. Not the level below, which follows the levels, nor the visibility: every storey opens
+    // visible.
+    using Registrazione = std::tuple<int16_t, int32_t, std::string, std::string, float>;
+    static std::vector<Registrazione> Registrazioni();
+
     bool Esiste(int posizione) const { return posizione >= 1 && posizione <= static_cast<int>(righe_.size()); }
     void NessunaAttiva();
     void RimuoviPiano(int posizione);
     // Every way out: the status bar names the active storey as the model holds it, and an active
-    // storey other than the one found at the opening, which is saved with the project, changes it.
+    // storey or a storey record the project saves other than those found at the opening (a
+    // level, a colour...) changes it.
     void Lascia();
 
     std::vector<RigaQuota> righe_;
     std::string etichetta_;
     int16_t attivaAllApertura_ = 0;
+    std::vector<Registrazione> registrateAllApertura_;
 };
 
 }  // namespace editing

@@ -4,9 +4,9 @@
 #include "loads/catalogo.h"
 #include "loads/purgacarichi.h"
 #include "model/carichi.h"
-#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/setcarichi.h"
+#include "model/variato.h"
 #include "textio/numbers.h"
 
 #include <algorithm>
@@ -206,7 +206,7 @@ void ElencoCarichiBase::Chiudi()
     if (rimossi > 0 || dopo.carichi != prima.carichi)
         cad::InvalidaCalcolo();
     else if (dopo.set != prima.set)
-        globals::Required(globals::StatoModello).Variato = true;
+        globals::SegnaVariato();
 }
 
 }  // namespace carichi

@@ -1,10 +1,10 @@
 #include "mainwindow/barrastato.h"
 
-#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/materiali.h"
 #include "model/quotaattiva.h"
 #include "model/quote.h"
+#include "model/variato.h"
 #include "platform/services.h"
 #include "resultfiles/marcatoricalcolo.h"
 
@@ -56,18 +56,13 @@ ContenutoListe ContenutoListeBarra()
 // The active storey and material are saved with the project: changing them changes it.
 void ScegliQuota(int riga)
 {
-    const auto scelta = static_cast<int16_t>(QuotaEsistente(riga) ? riga : 0);
-    if (scelta != globals::QuotaAttiva)
-        globals::Required(globals::StatoModello).Variato = true;
-    globals::QuotaAttiva = scelta;
+    globals::ImpostaSalvato(globals::QuotaAttiva, static_cast<int16_t>(QuotaEsistente(riga) ? riga : 0));
     AggiornaBarraStato();
 }
 
 void ScegliMateriale(const std::string& descrizione)
 {
-    if (descrizione != globals::MaterialeAttivo)
-        globals::Required(globals::StatoModello).Variato = true;
-    globals::MaterialeAttivo = descrizione;
+    globals::ImpostaSalvato(globals::MaterialeAttivo, descrizione);
     AggiornaBarraStato();
 }
 

@@ -3,10 +3,10 @@
 #include "calculation/invalidacalcolo.h"
 #include "mainwindow/finestraprincipale.h"
 #include "model/condizioni.h"
-#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "model/sisma.h"
+#include "model/variato.h"
 #include "model/vista.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
@@ -83,7 +83,7 @@ void SvincolaTuttiINodi()
         for (int16_t k = 1; k <= 6; ++k)
             if (nodo->Vincolo(k) == 0 || nodo->Vincolo(k) == 1)
                 nodo->SetVincolo(k, 0);
-    globals::Required(globals::StatoModello).Variato = true;
+    globals::SegnaVariato();
     cad::InvalidaCalcolo();
     OpenGL::RidisegnaVista();
 }

@@ -4,6 +4,7 @@
 #include "materials/cambionormativa.h"
 #include "model/globals.h"
 #include "model/sisma.h"
+#include "model/variato.h"
 #include "platform/messageboxes.h"
 
 #include <string>
@@ -50,11 +51,11 @@ void RicalcolaMateriali(Normativa decreto)
 
 void Conferma(const DatiGenerali& dati, std::string_view testoDecreto)
 {
-    globals::ComuneOpera = dati.comune;
-    globals::ProvinciaOpera = dati.provincia;
-    globals::Committente = dati.committente;
-    globals::Progettista = dati.progettista;
-    globals::TitoloOpera = dati.titolo;
+    globals::ImpostaSalvato(globals::ComuneOpera, dati.comune);
+    globals::ImpostaSalvato(globals::ProvinciaOpera, dati.provincia);
+    globals::ImpostaSalvato(globals::Committente, dati.committente);
+    globals::ImpostaSalvato(globals::Progettista, dati.progettista);
+    globals::ImpostaSalvato(globals::TitoloOpera, dati.titolo);
     auto& sisma = globals::Required(globals::ParametriSismici);
     for (std::size_t i = 0; i < VociDecreto.size(); ++i) {
         if (testoDecreto != VociDecreto[i]) continue;
@@ -64,7 +65,7 @@ void Conferma(const DatiGenerali& dati, std::string_view testoDecreto)
         sisma.Decreto = decreto;
         if (cambio) RicalcolaMateriali(decreto);
     }
-    globals::DecretoRiferimento = static_cast<int16_t>(sisma.Decreto);
+    globals::ImpostaSalvato(globals::DecretoRiferimento, static_cast<int16_t>(sisma.Decreto));
 }
 
 }  // namespace datigenerali

@@ -26,8 +26,9 @@ int PosizioneDecreto(Normativa decreto);
 void AvvisaCambioNormativa();
 
 // Stores the texts as typed and the edition named by `testoDecreto`; a text that names no
-// entry keeps the edition in force. A change of edition invalidates the results and derives
-// the design strengths of the project's materials again, with a box naming those that changed.
+// entry keeps the edition in force. A text other than the one the project held marks it
+// changed. A change of edition invalidates the results and derives the design strengths of the
+// project's materials again, with a box naming those that changed.
 void Conferma(const DatiGenerali& dati, std::string_view testoDecreto);
 
 }  // namespace datigenerali

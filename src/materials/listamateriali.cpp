@@ -1,9 +1,11 @@
 #include "materials/listamateriali.h"
 
+#include "calculation/invalidacalcolo.h"
 #include "materials/usomateriale.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "model/variato.h"
 #include "platform/messageboxes.h"
 #include "platform/pannellistato.h"
 #include "platform/services.h"
@@ -40,6 +42,7 @@ void ListaMateriali::Carica()
     selezionata_.reset();
     attivoPrima_ = globals::MaterialeAttivo;
     etichetta_ = attivoPrima_.empty() ? NessunMaterialeAttivo : attivoPrima_;
+    allApertura_ = MaterialiDelProgetto::DalModello();
 }
 
 void ListaMateriali::Seleziona(std::optional<int> indice)
@@ -108,6 +111,7 @@ void ListaMateriali::Chiudi(const std::function<void()>& aggiornaListe)
     AggiornaArchivio();
     if (aggiornaListe)
         aggiornaListe();
+    Lascia();
     if (globals::MaterialeAttivo.empty())
         platform::ShowMessage("Attenzione nessun Materiale è Attivo.\r\nPer la definizione dei Pannelli è indispensabile la sua definizione",
                               platform::ButtonSet::Ok, platform::Icon::Exclamation, "Messaggio importante");
@@ -117,6 +121,16 @@ void ListaMateriali::Annulla()
 {
     if (globals::MaterialeAttivo != attivoPrima_)
         ImpostaAttivo(attivoPrima_);
+    Lascia();
+}
+
+void ListaMateriali::Lascia() const
+{
+    const MaterialiDelProgetto ora = MaterialiDelProgetto::DalModello();
+    if (ora.PannelliCambiati(allApertura_))
+        cad::InvalidaCalcolo();
+    else if (ora.Diversi(allApertura_))
+        globals::SegnaVariato();
 }
 
 void ListaMateriali::ScriviIndietro()

@@ -3,6 +3,7 @@
 // copy; the write-back rebuilds globals::MaterialiEdificio from them.
 #pragma once
 
+#include "materials/materialiprogetto.h"
 #include "materials/rigamateriale.h"
 
 #include <functional>
@@ -16,7 +17,8 @@ inline constexpr const char* NessunMaterialeAttivo = "Nessun Materiale Attivo";
 
 class ListaMateriali {
 public:
-    // The loading: one row per project material; the active material remembered for "Annulla".
+    // The loading: one row per project material; the active material remembered for "Annulla",
+    // and the project's materials as found, for every way out.
     void Carica();
 
     int NumeroRighe() const { return static_cast<int>(righe_.size()); }
@@ -42,7 +44,8 @@ public:
     // "Chiudi": the write-back, the project archive brought up to date, the toolbar lists
     // refilled by `aggiornaListe`, and the warning when no material is active.
     void Chiudi(const std::function<void()>& aggiornaListe);
-    // "Annulla": the rows are dropped and the active material is the one before.
+    // "Annulla": the rows are dropped and the active material is the one before. What a write-back
+    // of "Modifica" gave the project stays.
     void Annulla();
 
 private:
@@ -54,11 +57,15 @@ private:
     void ScriviIndietro();
     void RinominaNelProgetto();
     void ImpostaAttivo(const std::string& nome);
+    // Every way out, against the materials found at the opening: a record a panel uses changed
+    // drops the results; any other change the project saves marks it changed.
+    void Lascia() const;
 
     std::vector<Voce> righe_;
     std::optional<int> selezionata_;
     std::string etichetta_ = NessunMaterialeAttivo;
     std::string attivoPrima_;
+    MaterialiDelProgetto allApertura_;
 };
 
 }  // namespace materials

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// No edit sets these: the validity of results is told by the marker file <base>.cal.
+// Variato is set by every change the project's files keep (model/variato.h); the validity of
+// results is told by the marker file <base>.cal, not by Calcolato.
 struct CGestione {
     bool Variato = false;    // changed since last saved
     bool Calcolato = false;  // analysis run

@@ -35,6 +35,8 @@ struct Cmateriale {
     int16_t PercFori = 0;       // %
     std::string DirezioneForatura;
     std::string TipoComponente;
+
+    bool operator==(const Cmateriale&) const = default;
 };
 
 // No key rule: materials are found by position or by walking the list for descr.

@@ -12,6 +12,7 @@
 #include "platform/qt/immagini.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <tuple>
 
 namespace editing {
@@ -34,17 +36,23 @@ void Seleziona(FrmQuote& gestione, int riga)
     gestione.Elenco()->setCurrentItem(gestione.Elenco()->topLevelItem(riga - 1));
 }
 
-// "Modifica" on a row, its level changed and confirmed.
-void ModificaQuota(FrmQuote& gestione, int riga, const QString& livello)
+// "Modifica" on a row, the storey-level dialog changed by `cambia` and confirmed.
+void ModificaRiga(FrmQuote& gestione, int riga, std::function<void(FrmQuotaNuova&)> cambia)
 {
     Seleziona(gestione, riga);
     AllaProssimaModale(
-        [livello](QWidget* finestra) {
-            ::Scrivi(static_cast<FrmQuotaNuova*>(finestra)->Quota(), livello);
+        [cambia = std::move(cambia)](QWidget* finestra) {
+            cambia(*static_cast<FrmQuotaNuova*>(finestra));
             PremiPerNome(finestra, "CmdOk");
         },
         &gestione);
     PremiPerNome(&gestione, "xpCmdModifica");
+}
+
+// "Modifica" on a row, its level changed and confirmed.
+void ModificaQuota(FrmQuote& gestione, int riga, const QString& livello)
+{
+    ModificaRiga(gestione, riga, [livello](FrmQuotaNuova& dialogo) { ::Scrivi(dialogo.Quota(), livello); });
 }
 
 void RendiAttiva(FrmQuote& gestione, int riga)
@@ -213,6 +221,21 @@ const CasoLavoro Lavori[] = {
      "Quota n°1 (650 cm)", "Quota n°1 (600 cm)", true, true},
     {"FirstMadeActive", [](FrmQuote& g, platform::ScriptedPlatform&) { RendiAttiva(g, 1); }, "Quota n°1 (300 cm)",
      "Quota n°1 (300 cm)", true, true},
+    // The storey file keeps the colour.
+    {"FirstRecoloured",
+     [](FrmQuote& g, platform::ScriptedPlatform& p) {
+         p.colourDialog.Answer(0x0000FF);
+         ModificaRiga(g, 1, [](FrmQuotaNuova& dialogo) { QTest::mouseClick(dialogo.Colore(), Qt::LeftButton); });
+     },
+     "Quota n°2 (600 cm)", "Quota n°2 (600 cm)", true, false},
+    // Not the visibility: every storey opens visible, so a project saved with a hidden one is the
+    // project as it was.
+    {"FirstHidden",
+     [](FrmQuote& g, platform::ScriptedPlatform&) {
+         ModificaRiga(g, 1, [](FrmQuotaNuova& dialogo) { Tasto(dialogo.Vedi(), Qt::Key_Space); });
+         ASSERT_EQ(g.Elenco()->topLevelItem(0)->text(3).toStdString(), TestoVedi(false));
+     },
+     "Quota n°2 (600 cm)", "Quota n°2 (600 cm)", false, false},
 };
 
 std::vector<CasoUscita> Uscite()

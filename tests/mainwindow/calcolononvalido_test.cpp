@@ -196,15 +196,19 @@ const FinestraDelCalcolo Finestre[] = {
                  pulsante->click();
          EXPECT_EQ(sismici.result(), QDialog::Accepted);
      }},
-    {"Materiale", "Gestione materiali del progetto", RegolaCalcolo::Mai, "",
+    {"Materiale", "Gestione materiali del progetto", RegolaCalcolo::SoloSeCambia, "",
      [](platform::ScriptedPlatform&) {
          materials::ListaMateriali materiali;
          materiali.Carica();
-         Cmateriale materiale = *globals::MaterialiEdificio->Item(1);
-         materiale.fdSlu /= 2;
-         materiali.RiscriviRiga(0, materials::RigaDi(materiale));
+         Cmateriale nuovo = *globals::MaterialiEdificio->Item(1);
+         nuovo.descr = "Mattoni nuovi";
+         nuovo.fdSlu /= 2;
+         materiali.AggiungiRiga(materials::RigaDi(nuovo));
+         materiali.Seleziona(materiali.IndiceDi(nuovo.descr));
+         materiali.Attiva();
          materiali.Chiudi({});
-         EXPECT_EQ(globals::MaterialiEdificio->Item(1)->fdSlu, materiale.fdSlu);
+         EXPECT_EQ(globals::MaterialiEdificio->Count(), 3);
+         EXPECT_EQ(globals::MaterialeAttivo, nuovo.descr);
      }},
     {"Spessore attivo", "Spessore attivo", RegolaCalcolo::Mai, "",
      [](platform::ScriptedPlatform&) { EXPECT_TRUE(editing::ImpostaSpessoreAttivo("25").Valide()); }},

@@ -13,6 +13,7 @@
 #include "schermofinto.h"
 
 #include "calculation/finestracalcolo.h"
+#include "editing/attributipannelli.h"
 #include "editing/confermenodi.h"
 #include "editing/confermetrasformazioni.h"
 #include "editing/copiepannelli.h"
@@ -25,10 +26,12 @@
 #include "loads/carichipannelli.h"
 #include "mainwindow/barrastato.h"
 #include "mainwindow/comandifile.h"
+#include "mainwindow/datigenerali.h"
 #include "mainwindow/idcomandi.h"
 #include "mainwindow/princ.h"
 #include "materials/editormateriale.h"
 #include "materials/listamateriali.h"
+#include "materials/rigamateriale.h"
 #include "model/caricoaste.h"
 #include "model/cdcmaschi.h"
 #include "model/gestione.h"
@@ -57,6 +60,7 @@
 #include "seismic/dialogosismico.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
+#include "view3d/selezione.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +169,11 @@ public:
     std::string BarraDellaQuota() const
     {
         return piattaforma.statusBar.Text(steelgenerale::PannelloQuota).value_or("");
+    }
+    // The status bar's second panel of the calculation.
+    std::string BarraDelCalcolo() const
+    {
+        return piattaforma.statusBar.Text(steelgenerale::PannelloStatoFEM).value_or("");
     }
     // Whether File > Nuovo and File > Apri first ask "Registrare il disegno ?", answered Annulla.
     bool ChiedeDiRegistrare()
@@ -450,6 +459,167 @@ AssertionResult PianoAttivoAllUscita(RegoleDelManuale& prova)
             return AssertionFailure() << (chiudi ? "Chiudi" : "Annulla") << ": barra di stato \"" << barra << "\"";
         if (!prova.ChiedeDiRegistrare())
             return AssertionFailure() << (chiudi ? "Chiudi" : "Annulla") << ": Nuovo non chiede di registrare";
+    }
+    return AssertionSuccess();
+}
+
+// Storey 1 of the sample house given another colour in the storey manager, and then, on the
+// sample again, only hidden: Nuovo asks to save after the colour, not after the visibility.
+AssertionResult ColoreEVisibilitaDiUnPiano(RegoleDelManuale& prova)
+{
+    for (const bool colore : {true, false}) {
+        CostruisciCasaDuePiani();
+        globals::QuotaAttiva = 2;
+        globals::StatoModello->Variato = false;
+        editing::GestioneQuote quote;
+        editing::RigaQuota primo = quote.Righe().front();
+        if (colore)
+            primo.colore = 0x0000FF;
+        else
+            primo.vedi = false;
+        quote.Sostituisci(1, primo);
+        if (!quote.Chiudi({}))
+            return AssertionFailure() << "Chiudi rifiutato";
+        if (prova.ChiedeDiRegistrare() != colore)
+            return AssertionFailure() << (colore ? "il colore" : "la visibilità") << ": Nuovo "
+                                      << (colore ? "non chiede" : "chiede") << " di registrare";
+    }
+    return AssertionSuccess();
+}
+
+// Each change the sentence names, made on the sample house by its window and the window left,
+// then Nuovo; and the storeys hidden, the view turned to the nodes alone.
+AssertionResult OgniModificaSalvata(RegoleDelManuale& prova)
+{
+    const auto materiali = [](const std::function<void(materials::ListaMateriali&)>& lavoro) {
+        materials::ListaMateriali lista;
+        lista.Carica();
+        lavoro(lista);
+    };
+    struct Modifica {
+        const char* nome;
+        bool salvata;  // kept by the project's files
+        std::function<void()> fai;
+    };
+    const Modifica modifiche[] = {
+        {"un materiale nuovo", true,
+         [&] {
+             materiali([](materials::ListaMateriali& lista) {
+                 Cmateriale nuovo = *globals::MaterialiEdificio->Item(1);
+                 nuovo.descr = "ZZ tre";
+                 lista.AggiungiRiga(materials::RigaDi(nuovo));
+                 lista.Chiudi({});
+             });
+         }},
+        // Left with Annulla after Modifica, which confirmed the list.
+        {"il materiale attivo", true,
+         [&] {
+             materiali([](materials::ListaMateriali& lista) {
+                 const bool primoAttivo = globals::MaterialiEdificio->Item(1)->descr == globals::MaterialeAttivo;
+                 lista.Seleziona(primoAttivo ? 1 : 0);
+                 lista.Attiva();
+                 lista.PreparaModifica();
+                 lista.Annulla();
+             });
+         }},
+        {"il colore di un piano", true,
+         [] {
+             editing::GestioneQuote quote;
+             editing::RigaQuota primo = quote.Righe().front();
+             primo.colore = 0x0000FF;
+             quote.Sostituisci(1, primo);
+             quote.Chiudi({});
+         }},
+        {"lo spessore attivo", true, [] { editing::ImpostaSpessoreAttivo("25"); }},
+        {"i parametri di fondazione", true, [] { editing::ImpostaFondazione("3", "80"); }},
+        {"il comune", true,
+         [] {
+             const auto decreto = static_cast<std::size_t>(globals::ParametriSismici->Decreto);
+             datigenerali::Conferma({"Spoleto", globals::ProvinciaOpera, globals::Committente, globals::Progettista,
+                                     globals::TitoloOpera},
+                                    datigenerali::VociDecreto.at(decreto));
+         }},
+        {"la visibilità dei piani", false,
+         [] {
+             editing::GestioneQuote quote;
+             for (int posizione : {1, 2}) {
+                 editing::RigaQuota riga = quote.Righe()[static_cast<std::size_t>(posizione - 1)];
+                 riga.vedi = posizione == globals::QuotaAttiva;
+                 quote.Sostituisci(posizione, riga);
+             }
+             quote.Chiudi({});
+         }},
+        {"la vista", false, [] { cad::MostraSoloNodi(); }},
+    };
+    for (const Modifica& modifica : modifiche) {
+        CostruisciCasaDuePiani();
+        globals::QuotaAttiva = 2;
+        globals::StatoModello->Variato = false;
+        modifica.fai();
+        if (prova.ChiedeDiRegistrare() != modifica.salvata)
+            return AssertionFailure() << modifica.nome << ": Nuovo " << (modifica.salvata ? "non chiede" : "chiede")
+                                      << " di registrare";
+    }
+    return AssertionSuccess();
+}
+
+// The bricks' fk changed in the material list, "Modifica" pressed on the blocks, the blocks' fk
+// changed too, then "Annulla": the bricks' change stays, the blocks' goes.
+AssertionResult AnnullaDopoModifica(RegoleDelManuale&)
+{
+    CostruisciCasaDuePiani();
+    const auto fk = [](int posizione) { return globals::MaterialiEdificio->Item(posizione)->fk; };
+    const float mattoni = fk(1);
+    const float blocchi = fk(2);
+    materials::ListaMateriali lista;
+    lista.Carica();
+    for (const int riga : {0, 1}) {
+        materials::RigaMateriale celle = lista.Riga(riga);
+        celle[13] = "3.4";
+        lista.RiscriviRiga(riga, celle);
+        if (riga == 0) {
+            lista.Seleziona(1);
+            lista.PreparaModifica();
+        }
+    }
+    lista.Annulla();
+    if (fk(1) == mattoni || fk(2) != blocchi)
+        return AssertionFailure() << "fk " << fk(1) << " e " << fk(2) << ", prima " << mattoni << " e " << blocchi;
+    return AssertionSuccess();
+}
+
+// On the sample house calculated: the bricks' fk changed in the material list drops its results,
+// and the status bar says so; a new material made active keeps them. Nuovo then asks to save.
+AssertionResult MaterialeUsatoCambiato(RegoleDelManuale& prova)
+{
+    for (const bool usato : {true, false}) {
+        if (!prova.Calcolata())
+            return AssertionFailure() << "il calcolo dell'esempio non è terminato";
+        const fs::path calcolo = fs::path(globals::FileAperto).replace_extension(".cal");
+        if (!fs::exists(calcolo))
+            return AssertionFailure() << "il calcolo non ha scritto " << calcolo;
+        globals::StatoModello->Variato = false;
+        materials::ListaMateriali lista;
+        lista.Carica();
+        Cmateriale materiale = *globals::MaterialiEdificio->Item(1);
+        materiale.fk = 3.4f;
+        if (usato) {
+            lista.RiscriviRiga(0, materials::RigaDi(materiale));
+        } else {
+            materiale.descr = "ZZ tre";
+            lista.AggiungiRiga(materials::RigaDi(materiale));
+            lista.Seleziona(lista.IndiceDi(materiale.descr));
+            lista.Attiva();
+        }
+        lista.Chiudi({});
+        const char* const cambio = usato ? "fk del materiale usato" : "materiale nuovo e attivo";
+        if (fs::exists(calcolo) == usato)
+            return AssertionFailure() << cambio << (usato ? ": il calcolo resta" : ": il calcolo non c'è più");
+        const std::string barra = prova.BarraDelCalcolo();
+        if (usato && barra != "Calcolo Non Eseguito")
+            return AssertionFailure() << cambio << ": la barra di stato dice \"" << barra << "\"";
+        if (!prova.ChiedeDiRegistrare())
+            return AssertionFailure() << cambio << ": Nuovo non chiede di registrare";
     }
     return AssertionSuccess();
 }
@@ -1231,6 +1401,12 @@ const FraseDelManuale Regole[] = {
      "\"Maschio\" e \"Comb\", che la tabella non ha (ha invece la colonna \"Setto\"), e di Sigmat = 0 dice solo che "
      "indica un diagramma di trazione per il terreno",
      NotaDellaFondazioneSismica},
+    {"Modifiche da registrare", "1.3",
+     "È una modifica ogni cosa diversa da come la si era trovata che una finestra lascia nei dati che il progetto "
+     "salva, comunque la si chiuda: anche un materiale nuovo, il materiale attivo, il colore di un piano, lo "
+     "spessore attivo, i parametri di fondazione o il comune dei dati generali. Non lo sono la visibilità dei piani "
+     "e la vista, che il progetto non salva.",
+     OgniModificaSalvata},
     {"Annulla delle quote", "3.1",
      "Annulla chiude la finestra lasciando cadere soltanto le righe aggiunte o cambiate con Nuova e Modifica: il "
      "piano reso attivo e i piani eliminati restano come sono",
@@ -1244,6 +1420,10 @@ const FraseDelManuale Regole[] = {
      "della barra dei comandi, con la quota che il piano ha nel modello; e un piano attivo diverso da quello che "
      "c'era all'apertura è una modifica del progetto, che Nuovo e Apri propongono di registrare.",
      PianoAttivoAllUscita},
+    {"Colore e visibilità di un piano", "3.1",
+     "Lo è anche un piano che esce dalla finestra con un altro colore; la visibilità no, perché il progetto non la "
+     "salva: ogni piano si riapre visibile.",
+     ColoreEVisibilitaDiUnPiano},
     {"Elimina del piano attivo", "3.1",
      "Sul piano attivo Elimina non toglie nulla: avverte \"La Quota selezionata è una Quota Attiva.\" e lascia il "
      "progetto senza quota attiva; un secondo Elimina lo toglie.",
@@ -1355,6 +1535,15 @@ const FraseDelManuale Regole[] = {
      "Un file dei materiali con due materiali della stessa descrizione si apre con il primo: il secondo è escluso e "
      "l'apertura nomina il file come danneggiato (sezione 10.4).",
      MaterialeRipetuto},
+    {"Annulla dopo Modifica dei materiali", "4.1",
+     "Modifica però conferma l'elenco così com'è prima di aprire l'editor: un Annulla che viene dopo lascia cadere "
+     "solo quello che si è fatto da allora.",
+     AnnullaDopoModifica},
+    {"Materiale usato cambiato", "4.1",
+     "Se un materiale usato dai pannelli esce dalla finestra con un valore o un nome diverso da quello che aveva "
+     "all'apertura, il calcolo non è più valido (sezione 1.2); ogni altra differenza è una modifica del progetto, "
+     "che Nuovo e Apri propongono di registrare.",
+     MaterialeUsatoCambiato},
     {"Carico assegnato in lettere", "5.5",
      "Il file dei carichi assegnati ai pannelli tiene il segno dell'eccentricità e l'incidenza di ogni carico come "
      "testo. Un testo che lì non è un numero (scritto a mano o da un altro programma) si legge dalla sua parte "

@@ -1,11 +1,15 @@
 // The project material list without its window: rows, active material, delete, write-back,
-// renames and the archive update on "Chiudi".
+// renames, the archive update on "Chiudi", and what every way out leaves of the project and its
+// results.
 #include "ambientemateriali.h"
 #include "casaduepiani.h"
+#include "model/gestione.h"
 #include "model/globals.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "nomicasi.h"
 #include "platform/pannellistato.h"
+#include "projectfiles/recordmateriale.h"
 
 #include <gtest/gtest.h>
 
@@ -182,5 +186,136 @@ TEST_F(Lista, SenzaSelezioneIComandiNonFannoNulla)
     EXPECT_EQ(lista.NumeroRighe(), 2);
     EXPECT_EQ(globals::MaterialeAttivo, Mattoni);
 }
+
+}  // namespace
+
+namespace {
+
+const std::string Libero = "Muratura libera";
+
+// What is done in the list before it is left, and what the project is then.
+struct CasoUscitaLista {
+    const char* nome;
+    void (*lavora)(materials::ListaMateriali& lista, platform::ScriptedPlatform& piattaforma);
+    bool chiudi;         // left with "Chiudi"; otherwise "Annulla", as the close box and Escape do
+    bool variato;        // differs from the project saved
+    bool calcoloValido;  // its results still hold
+};
+
+void PrintTo(const CasoUscitaLista& caso, std::ostream* os) { *os << caso.nome; }
+
+void Seleziona(materials::ListaMateriali& lista, const std::string& nome) { lista.Seleziona(lista.IndiceDi(nome)); }
+
+// The row of `nome` with its cell `colonna` replaced, as the editor rewrites it.
+void Riscrivi(materials::ListaMateriali& lista, const std::string& nome, std::size_t colonna, const std::string& testo)
+{
+    materials::RigaMateriale riga = lista.Riga(lista.IndiceDi(nome));
+    riga[colonna] = testo;
+    lista.RiscriviRiga(lista.IndiceDi(nome), riga);
+}
+
+// The sample house with its results and a third material no panel uses, saved as it is; the list
+// opened on it.
+class UscitaDallaLista : public AmbienteMateriali, public ::testing::WithParamInterface<CasoUscitaLista> {
+protected:
+    void SetUp() override
+    {
+        AmbienteMateriali::SetUp();
+        CostruisciCasaDuePiani();
+        materials::AggiungiMateriale(*globals::MaterialiEdificio, MaterialeNuovo(Libero, 4));
+        globals::MaterialeAttivo = Mattoni;
+        ConRisultati();
+        globals::StatoModello->Variato = false;
+        lista.Carica();
+    }
+};
+
+// Whichever way the list is left, the project is changed when it differs from the one found at
+// the opening, and the results go when a material a panel uses differs.
+TEST_P(UscitaDallaLista, ChangesTheProjectAndDropsTheResultsAsItsMaterialsDiffer)
+{
+    const CasoUscitaLista& caso = GetParam();
+    caso.lavora(lista, piattaforma);
+    if (caso.chiudi)
+        lista.Chiudi({});
+    else
+        lista.Annulla();
+    EXPECT_EQ(globals::StatoModello->Variato, caso.variato);
+    EXPECT_EQ(CalcoloValido(), caso.calcoloValido);
+}
+
+const CasoUscitaLista UsciteDallaLista[] = {
+    {"NothingChiudi", [](materials::ListaMateriali&, platform::ScriptedPlatform&) {}, true, false, true},
+    {"NothingAnnulla", [](materials::ListaMateriali&, platform::ScriptedPlatform&) {}, false, false, true},
+    {"UsedMaterialsFkChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) { Riscrivi(l, Mattoni, 13, "3.4"); }, true, true,
+     false},
+    {"UsedMaterialsFkAnnulla",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) { Riscrivi(l, Mattoni, 13, "3.4"); }, false, false,
+     true},
+    // "Modifica" writes the list back before its editor opens: what was done stays.
+    {"UsedMaterialsFkThenModificaThenAnnulla",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) {
+         Riscrivi(l, Mattoni, 13, "3.4");
+         Seleziona(l, Blocchi);
+         ASSERT_TRUE(l.PreparaModifica());
+     },
+     false, true, false},
+    {"UsedMaterialRenamedChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) { Riscrivi(l, Mattoni, 0, "Mattoni pieni"); }, true,
+     true, false},
+    {"UnusedMaterialsFkChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) { Riscrivi(l, Libero, 13, "3.4"); }, true, true,
+     true},
+    {"UnusedMaterialRenamedChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) { Riscrivi(l, Libero, 0, "Muratura nuova"); }, true,
+     true, true},
+    {"UnusedMaterialDeletedChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform& p) {
+         Seleziona(l, Libero);
+         p.messageBoxes.Answer(Button::Yes);
+         l.Elimina();
+     },
+     true, true, true},
+    {"NewMaterialChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) {
+         l.AggiungiRiga(materials::RigaDi(MaterialeNuovo("ZZ tre", 3)));
+     },
+     true, true, true},
+    {"NewMaterialAnnulla",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) {
+         l.AggiungiRiga(materials::RigaDi(MaterialeNuovo("ZZ tre", 3)));
+     },
+     false, false, true},
+    {"NewMaterialThenDeletedChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform& p) {
+         l.AggiungiRiga(materials::RigaDi(MaterialeNuovo("ZZ tre", 3)));
+         Seleziona(l, "ZZ tre");
+         p.messageBoxes.Answer(Button::Yes);
+         l.Elimina();
+     },
+     true, false, true},
+    {"OtherActiveChiudi",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) {
+         Seleziona(l, Blocchi);
+         l.Attiva();
+     },
+     true, true, true},
+    {"OtherActiveAnnulla",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) {
+         Seleziona(l, Blocchi);
+         l.Attiva();
+     },
+     false, false, true},
+    {"OtherActiveThenModificaThenAnnulla",
+     [](materials::ListaMateriali& l, platform::ScriptedPlatform&) {
+         Seleziona(l, Blocchi);
+         l.Attiva();
+         ASSERT_TRUE(l.PreparaModifica());
+     },
+     false, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UscitaDallaLista, ::testing::ValuesIn(UsciteDallaLista), PerNome());
 
 }  // namespace
