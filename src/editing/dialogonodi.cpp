@@ -25,11 +25,11 @@ DialogoNodi::DialogoNodi(const QString& titolo, QWidget* genitore) : QDialog(gen
 }
 
 QLineEdit* DialogoNodi::Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
-                                dialogs::FiltroTasti filtro, bool selezionaAlFuoco, const QString& unita)
+                                dialogs::FiltroTasti filtro, const QString& unita)
 {
     const int riga = griglia.rowCount();
     griglia.addWidget(new QLabel(etichetta, this), riga, 0);
-    auto* casella = dialogs::CasellaNumerica(testo, filtro, selezionaAlFuoco, this);
+    auto* casella = dialogs::CasellaNumerica(testo, filtro, this);
     griglia.addWidget(casella, riga, 1);
     if (!unita.isEmpty())
         griglia.addWidget(new QLabel(unita, this), riga, 2);

@@ -33,7 +33,7 @@ distanzatranodi::distanzatranodi(const std::string& Primo, const std::string& se
     OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
     const DistanzaNodi d = MisuraDistanza(Primo, secondo);
     const auto casella = [this](const char* etichetta, const std::string& testo, bool cm) {
-        return Sola(Casella(QString::fromUtf8(etichetta), {}, dialogs::FiltroTasti::Decimale, false,
+        return Sola(Casella(QString::fromUtf8(etichetta), {}, dialogs::FiltroTasti::Decimale,
                             cm ? QStringLiteral("cm") : QString()),
                     testo);
     };

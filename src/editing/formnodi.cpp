@@ -80,7 +80,7 @@ FrmSelezioneNodoTxt::FrmSelezioneNodoTxt(QWidget* genitore)
     : DialogoNodi(QStringLiteral("Selezione nodo singolo (numericamente)"), genitore)
 {
     chiave_ = Casella(QStringLiteral("Inserisci l'ID del nodo da selezionare = "), QStringLiteral("1"),
-                      FiltroTasti::Intero, false);
+                      FiltroTasti::Intero);
     dialogs::Ingrigisci(chiave_);
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));

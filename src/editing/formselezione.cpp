@@ -62,7 +62,7 @@ frmselezioneastatxt::frmselezioneastatxt(QWidget* genitore) : QDialog(genitore)
     setWindowTitle(QStringLiteral("Selezione singolo panello (numericamente)"));
     auto* griglia = new QGridLayout(this);
     griglia->addWidget(new QLabel(QStringLiteral("Inserisci l'ID del pannello da selezionare = "), this), 0, 0);
-    chiave_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, false, this);
+    chiave_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, this);
     chiave_->setAlignment(Qt::AlignCenter);
     dialogs::Ingrigisci(chiave_, Qt::blue);
     griglia->addWidget(chiave_, 0, 1);

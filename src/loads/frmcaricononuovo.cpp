@@ -142,7 +142,7 @@ QWidget* FrmCaricoNuovo::CreaTelaio(int16_t tipo)
         if (!caselle[k].presente)
             continue;
         auto* casella = dialogs::CasellaNumerica(ToQString(editor_.parametri[static_cast<std::size_t>(tipo)][k]),
-                                                 dialogs::FiltroTasti::Decimale, true, telaio);
+                                                 dialogs::FiltroTasti::Decimale, telaio);
         casella->setAlignment(Qt::AlignCenter);
         if (k == 1 || k == 3)
             casella->setToolTip(k == 1 ? QStringLiteral("Rapporto a/L") : QStringLiteral("Rapporto b/L"));

@@ -142,7 +142,6 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     descrizione->addWidget(dialogs::EtichettaDi(QStringLiteral("Descrizione C. di C.:"), txtcc_));
     descrizione->addWidget(txtcc_);
     layout->addLayout(descrizione);
-    dialogs::SelezionaAlFuoco(txtcc_);
     auto* griglia = new QGridLayout;
     for (int c = 0; c < NumeroCasiCarico; ++c) {
         auto* lettera = new QLabel(ToQString(carichi::LetteraCaso(c)), this);
@@ -150,7 +149,7 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
         lettera->setAlignment(Qt::AlignCenter);
         griglia->addWidget(lettera, 0, c);
         auto* casella = dialogs::CasellaNumerica(ToQString(editor_.valori[static_cast<std::size_t>(c)]),
-                                                 dialogs::FiltroTasti::Decimale, true, this);
+                                                 dialogs::FiltroTasti::Decimale, this);
         casella->setMaximumWidth(60);
         casella->setAlignment(Qt::AlignCenter);
         txtval_[static_cast<std::size_t>(c)] = casella;

@@ -38,7 +38,7 @@ FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
     auto* riquadro = new QGroupBox(this);
     auto* interno = new QVBoxLayout(riquadro);
     auto* rigaLarghezza = new QHBoxLayout;
-    TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::DecimaleSenzaSegno, true, riquadro);
+    TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::DecimaleSenzaSegno, riquadro);
     rigaLarghezza->addWidget(dialogs::EtichettaDi(
         QStringLiteral("Incidenza Carico (cm) ----------> Attivo solo per carico solaio:"), TxtIncidenza_));
     // Read out without the arrow the label draws.

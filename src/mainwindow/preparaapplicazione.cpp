@@ -1,6 +1,7 @@
 #include "mainwindow/preparaapplicazione.h"
 
 #include "dialogs/invioalpulsante.h"
+#include "dialogs/selezionealfuoco.h"
 #include "dialogs/testiinteri.h"
 #include "platform/qt/qtservices.h"
 #include "platform/separatoredecimale.h"
@@ -17,6 +18,7 @@ void PreparaApplicazione(QApplication& applicazione)
     platform::qt::LoadItalianTranslation(applicazione);
     dialogs::AdattaTestiAllaMostra(applicazione);
     dialogs::InvioPremeIlPulsante(applicazione);
+    dialogs::SelezionaAlFuoco(applicazione);
 }
 
 }  // namespace mainwindow

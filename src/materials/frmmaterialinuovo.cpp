@@ -86,7 +86,6 @@ QWidget* FrmMaterialiNuovo::CreaRiga()
     griglia->addWidget(NuovoElenco(materials::Elenco::CmbM6, "Seleziona Materiale", true), 1, 0);
     QComboBox* nome = Elenco(materials::Elenco::CmbM6);
     nome->setMinimumWidth(380);
-    dialogs::SelezionaAlFuoco(nome->lineEdit());  // the prompt goes at the first key
     // Only a choice from the list copies an archive entry: a typed name stays typed when the
     // box is left, even one that names an entry, so neither completion nor the box's own
     // match on leaving may choose the entry.
@@ -217,8 +216,6 @@ QLineEdit* FrmMaterialiNuovo::NuovaCasella(materials::Casella c, const char* sug
     auto* casella = new QLineEdit;
     if (!bloccata)
         dialogs::ApplicaFiltro(casella, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio);
-    if (c <= materials::Casella::TxtM6)
-        dialogs::SelezionaAlFuoco(casella);
     casella->setObjectName(ToQString(NomeCasella(c)));
     casella->setAlignment(Qt::AlignCenter);
     casella->setToolTip(U(suggerimento));

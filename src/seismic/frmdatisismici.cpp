@@ -58,7 +58,7 @@ QComboBox* NuovaLista(const std::array<std::string_view, N>& voci, const char* n
 
 QLineEdit* Numerica(const char* nome, const char* suggerimento, QWidget* genitore)
 {
-    return Nome(dialogs::CasellaNumerica({}, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio, true, genitore), nome,
+    return Nome(dialogs::CasellaNumerica({}, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio, genitore), nome,
                 suggerimento);
 }
 

@@ -85,7 +85,7 @@ void RegolaGriglia(QLineEdit* casella, int32_t limite, int16_t Cvista::*campo)
 
 QLineEdit* Casella(const char* nome, const char* testo, dialogs::FiltroTasti filtro, QWidget* genitore)
 {
-    QLineEdit* casella = dialogs::CasellaNumerica(QString::fromUtf8(testo), filtro, false, genitore);
+    QLineEdit* casella = dialogs::CasellaNumerica(QString::fromUtf8(testo), filtro, genitore);
     casella->setObjectName(QString::fromUtf8(nome));
     return casella;
 }
