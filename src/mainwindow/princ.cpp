@@ -22,6 +22,7 @@
 #include "model/progettoaperto.h"
 #include "plans/frmcarpenterie.h"
 #include "platform/messageboxes.h"
+#include "platform/qt/cornicefinestra.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/qtposizionefinestra.h"
 #include "platform/qt/qtstatusbar.h"
@@ -49,7 +50,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -117,8 +117,7 @@ PRINC::PRINC() : dispatcher_([this] {
     globals::FileAperto.clear();
     globals::DistanzaMinimaNodi = 10;
     globals::TipoOperazione = globals::ModoStrumento::Nessuno;
-    if (QScreen* schermo = screen())
-        setGeometry(schermo->availableGeometry());
+    platform::qt::OccupaAreaDiLavoro(*this);
     VerificaSeparatoreDecimale();
     setMouseTracking(true);
     // A click outside the panes gives the keyboard back to the window's own key handling.

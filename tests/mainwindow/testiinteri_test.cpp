@@ -3,14 +3,16 @@
 // with its panes, every window a command of the menus opens (modal or not), every kind of result
 // table after a linear static and a modal run, the mode picker, the windows other windows open,
 // the plan viewer and the material list after "Inserisci Materiale". No caption may be cut by its
-// control; no list or table draws a column in part, at opening or at any step of its sideways
-// scrolling, and one that scrolls at opening fills the free screen's width.
+// control, nor an entry of a list by the list's drop-down; no list or table draws a column in
+// part, at opening or at any step of its sideways scrolling, and one that scrolls at opening fills
+// the free screen's width.
 #include "applicazioneprogramma.h"
 #include "cartellarisultati.h"
 #include "finestredeicomandi.h"
 #include "gesti.h"
 #include "gestorex.h"
 #include "spaziotitolo.h"
+#include "tendine.h"
 
 #include "dialogs/colonneinvista.h"
 #include "dialogs/testiinteri.h"
@@ -280,6 +282,8 @@ protected:
                               << t.controllo->font().pointSizeF() << " pt";
         for (const std::string& tagliata : ColonneTagliate(finestra))
             ADD_FAILURE() << Nome(finestra) << ": " << tagliata;
+        for (const std::string& voce : VociTagliate(finestra))
+            ADD_FAILURE() << Nome(finestra) << ": " << voce;
         if (!ElenchiConColonne(finestra).empty() || TitoliInteri.count(finestra.windowTitle().toStdString()))
             Schermata(finestra);
         if (TitoliInteri.count(finestra.windowTitle().toStdString())) {
