@@ -27,8 +27,8 @@ public:
     QLabel* Assi() const { return assi_; }
 
 protected:
-    // A caption and its numeric box on the next row of `griglia`, a frame's grid; `unita` after
-    // the box when not empty.
+    // A caption and its numeric box, which the caption names to a screen reader, on the next row
+    // of `griglia`, a frame's grid; `unita` after the box when not empty.
     QLineEdit* Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
                        dialogs::FiltroTasti filtro, const QString& unita = {});
     // The same on the dialog's own grid.

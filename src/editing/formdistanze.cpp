@@ -86,6 +86,7 @@ frmnodivicini::frmnodivicini(const std::vector<std::string>& righe, QWidget* gen
 {
     auto* vicini = new QListWidget(this);
     vicini->setMinimumSize(420, 240);
+    vicini->setAccessibleName(windowTitle());
     for (const std::string& riga : righe)
         vicini->addItem(ToQString(riga));
     griglia_->addWidget(vicini, 0, 0);

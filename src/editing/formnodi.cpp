@@ -95,6 +95,7 @@ FrmSelezioneNodoTxt::FrmSelezioneNodoTxt(QWidget* genitore)
 frmlistanodi::frmlistanodi(QWidget* genitore) : DialogoNodi(QStringLiteral("Lista dei nodi"), genitore)
 {
     elenco_ = new QTreeWidget(this);
+    elenco_->setAccessibleName(windowTitle());
     elenco_->setHeaderLabels({QStringLiteral("Nodo"), QStringLiteral("X (cm)"), QStringLiteral("Y (cm)")});
     elenco_->setRootIsDecorated(false);
     elenco_->setMinimumSize(360, 300);

@@ -52,6 +52,7 @@ QWidget* FrmCaricoNuovo::CreaAlbero()
 {
     Treesezioni_ = new QTreeWidget(this);
     Treesezioni_->setHeaderHidden(true);
+    Treesezioni_->setAccessibleName(QStringLiteral("Tipo di carico"));
     Treesezioni_->setMinimumSize(260, 300);
     const auto prepara = [](QTreeWidgetItem* nodo, int16_t tipo) {
         nodo->setData(0, RuoloTipo, tipo);

@@ -41,6 +41,7 @@ FrmCdc::FrmCdc(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCondiz
     setWindowTitle(QStringLiteral("Gestione Condizioni di Carico"));
     auto* layout = new QVBoxLayout(this);
     lstcc_ = dialogs::ElencoReport(Colonne(), this);
+    lstcc_->setAccessibleName(QStringLiteral("Condizioni di carico"));
     lstcc_->setMinimumSize(673, 220);
     dialogs::SceltaSegueCorrente(lstcc_);
     layout->addWidget(lstcc_);
@@ -152,6 +153,7 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
                                                  dialogs::FiltroTasti::Decimale, this);
         casella->setMaximumWidth(60);
         casella->setAlignment(Qt::AlignCenter);
+        lettera->setBuddy(casella);  // the case's letter names its multiplier to a screen reader
         txtval_[static_cast<std::size_t>(c)] = casella;
         griglia->addWidget(casella, 1, c);
     }

@@ -33,6 +33,7 @@ FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
         {{"Descrizione", 4000}, {"Cod.", 700, centro}, {"Eccentricità", 1400, centro}, {"Incidenza solaio (cm)", 2000, centro}},
         this);
     LstEdita_->setToolTip(QStringLiteral("Gestione Carichi Assegnati"));
+    LstEdita_->setAccessibleName(QStringLiteral("Carichi assegnati"));
     LstEdita_->setMinimumSize(545, 213);
     layout->addWidget(LstEdita_);
     auto* riquadro = new QGroupBox(this);

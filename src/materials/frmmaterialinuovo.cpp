@@ -82,9 +82,9 @@ QWidget* FrmMaterialiNuovo::CreaRiga()
 {
     auto* riga = new QWidget;
     auto* griglia = new QGridLayout(riga);
-    griglia->addWidget(new QLabel("Tipo Muratura"), 0, 0);
     griglia->addWidget(NuovoElenco(materials::Elenco::CmbM6, "Seleziona Materiale", true), 1, 0);
     QComboBox* nome = Elenco(materials::Elenco::CmbM6);
+    griglia->addWidget(dialogs::EtichettaDi("Tipo Muratura", nome), 0, 0);
     nome->setMinimumWidth(380);
     // Only a choice from the list copies an archive entry: a typed name stays typed when the
     // box is left, even one that names an entry, so neither completion nor the box's own
@@ -188,6 +188,11 @@ QWidget* FrmMaterialiNuovo::CreaProgetto()
     Riga(grigliaSlu, "fd", NuovaCasella(materials::Casella::TxtM17, "Resistenza di Calcolo agli SLU"), "N/mm²");
     Casella(materials::Casella::TxtM15)->setReadOnly(true);
     Casella(materials::Casella::TxtM17)->setReadOnly(true);
+    // The two checks show the same captions: a screen reader names each box with its check too.
+    for (QGroupBox* verifica : {tensioni, slu})
+        for (QLabel* etichetta : verifica->findChildren<QLabel*>())
+            if (QWidget* casella = etichetta->buddy())
+                casella->setAccessibleName(etichetta->text() + " - " + verifica->title());
     colonna->addWidget(tensioni);
     colonna->addWidget(slu);
     colonna->addStretch();
