@@ -1,13 +1,12 @@
 #include "dialogs/casellenumeriche.h"
 
-#include "platform/qt/connetti.h"
+#include "dialogs/selezionealfuoco.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QValidator>
 
 namespace dialogs {
@@ -77,28 +76,6 @@ private:
     QPointer<const QValidator> proprio_;
 };
 
-// Selects the whole text of `casella` when the widget it watches gets the focus.
-class SelezioneAlFuoco : public QObject {
-public:
-    explicit SelezioneAlFuoco(QLineEdit* casella) : QObject(casella), casella_(casella) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::FocusIn) {
-            // After the event, so that a click placing the cursor does not undo the selection.
-            QTimer::singleShot(0, casella_, platform::qt::AlConfine([casella = casella_] {
-                casella->home(false);
-                casella->end(true);
-            }));
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* casella_;
-};
-
 // The style sheet the box had before it was first coloured.
 constexpr const char* FoglioProprio = "lapidaraFoglioProprio";
 constexpr const char* Rossa = "lapidaraRossa";
@@ -143,20 +120,10 @@ std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella)
     return std::nullopt;
 }
 
-void SelezionaAlFuoco(QLineEdit* casella)
-{
-    // The box of an editable list takes the focus through the list, which hands the box its focus
-    // event past any filter: the list is the one watched.
-    QWidget* fuoco = casella->focusProxy() ? casella->focusProxy() : casella;
-    fuoco->installEventFilter(new SelezioneAlFuoco(casella));
-}
-
-QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezionaAlFuoco, QWidget* genitore)
+QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, QWidget* genitore)
 {
     auto* casella = new QLineEdit(testo, genitore);
     ApplicaFiltro(casella, filtro);
-    if (selezionaAlFuoco)
-        SelezionaAlFuoco(casella);
     return casella;
 }
 
@@ -182,6 +149,8 @@ void SegnaErrata(QLineEdit* casella)
 {
     ColoraCasella(casella, true);
     casella->setFocus(Qt::OtherFocusReason);
+    // Also where the box kept the focus, so that the value typed next replaces the refused one.
+    SelezionaTutto(casella);
 }
 
 void SegnaCorretta(QLineEdit* casella) { ColoraCasella(casella, false); }

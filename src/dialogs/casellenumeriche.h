@@ -1,6 +1,6 @@
 // The Qt side of the numeric text boxes: the key filters applied as the user types, Enter
-// moving to the next field, the whole text selected when a box gets the focus, and the red box
-// with the focus that a confirmation leaves on the first wrong value.
+// moving to the next field, and the red box with the focus and its text selected that a
+// confirmation leaves on the first wrong value.
 #pragma once
 
 #include "dialogs/filtritasti.h"
@@ -24,19 +24,15 @@ void ApplicaFiltro(QLineEdit* casella, FiltroTasti filtro);
 // The filter applied to `casella`; nullopt for a box that is not numeric.
 std::optional<FiltroTasti> FiltroDi(const QLineEdit* casella);
 
-// Home, then Shift+End, when the box gets the focus, also as the box of an editable list.
-void SelezionaAlFuoco(QLineEdit* casella);
-
-// A numeric box with its initial text, its filter and, when asked, select on focus.
-QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, bool selezionaAlFuoco,
-                           QWidget* genitore);
+// A numeric box with its initial text and its filter.
+QLineEdit* CasellaNumerica(const QString& testo, FiltroTasti filtro, QWidget* genitore);
 
 // The light grey of a key box as it opens, its text in `testo`.
 void Ingrigisci(QLineEdit* casella, Qt::GlobalColor testo = Qt::black);
 
 // Red or white, also over a style sheet of the box or of its window.
 void ColoraCasella(QLineEdit* casella, bool rosso);
-// Red (and the focus) for a wrong box, white for a right one.
+// Red, the focus and the whole text selected for a wrong box, white for a right one.
 void SegnaErrata(QLineEdit* casella);
 void SegnaCorretta(QLineEdit* casella);
 bool Errata(const QLineEdit* casella);

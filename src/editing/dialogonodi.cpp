@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "platform/qt/immagini.h"
 #include "platform/qt/larghezzatitolo.h"
 
@@ -25,12 +26,10 @@ DialogoNodi::DialogoNodi(const QString& titolo, QWidget* genitore) : QDialog(gen
 }
 
 QLineEdit* DialogoNodi::Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
-                                dialogs::FiltroTasti filtro, bool selezionaAlFuoco, const QString& unita)
+                                dialogs::FiltroTasti filtro, const QString& unita)
 {
-    const int riga = griglia.rowCount();
-    griglia.addWidget(new QLabel(etichetta, this), riga, 0);
-    auto* casella = dialogs::CasellaNumerica(testo, filtro, selezionaAlFuoco, this);
-    griglia.addWidget(casella, riga, 1);
+    auto* casella = dialogs::CasellaNumerica(testo, filtro, this);
+    const int riga = dialogs::RigaEtichettata(&griglia, etichetta, casella);
     if (!unita.isEmpty())
         griglia.addWidget(new QLabel(unita, this), riga, 2);
     caselle_.push_back(casella);

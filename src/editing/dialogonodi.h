@@ -27,15 +27,15 @@ public:
     QLabel* Assi() const { return assi_; }
 
 protected:
-    // A caption and its numeric box on the next row of `griglia`, a frame's grid; `unita` after
-    // the box when not empty.
+    // A caption and its numeric box, which the caption names to a screen reader, on the next row
+    // of `griglia`, a frame's grid; `unita` after the box when not empty.
     QLineEdit* Casella(QGridLayout& griglia, const QString& etichetta, const QString& testo,
-                       dialogs::FiltroTasti filtro, bool selezionaAlFuoco = true, const QString& unita = {});
+                       dialogs::FiltroTasti filtro, const QString& unita = {});
     // The same on the dialog's own grid.
     QLineEdit* Casella(const QString& etichetta, const QString& testo, dialogs::FiltroTasti filtro,
-                       bool selezionaAlFuoco = true, const QString& unita = {})
+                       const QString& unita = {})
     {
-        return Casella(*griglia_, etichetta, testo, filtro, selezionaAlFuoco, unita);
+        return Casella(*griglia_, etichetta, testo, filtro, unita);
     }
     // A button of the bottom row, `nome` its object name.
     QPushButton* Pulsante(const char* nome, const QString& testo);

@@ -43,7 +43,7 @@ QLineEdit* Semplice(const char* testo, QWidget* genitore)
 
 QLineEdit* Intera(const std::string& testo, QWidget* genitore)
 {
-    return dialogs::CasellaNumerica(ToQString(testo), dialogs::FiltroTasti::Intero, true, genitore);
+    return dialogs::CasellaNumerica(ToQString(testo), dialogs::FiltroTasti::Intero, genitore);
 }
 
 QPushButton* Annulla(QDialog* dialogo, const char* nome)

@@ -26,7 +26,7 @@ FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
     setWindowTitle(QStringLiteral("Copia Pannelli"));
     auto* griglia = new QGridLayout(this);
     const auto casella = [this, griglia](const char* etichetta, dialogs::FiltroTasti filtro) {
-        QLineEdit* box = dialogs::CasellaNumerica(QString(), filtro, false, this);
+        QLineEdit* box = dialogs::CasellaNumerica(QString(), filtro, this);
         box->setAlignment(Qt::AlignCenter);
         box->setStyleSheet(QStringLiteral("color: blue;"));
         dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), box);

@@ -35,7 +35,7 @@ distanzatranodi::distanzatranodi(const std::string& Primo, const std::string& se
     OpenGL::ImpostaPuntatoreVista(OpenGL::PuntatoreVista::Croce);
     const DistanzaNodi d = MisuraDistanza(Primo, secondo);
     const auto casella = [this](const char* etichetta, const std::string& testo, bool cm) {
-        return Sola(Casella(QString::fromUtf8(etichetta), {}, dialogs::FiltroTasti::Decimale, false,
+        return Sola(Casella(QString::fromUtf8(etichetta), {}, dialogs::FiltroTasti::Decimale,
                             cm ? QStringLiteral("cm") : QString()),
                     testo);
     };
@@ -88,6 +88,7 @@ frmnodivicini::frmnodivicini(const std::vector<std::string>& righe, QWidget* gen
 {
     auto* vicini = new QListWidget(this);
     vicini->setMinimumSize(420, 240);
+    vicini->setAccessibleName(windowTitle());
     for (const std::string& riga : righe)
         vicini->addItem(ToQString(riga));
     griglia_->addWidget(vicini, 0, 0);

@@ -82,7 +82,7 @@ FrmSelezioneNodoTxt::FrmSelezioneNodoTxt(QWidget* genitore)
     : DialogoNodi(QStringLiteral("Selezione nodo singolo (numericamente)"), genitore)
 {
     chiave_ = Casella(QStringLiteral("Inserisci l'ID del nodo da selezionare = "), QStringLiteral("1"),
-                      FiltroTasti::Intero, false);
+                      FiltroTasti::Intero);
     dialogs::Ingrigisci(chiave_);
     QPushButton* ok = Pulsante("CmdOk", QStringLiteral("Ok"));
     QPushButton* annulla = Pulsante("CmdAnnulla", QStringLiteral("Annulla"));
@@ -97,6 +97,7 @@ FrmSelezioneNodoTxt::FrmSelezioneNodoTxt(QWidget* genitore)
 frmlistanodi::frmlistanodi(QWidget* genitore) : DialogoNodi(QStringLiteral("Lista dei nodi"), genitore)
 {
     elenco_ = new QTreeWidget(this);
+    elenco_->setAccessibleName(windowTitle());
     elenco_->setHeaderLabels({QStringLiteral("Nodo"), QStringLiteral("X (cm)"), QStringLiteral("Y (cm)")});
     elenco_->setRootIsDecorated(false);
     elenco_->setMinimumSize(360, 300);

@@ -3,6 +3,7 @@
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
 #include "dialogs/elencoreport.h"
+#include "dialogs/rigaetichettata.h"
 #include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
@@ -28,6 +29,7 @@ FrmSelLayer::FrmSelLayer(CriterioSelezione Tipo, QWidget* genitore) : QDialog(ge
     auto* layout = new QVBoxLayout(this);
     voci_ = new QListWidget(this);
     voci_->setSelectionMode(QAbstractItemView::MultiSelection);
+    voci_->setAccessibleName(windowTitle());
     for (const std::string& voce : VociSelezione(Tipo))
         voci_->addItem(ToQString(voce));
     layout->addWidget(voci_);
@@ -63,8 +65,9 @@ frmselezioneastatxt::frmselezioneastatxt(QWidget* genitore) : QDialog(genitore)
 {
     setWindowTitle(QStringLiteral("Selezione singolo panello (numericamente)"));
     auto* griglia = new QGridLayout(this);
-    griglia->addWidget(new QLabel(QStringLiteral("Inserisci l'ID del pannello da selezionare = "), this), 0, 0);
-    chiave_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, false, this);
+    chiave_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, this);
+    griglia->addWidget(dialogs::EtichettaDi(QStringLiteral("Inserisci l'ID del pannello da selezionare = "), chiave_),
+                       0, 0);
     chiave_->setAlignment(Qt::AlignCenter);
     dialogs::Ingrigisci(chiave_, Qt::blue);
     griglia->addWidget(chiave_, 0, 1);
@@ -98,6 +101,7 @@ frmListaMuri::frmListaMuri(QWidget* genitore) : QDialog(genitore)
                                               {QStringLiteral("L (cm)"), 1764},
                                               {QStringLiteral("Disass. (cm)"), 2117, Qt::AlignRight}},
                                              this);
+    muri->setAccessibleName(QStringLiteral("Muri"));
     const auto righe = RigheListaMuri();
     for (const auto& riga : righe)
         dialogs::AggiungiRiga(muri, riga);

@@ -39,7 +39,7 @@ FrmQuotaNuova::FrmQuotaNuova(int modificata, const CampiQuota& campi, QWidget* g
     auto* griglia = new QGridLayout(this);
     const auto casella = [this, griglia](const char* etichetta, const std::string& testo, const QString& unita) {
         QLineEdit* box = dialogs::CasellaNumerica(platform::qt::ToQString(testo),
-                                                  dialogs::FiltroTasti::DecimaleSenzaSegno, true, this);
+                                                  dialogs::FiltroTasti::DecimaleSenzaSegno, this);
         const int riga = dialogs::RigaEtichettata(griglia, QString::fromUtf8(etichetta), box);
         if (!unita.isEmpty())
             griglia->addWidget(new QLabel(unita, this), riga, 2);

@@ -15,6 +15,7 @@ QTreeWidget* AlberoCarichiQt(QWidget* genitore)
 {
     auto* albero = new QTreeWidget(genitore);
     albero->setHeaderHidden(true);
+    albero->setAccessibleName(QStringLiteral("Carichi base"));
     albero->setMinimumSize(337, 225);
     for (const auto& set : AlberoCarichi()) {
         auto* nodoSet = new QTreeWidgetItem(albero, {QString::fromStdString(set.descr)});

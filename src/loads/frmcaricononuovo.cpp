@@ -54,6 +54,7 @@ QWidget* FrmCaricoNuovo::CreaAlbero()
 {
     Treesezioni_ = new QTreeWidget(this);
     Treesezioni_->setHeaderHidden(true);
+    Treesezioni_->setAccessibleName(QStringLiteral("Tipo di carico"));
     Treesezioni_->setMinimumSize(260, 300);
     const auto prepara = [](QTreeWidgetItem* nodo, int16_t tipo) {
         nodo->setData(0, RuoloTipo, tipo);
@@ -144,7 +145,7 @@ QWidget* FrmCaricoNuovo::CreaTelaio(int16_t tipo)
         if (!caselle[k].presente)
             continue;
         auto* casella = dialogs::CasellaNumerica(ToQString(editor_.parametri[static_cast<std::size_t>(tipo)][k]),
-                                                 dialogs::FiltroTasti::Decimale, true, telaio);
+                                                 dialogs::FiltroTasti::Decimale, telaio);
         casella->setAlignment(Qt::AlignCenter);
         if (k == 1 || k == 3)
             casella->setToolTip(k == 1 ? QStringLiteral("Rapporto a/L") : QStringLiteral("Rapporto b/L"));

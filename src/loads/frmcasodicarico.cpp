@@ -1,9 +1,11 @@
 #include "loads/frmcasodicarico.h"
 
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "loads/catalogo.h"
 #include "model/carichicasi.h"
 #include "platform/qt/connetti.h"
+#include "platform/qt/nomeaccessibile.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,12 +21,13 @@ FrmCasoDiCarico::FrmCasoDiCarico(const std::string& tipoCarico, const std::strin
 {
     setWindowTitle(QStringLiteral("Modifica Caso di Carico"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Tipo di Carico"), this), 0, 0);
     auto* tipo = new QLineEdit(QString::fromStdString(tipoCarico), this);
+    layout->addWidget(dialogs::EtichettaDi(QStringLiteral("Tipo di Carico"), tipo), 0, 0);
     tipo->setEnabled(false);
     layout->addWidget(tipo, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Scegli il caso di carico da assegnare altipoo selezionato"), this), 1, 0);
     Cmb1_ = new QComboBox(this);
+    const QString scegli = QStringLiteral("Scegli il caso di carico da assegnare altipoo selezionato");
+    layout->addWidget(dialogs::EtichettaDi(scegli, Cmb1_), 1, 0);
     for (int c = 0; c < NumeroCasiCarico; ++c)
         Cmb1_->addItem(QString::fromStdString(carichi::LetteraCaso(c)), c);
     layout->addWidget(Cmb1_, 1, 1);
@@ -32,6 +35,7 @@ FrmCasoDiCarico::FrmCasoDiCarico(const std::string& tipoCarico, const std::strin
     attuale->setReadOnly(true);
     attuale->setFixedWidth(25);
     layout->addWidget(attuale, 1, 2);
+    platform::qt::NomeAccessibile(attuale, QStringLiteral("Caso di carico attuale"));
     const int scelto = Cmb1_->findText(QString::fromStdString(casoCarico), Qt::MatchExactly | Qt::MatchCaseSensitive);
     Cmb1_->setCurrentIndex(scelto < 0 ? 0 : scelto);
     auto* pulsanti = new QHBoxLayout;

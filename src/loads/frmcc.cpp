@@ -41,6 +41,7 @@ FrmCC::FrmCC(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCarichiB
         QStringLiteral("In questa lista dovranno essere inseriti tutti i carichi base presenti nel progetto."), this));
     lstcc_ = dialogs::ElencoReport(Colonne(), this);
     lstcc_->setToolTip(QStringLiteral("Gestione Carichi Base"));
+    lstcc_->setAccessibleName(QStringLiteral("Carichi base"));
     lstcc_->setMinimumSize(625, 213);
     dialogs::SceltaSegueCorrente(lstcc_);
     layout->addWidget(lstcc_);

@@ -43,6 +43,7 @@ FrmCdc::FrmCdc(QWidget* parent) : QDialog(parent), elenco_(carichi::ElencoCondiz
     setWindowTitle(QStringLiteral("Gestione Condizioni di Carico"));
     auto* layout = new QVBoxLayout(this);
     lstcc_ = dialogs::ElencoReport(Colonne(), this);
+    lstcc_->setAccessibleName(QStringLiteral("Condizioni di carico"));
     lstcc_->setMinimumSize(673, 220);
     dialogs::SceltaSegueCorrente(lstcc_);
     layout->addWidget(lstcc_);
@@ -144,7 +145,6 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
     descrizione->addWidget(dialogs::EtichettaDi(QStringLiteral("Descrizione C. di C.:"), txtcc_));
     descrizione->addWidget(txtcc_);
     layout->addLayout(descrizione);
-    dialogs::SelezionaAlFuoco(txtcc_);
     auto* griglia = new QGridLayout;
     for (int c = 0; c < NumeroCasiCarico; ++c) {
         auto* lettera = new QLabel(ToQString(carichi::LetteraCaso(c)), this);
@@ -152,9 +152,10 @@ FrmCdcNuova::FrmCdcNuova(carichi::ElencoCondizioni& elenco, std::optional<int32_
         lettera->setAlignment(Qt::AlignCenter);
         griglia->addWidget(lettera, 0, c);
         auto* casella = dialogs::CasellaNumerica(ToQString(editor_.valori[static_cast<std::size_t>(c)]),
-                                                 dialogs::FiltroTasti::Decimale, true, this);
+                                                 dialogs::FiltroTasti::Decimale, this);
         casella->setMaximumWidth(60);
         casella->setAlignment(Qt::AlignCenter);
+        lettera->setBuddy(casella);  // the case's letter names its multiplier to a screen reader
         txtval_[static_cast<std::size_t>(c)] = casella;
         griglia->addWidget(casella, 1, c);
     }

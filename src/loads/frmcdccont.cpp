@@ -3,6 +3,7 @@
 #include "dialogs/cornicedialogo.h"
 #include "loads/coefficienticontemporaneita.h"
 #include "platform/qt/connetti.h"
+#include "platform/qt/nomeaccessibile.h"
 #include "textio/numbers.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@ FrmCdcCont::FrmCdcCont(QWidget* parent) : QDialog(parent)
     layout->addWidget(nota2);
     CmbAzioni_ = new QComboBox(this);
     CmbAzioni_->setPlaceholderText(QStringLiteral("Scegli il tipo di carico"));
+    platform::qt::NomeAccessibile(CmbAzioni_, QStringLiteral("Tipo di carico"));
     for (const auto& azione : carichi::AzioniContemporaneita)
         CmbAzioni_->addItem(QString::fromUtf8(azione.testo));
     layout->addWidget(CmbAzioni_);

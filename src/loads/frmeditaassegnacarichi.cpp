@@ -36,12 +36,13 @@ FrmEditaAssegnaCarichi::FrmEditaAssegnaCarichi(QWidget* parent)
         {{"Descrizione", 4000}, {"Cod.", 700, centro}, {"Eccentricità", 1400, centro}, {"Incidenza solaio (cm)", 2000, centro}},
         this);
     LstEdita_->setToolTip(QStringLiteral("Gestione Carichi Assegnati"));
+    LstEdita_->setAccessibleName(QStringLiteral("Carichi assegnati"));
     LstEdita_->setMinimumSize(545, 213);
     layout->addWidget(LstEdita_);
     auto* riquadro = new QGroupBox(this);
     auto* interno = new QVBoxLayout(riquadro);
     auto* rigaLarghezza = new QHBoxLayout;
-    TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::DecimaleSenzaSegno, true, riquadro);
+    TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::DecimaleSenzaSegno, riquadro);
     rigaLarghezza->addWidget(dialogs::EtichettaDi(
         QStringLiteral("Incidenza Carico (cm) ----------> Attivo solo per carico solaio:"), TxtIncidenza_));
     // Read out without the arrow the label draws.

@@ -31,6 +31,7 @@ FrmListaCarichiPannelli::FrmListaCarichiPannelli(QWidget* parent)
                                           {"alfa(b)", 1000, destra},
                                           {"Ecc", 1440}},
                                          this);
+    lstPannelli_->setAccessibleName(QStringLiteral("Pannelli caricati"));
     lstPannelli_->setMinimumSize(577, 389);
     for (const auto& r : lista_.righe) {
         std::vector<std::string> testi = {r.pannello, textio::IntegerToText(r.chiave), r.descr, r.caso};

@@ -34,7 +34,7 @@ FrmScegliCarico::FrmScegliCarico(QWidget* parent) : QDialog(parent)
     layout->addWidget(TreeCarichi_);
     auto* riquadro = new QGroupBox(this);
     auto* riga = new QHBoxLayout(riquadro);
-    TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("100"), dialogs::FiltroTasti::DecimaleSenzaSegno, true, riquadro);
+    TxtIncidenza_ = dialogs::CasellaNumerica(QStringLiteral("100"), dialogs::FiltroTasti::DecimaleSenzaSegno, riquadro);
     riga->addWidget(dialogs::EtichettaDi(QStringLiteral("Incidenza solaio"), TxtIncidenza_));
     TxtIncidenza_->setAlignment(Qt::AlignCenter);
     TxtIncidenza_->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "dialogs/cornicedialogo.h"
 #include "platform/qt/connetti.h"
+#include "platform/qt/nomeaccessibile.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -17,6 +18,7 @@ FrmSetCarico::FrmSetCarico(const std::string& descrizione, QWidget* parent) : QD
     Txtdescr_ = new QLineEdit(QString::fromStdString(descrizione), this);
     Txtdescr_->setMinimumWidth(425);
     layout->addWidget(Txtdescr_);
+    platform::qt::NomeAccessibile(Txtdescr_, windowTitle());
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(dialogs::PulsanteAiuto(dialogs::AiutoCarichi, this));
     pulsanti->addStretch();

@@ -1,6 +1,8 @@
 #include "mainwindow/preparaapplicazione.h"
 
 #include "dialogs/invioalpulsante.h"
+#include "dialogs/selezionealfuoco.h"
+#include "dialogs/tendineintere.h"
 #include "dialogs/testiinteri.h"
 #include "platform/qt/qtservices.h"
 #include "platform/separatoredecimale.h"
@@ -16,7 +18,9 @@ void PreparaApplicazione(QApplication& applicazione)
     // "Sì", "No", "Annulla" on the message boxes' buttons.
     platform::qt::LoadItalianTranslation(applicazione);
     dialogs::AdattaTestiAllaMostra(applicazione);
+    dialogs::TendineIntere(applicazione);
     dialogs::InvioPremeIlPulsante(applicazione);
+    dialogs::SelezionaAlFuoco(applicazione);
 }
 
 }  // namespace mainwindow

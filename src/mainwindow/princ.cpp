@@ -23,7 +23,10 @@
 #include "plans/frmcarpenterie.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/connetti.h"
+#include "platform/qt/cornicefinestra.h"
 #include "platform/qt/immagini.h"
+#include "platform/qt/nomeaccessibile.h"
+#include "platform/qt/qtgrigliaproprieta.h"
 #include "platform/qt/qtposizionefinestra.h"
 #include "platform/qt/qtstatusbar.h"
 #include "platform/qt/qttext.h"
@@ -50,9 +53,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -119,8 +122,7 @@ PRINC::PRINC() : dispatcher_([this] {
     globals::FileAperto.clear();
     globals::DistanzaMinimaNodi = 10;
     globals::TipoOperazione = globals::ModoStrumento::Nessuno;
-    if (QScreen* schermo = screen())
-        setGeometry(schermo->availableGeometry());
+    platform::qt::OccupaAreaDiLavoro(*this);
     VerificaSeparatoreDecimale();
     setMouseTracking(true);
     // A click outside the panes gives the keyboard back to the window's own key handling.
@@ -200,6 +202,7 @@ void PRINC::CreaBarre()
             const int32_t id = controllo.Id;
             Connetti(lista, &QComboBox::activated, this, [this, id] { Esegui(id); });
             strumenti->addWidget(lista);
+            platform::qt::NomeAccessibile(lista, ToQString(controllo.Caption));
             (id == ID_LISTA_MATERIALEATTIVO ? listaMateriali_ : listaQuote_) = lista;
         }
     }
@@ -222,6 +225,10 @@ void PRINC::CreaPannelli()
     pannelli_[0]->setWidget(editing::NuovoFrmPane(pannelli_[0]));
     pannelli_[1]->setWidget(&editing::frmPropertyGrid());
     pannelli_[2]->setWidget(&editing::frmPropertyGridNodi());
+    // A screen reader names the text and the property lists by the captions of their panes.
+    pannelli_[0]->widget()->setAccessibleName(QString::fromUtf8(titoli[0]));
+    editing::frmPropertyGrid().Griglia().Albero().setAccessibleName(QString::fromUtf8(titoli[1]));
+    editing::frmPropertyGridNodi().Griglia().Albero().setAccessibleName(QString::fromUtf8(titoli[2]));
     auto* visualizza = new FrmVisualizza::Pannello(pannelli_[3]);
     pannelli_[3]->setWidget(visualizza);
     Connetti(vista_, &QOpenGLWidget::frameSwapped, visualizza, [visualizza] { visualizza->MostraImpostazioni(); });

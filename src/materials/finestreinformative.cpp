@@ -33,6 +33,7 @@ FrmCoefCorretiviMateriali::FrmCoefCorretiviMateriali(QWidget* genitore) : QDialo
     const auto& righe = CoefficientiCorrettivi();
     auto* tabella = new QTableWidget(static_cast<int>(righe.size()), 6, this);
     tabella->setObjectName("Picture1");
+    tabella->setAccessibleName(windowTitle());
     QStringList intestazioni{"Tipo di muratura"};
     for (const std::string& colonna : MiglioramentiMuratura())
         intestazioni << ToQString(colonna);
@@ -61,6 +62,7 @@ FrmVerificaMateriali::FrmVerificaMateriali(const std::vector<std::string>& righe
     setWindowTitle("Verifica dati dei materiali");
     auto* lista = new QListWidget(this);
     lista->setObjectName("Lst1");
+    lista->setAccessibleName(windowTitle());
     for (const std::string& riga : righe)
         lista->addItem(ToQString(riga));
     lista->setMinimumSize(640, 400);

@@ -56,6 +56,7 @@ FrmMateriali::FrmMateriali(std::function<void()> aggiornaListe, QWidget* genitor
     lista_ = new QTreeWidget;
     lista_->setObjectName("lstmateriali");
     lista_->setToolTip("Gestione materiali");
+    lista_->setAccessibleName("Materiali del progetto");
     lista_->setRootIsDecorated(false);
     lista_->setColumnCount(ColonneRiga);
     QStringList intestazioni;

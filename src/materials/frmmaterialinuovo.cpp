@@ -84,11 +84,10 @@ QWidget* FrmMaterialiNuovo::CreaRiga()
 {
     auto* riga = new QWidget;
     auto* griglia = new QGridLayout(riga);
-    griglia->addWidget(new QLabel("Tipo Muratura"), 0, 0);
     griglia->addWidget(NuovoElenco(materials::Elenco::CmbM6, "Seleziona Materiale", true), 1, 0);
     QComboBox* nome = Elenco(materials::Elenco::CmbM6);
+    griglia->addWidget(dialogs::EtichettaDi("Tipo Muratura", nome), 0, 0);
     nome->setMinimumWidth(380);
-    dialogs::SelezionaAlFuoco(nome->lineEdit());  // the prompt goes at the first key
     // Only a choice from the list copies an archive entry: a typed name stays typed when the
     // box is left, even one that names an entry, so neither completion nor the box's own
     // match on leaving may choose the entry.
@@ -191,6 +190,11 @@ QWidget* FrmMaterialiNuovo::CreaProgetto()
     Riga(grigliaSlu, "fd", NuovaCasella(materials::Casella::TxtM17, "Resistenza di Calcolo agli SLU"), "N/mm²");
     Casella(materials::Casella::TxtM15)->setReadOnly(true);
     Casella(materials::Casella::TxtM17)->setReadOnly(true);
+    // The two checks show the same captions: a screen reader names each box with its check too.
+    for (QGroupBox* verifica : {tensioni, slu})
+        for (QLabel* etichetta : verifica->findChildren<QLabel*>())
+            if (QWidget* casella = etichetta->buddy())
+                casella->setAccessibleName(etichetta->text() + " - " + verifica->title());
     colonna->addWidget(tensioni);
     colonna->addWidget(slu);
     colonna->addStretch();
@@ -219,8 +223,6 @@ QLineEdit* FrmMaterialiNuovo::NuovaCasella(materials::Casella c, const char* sug
     auto* casella = new QLineEdit;
     if (!bloccata)
         dialogs::ApplicaFiltro(casella, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio);
-    if (c <= materials::Casella::TxtM6)
-        dialogs::SelezionaAlFuoco(casella);
     casella->setObjectName(ToQString(NomeCasella(c)));
     casella->setAlignment(Qt::AlignCenter);
     casella->setToolTip(U(suggerimento));

@@ -45,6 +45,7 @@ FrmCarpenterie::FrmCarpenterie(QWidget* parent)
     lstmateriali_ = new QTreeWidget(this);
     lstmateriali_->setObjectName(QStringLiteral("lstmateriali"));
     lstmateriali_->setToolTip(QStringLiteral("Gestione DXF Carpenterie "));
+    lstmateriali_->setAccessibleName(windowTitle());
     lstmateriali_->setRootIsDecorated(false);
     lstmateriali_->setHeaderLabels({QStringLiteral("Quota"), QStringLiteral("H (cm)"), QStringLiteral("Esiste DXF"),
                                     QStringLiteral("Nome File DXF")});

@@ -39,6 +39,7 @@ FrmComputoAste::FrmComputoAste(QWidget* parent) : QDialog(parent)
     setFixedSize(Pixel(12135), Pixel(8310));
     auto* elenco = new QTreeWidget(this);
     elenco->setObjectName(QStringLiteral("lstaste"));
+    elenco->setAccessibleName(QStringLiteral("Aste"));
     elenco->setGeometry(Posto(120, 120, 11895, 6795));
     elenco->setRootIsDecorated(false);
     elenco->setHeaderLabels({QStringLiteral("Aste"), QStringLiteral("INI"), QStringLiteral("FIN"), QStringLiteral("SEZ"),

@@ -36,6 +36,7 @@ FrmNumModo::FrmNumModo(MarcaModo marca, ApriTabella apriTabella, QWidget* parent
     txt1_->setAlignment(Qt::AlignCenter);
     txt1_->setToolTip(QStringLiteral("Inserisci il modo di vibrazione da visualizzare"));
     txt1_->setFixedWidth(dialogs::Pixel(495));
+    etichetta->setBuddy(txt1_);
     auto* visualizza = new QPushButton(QStringLiteral("Visualizza"), this);
     auto* esci = new QPushButton(QStringLiteral("Esci"), this);
     visualizza->setObjectName(QStringLiteral("Visualizza"));

@@ -16,6 +16,7 @@ FrmSetti::FrmSetti(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Form1"));
     auto* lista = new QTreeWidget(this);
     lista->setObjectName(QStringLiteral("LstV1"));
+    lista->setAccessibleName(QStringLiteral("Setti"));
     lista->setRootIsDecorated(false);
     lista->setHeaderLabels({QStringLiteral("N° Quota"), QStringLiteral("Quota  (cm)"), QStringLiteral("ID Setto"),
                             QStringLiteral("Nodo INI"), QStringLiteral("Nodo FIN"), QStringLiteral("Spessore"),

@@ -1,6 +1,7 @@
 #include "results/frmvedivibrazione.h"
 
 #include "dialogs/casellenumeriche.h"
+#include "dialogs/rigaetichettata.h"
 #include "model/globals.h"
 #include "model/vista.h"
 #include "platform/qt/connetti.h"
@@ -48,10 +49,10 @@ FrmVediVibrazione::FrmVediVibrazione(QWidget* parent)
     meno->setToolTip(QStringLiteral("Riduce dimensione Reazioni"));
     auto* esci = new QPushButton(QStringLiteral("Esci"), this);
     auto* riga = new QHBoxLayout(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{modo_, animazione_,
-                                                      new QLabel(QStringLiteral("Scegli il modo di vibrazione ----->"), this),
-                                                      cmbcdc_, ripeti, new QLabel(QStringLiteral("fattore di scala:"), this),
-                                                      txtsc_, zoom, piu, meno, esci})
+    QLabel* modi = dialogs::EtichettaDi(QStringLiteral("Scegli il modo di vibrazione ----->"), cmbcdc_);
+    QLabel* scala = dialogs::EtichettaDi(QStringLiteral("fattore di scala:"), txtsc_);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{modo_, animazione_, modi, cmbcdc_, ripeti, scala, txtsc_, zoom, piu, meno, esci})
         riga->addWidget(w);
     Connetti(modo_, &QPushButton::clicked, this, [this] { Mostra(false); });
     Connetti(animazione_, &QPushButton::clicked, this, [this] { Mostra(true); });

@@ -9,6 +9,7 @@
 #include "platform/messageboxes.h"
 #include "platform/qt/connetti.h"
 #include "platform/qt/immagini.h"
+#include "platform/qt/nomeaccessibile.h"
 #include "platform/qt/qttext.h"
 #include "platform/services.h"
 #include "seismic/coefficientimasse.h"
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 
 #include <array>
@@ -60,7 +62,7 @@ QComboBox* NuovaLista(const std::array<std::string_view, N>& voci, const char* n
 
 QLineEdit* Numerica(const char* nome, const char* suggerimento, QWidget* genitore)
 {
-    return Nome(dialogs::CasellaNumerica({}, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio, true, genitore), nome,
+    return Nome(dialogs::CasellaNumerica({}, dialogs::FiltroTasti::DecimaleSenzaSegnoConInvio, genitore), nome,
                 suggerimento);
 }
 
@@ -144,12 +146,18 @@ QGroupBox* Pagina(const char* titolo, QWidget* genitore)
 
 QGridLayout* Griglia(QWidget* pagina) { return static_cast<QGridLayout*>(pagina->layout()); }
 
-// A row of a page: its caption, its control and, when given, its unit; the row's number.
+// A row of a page: its caption, which names the control to a screen reader, its control and,
+// when given, its unit; the row's number.
 int Riga(QGroupBox* pagina, const char* didascalia, QWidget* campo, const char* unita = nullptr)
 {
     QGridLayout* griglia = Griglia(pagina);
     const int r = griglia->rowCount();
-    griglia->addWidget(Didascalia(didascalia, pagina), r, 0);
+    QLabel* etichetta = Didascalia(didascalia, pagina);
+    etichetta->setBuddy(campo);
+    // A box would read a caption in rich text with its markup.
+    if (etichetta->textFormat() == Qt::RichText)
+        campo->setAccessibleName(QTextDocumentFragment::fromHtml(QString::fromUtf8(didascalia)).toPlainText());
+    griglia->addWidget(etichetta, r, 0);
     griglia->addWidget(campo, r, 1);
     if (unita)
         griglia->addWidget(Didascalia(unita, pagina), r, 2);
@@ -169,6 +177,7 @@ FrmDatiSismici::FrmDatiSismici(std::function<void()> invalida, QWidget* parent)
     auto* sinistra = new QVBoxLayout;
     albero_ = new QTreeWidget(this);
     albero_->setHeaderHidden(true);
+    albero_->setAccessibleName(QStringLiteral("Pagine dei parametri sismici"));
     sinistra->addWidget(albero_);
     auto* mappa = platform::qt::FiguraModulo("italia", QSize(160, 190), this);
     sinistra->addWidget(mappa);
@@ -283,6 +292,8 @@ QWidget* FrmDatiSismici::PaginaCoefficienti()
     Griglia(p)->addWidget(Didascalia("Regolarita edificio:", p), regolarita, 0, 2, 1);
     Griglia(p)->addWidget(liste_[RegolaritaPianta], regolarita, 1);
     Griglia(p)->addWidget(liste_[RegolaritaAltezza], regolarita + 1, 1);
+    platform::qt::NomeAccessibile(liste_[RegolaritaPianta], QStringLiteral("Regolarità in pianta"));
+    platform::qt::NomeAccessibile(liste_[RegolaritaAltezza], QStringLiteral("Regolarità in altezza"));
     Riga(p, "α<sub>u</sub> / α<sub>1</sub>", liste_[Alfa]);
     Riga(p, "Categoria Sottosuolo:", liste_[Suolo]);
     Riga(p, "Condizione Topografica:", liste_[Topografia]);
@@ -320,10 +331,15 @@ QWidget* FrmDatiSismici::PaginaSpettro()
     }
     const std::array<std::array<QLineEdit*, 3>, 2> righe{{{Txtag_, TxtFo_, TxtTc_}, {TxtagSLD_, TxtFoSLD_, TxtTcSLD_}}};
     const char* stati[] = {"SLU", "SLE"};
+    const char* nomi[] = {"ag", "Fo", "Tc*"};
     for (int r = 0; r < 2; ++r) {
         pericolosita->addWidget(Didascalia(stati[r], p), r + 2, 0);
-        for (int c = 0; c < 3; ++c)
-            pericolosita->addWidget(righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], r + 2, c + 1);
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit* casella = righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            pericolosita->addWidget(casella, r + 2, c + 1);
+            // Named by its column and its row, as a screen reader finds no caption beside it.
+            casella->setAccessibleName(QString::fromUtf8(nomi[c]) + u' ' + QString::fromUtf8(stati[r]));
+        }
     }
     Griglia(p)->addLayout(pericolosita, Griglia(p)->rowCount(), 0, 1, 3);
     auto* vedi = new QPushButton(QStringLiteral("Vedi parametri Spettro di Risposta"), p);

@@ -21,6 +21,7 @@ FrmParametriSpettro::FrmParametriSpettro(const std::array<Analisi::RigaSpettro, 
                            colonne.empty() ? 1200 : colonne.size() == 1 ? 1440 : 1000});
     lstSpettro_ = dialogs::ElencoReport(colonne, this);
     lstSpettro_->setToolTip(QStringLiteral("Parametri spettrali"));
+    lstSpettro_->setAccessibleName(lstSpettro_->toolTip());
     lstSpettro_->setMinimumSize(625, 109);
     for (const auto& riga : righe) {
         auto* voce = dialogs::AggiungiRiga(lstSpettro_, {riga.begin(), riga.end()});

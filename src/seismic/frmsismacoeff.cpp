@@ -1,6 +1,7 @@
 #include "seismic/frmsismacoeff.h"
 
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/rigaetichettata.h"
 #include "platform/qt/connetti.h"
 #include "seismic/coefficientimasse.h"
 
@@ -33,7 +34,8 @@ FrmSismaCoeff::FrmSismaCoeff(QWidget* parent)
     layout->addWidget(premessa);
     layout->addWidget(new QLabel(QStringLiteral("<p align=center><b>G<sub>K</sub> + &Sigma;<sub>i</sub> "
                                                 "(&psi;<sub>2i</sub> &middot; Q<sub>Ki</sub>)</b></p>"), this));
-    layout->addWidget(new QLabel(QStringLiteral("I coefficienti sono funzione della destinazione d'uso:"), this));
+    layout->addWidget(dialogs::EtichettaDi(QStringLiteral("I coefficienti sono funzione della destinazione d'uso:"),
+                                           CmbAzioni_));
     for (const auto& uso : Analisi::UsiMasse) CmbAzioni_->addItem(Testo(uso.voce));
     layout->addWidget(CmbAzioni_);
     auto* psi = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "view3d/frmvisualizza.h"
 
 #include "dialogs/casellenumeriche.h"
+#include "dialogs/rigaetichettata.h"
 #include "model/globals.h"
 #include "model/vista.h"
 #include "platform/qt/connetti.h"
@@ -88,7 +89,7 @@ void RegolaGriglia(QLineEdit* casella, int32_t limite, int16_t Cvista::*campo)
 
 QLineEdit* Casella(const char* nome, const char* testo, dialogs::FiltroTasti filtro, QWidget* genitore)
 {
-    QLineEdit* casella = dialogs::CasellaNumerica(QString::fromUtf8(testo), filtro, false, genitore);
+    QLineEdit* casella = dialogs::CasellaNumerica(QString::fromUtf8(testo), filtro, genitore);
     casella->setObjectName(QString::fromUtf8(nome));
     return casella;
 }
@@ -142,17 +143,17 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
     auto* griglia = new QGridLayout;
     npassi_ = Casella("npassi", "20", dialogs::FiltroTasti::InteroSenzaSegno, this);
     passo_ = Casella("passo", "100", dialogs::FiltroTasti::DecimaleSenzaSegno, this);
-    griglia->addWidget(new QLabel(QStringLiteral("N° passi:"), this), 0, 0);
+    griglia->addWidget(dialogs::EtichettaDi(QStringLiteral("N° passi:"), npassi_), 0, 0);
     griglia->addWidget(npassi_, 0, 1);
-    griglia->addWidget(new QLabel(QStringLiteral("Passo in cm:"), this), 1, 0);
+    griglia->addWidget(dialogs::EtichettaDi(QStringLiteral("Passo in cm:"), passo_), 1, 0);
     griglia->addWidget(passo_, 1, 1);
     colonna->addLayout(griglia);
     RegolaGriglia(npassi_, LimitePassi, &Cvista::npassi);
     RegolaGriglia(passo_, LimitePasso, &Cvista::passo);
 
     colonna->addWidget(Linea(this));
-    colonna->addWidget(new QLabel(QStringLiteral("Grandezza nodi:"), this));
     auto* grandezze = new QComboBox(this);
+    colonna->addWidget(dialogs::EtichettaDi(QStringLiteral("Grandezza nodi:"), grandezze));
     for (const char* voce : GrandezzeNodi())
         grandezze->addItem(QString::fromUtf8(voce));
     grandezze->setCurrentText(QString::number(static_cast<int>(Vista().DimNodi)));
@@ -161,9 +162,9 @@ Pannello::Pannello(QWidget* genitore) : QWidget(genitore)
     });
     colonna->addWidget(grandezze);
 
-    colonna->addWidget(new QLabel(QStringLiteral("Distanza minima nodi:"), this));
-    colonna->addWidget(new QLabel(QStringLiteral("(per verifica nuovi):"), this));
     distanzaMin_ = Casella("TxtDistanzaMin", "10", dialogs::FiltroTasti::InteroSenzaSegno, this);
+    colonna->addWidget(dialogs::EtichettaDi(QStringLiteral("Distanza minima nodi:"), distanzaMin_));
+    colonna->addWidget(new QLabel(QStringLiteral("(per verifica nuovi):"), this));
     Regola(distanzaMin_, LimiteDistanza, [](std::optional<int16_t> valore) {
         if (valore)
             globals::DistanzaMinimaNodi = *valore;

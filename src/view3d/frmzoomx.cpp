@@ -1,5 +1,6 @@
 #include "view3d/frmzoomx.h"
 
+#include "dialogs/rigaetichettata.h"
 #include "platform/qt/connetti.h"
 #include "view3d/inquadratura.h"
 #include "view3d/parametrivista.h"
@@ -23,8 +24,8 @@ Dialogo::Dialogo(QWidget* genitore) : QDialog(genitore)
     testo->setWordWrap(true);
     colonna->addWidget(testo);
     auto* riga = new QHBoxLayout;
-    riga->addWidget(new QLabel(QStringLiteral("Inserisci fattore di scala zoom:"), this));
     lista_ = new QComboBox(this);
+    riga->addWidget(dialogs::EtichettaDi(QStringLiteral("Inserisci fattore di scala zoom:"), lista_));
     for (const char* voce : Voci())
         lista_->addItem(QString::fromUtf8(voce));
     lista_->setCurrentText(QStringLiteral("1"));

@@ -1,8 +1,9 @@
-# The build's copy of the shipped data beside the program, run twice on a made-up checkout in
-# CARTELLA as two builds run it: the second keeps the general material archive the user added to,
-# though older than the checkout's, and a report template the user changed beside the program; it
-# brings back the files removed there and replaces one older than the checkout's newer copy, a
-# strength table of Materiale/ as well.
+# The build's copy of the shipped data beside the program, run three times on a made-up checkout
+# in CARTELLA as three builds run it: the second keeps the general material archive the user added
+# to, though older than the checkout's, and a report template the user changed beside the program;
+# it brings back the files removed there and replaces one older than the checkout's newer copy, a
+# strength table of Materiale/ as well; the third keeps the project archive the same way and brings
+# back the general one.
 #   cmake -DSCRIPT=<copy script> -DCARTELLA=<scratch folder> -P copiafilespediti.cmake
 
 # `file` made years older than any the test writes now.
@@ -67,4 +68,14 @@ contiene(Materiale/MatArch2008.txt "\"Mattoni pieni\"\n")
 contiene(Coefficienti/CoefficienteFi.txt "tabella\n")
 contiene(Manuale/Lapidara.html "manuale di oggi\n")
 contiene(Materiale/fk.txt "tabella corretta\n")
+
+# The other way round: the program's project archive takes the user's material and is older than
+# the checkout's; the general archive is removed.
+file(APPEND ${programma}/Materiale/MatArch2008.txt "\"Mattoni del progetto\"\n")
+invecchia(${programma}/Materiale/MatArch2008.txt)
+file(REMOVE ${programma}/Materiale/MatArchGen2008.txt)
+
+copia()
+contiene(Materiale/MatArch2008.txt "\"Mattoni pieni\"\n\"Mattoni del progetto\"\n")
+contiene(Materiale/MatArchGen2008.txt "\"Mattoni pieni\"\n")
 file(REMOVE_RECURSE ${CARTELLA})

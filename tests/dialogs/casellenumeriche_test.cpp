@@ -21,8 +21,8 @@ protected:
     CaselleNumeriche()
     {
         auto* layout = new QVBoxLayout(&dialogo);
-        prima = CasellaNumerica(QStringLiteral("0"), FiltroTasti::Intero, true, &dialogo);
-        seconda = CasellaNumerica(QStringLiteral("0"), FiltroTasti::Decimale, true, &dialogo);
+        prima = CasellaNumerica(QStringLiteral("0"), FiltroTasti::Intero, &dialogo);
+        seconda = CasellaNumerica(QStringLiteral("0"), FiltroTasti::Decimale, &dialogo);
         layout->addWidget(prima);
         layout->addWidget(seconda);
         dialogo.show();

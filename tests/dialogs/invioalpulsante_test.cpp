@@ -191,8 +191,8 @@ TEST_F(InvioAlPulsante, AReturnHeldFromABoxOntoAButtonPressesNothing)
 {
     QDialog finestra;
     auto* layout = new QHBoxLayout(&finestra);
-    auto* prima = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, true, &finestra);
-    auto* seconda = dialogs::CasellaNumerica(QStringLiteral("2"), dialogs::FiltroTasti::Intero, true, &finestra);
+    auto* prima = dialogs::CasellaNumerica(QStringLiteral("1"), dialogs::FiltroTasti::Intero, &finestra);
+    auto* seconda = dialogs::CasellaNumerica(QStringLiteral("2"), dialogs::FiltroTasti::Intero, &finestra);
     auto* ok = dialogs::Pulsante("CmdOk", QStringLiteral("Ok"), &finestra);
     for (QWidget* w : std::initializer_list<QWidget*>{prima, seconda, ok})
         layout->addWidget(w);

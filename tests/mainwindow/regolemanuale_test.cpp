@@ -65,7 +65,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -1389,11 +1391,50 @@ AssertionResult ErroreDiUnPulsante(RegoleDelManuale& prova)
     return AssertionSuccess();
 }
 
+// A status bar narrower than its texts: the panels side by side within it, the longest text
+// shortened with "…" and whole in its tool tip, the shorter ones whole.
+AssertionResult CaselleStrette(RegoleDelManuale&)
+{
+    const std::vector<std::string> testi = {"Quota n°2 (600 cm)", "Mattoni pieni fbk 20 con malta di calce idraulica M10",
+                                            "Calcolo eseguito"};
+    QStatusBar barra;
+    platform::qt::QtStatusBar pannelli(barra, {{testi[0], 265}, {testi[1], 265}, {testi[2], 212}});
+    barra.setSizeGripEnabled(false);
+    barra.resize(420, 30);
+    barra.show();
+    QApplication::processEvents();
+    QList<QLabel*> caselle = barra.findChildren<QLabel*>();
+    std::sort(caselle.begin(), caselle.end(), [&barra](QLabel* a, QLabel* b) {
+        return a->mapTo(&barra, QPoint()).x() < b->mapTo(&barra, QPoint()).x();
+    });
+    if (caselle.size() != static_cast<qsizetype>(testi.size()))
+        return AssertionFailure() << caselle.size() << " caselle";
+    for (int i = 0; i < caselle.size(); ++i) {
+        const QRect posto(caselle[i]->mapTo(&barra, QPoint()), caselle[i]->size());
+        if (!barra.rect().contains(posto) ||
+            (i > 0 && posto.left() <= caselle[i - 1]->mapTo(&barra, QPoint()).x() + caselle[i - 1]->width() - 1))
+            return AssertionFailure() << "la casella " << i + 1 << " esce dalla barra o copre la precedente";
+        const std::string mostrato = caselle[i]->text().toStdString();
+        const std::string& testo = testi[static_cast<std::size_t>(i)];
+        const bool accorciata = i == 1;
+        if (accorciata != (mostrato != testo) ||
+            (accorciata && (!caselle[i]->text().endsWith(QStringLiteral("…")) ||
+                            caselle[i]->toolTip().toStdString() != testo)))
+            return AssertionFailure() << "la casella " << i + 1 << " mostra \"" << mostrato << "\", suggerimento \""
+                                      << caselle[i]->toolTip().toStdString() << "\"";
+    }
+    return AssertionSuccess();
+}
+
 const FraseDelManuale Regole[] = {
     {"Errore di un pulsante", "1.3",
      "Un errore che interrompe un comando, un pulsante o un doppio clic non chiude il programma: un riquadro ne "
      "riporta il messaggio, e il progetto resta come l'errore lo ha lasciato, contato fra le modifiche non salvate.",
      ErroreDiUnPulsante},
+    {"Caselle della barra di stato in poco spazio", "1.2",
+     "se neppure i testi ci stanno, si accorcia il testo più lungo, che finisce con \"…\", e il testo intero "
+     "compare fermando il mouse sulla casella.",
+     CaselleStrette},
     {"Nota della verifica dei setti", "1.6", "tace qualche colonna (come Nd in \"Verifica Sisma Statico Lineare\")",
      NotaSenzaNd},
     {"Nota della fondazione sismica", "1.6",

@@ -1,17 +1,26 @@
 // The widest windows of the menus on a 1024 x 768 screen, in the whole program under a window
 // manager: "Parametri sismici" on each of its pages and "Materiale" for either kind of masonry
-// open with their frame on the screen and every control whole inside the window. Each is saved
-// under the build's screenshots/schermo-1024/ for review.
+// open with their frame on the screen, every control whole inside the window and every entry of
+// their lists whole in the list's drop-down; the main window's frame, title bar included, covers
+// the free screen, and the panels of its status bar stand side by side within the bar, each text
+// whole. Each is saved under the build's screenshots/schermo-1024/ for review.
 #include "nomicasi.h"
 #include "programmawm.h"
+#include "tendine.h"
 
+#include "dialogs/testitagliati.h"
 #include "materials/frmmaterialinuovo.h"
+#include "platform/qt/qtstatusbar.h"
 #include "seismic/frmdatisismici.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -44,7 +53,25 @@ std::vector<std::string> ControlliTagliati(QWidget& finestra)
     return tagliati;
 }
 
-// The window with its frame on the screen and every control whole in it; the screen saved.
+// The screen saved for review.
+void Schermata(QWidget& finestra, const std::string& nome)
+{
+    const QString cartella = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/schermo-1024");
+    QDir().mkpath(cartella);
+    finestra.screen()->grabWindow(0).save(cartella + u'/' + QString::fromStdString(NomeProva(nome)) + ".png");
+}
+
+// Lines of a report, for a failure's message.
+std::string Righe(const std::vector<std::string>& righe)
+{
+    std::string elenco;
+    for (const std::string& riga : righe)
+        elenco += riga + "\n";
+    return elenco;
+}
+
+// The window with its frame on the screen, every control whole in it and every entry of its
+// lists whole in their drop-downs; the screen saved.
 void SulloSchermo(QWidget& finestra, const std::string& nome)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
@@ -57,13 +84,10 @@ void SulloSchermo(QWidget& finestra, const std::string& nome)
         << "frame " << finestra.frameGeometry().x() << "," << finestra.frameGeometry().y() << " "
         << finestra.frameGeometry().width() << " x " << finestra.frameGeometry().height();
     const std::vector<std::string> tagliati = ControlliTagliati(finestra);
-    std::string elenco;
-    for (const std::string& controllo : tagliati)
-        elenco += controllo + "\n";
-    EXPECT_TRUE(tagliati.empty()) << elenco;
-    const QString cartella = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/schermo-1024");
-    QDir().mkpath(cartella);
-    finestra.screen()->grabWindow(0).save(cartella + u'/' + QString::fromStdString(NomeProva(nome)) + ".png");
+    EXPECT_TRUE(tagliati.empty()) << Righe(tagliati);
+    Schermata(finestra, nome);
+    const std::vector<std::string> voci = VociTagliate(finestra);
+    EXPECT_TRUE(voci.empty()) << Righe(voci);
 }
 
 class SchermoPiccolo;
@@ -124,6 +148,42 @@ public:
         Scegli(ID_DATI_MATERIALI);
         EXPECT_TRUE(vista);
     }
+
+    // The main window as it opens on the sample: its frame over the free screen, its status
+    // bar's panels side by side within the bar, none of their texts cut.
+    void Principale(const std::string& nome)
+    {
+        const QRect area = principale->screen()->availableGeometry();
+        ASSERT_EQ(principale->screen()->geometry().size(), Schermo);
+        EXPECT_TRUE(QTest::qWaitFor([this, area] { return principale->frameGeometry() == area; }, 5000))
+            << "frame " << principale->frameGeometry().x() << "," << principale->frameGeometry().y() << " "
+            << principale->frameGeometry().width() << " x " << principale->frameGeometry().height();
+        QStatusBar& barra = *principale->statusBar();
+        std::vector<QLabel*> pannelli;
+        for (int n = 1; n <= 6; ++n) {
+            const QString testo = QString::fromStdString(principale->BarraStato().Text(n));
+            for (QLabel* etichetta : barra.findChildren<QLabel*>())
+                if (etichetta->isVisibleTo(&barra) && etichetta->text() == testo)
+                    pannelli.push_back(etichetta);
+        }
+        ASSERT_EQ(pannelli.size(), 6u) << "panels that show their texts whole";
+        std::sort(pannelli.begin(), pannelli.end(), [&barra](QLabel* a, QLabel* b) {
+            return a->mapTo(&barra, QPoint()).x() < b->mapTo(&barra, QPoint()).x();
+        });
+        for (std::size_t i = 0; i < pannelli.size(); ++i) {
+            const QRect posto(pannelli[i]->mapTo(&barra, QPoint()), pannelli[i]->size());
+            EXPECT_TRUE(barra.rect().contains(posto)) << pannelli[i]->text().toStdString() << " beyond the bar";
+            if (i + 1 < pannelli.size()) {
+                EXPECT_LE(posto.right(), pannelli[i + 1]->mapTo(&barra, QPoint()).x())
+                    << pannelli[i]->text().toStdString() << " under " << pannelli[i + 1]->text().toStdString();
+            }
+        }
+        std::vector<std::string> tagliati;
+        for (const dialogs::TestoTagliato& t : dialogs::TestiTagliati(&barra))
+            tagliati.push_back(t.testo.toStdString() + " lacks " + std::to_string(t.mancano) + " px");
+        EXPECT_TRUE(tagliati.empty()) << Righe(tagliati);
+        Schermata(*principale, nome);
+    }
 };
 
 TEST_P(SchermoPiccolo, TheWindowAndEveryControlOfItFitTheScreen) { GetParam().prova(*this); }
@@ -142,6 +202,7 @@ std::vector<CasoSchermo> Casi()
     casi.push_back({"Materiale muratura esistente", [](SchermoPiccolo& prova) {
                         prova.Materiale(true, "Materiale muratura esistente");
                     }});
+    casi.push_back({"Finestra principale", [](SchermoPiccolo& prova) { prova.Principale("Finestra principale"); }});
     return casi;
 }
 

@@ -3,14 +3,17 @@
 // with its panes, every window a command of the menus opens (modal or not), every kind of result
 // table after a linear static and a modal run, the mode picker, the windows other windows open,
 // the plan viewer and the material list after "Inserisci Materiale". No caption may be cut by its
-// control; no list or table draws a column in part, at opening or at any step of its sideways
-// scrolling, and one that scrolls at opening fills the free screen's width.
+// control, nor an entry of a list by the list's drop-down; no list or table draws a column in
+// part, at opening or at any step of its sideways scrolling, and one that scrolls at opening fills
+// the free screen's width.
 #include "applicazioneprogramma.h"
 #include "cartellarisultati.h"
 #include "finestredeicomandi.h"
+#include "finestreinterne.h"
 #include "gesti.h"
 #include "gestorex.h"
 #include "spaziotitolo.h"
+#include "tendine.h"
 
 #include "dialogs/colonneinvista.h"
 #include "dialogs/testiinteri.h"
@@ -196,56 +199,6 @@ std::vector<std::string> ColonneInParte(QAbstractItemView& elenco)
     return inParte;
 }
 
-// The welcome window and the windows that other windows open, not a command of the menus, on
-// the lists they edit.
-struct Elenchi {
-    materials::ListaMateriali materiali;
-    std::unique_ptr<materials::EditorMateriale> editor;
-    carichi::ElencoCarichiBase carichi = carichi::ElencoCarichiBase::DaModello();
-    carichi::ElencoCondizioni condizioni = carichi::ElencoCondizioni::DaModello();
-};
-
-std::vector<std::function<std::unique_ptr<QWidget>()>> FinestreInterne(Elenchi& elenchi)
-{
-    elenchi.materiali.Carica();
-    elenchi.editor = std::make_unique<materials::EditorMateriale>(elenchi.materiali);
-    return {
-        [&elenchi]() -> std::unique_ptr<QWidget> {
-            auto finestra = std::make_unique<materials::FrmMaterialiNuovo>(*elenchi.editor);
-            EXPECT_TRUE(finestra->Prepara());
-            return finestra;
-        },
-        [&elenchi] { return std::make_unique<FrmCaricoNuovo>(elenchi.carichi, std::nullopt); },
-        [&elenchi] { return std::make_unique<FrmCdcNuova>(elenchi.condizioni, std::nullopt); },
-        [] {
-            Analisi::RigaSpettro riga;
-            riga.fill("0.1");
-            return std::make_unique<FrmParametriSpettro>(std::array<Analisi::RigaSpettro, 2>{riga, riga});
-        },
-        [] { return std::make_unique<editing::FrmQuotaNuova>(0, editing::CampiQuota{}); },
-        [] { return std::make_unique<editing::FrmBucature>(); },
-        [] { return std::make_unique<editing::FrmDisassamenti>(); },
-        [] { return std::make_unique<editing::frmselezioneastatxt>(); },
-        [] { return std::make_unique<FrmSetCarico>("Set di prova"); },
-        [] { return std::make_unique<FrmEditaAssegnaCarichi>(); },
-        [] { return std::make_unique<FrmEccSolaio>(); },
-        [] { return std::make_unique<FrmScegliCarico>(); },
-        [] { return std::make_unique<FrmCdcCont>(); },
-        [] { return std::make_unique<FrmCasoDiCarico>("Solaio", "A"); },
-        [] { return std::make_unique<FrmSismaCoeff>(); },
-        [] { return std::make_unique<mainwindow::FrmHelp>("DESCRIZIONE DATI\r\n \r\n Quota: Numero della quota; "); },
-        [] { return std::make_unique<risultati::FrmVediVibrazione>(); },
-        [] { return std::make_unique<risultati::FrmSetti>(); },
-        [] { return std::make_unique<materials::FrmCoefCorretiviMateriali>(); },
-        [] {
-            return std::make_unique<materials::FrmVerificaMateriali>(
-                std::vector<std::string>{"Materiale 1: fk = 8 N/mm2", "Materiale 2: fk = 5 N/mm2"});
-        },
-        // Last: it starts a new project of its own.
-        [] { return std::make_unique<mainwindow::Benvenuto>(""); },
-    };
-}
-
 // Windows whose caption a title bar cut.
 const std::set<std::string> TitoliInteri = {"Verifica aggiornamento software",
                                             "Modifica coordinate nodo (numericamente)"};
@@ -280,6 +233,8 @@ protected:
                               << t.controllo->font().pointSizeF() << " pt";
         for (const std::string& tagliata : ColonneTagliate(finestra))
             ADD_FAILURE() << Nome(finestra) << ": " << tagliata;
+        for (const std::string& voce : VociTagliate(finestra))
+            ADD_FAILURE() << Nome(finestra) << ": " << voce;
         if (!ElenchiConColonne(finestra).empty() || TitoliInteri.count(finestra.windowTitle().toStdString()))
             Schermata(finestra);
         if (TitoliInteri.count(finestra.windowTitle().toStdString())) {
@@ -418,9 +373,9 @@ protected:
             vedi.show();
             Controlla(vedi);
         }
-        Elenchi elenchi;
-        for (const auto& crea : FinestreInterne(elenchi)) {
-            const std::unique_ptr<QWidget> finestra = crea();
+        ElenchiFinestre elenchi;
+        for (const FinestraInterna& interna : FinestreInterne()) {
+            const std::unique_ptr<QWidget> finestra = interna.crea(elenchi);
             finestra->show();
             Controlla(*finestra);
         }

@@ -1,8 +1,10 @@
 // The one QApplication of a widget-test program, on the offscreen platform, with Qt's Italian
-// texts and numbers kept in the C locale as the program does. The platform has no OpenGL: a
-// 3-D view shown there stays empty without its fatal error, unless a test asks for it.
+// texts, numbers kept in the C locale and every box selecting its whole text on focus as the
+// program does. The platform has no OpenGL: a 3-D view shown there stays empty without its fatal
+// error, unless a test asks for it.
 #pragma once
 
+#include "dialogs/selezionealfuoco.h"
 #include "platform/qt/qtservices.h"
 #include "platform/separatoredecimale.h"
 #include "view3d/vistagl.h"
@@ -19,6 +21,7 @@ inline QApplication& ApplicazioneDiProva()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* app = new QApplication(argc, argv);
         platform::qt::LoadItalianTranslation(*app);
+        dialogs::SelezionaAlFuoco(*app);
         steelgenerale::VerificaSeparatoreDecimale();
         OpenGL::VistaGL::ImpostaProvaContesto(OpenGL::VistaGL::ProvaContesto::Ignorato);
         return app;

@@ -1,6 +1,7 @@
 #include "platform/qt/qtgrigliaproprieta.h"
 
 #include "platform/qt/connetti.h"
+#include "platform/qt/nomeaccessibile.h"
 #include "platform/qt/qttext.h"
 
 #include <QCheckBox>
@@ -170,6 +171,9 @@ RigaProprieta& GrigliaProprieta::AggiungiRiga(const DescrizioneRiga& descrizione
     auto* voce = new QTreeWidgetItem(&genitore, QStringList(ToQString(descrizione.didascalia)));
     QWidget* editor = CreaEditor(descrizione);
     albero_->setItemWidget(voce, 1, editor);
+    // A row under another is named with the caption of the row it details ("Nodo Iniziale X (cm)=").
+    const std::string nome = sopra ? sopra->Didascalia() + " " + descrizione.didascalia : descrizione.didascalia;
+    NomeAccessibile(editor, ToQString(nome));
     auto& riga = *righe_.emplace_back(std::make_unique<RigaProprieta>(descrizione, *voce, *editor));
     for (const SceltaProprieta& scelta : descrizione.scelte)
         riga.AggiungiScelta(scelta);

@@ -2,6 +2,7 @@
 
 #include "platform/dentroschermo.h"
 #include "platform/manuale.h"
+#include "platform/qt/cornicefinestra.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/figuretesto.h"
 #include "platform/qt/tastoesc.h"
@@ -69,10 +70,7 @@ void QtHelpViewer::Colloca(const QWidget* richiedente)
     const QScreen* schermo = richiedente ? richiedente->screen() : QGuiApplication::primaryScreen();
     if (!schermo)
         return;
-    // The frame the window manager gave the window, or a usual one before it is first shown.
-    QMargins cornice = finestra_->windowHandle() ? finestra_->windowHandle()->frameMargins() : QMargins();
-    if (cornice.isNull())
-        cornice = QMargins(4, 28, 4, 4);
+    const QMargins cornice = CorniceDi(*finestra_);
     const QSize esterna = Dimensioni.grownBy(cornice);
     const Rettangolo sotto = richiedente ? DaQt(richiedente->frameGeometry()) : DaQt(schermo->availableGeometry());
     const Rettangolo r = SopraDentroArea(sotto, esterna.width(), esterna.height(), DaQt(schermo->availableGeometry()));

@@ -1,4 +1,5 @@
-// The status bar service on a QStatusBar: one label a panel, panels numbered from 1.
+// The status bar service on a QStatusBar: one label a panel, panels numbered from 1, side by side
+// in the bar's permanent area at the widths platform::LarghezzePannelli gives them.
 #pragma once
 
 #include "platform/feedback.h"
@@ -6,10 +7,11 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QStatusBar;
 
 namespace platform::qt {
+
+class FilaPannelli;
 
 struct StatusPanel {
     std::string text;  // shown until the first write
@@ -18,17 +20,16 @@ struct StatusPanel {
 
 class QtStatusBar : public StatusBar {
 public:
-    // Adds one permanent label to `bar` for each panel, left to right.
+    // Adds the panels to `bar`, left to right.
     QtStatusBar(QStatusBar& bar, const std::vector<StatusPanel>& panels);
 
     // A panel number outside 1 to the number of panels is ignored.
     void SetText(int panel, const std::string& text) override;
+    // The whole text, also while the panel shows it shortened.
     std::string Text(int panel) const;
 
 private:
-    QLabel* Panel(int panel) const;
-
-    std::vector<QLabel*> labels_;  // owned by the status bar
+    FilaPannelli* fila_;  // owned by the status bar
 };
 
 }  // namespace platform::qt
