@@ -185,6 +185,28 @@ protected:
     }
 };
 
+// The same with both sets saved first, as Vecchio() and Nuovo() make them.
+class ArrestiTraDueInsiemi : public Arresti {
+protected:
+    void SetUp() override
+    {
+        Arresti::SetUp();
+        vecchio = SetSalvato(Vecchio);
+        nuovo = SetSalvato(Nuovo);
+    }
+
+    // The folder as the save of Nuovo() over the old set stopped before its operation `n` leaves it.
+    Insieme FermatoAllOperazione(int32_t n)
+    {
+        Ripristina(vecchio);
+        Nuovo();
+        EXPECT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
+        return FileDellaCartella(CartellaProgetto());
+    }
+
+    Insieme vecchio, nuovo;
+};
+
 // The lines of a box's text that follow the line `titolo`, up to the next heading (a line ending
 // with ":") or the end.
 std::set<std::string> RigheSotto(const std::string& testo, const std::string& titolo)

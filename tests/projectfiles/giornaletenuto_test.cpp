@@ -29,15 +29,8 @@ enum class Fermata {
     VecchiRimossi,        // its journal marked done, its first old file removed
 };
 
-class GiornaleTenuto : public Arresti {
+class GiornaleTenuto : public ArrestiTraDueInsiemi {
 protected:
-    void SetUp() override
-    {
-        Arresti::SetUp();
-        vecchio = SetSalvato(Vecchio);
-        nuovo = SetSalvato(Nuovo);
-    }
-
     fs::path Giornale() const { return Compagno(".giornale"); }
 
     // The first operation of the save of Nuovo() over the old set before which `fermata` holds.
@@ -64,14 +57,6 @@ protected:
         Ripristina(vecchio);
         Nuovo();
         return foldercontent::FirstOperationWhen(giunta, [this] { Salva(Percorso()); });
-    }
-
-    // The folder as the save stopped before its operation `n` leaves it.
-    void Ferma(int32_t n)
-    {
-        Ripristina(vecchio);
-        Nuovo();
-        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
     }
 
     // The journal written again as the build before the contents were told wrote it.
@@ -124,8 +109,6 @@ protected:
         for (const auto& [nome, byte] : Copie())
             fs::rename(CartellaProgetto() / nome, cartella / nome);
     }
-
-    Insieme vecchio, nuovo;
 };
 
 // Only new files left beside a kept journal: today's journal cut to half, or the journal of the
@@ -150,7 +133,7 @@ TEST_P(GiornaleTenutoConSoloFileNuovi, OgniAperturaNeParlaEIlSalvataggioLasciaRi
     const SoloFileNuovi& caso = GetParam();
     const int32_t n = Operazione(caso.fermata);
     ASSERT_GT(n, 0);
-    Ferma(n);
+    FermatoAllOperazione(n);
     if (caso.senzaSomme)
         SenzaSomme();
     if (caso.copiaVecchiaCancellata)
@@ -180,7 +163,7 @@ class RiaperturaConLeCopieDiOggi : public GiornaleTenuto, public ::testing::With
 
 TEST_P(RiaperturaConLeCopieDiOggi, OgniAperturaNeParlaFinoAlSalvataggio)
 {
-    Ferma(Operazione(Fermata::TraIRinomini));
+    FermatoAllOperazione(Operazione(Fermata::TraIRinomini));
     GetParam().applica(Giornale());
     for (int volta = 1; volta <= 3; ++volta) {
         SCOPED_TRACE("apertura " + std::to_string(volta));
@@ -311,7 +294,7 @@ protected:
     void Disponi()
     {
         const CausaDelRiquadro& causa = GetParam();
-        Ferma(Operazione(causa.fermata));
+        FermatoAllOperazione(Operazione(causa.fermata));
         switch (causa.giornale) {
         case ComeGiornale::Intero: break;
         case ComeGiornale::SenzaSomme: SenzaSomme(); break;

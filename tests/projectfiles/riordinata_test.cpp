@@ -12,32 +12,14 @@
 
 namespace {
 
-class SalvataggioInCartellaRiordinata : public Arresti {
+class SalvataggioInCartellaRiordinata : public ArrestiTraDueInsiemi {
 protected:
-    void SetUp() override
-    {
-        Arresti::SetUp();
-        vecchio = SetSalvato(Vecchio);
-        nuovo = SetSalvato(Nuovo);
-    }
-
-    // The folder as the save of Nuovo() over the old set stopped before its operation `n` leaves it.
-    Insieme FermatoAllOperazione(int32_t n)
-    {
-        Ripristina(vecchio);
-        Nuovo();
-        EXPECT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
-        return FileDellaCartella(CartellaProgetto());
-    }
-
     int32_t OperazioniDelSalvataggio()
     {
         Ripristina(vecchio);
         Nuovo();
         return foldercontent::OperationsOf([this] { Salva(Percorso()); });
     }
-
-    Insieme vecchio, nuovo;
 };
 
 // Stopped among its renames, then one copy it left deleted and its journal with it: the opening

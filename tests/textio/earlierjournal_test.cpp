@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -61,6 +62,28 @@ protected:
             Complete();
             EXPECT_TRUE(std::find(ends.begin(), ends.end(), InFolder(folder.Path())) != ends.end())
                 << ::testing::PrintToString(InFolder(folder.Path()));
+        }
+    }
+
+    // The commit stopped at each operation after its journal was named, then each copy it left
+    // deleted in turn (a new file not in place, or an old file aside), and `alsoDeleted` run: the
+    // folder handed to `check`.
+    void EachCopyDeleted(const std::function<void()>& alsoDeleted, const std::function<void(const Files&)>& check) const
+    {
+        const std::vector<Operazione>& commit = save.Commit();
+        for (std::size_t n = save.GiornaleScritto(); n < commit.size(); ++n) {
+            Restore(folder.Path(), save.Vecchio());
+            Esegui(commit, n);
+            const Files stopped = InFolder(folder.Path());
+            for (const auto& [name, bytes] : Copies()) {
+                if (name.starts_with("casa.giornale"))
+                    continue;
+                SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1) + ", " + name + " deleted");
+                Restore(folder.Path(), stopped);
+                fs::remove(folder / name);
+                alsoDeleted();
+                check(InFolder(folder.Path()));
+            }
         }
     }
 
@@ -203,24 +226,12 @@ TEST_F(EarlierJournal, ANewFileLostBeforeItsOldOneWentAsideRenamesNothing)
 // together.
 TEST_F(EarlierJournal, OneCopyDeletedAtAnyOperationEndsWholeOrTouchesNothing)
 {
-    const std::vector<Operazione>& commit = save.Commit();
     int32_t kept = 0;
-    for (std::size_t n = save.GiornaleScritto(); n < commit.size(); ++n) {
-        Restore(folder.Path(), save.Vecchio());
-        Esegui(commit, n);
-        const Files stopped = InFolder(folder.Path());
-        for (const auto& [name, bytes] : Copies()) {
-            if (name.starts_with("casa.giornale"))
-                continue;
-            SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1) + ", " + name + " deleted");
-            Restore(folder.Path(), stopped);
-            fs::remove(folder / name);
-            const Files deleted = InFolder(folder.Path());
-            Complete();
-            kept += textio::PathExists(textio::KeptJournalName(journal));
-            ExpectKeptOrWhole(folder.Path(), journal, deleted, save);
-        }
-    }
+    EachCopyDeleted([] {}, [&](const Files& deleted) {
+        Complete();
+        kept += textio::PathExists(textio::KeptJournalName(journal));
+        ExpectKeptOrWhole(folder.Path(), journal, deleted, save);
+    });
     EXPECT_GT(kept, 0);
 }
 
@@ -229,43 +240,30 @@ TEST_F(EarlierJournal, OneCopyDeletedAtAnyOperationEndsWholeOrTouchesNothing)
 // names, or the new one, no copy being left.
 TEST_F(EarlierJournal, OneCopyAndTheJournalDeletedAtAnyOperationLeaveTheOldSetOrEveryCopyTold)
 {
-    const std::vector<Operazione>& commit = save.Commit();
     int32_t told = 0;
-    for (std::size_t n = save.GiornaleScritto(); n < commit.size(); ++n) {
-        Restore(folder.Path(), save.Vecchio());
-        Esegui(commit, n);
-        const Files stopped = InFolder(folder.Path());
-        for (const auto& [name, bytes] : Copies()) {
-            if (name.starts_with("casa.giornale"))
-                continue;
-            SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1) + ", " + name + " deleted");
-            Restore(folder.Path(), stopped);
-            fs::remove(folder / name);
-            fs::remove(journal);
-            const Files deleted = InFolder(folder.Path());
-            Complete();
-            const textio::InterruptedCommit left = textio::CommitWithoutJournal(journal, Targets());
-            if (!textio::MayBeMixed(left, false)) {
-                // The removal of casa.muc follows those of the old files.
-                Files set = InFolder(folder.Path());
-                std::erase_if(set, [](const auto& file) { return file.first.ends_with(".tmp"); });
-                Files written = set;
-                written.erase("casa.muc");
-                EXPECT_TRUE(set == save.Vecchio() || written == save.Nuovo()) << ::testing::PrintToString(deleted);
-                continue;
-            }
-            EXPECT_EQ(InFolder(folder.Path()), deleted);
-            EXPECT_TRUE(NessunFilePerso(save.Vecchio(), deleted) || NessunFilePerso(save.Nuovo(), deleted));
-            textio::FileSet next(journal);
-            next.Add(folder / "casa.mur", "newer a");
-            next.Add(folder / "casa.quo", "newer c");
-            next.Commit();
-            Files copies = deleted;
-            std::erase_if(copies, [](const auto& file) { return !file.first.ends_with(".tmp"); });
-            EXPECT_EQ(Copies(), copies);
-            ++told;
+    EachCopyDeleted([this] { fs::remove(journal); }, [&](const Files& deleted) {
+        Complete();
+        const textio::InterruptedCommit left = textio::CommitWithoutJournal(journal, Targets());
+        if (!textio::MayBeMixed(left, false)) {
+            // The removal of casa.muc follows those of the old files.
+            Files set = InFolder(folder.Path());
+            std::erase_if(set, [](const auto& file) { return file.first.ends_with(".tmp"); });
+            Files written = set;
+            written.erase("casa.muc");
+            EXPECT_TRUE(set == save.Vecchio() || written == save.Nuovo()) << ::testing::PrintToString(deleted);
+            return;
         }
-    }
+        EXPECT_EQ(InFolder(folder.Path()), deleted);
+        EXPECT_TRUE(NessunFilePerso(save.Vecchio(), deleted) || NessunFilePerso(save.Nuovo(), deleted));
+        textio::FileSet next(journal);
+        next.Add(folder / "casa.mur", "newer a");
+        next.Add(folder / "casa.quo", "newer c");
+        next.Commit();
+        Files copies = deleted;
+        std::erase_if(copies, [](const auto& file) { return !file.first.ends_with(".tmp"); });
+        EXPECT_EQ(Copies(), copies);
+        ++told;
+    });
     EXPECT_GT(told, 0);
 }
 
