@@ -144,7 +144,7 @@ void LeggiPannelli(const FileProgetto& file)
             FileTroncato(pannelli);
         const int32_t senzaQuota = posizione > quote.Count() ? GruppiSenzaQuota(*righe) : 0;
         if (senzaQuota > 0) {
-            SegnalaRichiamati(file.Compagno(SuffissoQuote), senzaQuota, pannelli);
+            SegnalaRichiamati(file, file.Compagno(SuffissoQuote), senzaQuota, pannelli);
             QuotePerse(quote.Count() + 1);
         }
         ScartaResto(*righe);

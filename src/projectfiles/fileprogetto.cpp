@@ -33,6 +33,22 @@ std::filesystem::path FileProgetto::Compagno(std::string_view suffisso) const
 
 std::filesystem::path FileProgetto::Giornale() const { return Compagno(SuffissoGiornale); }
 
+std::vector<std::filesystem::path> FileProgetto::FileDelSalvataggio() const
+{
+    // As the writers of Csalva add them; .cc1 and .muc are written empty or removed.
+    constexpr std::string_view compagni[] = {
+        SuffissoSisma,    SuffissoQuote,     SuffissoMateriali,         SuffissoAttivi,
+        SuffissoNodi,     SuffissoPannelli,  SuffissoCarichi,           SuffissoSetCarico,
+        SuffissoCarichiPrecedente,           SuffissoCarichiPannelli,   SuffissoCarichiPannelliPrecedente,
+        SuffissoSezioni,  SuffissoCombinazioni, SuffissoTravi,          SuffissoParMaschi,
+        SuffissoCdcMaschi,
+    };
+    std::vector<std::filesystem::path> file{principale};
+    for (const std::string_view suffisso : compagni)
+        file.push_back(Compagno(suffisso));
+    return file;
+}
+
 StatoFile Stato(const std::filesystem::path& file)
 {
     std::error_code ec;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace textio {
 class FileSet;
@@ -23,6 +24,9 @@ struct FileProgetto {
     std::filesystem::path Compagno(std::string_view suffisso) const;
     // The journal of the project's commits.
     std::filesystem::path Giornale() const;
+    // Every file a save of the project writes or may remove, in the order it writes them: the
+    // main file first (textio::RenamesBegun).
+    std::vector<std::filesystem::path> FileDelSalvataggio() const;
 };
 
 // What the disk holds under a file's name.

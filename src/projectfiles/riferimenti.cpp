@@ -35,11 +35,11 @@ public:
             mancanti_.insert(chiave);
     }
 
-    // Named against `file` as referred to by `da`, when any is missing.
-    void Segnala(const fs::path& file, const fs::path& da) const
+    // Named against `file`, of the set of `progetto`, as referred to by `da`, when any is missing.
+    void Segnala(const FileProgetto& progetto, const fs::path& file, const fs::path& da) const
     {
         if (!mancanti_.empty())
-            SegnalaRichiamati(file, static_cast<int32_t>(mancanti_.size()), da);
+            SegnalaRichiamati(progetto, file, static_cast<int32_t>(mancanti_.size()), da);
     }
 
 private:
@@ -60,9 +60,9 @@ void ControllaPannelli(const FileProgetto& file)
             materiali.insert(pannello.mat);
     });
     const fs::path pannelli = file.Compagno(SuffissoPannelli);
-    nodi.Segnala(file.Compagno(SuffissoNodi), pannelli);
+    nodi.Segnala(file, file.Compagno(SuffissoNodi), pannelli);
     if (!materiali.empty() && globals::Required(globals::MaterialiEdificio).Count() == 0)
-        SegnalaRichiamati(file.Compagno(SuffissoMateriali), static_cast<int32_t>(materiali.size()), pannelli);
+        SegnalaRichiamati(file, file.Compagno(SuffissoMateriali), static_cast<int32_t>(materiali.size()), pannelli);
 }
 
 // Applied loads name their base load by key, and base loads their load set.
@@ -77,11 +77,11 @@ void ControllaCarichi(const FileProgetto& file)
             }
     });
     const fs::path fileCarichi = FileCarichiLetto(file);
-    carichi.Segnala(fileCarichi, FileCarichiPannelliLetto(file));
+    carichi.Segnala(file, fileCarichi, FileCarichiPannelliLetto(file));
     ChiaviMancanti set(globals::Required(globals::ElencoSetCarico));
     for (const auto& carico : globals::Required(globals::CarichiBase))
         set.Richiamata(textio::IntegerToText(carico->SetCarico));
-    set.Segnala(file.Compagno(SuffissoSetCarico), fileCarichi);
+    set.Segnala(file, file.Compagno(SuffissoSetCarico), fileCarichi);
 }
 
 }  // namespace
@@ -101,10 +101,10 @@ bool SegnalaVuotoOMancante(const fs::path& file)
     return false;
 }
 
-void SegnalaRichiamati(const fs::path& file, int32_t quanti, const fs::path& da)
+void SegnalaRichiamati(const FileProgetto& progetto, const fs::path& file, int32_t quanti, const fs::path& da)
 {
     // A save over a set that lacked the file wrote it empty, and kept the copies it lacked.
-    if (Stato(file) == StatoFile::Vuoto && CopieConservate(file))
+    if (Stato(file) == StatoFile::Vuoto && CopieConservate(progetto, file))
         MancantiNelProgetto(file, quanti, da);
     else if (!SegnalaVuotoOMancante(file))
         RecordMancanti(file, quanti, da);

@@ -4,9 +4,11 @@
 #include "projectfiles/esito.h"
 #include "projectfiles/fileprogetto.h"
 #include "projectfiles/suffissi.h"
+#include "projectfiles/testosalvataggiointerrotto.h"
 #include "textio/files.h"
 #include "textio/journal.h"
 #include "textio/keptcopies.h"
+#include "textio/keptjournal.h"
 
 #include <algorithm>
 #include <optional>
@@ -68,8 +70,63 @@ std::filesystem::path PrincipaleDaLeggere(const FileProgetto& file, const textio
 // A journal that could be neither removed nor kept: the folder cannot be written.
 bool GiornaleRimasto(const std::filesystem::path& percorso)
 {
-    return textio::IsJournalName(percorso.filename().string()) && textio::PathExists(percorso)
-           && (!textio::ReadJournal(percorso) || !textio::PathExists(textio::KeptJournalName(percorso)));
+    return textio::IsJournalName(percorso.filename().string()) && textio::PathExists(percorso);
+}
+
+// What the save of `file` left beside its set, told as textio::CommitWithoutJournal tells it.
+textio::InterruptedCommit Lasciati(const FileProgetto& file)
+{
+    return textio::CommitWithoutJournal(file.Giornale(), file.FileDelSalvataggio());
+}
+
+// True when a folder of copies beside the project holds the copies the journal kept at `tenuto`
+// names: one a save moved there; of one that cannot be read, a copy of any file of the save.
+bool CopieSpostate(const FileProgetto& file, const fs::path& tenuto)
+{
+    const fs::path prima = file.Compagno(SuffissoCopie);
+    const std::optional<textio::Journal> giornale = textio::ReadJournalAs(tenuto, file.Giornale());
+    if (!giornale) {
+        const std::vector<fs::path> bersagli = file.FileDelSalvataggio();
+        return std::any_of(bersagli.begin(), bersagli.end(),
+                           [&prima](const fs::path& bersaglio) { return textio::CopiesKept(bersaglio, prima); });
+    }
+    std::vector<fs::path> copie;
+    for (const textio::Journal::Entry& voce : giornale->entries) {
+        copie.push_back(voce.temporary);
+        if (!voce.aside.empty())
+            copie.push_back(voce.aside);
+    }
+    return textio::AnyMovedThere(copie, prima);
+}
+
+// True when one of the journals `tenuti`, kept beside copies at an opening before, tells of
+// copies that are neither beside the set nor moved by a save: the user took them away, and the
+// files in place may still mix two sets. A journal kept with no copy beside it tells of none.
+bool CopieSparite(const FileProgetto& file, const textio::InterruptedCommit& lasciati,
+                  const std::vector<fs::path>& tenuti)
+{
+    return lasciati.AllFiles().empty() && std::any_of(tenuti.begin(), tenuti.end(), [&file](const fs::path& tenuto) {
+               return textio::PathExists(tenuto) && !CopieSpostate(file, tenuto);
+           });
+}
+
+// Why the box is shown: what the journals kept beside the set tell, the weakest first; none kept,
+// the journal is missing or could not be read.
+CausaInterruzione Causa(const FileProgetto& file, bool sparite)
+{
+    if (sparite)
+        return CausaInterruzione::CopieSparite;
+    bool copiaMancante = false, illeggibile = true;
+    for (const fs::path& tenuto : textio::KeptJournals(file.Giornale())) {
+        const textio::KeptBecause perche = textio::WhyKept(tenuto, file.Giornale());
+        if (perche == textio::KeptBecause::Unreadable)
+            return CausaInterruzione::GiornaleIlleggibile;
+        illeggibile = false;
+        copiaMancante = copiaMancante || perche == textio::KeptBecause::FilesCannotTell;
+    }
+    if (illeggibile)
+        return CausaInterruzione::GiornaleIlleggibile;
+    return copiaMancante ? CausaInterruzione::CopiaMancante : CausaInterruzione::CopieNonNominate;
 }
 
 // `giornale`, when there is one, is the journal that could not be removed.
@@ -82,48 +139,13 @@ std::string TestoCartellaNonScrivibile(const fs::path& cartella, const std::opti
 
 }  // namespace
 
-std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati, const std::filesystem::path& cartella,
-                                       const std::filesystem::path& sostituiti, const std::string& avviso,
-                                       bool ricomponibili)
-{
-    const auto nomi = [](const std::vector<std::filesystem::path>& file) {
-        std::vector<std::string> testi;
-        for (const auto& percorso : file)
-            testi.push_back(percorso.string());
-        return testi;
-    };
-    const std::string perche = ricomponibili
-                                   ? "il suo giornale manca o non si può leggere"
-                                   : "una copia che il suo giornale nomina manca o non è dove il giornale dice";
-    const std::string insiemi = ricomponibili ? "si potranno ancora ricomporre sia i file di prima sia quelli nuovi."
-                                              : "si potranno ricomporre i file di prima o quelli nuovi, ma forse "
-                                                "non entrambi.";
-    std::string testo =
-        "Un salvataggio del progetto è stato interrotto e " + perche + ": i file del progetto possono essere in "
-        "parte quelli di prima e in parte quelli nuovi. Nessun salvataggio cancellerà le copie lasciate dal "
-        "salvataggio: il prossimo salvataggio del progetto le sposterà nella cartella "
-        + cartella.string() + ", dove nessuna apertura le scambierà più per quelle di un salvataggio interrotto. "
-        "Prima di sostituire i file del progetto, quel salvataggio ne metterà una copia nella cartella "
-        + sostituiti.string() + ": con quei file e con le copie elencate qui sotto " + insiemi;
-    if (!avviso.empty())
-        testo += "\r\n" + avviso;
-    const std::pair<const char*, const std::vector<std::filesystem::path>*> elenchi[] = {
-        {"Copie dei file di prima:", &lasciati.oldFiles},
-        {"File nuovi non messi al loro posto:", &lasciati.newFiles},
-        {"Copie lasciate da una versione precedente del programma, dei file di prima o di quelli nuovi:",
-         &lasciati.earlierFiles},
-    };
-    for (const auto& [titolo, file] : elenchi)
-        if (!file->empty())
-            testo = platform::TestoConElenco(testo + "\r\n" + titolo, nomi(*file));
-    return testo;
-}
-
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
 {
     const fs::path cartellaProgetto = file.Giornale().parent_path();
     textio::RemoveProbesLeft(cartellaProgetto);
     const bool giornale = textio::JournalInAnyState(file.Giornale());
+    // Kept at an opening before, beside copies: a journal kept now may have none.
+    const std::vector<fs::path> tenutiPrima = textio::KeptJournals(file.Giornale());
     std::optional<std::filesystem::path> nonRimosso;
     try {
         textio::CompleteJournal(file.Giornale());
@@ -134,10 +156,11 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
         }
         nonRimosso = errore.Path();
     }
-    const textio::InterruptedCommit lasciati = textio::CommitWithoutJournal(file.Giornale());
-    if (!textio::MayBeMixed(lasciati, giornale)) {
+    const textio::InterruptedCommit lasciati = Lasciati(file);
+    const bool sparite = CopieSparite(file, lasciati, tenutiPrima);
+    if (!textio::MayBeMixed(lasciati, giornale) && !sparite) {
         if (lasciati.journalKept)
-            textio::TryRemoveFile(textio::KeptJournalName(file.Giornale()));
+            textio::RemoveKeptJournals(file.Giornale());
         if (nonRimosso)
             SegnalaFile(MessaggioScrittura, *nonRimosso);
         return {!nonRimosso, file.principale};
@@ -146,48 +169,47 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
     if (nonRimosso || !textio::FolderWritable(cartellaProgetto))
         avviso = TestoCartellaNonScrivibile(cartellaProgetto, nonRimosso);
     const fs::path cartella = CartellaDelleCopie(file, lasciati);
-    const bool ricomponibili = !textio::ReadKeptJournal(file.Giornale());
-    platform::ShowMessage(
-        TestoSalvataggioInterrotto(lasciati, cartella, CartellaDeiSostituiti(cartella), avviso, ricomponibili),
-        platform::ButtonSet::Ok, platform::Icon::Exclamation);
+    platform::ShowMessage(TestoSalvataggioInterrotto(lasciati, cartella, CartellaDeiSostituiti(cartella), avviso,
+                                                     Causa(file, sparite)),
+                          platform::ButtonSet::Ok, platform::Icon::Exclamation);
     return {false, PrincipaleDaLeggere(file, lasciati)};
 }
 
-bool CopieConservate(const std::filesystem::path& bersaglio)
+bool CopieConservate(const FileProgetto& file, const std::filesystem::path& bersaglio)
 {
-    const textio::InterruptedCommit lasciati =
-        textio::CommitWithoutJournal(fs::path(bersaglio).replace_extension(SuffissoGiornale));
+    const textio::InterruptedCommit lasciati = Lasciati(file);
     const std::vector<fs::path> accanto = lasciati.AllFiles();
     const bool copiaAccanto = textio::MayBeMixed(lasciati, false) &&
                               std::any_of(accanto.begin(), accanto.end(),
                                           [&bersaglio](const fs::path& copia) { return CopiaDi(copia, bersaglio); });
-    return copiaAccanto || textio::CopiesKept(bersaglio, fs::path(bersaglio).replace_extension(SuffissoCopie));
+    return copiaAccanto || textio::CopiesKept(bersaglio, file.Compagno(SuffissoCopie));
 }
 
 CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file) : giornale_(file.Giornale())
 {
     if (textio::JournalInAnyState(file.Giornale()))
         return;
-    lasciati_ = textio::CommitWithoutJournal(file.Giornale());
+    lasciati_ = Lasciati(file);
+    copie_ = lasciati_.LeavingOrder(file.FileDelSalvataggio());
+    sparite_ = CopieSparite(file, lasciati_, textio::KeptJournals(file.Giornale()));
     misti_ = textio::MayBeMixed(lasciati_, false);
     cartella_ = CartellaDelleCopie(file, lasciati_);
 }
 
 void CopieDiUnSalvataggio::PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const
 {
-    const std::vector<fs::path> copie = lasciati_.AllFiles();
-    if (copie.empty())
+    if (copie_.empty() && !sparite_)
         return;
     textio::KeepFiles(bersagli, CartellaDeiSostituiti(cartella_));
     if (!misti_)
-        textio::MoveCopies(copie, cartella_);
+        textio::MoveCopies(copie_, cartella_);
 }
 
 void CopieDiUnSalvataggio::Riordina() const
 {
-    const bool spostate = !misti_ || textio::MoveCopies(lasciati_.AllFiles(), cartella_);
+    const bool spostate = !misti_ || textio::MoveCopies(copie_, cartella_);
     if (spostate && lasciati_.journalKept)
-        textio::TryRemoveFile(textio::KeptJournalName(giornale_));
+        textio::RemoveKeptJournals(giornale_);
 }
 
 }  // namespace projectfiles

@@ -13,18 +13,6 @@ namespace projectfiles {
 
 struct FileProgetto;
 
-// The box's text: the copies of the old files, the new files not in place, and the copies the
-// earlier build left, one a line under each title; the next save moves them to `cartella`, and
-// first keeps in `sostituiti` the files of the set it replaces, so that both sets can still be
-// put together where `ricomponibili` (the journal is missing or cannot be read: no copy was
-// removed yet), else one of them, maybe not both (a whole journal names a copy that is not
-// there, or not every copy there). `avviso`, when not empty, follows the first paragraph on a
-// line of its own.
-std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati,
-                                       const std::filesystem::path& cartella,
-                                       const std::filesystem::path& sostituiti, const std::string& avviso,
-                                       bool ricomponibili);
-
 // What the opening found of the project's saves: whether the files about to be read are one
 // save's, and the file the main file is read from.
 struct SalvataggioCompletato {
@@ -36,19 +24,20 @@ struct SalvataggioCompletato {
 
 // Completes the journal of the project's commits before the set is read. A file it cannot put
 // in place is named in the box "Impossibile scrivere il File "; copies of a save that may have
-// mixed the two sets (textio::MayBeMixed) are named in a box of TestoSalvataggioInterrotto,
-// and stay, also when the folder cannot be written, which the box then says (its journal
-// damaged or missing alike). Not intero in either case: the files about to be read may mix two
-// saves. While the journal is kept beside such copies, every opening says so again; once none
-// is left, the kept journal goes. The new files of the earlier build's save cut before its
-// journal are no such copies. The probes of the folder's writability an opening killed
-// meanwhile left go first.
+// mixed the two sets (textio::MayBeMixed, the save's own files in its order) are named in a box
+// of TestoSalvataggioInterrotto, and stay, also when the folder cannot be written, which the box
+// then says (its journal damaged or missing alike). Not intero in either case: the files about
+// to be read may mix two saves. While a journal is kept beside such copies, every opening says
+// so again; once none is left, the kept journals go when a folder of copies beside the project
+// holds those they name (a save moved them there), and stay, the box saying so, when the copies
+// are nowhere. The new files of a save cut before its journal are no such copies. The probes of
+// the folder's writability an opening killed meanwhile left go first.
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file);
 
-// True when copies of `bersaglio`, a file of its set, are kept: in a folder of copies beside
-// the project, or still beside the set among copies that may tell of a mixed one. A save over
-// such a set wrote `bersaglio`, and keeps them, or would have, had it not stopped before.
-bool CopieConservate(const std::filesystem::path& bersaglio);
+// True when copies of `bersaglio`, a file of the set of `file`, are kept: in a folder of copies
+// beside the project, or still beside the set among copies that may tell of a mixed one. A save
+// over such a set wrote `bersaglio`, and keeps them, or would have, had it not stopped before.
+bool CopieConservate(const FileProgetto& file, const std::filesystem::path& bersaglio);
 
 // The copies of an interrupted save as a save of the project finds them before it writes:
 // each goes to the folder the opening named, none is removed. Nothing when a journal lies
@@ -57,24 +46,28 @@ class CopieDiUnSalvataggio {
 public:
     explicit CopieDiUnSalvataggio(const FileProgetto& file);
     // Once the set is written, before its journal is named: whenever copies lie beside the set,
-    // each of `bersagli` (the files the save writes or removes) that exists is kept in a new
-    // folder within theirs, so that the two sets they may tell of can still be put together
-    // after the save, however the opening judged them (the earlier build named old and new
-    // files alike, and its journal, once lost, no longer tells them apart). Then the copies
-    // taken for the new files of the earlier build's save cut before its journal go to their
-    // folder, so that a crash of this save leaves only its own. Throws textio::FileError when a
-    // file cannot be kept.
+    // or a kept journal's copies are nowhere, each of `bersagli` (the files the save writes or
+    // removes) that exists is kept in a new folder within theirs, so that the two sets they may
+    // tell of can still be put together after the save, however the opening judged them (the
+    // earlier build named old and new files alike, and its journal, once lost, no longer tells
+    // them apart). Then the copies taken for the new files of a save cut before its journal go
+    // to their folder, so that a crash of this save leaves only its own. Throws
+    // textio::FileError when a file cannot be kept.
     void PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const;
     // Once the set is written: the copies that may tell of a mixed set, the old files last, so
     // that those a crash leaves beside the set still tell of it; then, once none is left, the
-    // journal kept beside them.
+    // journals kept beside them.
     void Riordina() const;
 
 private:
     textio::InterruptedCommit lasciati_;
+    // In the order they are moved, so that a save cut short leaves no state a save among its
+    // renames leaves (textio::InterruptedCommit::LeavingOrder).
+    std::vector<std::filesystem::path> copie_;
     std::filesystem::path giornale_;
     std::filesystem::path cartella_;
     bool misti_ = false;
+    bool sparite_ = false;  // a kept journal's copies are nowhere
 };
 
 }  // namespace projectfiles

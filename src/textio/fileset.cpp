@@ -3,6 +3,7 @@
 
 #include "textio/files.h"
 #include "textio/journal.h"
+#include "textio/keptjournal.h"
 #include "textio/leftovers.h"
 #include "textio/recordwriter.h"
 
@@ -31,25 +32,31 @@ bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveF
 // Temporaries an earlier write of the same targets could not remove, or a crash left: gone
 // before the targets are written (or removed) again, but for those a journal still needs. A
 // folder where old files lie aside that no journal accounts for keeps all: they are what is
-// left of a commit whose journal was lost, and its new files go with them. The earlier build's
-// files are kept too, as they may be old files, but for its journals' temporaries. Nothing goes
-// while the journal was kept (KeptJournalName): its copies wait for a save to move them. One pass
-// over each folder.
-void SweepLeftovers(const std::vector<fs::path>& targets, const fs::path& journal)
+// left of a commit whose journal was lost, and its new files go with them; so does one whose new
+// files left tell that a commit of the files of `order` (those the whole set writes, in its
+// order) had begun its renames (RenamesBegun). The earlier build's files are kept too, as they
+// may be old files, but for its journals' temporaries. Nothing goes while a journal is kept
+// (KeptJournals): its copies wait for a save to move them. One pass over each folder, the last
+// targets' leftovers first (LastTargetsFirst), so that a sweep cut short leaves no state a
+// commit among its renames leaves.
+void SweepLeftovers(const std::vector<fs::path>& targets, const std::vector<fs::path>& order, const fs::path& journal)
 {
-    if (PathExists(KeptJournalName(journal)))
+    if (!KeptJournals(journal).empty())
         return;
     std::map<fs::path, std::set<std::string>> names;  // folder: target names
     for (const fs::path& target : targets)
         names[target.parent_path()].insert(target.filename().string());
     for (const auto& [folder, inFolder] : names) {
         const std::vector<Leftover> leftovers = UnjournaledLeftovers(folder);
-        if (AnyAside(leftovers))
+        if (AnyAside(leftovers) || RenamesBegun(leftovers, order))
             continue;
+        std::vector<fs::path> swept;
         for (const Leftover& leftover : leftovers)
             if (inFolder.count(leftover.target)
                 && (leftover.kind == Leftover::Kind::New || IsJournalName(leftover.target)))
-                TryRemoveFile(leftover.path);
+                swept.push_back(leftover.path);
+        for (const fs::path& path : LastTargetsFirst(swept, order))
+            TryRemoveFile(path);
     }
 }
 
@@ -102,8 +109,14 @@ FileSet::Temporary::~Temporary()
 
 FileSet::~FileSet()
 {
-    for (const Step& step : steps_)
-        RemoveOurs(step.temporary);
+    RemoveTemporaries();
+}
+
+void FileSet::RemoveTemporaries() const
+{
+    // The last first, as SweepLeftovers removes them.
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step)
+        RemoveOurs(step->temporary);
 }
 
 void FileSet::Add(fs::path path, std::string bytes) { files_.push_back({std::move(path), std::move(bytes), {}}); }
@@ -130,14 +143,14 @@ void FileSet::Prepare(const fs::path& first)
 void FileSet::Write(fs::path path, std::string_view bytes)
 {
     Prepare(path);
-    SweepLeftovers({path}, journal_);
+    SweepLeftovers({path}, {}, journal_);
     WriteTemporary(path, bytes);
 }
 
 void FileSet::Write(fs::path path, const std::function<void(RecordWriter&)>& records)
 {
     Prepare(path);
-    SweepLeftovers({path}, journal_);
+    SweepLeftovers({path}, {}, journal_);
     WriteTemporary(path, records);
 }
 
@@ -145,19 +158,25 @@ void FileSet::Write(std::span<const fs::path> paths, const std::function<void(st
 {
     if (!paths.empty())
         Prepare(paths.front());
-    SweepLeftovers({paths.begin(), paths.end()}, journal_);
+    SweepLeftovers({paths.begin(), paths.end()}, {}, journal_);
     WriteTemporaries(paths, records);
 }
 
 void FileSet::RemoveOnCommit(fs::path path) { removals_.push_back(std::move(path)); }
 
-std::vector<fs::path> FileSet::Targets() const
+std::vector<fs::path> FileSet::Written() const
 {
     std::vector<fs::path> targets;
     for (const Step& step : steps_)
         targets.push_back(step.target);
     for (const File& file : files_)
         targets.push_back(file.target);
+    return targets;
+}
+
+std::vector<fs::path> FileSet::Targets() const
+{
+    std::vector<fs::path> targets = Written();
     targets.insert(targets.end(), removals_.begin(), removals_.end());
     return targets;
 }
@@ -179,8 +198,7 @@ void FileSet::Fail(const fs::path& target)
     if (undone && journaled_)
         undone = RemoveOurs(journal_);
     if (undone)
-        for (const Step& step : steps_)
-            RemoveOurs(step.temporary);
+        RemoveTemporaries();
     steps_.clear();
     journalTemporary_.clear();
     journaled_ = false;
@@ -298,7 +316,7 @@ void FileSet::Commit()
     if (!steps_.empty() || !files_.empty()) {
         Prepare(steps_.empty() ? files_.front().target : steps_.front().target);
         targets.push_back(journal_);  // its temporary too
-        SweepLeftovers(targets, journal_);
+        SweepLeftovers(targets, Written(), journal_);
     }
     for (const File& file : files_) {
         if (file.records)

@@ -71,6 +71,9 @@ public:
     void Commit();
 
 private:
+    // The files the commit writes: those written at once, then those added, in their order.
+    std::vector<std::filesystem::path> Written() const;
+
     struct File {
         std::filesystem::path target;
         std::string bytes;
@@ -114,6 +117,8 @@ private:
     // The temporaries of `paths`, their records made by `records` and handed on as they come.
     void WriteTemporaries(std::span<const std::filesystem::path> paths,
                           const std::function<void(std::span<RecordWriter>)>& records);
+    // Removes the temporaries written, the last one first; one that stays is no failure.
+    void RemoveTemporaries() const;
     // Puts back what the set changed, newest first, removes its journal and temporaries and
     // throws; when an old file cannot be put back, the journal and the temporaries stay.
     [[noreturn]] void Fail(const std::filesystem::path& target);

@@ -7,6 +7,7 @@
 
 #include "textio/diskflush.h"
 #include "textio/files.h"
+#include "textio/keptjournal.h"
 #include "textio/leftovers.h"
 
 #include <algorithm>
@@ -29,8 +30,6 @@ constexpr std::string_view End = "fine ";
 constexpr std::string_view Done = ".fatto";
 // The journal's name while its commit is undone.
 constexpr std::string_view Undoing = ".annullo";
-// The journal's name once its commit can be neither finished nor undone.
-constexpr std::string_view Kept = ".sospeso";
 
 fs::path DoneName(const fs::path& journal) { return fs::path(journal) += Done; }
 fs::path UndoingName(const fs::path& journal) { return fs::path(journal) += Undoing; }
@@ -301,23 +300,44 @@ Way WayOf(const Journal& journal, bool undoing)
     return allOld ? Way::Undo : Way::Keep;
 }
 
-// Copies of files of the set beside it that no whole journal names: told by no journal, they
-// may be what is left of another commit.
-bool CopiesNoJournalNames(const fs::path& path)
+// True when the journal tells the content of every new file.
+bool TellsContents(const Journal& journal)
+{
+    return std::all_of(journal.entries.begin(), journal.entries.end(),
+                       [](const Journal::Entry& entry) { return entry.content.has_value(); });
+}
+
+// True when `name` is one of the files the journal's commit writes or removes.
+bool TargetOf(const Journal& journal, std::string_view name)
+{
+    return std::any_of(journal.entries.begin(), journal.entries.end(),
+                       [name](const Journal::Entry& entry) { return entry.target.filename() == name; })
+           || std::any_of(journal.removals.begin(), journal.removals.end(),
+                          [name](const fs::path& removal) { return removal.filename() == name; });
+}
+
+// Copies beside the set that no whole journal names: told by no journal, they may be what is
+// left of another commit. Only copies of the targets of `read` count, or of any file of the set
+// when the journal at `path` cannot be read: the temporaries a run left of result files are no
+// copies of a save.
+bool CopiesNoJournalNames(const fs::path& path, const std::optional<Journal>& read)
 {
     const std::optional<std::string> prefix = SetPrefix(path.filename().string());
     const std::vector<Leftover> leftovers = UnjournaledLeftovers(path.parent_path());
-    return prefix && std::any_of(leftovers.begin(), leftovers.end(),
-                                 [&prefix](const Leftover& leftover) { return InSet(leftover.target, *prefix); });
+    return prefix && std::any_of(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
+               return InSet(leftover.target, *prefix) && (!read || TargetOf(*read, leftover.target));
+           });
 }
 
-// The journal at `path` kept, every file as it is; the journal that cannot be kept is named.
+// The journal at `path` kept under a name no kept journal bears, every file as it is; the
+// journal that cannot be kept is named.
 void Keep(const fs::path& path, const fs::path& journal)
 {
-    if (!TryRenameFile(path, KeptJournalName(journal)))
+    const fs::path kept = FreeKeptJournalName(journal);
+    if (!TryRenameFile(path, kept))
         throw WriteError(path);
     if (!FlushFolder(journal.parent_path()))
-        throw WriteError(KeptJournalName(journal));
+        throw WriteError(kept);
 }
 
 // The old files and the removals of a journal marked done go, then the journal, unless an old
@@ -371,19 +391,22 @@ void Undo(const fs::path& path, const Journal& journal, const fs::path& folder)
 
 // The journal at `path`, the one at `journal` in the state `undoing` tells, finished, undone or
 // kept. Named only once whole: one that cannot be read was damaged since, and tells nothing; it
-// goes unless copies lie beside the set, of which it may have told.
+// goes unless copies lie beside the set, of which it may have told. One that tells each new
+// file's content knows its own files from any other copy; one that does not cannot tell its
+// copies from those of another commit beside them.
 void Complete(const fs::path& path, const fs::path& journal, bool undoing)
 {
     const fs::path folder = path.parent_path();
     const std::optional<Journal> read = ReadJournal(path);
     if (!read || read->entries.empty()) {
-        if (read || !CopiesNoJournalNames(journal))
+        if (read || !CopiesNoJournalNames(journal, read))
             RemoveFile(path);
         else
             Keep(path, journal);
         return;
     }
-    const Way way = !undoing && CopiesNoJournalNames(journal) ? Way::Keep : WayOf(*read, undoing);
+    const bool foreignCopies = !undoing && !TellsContents(*read) && CopiesNoJournalNames(journal, read);
+    const Way way = foreignCopies ? Way::Keep : WayOf(*read, undoing);
     if (way == Way::Keep) {
         Keep(path, journal);
     } else if (way == Way::Finish) {
@@ -405,8 +428,7 @@ void Complete(const fs::path& path, const fs::path& journal, bool undoing)
 
 std::string JournalBytes(const Journal& journal, const fs::path& folder)
 {
-    const bool content = std::all_of(journal.entries.begin(), journal.entries.end(),
-                                     [](const Journal::Entry& entry) { return entry.content.has_value(); });
+    const bool content = TellsContents(journal);
     std::string bytes(content ? Header : HeaderWithoutContent);
     for (const Journal::Entry& entry : journal.entries) {
         bytes += 'T';
@@ -431,14 +453,7 @@ std::string JournalBytes(const Journal& journal, const fs::path& folder)
     return bytes;
 }
 
-std::optional<Journal> ReadJournal(const fs::path& path)
-{
-    try {
-        return Parse(ReadFileBytes(path), path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-}
+std::optional<Journal> ReadJournal(const fs::path& path) { return ReadJournalAs(path, path); }
 
 bool EndsAfter(std::string_view name, std::string_view end)
 {
@@ -453,16 +468,16 @@ std::optional<std::string> SetPrefix(std::string_view name)
     return guarded ? std::optional(std::string(*guarded) + '.') : std::nullopt;
 }
 
-fs::path KeptJournalName(const fs::path& path) { return fs::path(path) += Kept; }
-
-std::optional<Journal> ReadKeptJournal(const fs::path& path)
+std::optional<Journal> ReadJournalAs(const fs::path& file, const fs::path& path)
 {
     try {
-        return Parse(ReadFileBytes(KeptJournalName(path)), path);
+        return Parse(ReadFileBytes(file), path);
     } catch (const FileError&) {
         return std::nullopt;
     }
 }
+
+bool FilesTellTheWay(const Journal& journal) { return WayOf(journal, false) != Way::Keep; }
 
 void Content::Add(std::string_view bytes)
 {

@@ -56,14 +56,13 @@ std::optional<std::string> SetPrefix(std::string_view name);
 // True when the journal at `path` is there under its name, marked done or being undone.
 bool JournalInAnyState(const std::filesystem::path& path);
 
-// The name under which the journal at `path` is kept when its commit can be neither finished nor
-// undone, or when it cannot be read with copies beside the set: "casa.giornale.sospeso". It is no
-// journal's name, so that no commit takes it for its own or replaces it; it tells every opening
-// that the files beside the set may mix two sets, until a save has moved the copies away.
-std::filesystem::path KeptJournalName(const std::filesystem::path& path);
-// The journal kept so, read as the journal at `path`; nullopt when there is none or it cannot be
-// read (it was kept damaged).
-std::optional<Journal> ReadKeptJournal(const std::filesystem::path& path);
+// The journal in the file at `file` (one kept, keptjournal.h), read as the journal at `path`;
+// nullopt as ReadJournal.
+std::optional<Journal> ReadJournalAs(const std::filesystem::path& file, const std::filesystem::path& path);
+
+// True when the files tell which set each target of the journal's commit holds, so that the
+// commit can be finished or undone.
+bool FilesTellTheWay(const Journal& journal);
 
 // True where `name` ends with `end` and holds more before it.
 bool EndsAfter(std::string_view name, std::string_view end);
@@ -79,11 +78,12 @@ void RetireJournal(const std::filesystem::path& path, const Journal& journal);
 // undone on the disk, puts every old file back and removes the new ones not in place; then
 // removes the journal. A journal being undone is undone first. A journal written before the
 // content was told knows a target's content only by the order its commit renamed the files in.
-// Where the files cannot tell which set a target holds, or copies lie beside the set that the
-// journal does not name, no file is renamed or removed and the journal is kept
-// (KeptJournalName). Nothing when there is none; a journal that cannot be read goes, or is kept
-// when copies lie beside the set. Throws FileError (writing) naming a file it could not put in
-// place; the journal stays then, for the next try.
+// Where the files cannot tell which set a target holds, or, for a journal that tells no content,
+// copies of its targets lie beside the set that it does not name, no file is renamed or removed
+// and the journal is kept (FreeKeptJournalName), beside any kept before. Nothing when there is
+// none; a journal that cannot be read goes, or is kept when copies lie beside the set. Throws
+// FileError (writing) naming a file it could not put in place; the journal stays then, for the
+// next try.
 void CompleteJournal(const std::filesystem::path& path);
 
 }  // namespace textio

@@ -6,6 +6,7 @@
 #include "textio/leftovers.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -25,6 +26,19 @@ fs::path Numbered(const fs::path& first, int n)
         folder += number;
     }
     return folder;
+}
+
+// True when `holds` holds for a folder FolderForCopies may choose from `first` on.
+bool AnyFolderOfCopies(const fs::path& first, const std::function<bool(const fs::path&)>& holds)
+{
+    for (int n = 1;; ++n) {
+        const fs::path folder = Numbered(first, n);
+        if (!PathExists(folder))
+            return false;
+        std::error_code ec;
+        if (fs::is_directory(folder, ec) && holds(folder))
+            return true;
+    }
 }
 
 }  // namespace
@@ -72,17 +86,18 @@ bool MoveCopies(const std::vector<fs::path>& copies, const fs::path& folder)
 bool CopiesKept(const fs::path& target, const fs::path& first)
 {
     const std::string name = target.filename().string();
-    for (int n = 1;; ++n) {
-        const fs::path folder = Numbered(first, n);
-        if (!PathExists(folder))
-            return false;
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec))
-            continue;
+    return AnyFolderOfCopies(first, [&name](const fs::path& folder) {
         const std::vector<Leftover> copies = UnjournaledLeftovers(folder);
-        if (std::any_of(copies.begin(), copies.end(), [&name](const Leftover& copy) { return copy.target == name; }))
-            return true;
-    }
+        return std::any_of(copies.begin(), copies.end(), [&name](const Leftover& copy) { return copy.target == name; });
+    });
+}
+
+bool AnyMovedThere(const std::vector<fs::path>& copies, const fs::path& first)
+{
+    return AnyFolderOfCopies(first, [&copies](const fs::path& folder) {
+        return std::any_of(copies.begin(), copies.end(),
+                           [&folder](const fs::path& copy) { return PathExists(folder / copy.filename()); });
+    });
 }
 
 }  // namespace textio

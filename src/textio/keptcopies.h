@@ -28,5 +28,7 @@ bool MoveCopies(const std::vector<std::filesystem::path>& copies, const std::fil
 // True when a folder FolderForCopies may choose from `first` on holds a copy of the file
 // `target` ("<target name>.~<n>..."), as a save that moved them there leaves it.
 bool CopiesKept(const std::filesystem::path& target, const std::filesystem::path& first);
+// True when such a folder holds a file named as one of `copies`.
+bool AnyMovedThere(const std::vector<std::filesystem::path>& copies, const std::filesystem::path& first);
 
 }  // namespace textio

@@ -2,6 +2,7 @@
 
 #include "textio/files.h"
 #include "textio/journal.h"
+#include "textio/keptjournal.h"
 
 #include <algorithm>
 #include <atomic>
@@ -151,7 +152,38 @@ bool AnyAside(const std::vector<Leftover>& leftovers)
                        [](const Leftover& leftover) { return leftover.kind == Leftover::Kind::Old; });
 }
 
-InterruptedCommit CommitWithoutJournal(const fs::path& journal)
+bool RenamesBegun(const std::vector<Leftover>& leftovers, const std::vector<fs::path>& targets)
+{
+    const auto newFileLeft = [&leftovers](const fs::path& target) {
+        const std::string name = target.filename().string();
+        return std::any_of(leftovers.begin(), leftovers.end(), [&name](const Leftover& leftover) {
+            return leftover.kind != Leftover::Kind::Old && leftover.target == name;
+        });
+    };
+    if (targets.empty())
+        return false;
+    const auto later = std::next(targets.begin());
+    if (!newFileLeft(targets.front()))
+        return std::any_of(later, targets.end(), newFileLeft);
+    return !PathExists(targets.front()) && std::any_of(later, targets.end(), PathExists);
+}
+
+std::vector<fs::path> LastTargetsFirst(std::vector<fs::path> copies, const std::vector<fs::path>& targets)
+{
+    // The place of a copy's target among `targets` from the last: 0 for a file not among them.
+    const auto fromTheLast = [&targets](const fs::path& copy) {
+        const std::optional<Leftover> leftover = AsLeftover(copy);
+        for (std::size_t t = targets.size(); leftover && t-- > 0;)
+            if (targets[t].filename() == leftover->target)
+                return targets.size() - t;
+        return std::size_t{0};
+    };
+    std::stable_sort(copies.begin(), copies.end(),
+                     [&](const fs::path& a, const fs::path& b) { return fromTheLast(a) < fromTheLast(b); });
+    return copies;
+}
+
+InterruptedCommit CommitWithoutJournal(const fs::path& journal, const std::vector<fs::path>& targets)
 {
     const std::optional<std::string> prefix = SetPrefix(journal.filename().string());
     if (!prefix)
@@ -159,16 +191,27 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal)
     std::vector<Leftover> leftovers = UnjournaledLeftovers(journal.parent_path());
     std::erase_if(leftovers, [&prefix](const Leftover& leftover) { return !InSet(leftover.target, *prefix); });
     InterruptedCommit left;
-    left.journalKept = PathExists(KeptJournalName(journal));
-    const bool aside = AnyAside(leftovers) || left.journalKept;
-    left.earlierFilesNew = !aside && EarlierFilesNew(leftovers, journal.parent_path(), *prefix);
+    left.journalKept = !KeptJournals(journal).empty();
+    left.renamesBegun = RenamesBegun(leftovers, targets);
+    const bool told = AnyAside(leftovers) || left.renamesBegun || left.journalKept;
+    left.earlierFilesNew = !told && EarlierFilesNew(leftovers, journal.parent_path(), *prefix);
     for (const Leftover& leftover : leftovers) {
         if (leftover.kind == Leftover::Kind::Earlier)
             left.earlierFiles.push_back(leftover.path);
-        else if (aside)
+        else if (told)
             (leftover.kind == Leftover::Kind::Old ? left.oldFiles : left.newFiles).push_back(leftover.path);
     }
     return left;
+}
+
+std::vector<fs::path> InterruptedCommit::LeavingOrder(const std::vector<fs::path>& targets) const
+{
+    std::vector<fs::path> all;
+    for (const std::vector<fs::path>* kind : {&newFiles, &earlierFiles, &oldFiles}) {
+        const std::vector<fs::path> ordered = LastTargetsFirst(*kind, targets);
+        all.insert(all.end(), ordered.begin(), ordered.end());
+    }
+    return all;
 }
 
 std::vector<fs::path> InterruptedCommit::AllFiles() const
@@ -181,7 +224,7 @@ std::vector<fs::path> InterruptedCommit::AllFiles() const
 
 bool MayBeMixed(const InterruptedCommit& left, bool journalFound)
 {
-    return !left.oldFiles.empty() || (left.journalKept && !left.AllFiles().empty())
+    return !left.oldFiles.empty() || left.renamesBegun || (left.journalKept && !left.AllFiles().empty())
            || (!left.earlierFiles.empty() && (journalFound || !left.earlierFilesNew));
 }
 

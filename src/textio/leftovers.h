@@ -39,31 +39,53 @@ std::vector<Leftover> UnjournaledLeftovers(const std::filesystem::path& folder);
 // journal is lost or damaged, so that its files must be kept for whoever sorts them out.
 bool AnyAside(const std::vector<Leftover>& leftovers);
 
+// True when the new files among `leftovers` of a commit of `targets` (the files it writes or
+// removes, those it writes in the order it writes them, first) tell that its renames had begun.
+// A commit writes its new files in that order before its journal is named, then sets each old
+// file aside and puts the new one in its place in the same order: so a new file left of a later
+// target while the first target's is gone, or the first target gone while its new file is left
+// and another target is there, is left by a commit cut among its renames, never before them,
+// whatever the files' times. Other files' copies, a result file's temporaries, do not count.
+bool RenamesBegun(const std::vector<Leftover>& leftovers, const std::vector<std::filesystem::path>& targets);
+// `copies` (paths of leftovers) in the order a pass that removes or moves them takes: copies of
+// files not among `targets` first, then those of the last target to the first, so that a pass
+// cut short leaves the copies of the first targets, as a commit cut before its journal does.
+std::vector<std::filesystem::path> LastTargetsFirst(std::vector<std::filesystem::path> copies,
+                                                    const std::vector<std::filesystem::path>& targets);
+
 // What such a commit of the journal at `journal` left beside its targets (named as the journal less
 // its suffix, a point and a suffix): old files set aside and new files not in place, both empty
-// when no old file lies aside unaccounted for and the journal was not kept; and the files the
-// earlier build left, old or new, which no journal accounts for either.
+// when no old file lies aside unaccounted for, no journal was kept and the new files left of
+// `targets` (the files the set's commits write, in their order: RenamesBegun) tell of no
+// renames; and the files the earlier build left, old or new, which no journal accounts for either.
 struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
     std::vector<std::filesystem::path> newFiles;
     std::vector<std::filesystem::path> earlierFiles;
-    // No old file lies aside, no target has two of the earlier build's files, and each is
-    // newer than every file of the set (equal times count as older): they are new files that
-    // never took their names.
+    // No old file lies aside, the renames had not begun, no target has two of the earlier
+    // build's files, and each is newer than every file of the set (equal times count as older):
+    // they are new files that never took their names.
     bool earlierFilesNew = false;
-    // The journal was kept (KeptJournalName): every copy beside the set is told, old and new.
+    // A journal was kept (KeptJournals): every copy beside the set is told, old and new.
     bool journalKept = false;
+    // The new files left tell that the commit had begun its renames (RenamesBegun): every copy
+    // beside the set is told.
+    bool renamesBegun = false;
 
     // Every file above in the order they may leave: the new files, then the earlier build's,
     // the old files last, so that while any is left the folder still tells of a mixed set.
     std::vector<std::filesystem::path> AllFiles() const;
+    // The same, each kind the copies of the last of `targets` first (LastTargetsFirst).
+    std::vector<std::filesystem::path> LeavingOrder(const std::vector<std::filesystem::path>& targets) const;
 };
-InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal);
+InterruptedCommit CommitWithoutJournal(const std::filesystem::path& journal,
+                                       const std::vector<std::filesystem::path>& targets);
 
 // True when the files in place may mix the old set with the new one: an old file lies aside, or the
-// journal was kept beside copies, or the earlier build left files that are not all new ones, or a
-// journal was found (in any state) beside them. Else the commit stopped before its journal was
-// named: the old set is whole, and the earlier build's files are its leftovers.
+// new files left tell of renames, or a journal was kept beside copies, or the earlier build left
+// files that are not all new ones, or a journal was found (in any state) beside them. Else the
+// commit stopped before its journal was named: the old set is whole, and the copies are its
+// leftovers.
 bool MayBeMixed(const InterruptedCommit& left, bool journalFound);
 
 }  // namespace textio

@@ -1,17 +1,12 @@
 // A save stopped at any point, as a crash stops it: the folder opens on the set saved before
 // or on the new one, whole, never on a mix of the two.
-#include "ambienteprogetto.h"
-#include "foldercontent.h"
-#include "arresto.h"
-#include "progettogenerato.h"
+#include "arresti.h"
 #include "model/globals.h"
 #include "projectfiles/capri.h"
-#include "textio/filefaults.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <limits>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -21,144 +16,7 @@
 #include <thread>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-using Insieme = std::map<std::string, std::string>;
-
-// Without applied loads the set holds an empty .muc and .cc1, which the new save removes.
-void Vecchio() { CostruisciProgettoDistinto(2, 6, 0, "Vecchio"); }
-void Nuovo() { CostruisciProgettoDistinto(3, 9, 2, "Nuovo"); }
-
-class Arresti : public AmbienteProgetto {
-protected:
-    fs::path Principale() const { return Percorso(); }
-    fs::path CartellaProgetto() const { return cartella / "progetto"; }
-
-    // The set `costruisci` makes, as a save writes it.
-    Insieme SetSalvato(const std::function<void()>& costruisci)
-    {
-        costruisci();
-        EXPECT_TRUE(Salva(Percorso()));
-        return FileDelSet(Principale());
-    }
-
-    // The folder holding `insieme` alone, as after a save that went through.
-    void Ripristina(const Insieme& insieme) const { foldercontent::Restore(CartellaProgetto(), insieme); }
-
-    // Opens the folder as the main window does: true when it opened without a box, its set
-    // then being `vecchio` or `nuovo` (`nuovoTrovato` tells which).
-    bool ApreUnoDeiDue(const Insieme& vecchio, const Insieme& nuovo, bool& nuovoTrovato)
-    {
-        NuoviMessaggi();
-        const bool aperto = Apri(Percorso());
-        const auto messaggi = NuoviMessaggi();
-        EXPECT_THAT(messaggi, ::testing::IsEmpty());
-        const Insieme trovato = FileDelSet(Principale());
-        nuovoTrovato = trovato == nuovo;
-        EXPECT_TRUE(trovato == vecchio || nuovoTrovato) << ::testing::PrintToString(ElencoCartella());
-        return aperto && messaggi.empty() && (trovato == vecchio || nuovoTrovato);
-    }
-
-    // The files a save leaves beside those of the set while it runs: old ones set aside, new ones
-    // not yet in place.
-    Insieme Copie() const
-    {
-        Insieme copie = FileDellaCartella(CartellaProgetto());
-        std::erase_if(copie, [](const auto& file) { return file.first.find(".~") == std::string::npos; });
-        return copie;
-    }
-
-    // The operations of the save of Nuovo() over `vecchio` before which an old file lies aside and
-    // the journal tells of it.
-    std::vector<int32_t> TraIRinomini(const Insieme& vecchio)
-    {
-        Ripristina(vecchio);
-        Nuovo();
-        std::vector<int32_t> operazioni;
-        int32_t operazione = 0;
-        textio::WatchFileOperations([&](textio::FileOperation) {
-            ++operazione;
-            const Insieme copie = Copie();
-            if (fs::exists(Compagno(".giornale")) && std::any_of(copie.begin(), copie.end(), [](const auto& file) {
-                    return file.first.ends_with(".vecchio");
-                }))
-                operazioni.push_back(operazione);
-        });
-        EXPECT_TRUE(Salva(Percorso()));
-        textio::WatchFileOperations({});
-        return operazioni;
-    }
-
-    // The one in the middle of those; 0 when there is none.
-    int32_t InMezzoAiRinomini(const Insieme& vecchio)
-    {
-        const std::vector<int32_t> operazioni = TraIRinomini(vecchio);
-        return operazioni.empty() ? 0 : operazioni[operazioni.size() / 2];
-    }
-
-    // The first operation of the save of Nuovo() over `vecchio` before which the file of
-    // `suffisso` lies aside, its new one not yet in place.
-    int32_t MessoDaParteNonCollocato(const Insieme& vecchio, const std::string& suffisso)
-    {
-        Ripristina(vecchio);
-        Nuovo();
-        int32_t trovata = 0, operazione = 0;
-        textio::WatchFileOperations([&](textio::FileOperation) {
-            ++operazione;
-            if (trovata > 0 || fs::exists(Compagno(suffisso)))
-                return;
-            for (const auto& [nome, byte] : Copie())
-                if (nome.starts_with("casa" + suffisso + ".~") && nome.ends_with(".vecchio"))
-                    trovata = operazione;
-        });
-        EXPECT_TRUE(Salva(Percorso()));
-        textio::WatchFileOperations({});
-        return trovata;
-    }
-
-    // The folder as a save of Nuovo() over `vecchio` killed before its operation `n` leaves it,
-    // its journal then garbled; the copies it left.
-    Insieme InterrottoColGiornaleAlterato(const Insieme& vecchio, int32_t n)
-    {
-        Ripristina(vecchio);
-        return NuovoInterrottoColGiornaleAlterato(n);
-    }
-
-    // The same over the set in place.
-    Insieme NuovoInterrottoColGiornaleAlterato(int32_t n)
-    {
-        Nuovo();
-        EXPECT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
-        std::string byte = LeggiByte(Compagno(".giornale"));
-        byte[byte.size() / 2] ^= 0x01;
-        ScriviByte(Compagno(".giornale"), byte);
-        return Copie();
-    }
-
-    // Opens the folder as it lies, every file operation failing as in a folder that cannot be
-    // written: true when it opened; `danneggiato` as the opening tells.
-    bool ApriInSolaLettura(bool& danneggiato)
-    {
-        textio::ResetFileFaults();
-        for (const auto operazione : {textio::FileOperation::Write, textio::FileOperation::Rename,
-                                      textio::FileOperation::Remove, textio::FileOperation::Flush})
-            textio::AlsoFailFileOperation(operazione, 1, std::numeric_limits<int32_t>::max());
-        const bool aperto = ApriComeLaFinestra(Percorso(), danneggiato);
-        textio::ResetFileFaults();
-        return aperto;
-    }
-
-    std::vector<std::string> ElencoCartella() const
-    {
-        std::vector<std::string> nomi;
-        for (const auto& voce : fs::directory_iterator(CartellaProgetto()))
-            nomi.push_back(voce.path().filename().string());
-        return nomi;
-    }
-};
-
 
 TEST_F(Arresti, UnSalvataggioFermatoAOgniPassoLasciaIlVecchioInsiemeOIlNuovo)
 {
@@ -228,23 +86,6 @@ TEST_F(Arresti, UnSalvataggioUccisoInUnMomentoQualsiasiLasciaUnInsiemeIntero)
     EXPECT_LT(vecchi, uccisi);
 }
 
-// The lines of a box's text that follow the line `titolo`, up to the next heading (a line ending
-// with ":") or the end.
-std::set<std::string> RigheSotto(const std::string& testo, const std::string& titolo)
-{
-    std::set<std::string> righe;
-    bool sotto = false;
-    for (std::size_t inizio = 0; inizio <= testo.size();) {
-        const std::size_t fine = std::min(testo.find("\r\n", inizio), testo.size());
-        const std::string riga = testo.substr(inizio, fine - inizio);
-        inizio = fine + 2;
-        if (riga.ends_with(':'))
-            sotto = riga == titolo;
-        else if (sotto)
-            righe.insert(riga);
-    }
-    return righe;
-}
 
 // A save killed among its renames, then one copy it left deleted by another hand, each in turn: an
 // old file set aside (a user tidying the folder) or a new file not yet in place. The opening reads
@@ -276,23 +117,6 @@ TEST_F(Arresti, UnaCopiaCancellataDopoUnArrestoTraIRinominiLasciaAprireLInsiemeI
     }
 }
 
-// How a journal is found after the crash: cut, a byte changed, emptied or deleted.
-struct GuastoGiornale {
-    const char* nome;
-    void (*applica)(const fs::path& giornale);
-};
-
-const GuastoGiornale GuastiGiornale[] = {
-    {"troncato", [](const fs::path& giornale) { ScriviByte(giornale, LeggiByte(giornale).substr(0, 40)); }},
-    {"alterato",
-     [](const fs::path& giornale) {
-         std::string byte = LeggiByte(giornale);
-         byte[byte.size() / 2] ^= 0x01;
-         ScriviByte(giornale, byte);
-     }},
-    {"vuoto", [](const fs::path& giornale) { ScriviByte(giornale, ""); }},
-    {"mancante", [](const fs::path& giornale) { fs::remove(giornale); }},
-};
 
 // A save killed among its renames, its journal then damaged or deleted: opening says the save
 // was interrupted and names every copy it left, the project is damaged, no file of either set

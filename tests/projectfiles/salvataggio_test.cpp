@@ -1,7 +1,9 @@
 // What an open or a save does as a whole: the busy pointer, the toolbar refresh, a file that
 // cannot be written, texts that hold quotes and line breaks, and the locale.
 #include "ambienteprogetto.h"
+#include "arresto.h"
 #include "casaduepiani.h"
+#include "foldercontent.h"
 #include "model/carichi.h"
 #include "model/condizioni.h"
 #include "model/gestione.h"
@@ -11,11 +13,16 @@
 #include "model/quote.h"
 #include "model/setcarichi.h"
 #include "model/vista.h"
+#include "progettogenerato.h"
 #include "projectfiles/csalva.h"
+#include "projectfiles/fileprogetto.h"
+#include "textio/journal.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <clocale>
+#include <vector>
 
 using ::testing::ElementsAre;
 using platform::Pointer;
@@ -142,6 +149,39 @@ TEST_F(Salvataggio, INumeriHannoIlPuntoInQualunqueLocale)
     EXPECT_EQ(incidenza, "247.5");
     for (const char* suffisso : {".mur", ".sis", ".quo", ".ma1", ".att", ".nod", ".muq", ".cc2008", ".muc2008", ".cdc"})
         EXPECT_EQ(LeggiByte(Compagno(suffisso, "italiano.mur")), LeggiByte(Compagno(suffisso, "c.mur"))) << suffisso;
+}
+
+// The files a save writes, in the order it writes them, and those it removes are among those
+// the opening knows a save by, the main file first: without applied loads the older .muc is
+// written empty, with them removed.
+TEST_F(Salvataggio, ScriveIFileNellOrdineInCuiLAperturaLiCerca)
+{
+    const auto file = projectfiles::FileProgetto::Da(Percorso());
+    ASSERT_TRUE(file);
+    const std::vector<fs::path> noti = file->FileDelSalvataggio();
+    for (const int carichi : {0, 2}) {
+        SCOPED_TRACE(std::to_string(carichi) + " carichi per pannello");
+        CostruisciProgettoDistinto(2, 6, carichi, "Ordine");
+        ASSERT_TRUE(Salva(Percorso()));
+        const auto salva = [this] { Salva(Percorso()); };
+        const int32_t n = foldercontent::FirstOperationWhen([&] { return fs::exists(file->Giornale()); }, salva);
+        ASSERT_GT(n, 0);
+        ASSERT_TRUE(ArrestaAllOperazione(n, salva));
+        const auto giornale = textio::ReadJournal(file->Giornale());
+        ASSERT_TRUE(giornale);
+        std::vector<fs::path> scritti;
+        for (const textio::Journal::Entry& voce : giornale->entries)
+            scritti.push_back(voce.target);
+        std::vector<fs::path> inOrdine = noti;
+        std::erase_if(inOrdine,
+                      [&](const fs::path& f) { return std::find(scritti.begin(), scritti.end(), f) == scritti.end(); });
+        EXPECT_EQ(scritti, inOrdine);
+        ASSERT_FALSE(scritti.empty());
+        EXPECT_EQ(scritti.front(), file->principale);
+        for (const fs::path& rimosso : giornale->removals)
+            EXPECT_NE(std::find(noti.begin(), noti.end(), rimosso), noti.end()) << rimosso;
+        fs::remove(file->Giornale());
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 
 #include "model/globals.h"
 #include "textio/filefaults.h"
+#include "textio/journal.h"
+#include "textio/keptjournal.h"
 
 #include <gmock/gmock.h>
 
@@ -159,6 +161,11 @@ protected:
         return set;
     }
 
+    // Today's save of the new example over the old one, stopped once its main file took its name
+    // (the old one aside, every other new file still under its temporary's name): the old main
+    // file's copy; empty when the folder is not so.
+    fs::path FermaIlSalvataggioDiOggiColPrincipaleNuovo();
+
     std::optional<salvataggioprecedente::Salvataggio> salvataggio;
 };
 
@@ -228,34 +235,102 @@ TEST_F(CartellaPrecedente, IlSalvataggioDiOggiDopoUnoTroncatoPrimaDelGiornaleSiF
     }
 }
 
-// Today's save of the new example over the old one, stopped once its main file took its name (the
-// old one aside, every other new file still under its temporary's name), then the old main file's
-// copy deleted by another hand: the journal tells that the main file holds the new one, and the
-// opening finishes the save, without a word, instead of putting the old files back around it.
-TEST_F(CartellaPrecedente, LaCopiaVecchiaDelPrincipaleCancellataFinisceIlSalvataggioDiOggi)
+fs::path CartellaPrecedente::FermaIlSalvataggioDiOggiColPrincipaleNuovo()
 {
     salvataggio->DisponiIlVecchio();
-    ASSERT_TRUE(Apri((cartella / "altrove" / "casa-due-piani.mur").string()));
+    EXPECT_TRUE(Apri((cartella / "altrove" / "casa-due-piani.mur").string()));
     const std::string principaleNuovo = salvataggio->Nuovo().at("casa-due-piani.mur");
     const auto salva = [this] { Salva(Principale()); };
     const int32_t n = foldercontent::FirstOperationWhen(
         [&] { return fs::exists(Principale()) && LeggiByte(Principale()) == principaleNuovo; }, salva);
-    ASSERT_GT(n, 0);
+    EXPECT_GT(n, 0);
     salvataggio->DisponiIlVecchio();
-    ASSERT_TRUE(ArrestaAllOperazione(n, salva));
+    EXPECT_TRUE(ArrestaAllOperazione(n, salva));
     std::vector<std::string> vecchie, nuove;
     for (const auto& [nome, byte] : FileDellaCartella(Progetto()))
         if (nome.ends_with(".vecchio"))
             vecchie.push_back(nome);
         else if (nome.ends_with(".nuovo"))
             nuove.push_back(nome);
-    ASSERT_EQ(vecchie.size(), 1u);
-    ASSERT_TRUE(vecchie[0].starts_with("casa-due-piani.mur.~"));
-    ASSERT_EQ(nuove.size(), salvataggio->Nuovo().size() - 1);
-    fs::remove(Progetto() / vecchie[0]);
+    EXPECT_EQ(vecchie.size(), 1u);
+    EXPECT_EQ(nuove.size(), salvataggio->Nuovo().size() - 1);
+    if (vecchie.size() != 1u || !vecchie[0].starts_with("casa-due-piani.mur.~"))
+        return {};
+    return Progetto() / vecchie[0];
+}
+
+// Today's save stopped there, the old main file's copy deleted by another hand: the journal tells
+// that the main file holds the new one, and the opening finishes the save, without a word, instead
+// of putting the old files back around it.
+TEST_F(CartellaPrecedente, LaCopiaVecchiaDelPrincipaleCancellataFinisceIlSalvataggioDiOggi)
+{
+    const fs::path copiaVecchia = FermaIlSalvataggioDiOggiColPrincipaleNuovo();
+    ASSERT_FALSE(copiaVecchia.empty());
+    fs::remove(copiaVecchia);
     SiApre(salvataggio->Nuovo());
     EXPECT_EQ(globals::TitoloOpera, salvataggioprecedente::TitoloNuovo);
 }
+
+// There, the old main file's copy deleted with the journal, as a user tidying the folder after the
+// crash deletes them, or with the journal written as the build before the contents were told wrote
+// it, which the first opening keeps and the user then deletes: the new files left of every file
+// but the first tell that the save had begun its renames. Each opening names them and marks the
+// project damaged, the main file read as it lies; the save moves them into the folder beside the
+// project, and the new set can still be put together.
+class CopieDiOggiSenzaGiornale : public CartellaPrecedente, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CopieDiOggiSenzaGiornale, LeCopieNuoveDopoIlPrincipaleSiNominanoESiTengono)
+{
+    const bool senzaSomme = GetParam();
+    const fs::path copiaVecchia = FermaIlSalvataggioDiOggiColPrincipaleNuovo();
+    ASSERT_FALSE(copiaVecchia.empty());
+    const fs::path giornale = salvataggio->Giornale();
+    if (senzaSomme) {
+        auto letto = textio::ReadJournal(giornale);
+        ASSERT_TRUE(letto);
+        for (textio::Journal::Entry& voce : letto->entries)
+            voce.content.reset();
+        ScriviByte(giornale, textio::JournalBytes(*letto, Progetto()));
+    }
+    fs::remove(copiaVecchia);
+    bool danneggiato = false;
+    if (senzaSomme) {
+        NuoviMessaggi();
+        ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
+        EXPECT_THAT(NuoviMessaggi(), ::testing::Contains(::testing::StartsWith("Un salvataggio del progetto")));
+        ASSERT_TRUE(fs::exists(textio::KeptJournalName(giornale)));
+        fs::remove(textio::KeptJournalName(giornale));
+    } else {
+        fs::remove(giornale);
+    }
+    Insieme nuove = FileDellaCartella(Progetto());
+    std::erase_if(nuove, [](const auto& file) { return !file.first.ends_with(".nuovo"); });
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE("apertura " + std::to_string(volta));
+        NuoviMessaggi();
+        ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
+        const auto messaggi = NuoviMessaggi();
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è stato interrotto e il suo "
+                                                       "giornale manca o non si può leggere"));
+        for (const auto& [nome, byte] : nuove)
+            EXPECT_THAT(messaggi[0], ::testing::HasSubstr((Progetto() / nome).string()));
+        EXPECT_TRUE(danneggiato);
+        EXPECT_EQ(globals::TitoloOpera, salvataggioprecedente::TitoloNuovo);
+    }
+    ASSERT_TRUE(Salva(Principale()));
+    EXPECT_EQ(FileDellaCartella(CartellaDelleCopie()), nuove);
+    EXPECT_THAT(FilePersi(salvataggio->Nuovo(), CartelleConservate(Progetto(), CartellaDelleCopie())),
+                ::testing::IsEmpty());
+    NuoviMessaggi();
+    ASSERT_TRUE(ApriComeLaFinestra(Principale(), danneggiato));
+    EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+    EXPECT_FALSE(danneggiato);
+}
+
+INSTANTIATE_TEST_SUITE_P(Giornali, CopieDiOggiSenzaGiornale, ::testing::Bool(), NomeDa([](bool senzaSomme) {
+                             return senzaSomme ? "SenzaSommeTenutoECancellato" : "Cancellato";
+                         }));
 
 // The earliest build's save cut with its main file set aside and the new one not in place, its
 // journal then cut: the project opens from the main file's old copy, with the box.

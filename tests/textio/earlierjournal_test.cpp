@@ -12,12 +12,14 @@
 #include "textio/files.h"
 #include "textio/fileset.h"
 #include "textio/journal.h"
+#include "textio/keptjournal.h"
 #include "textio/leftovers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,6 +65,28 @@ protected:
         }
     }
 
+    // The commit stopped at each operation after its journal was named, then each copy it left
+    // deleted in turn (a new file not in place, or an old file aside), and `alsoDeleted` run: the
+    // folder handed to `check`.
+    void EachCopyDeleted(const std::function<void()>& alsoDeleted, const std::function<void(const Files&)>& check) const
+    {
+        const std::vector<Operazione>& commit = save.Commit();
+        for (std::size_t n = save.GiornaleScritto(); n < commit.size(); ++n) {
+            Restore(folder.Path(), save.Vecchio());
+            Esegui(commit, n);
+            const Files stopped = InFolder(folder.Path());
+            for (const auto& [name, bytes] : Copies()) {
+                if (name.starts_with("casa.giornale"))
+                    continue;
+                SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1) + ", " + name + " deleted");
+                Restore(folder.Path(), stopped);
+                fs::remove(folder / name);
+                alsoDeleted();
+                check(InFolder(folder.Path()));
+            }
+        }
+    }
+
     // The commit stopped once the old c went aside, then the new c lost (another hand removed
     // it): the folder that build undid.
     void LoseTheNewC() const
@@ -72,6 +96,12 @@ protected:
         for (const auto& [name, bytes] : Copies())
             if (bytes == "new, longer c")
                 fs::remove(folder / name);
+    }
+
+    // The files the commit writes or removes, in its order.
+    std::vector<fs::path> Targets() const
+    {
+        return {folder / "casa.mur", folder / "casa.sis", folder / "casa.quo", folder / "casa.muc"};
     }
 
     TempFolder folder;
@@ -125,7 +155,7 @@ TEST_F(EarlierJournal, ACommitStoppedAtAnyOperationEndsInTheOldSetOrTheNew)
         std::vector<fs::path> told;
         for (const auto& [name, bytes] : copies)
             told.push_back(folder / name);
-        EXPECT_EQ(textio::CommitWithoutJournal(journal).earlierFiles, told);
+        EXPECT_EQ(textio::CommitWithoutJournal(journal, Targets()).earlierFiles, told);
         textio::FileSet next(journal);
         next.Add(folder / "casa.mur", "newer a");
         next.Add(folder / "casa.quo", "newer c");
@@ -196,25 +226,66 @@ TEST_F(EarlierJournal, ANewFileLostBeforeItsOldOneWentAsideRenamesNothing)
 // together.
 TEST_F(EarlierJournal, OneCopyDeletedAtAnyOperationEndsWholeOrTouchesNothing)
 {
-    const std::vector<Operazione>& commit = save.Commit();
     int32_t kept = 0;
+    EachCopyDeleted([] {}, [&](const Files& deleted) {
+        Complete();
+        kept += textio::PathExists(textio::KeptJournalName(journal));
+        ExpectKeptOrWhole(folder.Path(), journal, deleted, save);
+    });
+    EXPECT_GT(kept, 0);
+}
+
+// The same with the journal deleted too: every copy left is told, and no commit removes one; or
+// else one set is in place, whole: the old one, the copies being new files that never took their
+// names, or the new one, no copy being left.
+TEST_F(EarlierJournal, OneCopyAndTheJournalDeletedAtAnyOperationLeaveTheOldSetOrEveryCopyTold)
+{
+    int32_t told = 0;
+    EachCopyDeleted([this] { fs::remove(journal); }, [&](const Files& deleted) {
+        Complete();
+        const textio::InterruptedCommit left = textio::CommitWithoutJournal(journal, Targets());
+        if (!textio::MayBeMixed(left, false)) {
+            // The removal of casa.muc follows those of the old files.
+            Files set = InFolder(folder.Path());
+            std::erase_if(set, [](const auto& file) { return file.first.ends_with(".tmp"); });
+            Files written = set;
+            written.erase("casa.muc");
+            EXPECT_TRUE(set == save.Vecchio() || written == save.Nuovo()) << ::testing::PrintToString(deleted);
+            return;
+        }
+        EXPECT_EQ(InFolder(folder.Path()), deleted);
+        EXPECT_TRUE(NessunFilePerso(save.Vecchio(), deleted) || NessunFilePerso(save.Nuovo(), deleted));
+        textio::FileSet next(journal);
+        next.Add(folder / "casa.mur", "newer a");
+        next.Add(folder / "casa.quo", "newer c");
+        next.Commit();
+        Files copies = deleted;
+        std::erase_if(copies, [](const auto& file) { return !file.first.ends_with(".tmp"); });
+        EXPECT_EQ(Copies(), copies);
+        ++told;
+    });
+    EXPECT_GT(told, 0);
+}
+
+// A result file's temporary a run left beside the set ("casa.FTest.~77.nuovo") is no copy of the
+// save's: the commit stopped at any operation after its journal was named ends as without it.
+TEST_F(EarlierJournal, AResultFilesTemporaryBesideTheSetChangesNoEnd)
+{
+    const std::vector<Operazione>& commit = save.Commit();
+    const fs::path result = folder / "casa.FTest.~77.nuovo";
     for (std::size_t n = save.GiornaleScritto(); n < commit.size(); ++n) {
+        SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1));
         Restore(folder.Path(), save.Vecchio());
         Esegui(commit, n);
         const Files stopped = InFolder(folder.Path());
-        for (const auto& [name, bytes] : Copies()) {
-            if (name.starts_with("casa.giornale"))
-                continue;
-            SCOPED_TRACE("commit stopped before operation " + std::to_string(n + 1) + ", " + name + " deleted");
-            Restore(folder.Path(), stopped);
-            fs::remove(folder / name);
-            const Files deleted = InFolder(folder.Path());
-            Complete();
-            kept += textio::PathExists(textio::KeptJournalName(journal));
-            ExpectKeptOrWhole(folder.Path(), journal, deleted, save);
-        }
+        Complete();
+        Files withoutIt = InFolder(folder.Path());
+        Restore(folder.Path(), stopped);
+        textio::WriteFileAtomic(result, "forze");
+        Complete();
+        withoutIt[result.filename().string()] = "forze";
+        EXPECT_EQ(InFolder(folder.Path()), withoutIt);
     }
-    EXPECT_GT(kept, 0);
 }
 
 // The journal's new name is on the disk before any old file takes its name back: a power cut
@@ -268,7 +339,7 @@ TEST_P(EarlierJournalLines, ALineLostOrToldTwiceMakesItNoJournal)
     stopped[textio::KeptJournalName(journal).filename().string()] = damaged;
     stopped.erase(journal.filename().string());
     EXPECT_EQ(InFolder(folder.Path()), stopped);
-    EXPECT_FALSE(textio::CommitWithoutJournal(journal).earlierFiles.empty());
+    EXPECT_FALSE(textio::CommitWithoutJournal(journal, Targets()).earlierFiles.empty());
 }
 
 const LineFault LineFaults[] = {
@@ -295,7 +366,7 @@ TEST_P(EarlierJournalStates, ItsCopiesAreNoLeftovers)
     ASSERT_FALSE(Copies().empty());
     fs::rename(journal, folder / (std::string("casa") + GetParam()));
     EXPECT_TRUE(textio::UnjournaledLeftovers(folder.Path()).empty());
-    EXPECT_TRUE(textio::CommitWithoutJournal(journal).earlierFiles.empty());
+    EXPECT_TRUE(textio::CommitWithoutJournal(journal, Targets()).earlierFiles.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EarlierJournalStates, ::testing::Values(".giornale", ".giornale.fatto", ".giornale.annullo"),

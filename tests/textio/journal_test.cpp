@@ -10,6 +10,8 @@
 #include "textio/files.h"
 #include "textio/fileset.h"
 #include "textio/journal.h"
+#include "textio/recordwriter.h"
+#include "textio/keptjournal.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,19 @@ protected:
             }
         }
         return deletions;
+    }
+
+    // The journal, when it bears its name, written again as the build before the contents were
+    // told wrote it; false when there is none.
+    bool WithoutContents() const
+    {
+        auto read = textio::ReadJournal(journal);
+        if (!read)
+            return false;
+        for (textio::Journal::Entry& entry : read->entries)
+            entry.content.reset();
+        textio::WriteFileAtomic(journal, textio::JournalBytes(*read, folder.Path()));
+        return textio::ReadJournal(journal).has_value();
     }
 
     // A commit stopped with every file in place and both old files aside: the journal is marked
@@ -209,16 +224,8 @@ TEST_F(JournalTest, OneCopyDeletedAtAnyOperationEndsInTheSetItLeavesWhole)
 // kept, and the set the deletion left whole can still be put together from the folder.
 TEST_F(JournalTest, OneCopyDeletedBesideAJournalWithoutContentsEndsWholeOrTouchesNothing)
 {
-    const auto withoutContents = [this] {
-        if (auto read = textio::ReadJournal(journal)) {
-            for (textio::Journal::Entry& entry : read->entries)
-                entry.content.reset();
-            textio::WriteFileAtomic(journal, textio::JournalBytes(*read, folder.Path()));
-            ASSERT_TRUE(textio::ReadJournal(journal));
-        }
-    };
     int32_t kept = 0, whole = 0;
-    EachCopyDeleted(withoutContents, [&](bool old, Files deleted) {
+    EachCopyDeleted([this] { WithoutContents(); }, [&](bool old, Files deleted) {
         textio::CompleteJournal(journal);
         if (textio::PathExists(textio::KeptJournalName(journal))) {
             deleted[textio::KeptJournalName(journal).filename().string()] = deleted.at("casa.giornale");
@@ -234,6 +241,103 @@ TEST_F(JournalTest, OneCopyDeletedBesideAJournalWithoutContentsEndsWholeOrTouche
     EXPECT_GT(kept, 0);
     EXPECT_GT(whole, 0);
 }
+
+// The same journal, nothing deleted: stopped at any operation after the journal was named, the
+// commit ends in the new set.
+TEST_F(JournalTest, WithoutContentsACommitStoppedAfterItsJournalEndsInTheNewSet)
+{
+    const int32_t operations = OperationsOf([this] { Commit(); });
+    int32_t stripped = 0;
+    for (int32_t n = 1; n <= operations; ++n) {
+        SCOPED_TRACE("operation " + std::to_string(n));
+        Restore(folder.Path(), before);
+        ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+        if (!WithoutContents())
+            continue;
+        ++stripped;
+        textio::CompleteJournal(journal);
+        EXPECT_EQ(SetFiles(folder.Path()), after);
+    }
+    EXPECT_GT(stripped, 5);
+}
+
+// Stopped with a.mur in place and b.sis under its temporary, then the new c.quo lost: c.quo,
+// which follows a temporary still there, holds its old file, and the old set comes back.
+TEST_F(JournalTest, WithoutContentsANewFileLostAfterOneStillUnderItsTemporaryEndsInTheOldSet)
+{
+    const auto placed = [this] {
+        return textio::PathExists(folder / "a.mur") && textio::ReadFileBytes(folder / "a.mur") == "new a";
+    };
+    const int32_t n = foldercontent::FirstOperationWhen(placed, [this] { Commit(); });
+    ASSERT_GT(n, 0);
+    Restore(folder.Path(), before);
+    ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+    ASSERT_TRUE(WithoutContents());
+    const auto read = textio::ReadJournal(journal);
+    ASSERT_TRUE(textio::PathExists(read->entries[1].temporary));
+    ASSERT_TRUE(fs::remove(read->entries[2].temporary));
+    textio::CompleteJournal(journal);
+    EXPECT_EQ(SetFiles(folder.Path()), before);
+}
+
+// A file written in several pieces, more than 64 kB: the journal tells the size and the sum of
+// all its bytes, so that once it took its name and its old copy was deleted by another hand, the
+// completion knows it for the new file and finishes the commit.
+struct LongFile {
+    const char* name;
+    int records;
+    bool severalPieces;
+};
+
+std::ostream& operator<<(std::ostream& out, const LongFile& file) { return out << file.name; }
+
+class JournalOfALongFile : public ::testing::TestWithParam<LongFile> {
+protected:
+    void Commit() const
+    {
+        const int records = GetParam().records;
+        textio::FileSet set(journal);
+        set.Add(folder / "casa.mur", [records](textio::RecordWriter& writer) {
+            for (int r = 1; r <= records; ++r)
+                writer.Integer(r).Text("un record di prova, lungo quanto basta").EndRecord();
+        });
+        set.Add(folder / "casa.sis", "new b");
+        set.Commit();
+    }
+
+    TempFolder folder;
+    const fs::path journal = folder / "casa.giornale";
+    const Files before{{"casa.mur", "old a"}, {"casa.sis", "old b"}};
+};
+
+TEST_P(JournalOfALongFile, TellsTheContentOfEveryPieceAndFinishesOnceItTookItsName)
+{
+    Restore(folder.Path(), before);
+    Commit();
+    const Files after = InFolder(folder.Path());
+    const std::string& mur = after.at("casa.mur");
+    EXPECT_EQ(mur.size() > 64 * 1024, GetParam().severalPieces);
+    Restore(folder.Path(), before);
+    const int32_t n = foldercontent::FirstOperationWhen(
+        [&] { return textio::PathExists(folder / "casa.mur") && textio::ReadFileBytes(folder / "casa.mur") == mur; },
+        [this] { Commit(); });
+    ASSERT_GT(n, 0);
+    Restore(folder.Path(), before);
+    ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+    const auto read = textio::ReadJournal(journal);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->entries[0].content);
+    EXPECT_EQ(read->entries[0].content, textio::ContentOf(folder / "casa.mur"));
+    EXPECT_EQ(read->entries[0].content->size, mur.size());
+    ASSERT_TRUE(fs::remove(read->entries[0].aside));
+    textio::CompleteJournal(journal);
+    EXPECT_EQ(InFolder(folder.Path()), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, JournalOfALongFile,
+                         ::testing::Values(LongFile{"OneRecord", 1, false}, LongFile{"AHundredRecords", 100, false},
+                                           LongFile{"TwentyThousandRecords", 20000, true}),
+                         NomeDa([](const LongFile& file) { return file.name; }));
 
 // Before it puts an old file back, the completion marks its journal as being undone on the disk:
 // an undo stopped after an old file took its name back is never taken for a commit whose old file
