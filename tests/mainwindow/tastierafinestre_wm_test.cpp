@@ -41,21 +41,6 @@ protected:
         ApriDalMenu(CopiaEsempio());
     }
 
-    static bool Attiva(QWidget* finestra)
-    {
-        finestra->activateWindow();
-        return QTest::qWaitFor([finestra] { return QApplication::activeWindow() == finestra; }, 10000);
-    }
-
-    // Each character of `testo` typed on the keyboard (letters and digits).
-    static void Digita(const char* testo)
-    {
-        for (const char* c = testo; *c; ++c) {
-            const char tasto[] = {*c, '\0'};
-            TastieraX(tasto).Premi();
-        }
-    }
-
     // Tab pressed until `controllo` has the keyboard.
     static void TabFino(QWidget& controllo)
     {

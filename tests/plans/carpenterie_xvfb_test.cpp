@@ -68,6 +68,19 @@ protected:
         return finestra;
     }
 
+    // "Genera DXF" writes the plan of the chosen storey and shows it in the viewer.
+    static void GeneraDxfMostraLaPianta(plans::FrmCarpenterie& finestra)
+    {
+        bool visto = false;
+        AllaProssimaModale([&visto](QWidget* vedi) {
+            visto = true;
+            vedi->close();
+        });
+        PremiPerNome(&finestra, "CmdGeneraDxf");
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(finestra.Lista().topLevelItem(0)->text(2), "SI");
+    }
+
     static bool Variato() { return globals::Required(globals::StatoModello).Variato; }
 
     std::unique_ptr<mainwindow::PRINC> principale;
@@ -253,14 +266,7 @@ TEST_F(CarpenterieMostrate, APanelTooLongForThePlanEndsInABoxWithTheWorkKeptAndA
 
     // The node put back, the same button writes the plan.
     SpostaNodo3("1000");
-    bool visto = false;
-    AllaProssimaModale([&visto](QWidget* vedi) {
-        visto = true;
-        vedi->close();
-    });
-    PremiPerNome(finestra, "CmdGeneraDxf");
-    EXPECT_TRUE(visto);
-    EXPECT_EQ(finestra->Lista().topLevelItem(0)->text(2), "SI");
+    GeneraDxfMostraLaPianta(*finestra);
 }
 
 // The plan written, its viewer cannot open: the store of its placement is gone. The failure
@@ -290,14 +296,7 @@ TEST_F(CarpenterieMostrate, AFailureAfterThePlanEndsInTheCriticalBoxAndTheProgra
     EXPECT_TRUE(principale->isVisible());
     EXPECT_TRUE(finestra->isVisible());
 
-    bool visto = false;
-    AllaProssimaModale([&visto](QWidget* vedi) {
-        visto = true;
-        vedi->close();
-    });
-    PremiPerNome(finestra, "CmdGeneraDxf");
-    EXPECT_TRUE(visto);
-    EXPECT_EQ(finestra->Lista().topLevelItem(0)->text(2), "SI");
+    GeneraDxfMostraLaPianta(*finestra);
 }
 
 }  // namespace

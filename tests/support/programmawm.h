@@ -4,12 +4,14 @@
 #pragma once
 
 #include "programmaxvfb.h"
+#include "tastierax.h"
 
 #include "model/globals.h"
 #include "model/nodi.h"
 #include "view3d/proiezione.h"
 #include "view3d/vistagl.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QImage>
 #include <QSignalSpy>
@@ -70,6 +72,21 @@ protected:
 
     // A key typed as the user does: to whatever has the keyboard in the main window.
     void Digita(Qt::Key tasto) const { QTest::keyClick(principale->windowHandle(), tasto); }
+    // Each character of `testo` typed on the keyboard of the X server (letters and digits).
+    static void Digita(const char* testo)
+    {
+        for (const char* c = testo; *c; ++c) {
+            const char tasto[] = {*c, '\0'};
+            TastieraX(tasto).Premi();
+        }
+    }
+
+    // `finestra` made the active window, as the window manager shows it.
+    static bool Attiva(QWidget* finestra)
+    {
+        finestra->activateWindow();
+        return QTest::qWaitFor([finestra] { return QApplication::activeWindow() == finestra; }, 10000);
+    }
 
     // The picture the view shows now: its last frame, read back without drawing it again.
     QImage FrameMostrato() const

@@ -86,7 +86,8 @@ TEST_F(TidiedFolder, OneCopyAndTheJournalDeletedAtAnyStopLeaveOneSetInPlaceOrEve
         Restore(folder.Path(), before);
         ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
         const Files stopped = InFolder(folder.Path());
-        for (const auto& [copy, bytes] : Copies(stopped)) {
+        for (const auto& copied : Copies(stopped)) {
+            const std::string& copy = copied.first;
             SCOPED_TRACE("operation " + std::to_string(n) + ", " + copy + " deleted with the journal");
             Files tidied = stopped;
             std::erase_if(tidied, [&copy](const auto& file) {
