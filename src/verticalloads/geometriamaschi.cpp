@@ -63,12 +63,13 @@ GeometriaPannello CalcolaGeometria(const Cpannello& pannello)
     const PuntoAsse primo = PuntoSullAsse(I, J, alfa, pannello.BucoL);
     const PuntoAsse secondo = PuntoSullAsse(I, J, alfa, double(pannello.BucoB) + pannello.BucoL);
     // The first pier's area takes the unrounded length, the second the rounded one as a
-    // product of whole numbers.
+    // product of whole numbers, taken in double so that a pier the checks refuse as too long
+    // cannot overflow it.
     const float Lp1 = Distanza(pI, primo);
     const float Lp2 = Distanza(secondo, pJ);
     geometria.Maschi.push_back({pI, primo, Lp1, t * double(Lp1)});
     geometria.Maschi.push_back(
-        {secondo, pJ, Lp2, double(int32_t(pannello.spessore) * textio::RoundToInt32(Lp2))});
+        {secondo, pJ, Lp2, double(int32_t(pannello.spessore)) * double(textio::RoundToInt32(Lp2))});
     return geometria;
 }
 
