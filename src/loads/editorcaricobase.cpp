@@ -148,7 +148,7 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
 {
     RigaCaricoBase* modificata = riga_ ? elenco_.Trova(*riga_) : nullptr;
     if (riga_ && !modificata)
-        return {true, {}};  // its set was deleted meanwhile, and the row with it
+        return {true, {}, {}};  // its set was deleted meanwhile, and the row with it
     if (Nuova() && !setScelto) {
         RifiutaSenzaSet();
         return {};
@@ -159,6 +159,9 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
                           "Piuttosto prova ad annullare.");
         return {};
     }
+    if (modificata)
+        if (auto bloccato = CambioTipoBloccato(modificata->chiave, *tipo))
+            return {false, {}, std::move(bloccato)};
     if (!setScelto) {
         RifiutaSenzaSet();
         return {};
@@ -169,7 +172,7 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
             continue;
         const auto valore = dialogs::LeggiSingolo(parametri[static_cast<std::size_t>(*tipo)][k]);
         if (!valore)
-            return {false, static_cast<int>(k)};
+            return {false, static_cast<int>(k), {}};
         letti[k] = *valore;
     }
     RigaCaricoBase riga;
@@ -187,7 +190,7 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
     } else {
         elenco_.Aggiungi(std::move(riga));
     }
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 }  // namespace carichi
