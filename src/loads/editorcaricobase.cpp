@@ -159,9 +159,10 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
                           "Piuttosto prova ad annullare.");
         return {};
     }
-    if (modificata)
+    if (modificata) {
         if (auto bloccato = CambioTipoBloccato(modificata->chiave, *tipo))
-            return {false, {}, std::move(bloccato)};
+            return {false, {}, std::move(bloccato)};  // the window names the panels
+    }
     if (!setScelto) {
         RifiutaSenzaSet();
         return {};
