@@ -3,6 +3,7 @@
 #include "calculation/invalidacalcolo.h"
 #include "dialogs/letturacaselle.h"
 #include "loads/catalogo.h"
+#include "loads/purgacarichi.h"
 #include "model/carichicasi.h"
 #include "model/caricoaste.h"
 #include "model/carichi.h"
@@ -73,15 +74,10 @@ int32_t AssegnaCarico(const Ccarico& carico, float segno, float larghezza)
 int32_t SelezionaPannelliCaricati(int32_t chiave)
 {
     int32_t selezionati = 0;
-    for (const auto& quota : globals::Required(globals::QuoteEdificio))
-        for (const auto& pannello : *quota->Muro) {
-            pannello->Sel = false;
-            for (int16_t k = 1; k <= NumeroCasiCarico && !pannello->Sel; ++k)
-                for (const auto& applicato : *pannello->Carico(k))
-                    if (ChiaveApplicata(*applicato) == chiave)
-                        pannello->Sel = true;
-            selezionati += pannello->Sel ? 1 : 0;
-        }
+    PerOgniPannello([&](int32_t, Cpannello& pannello) {
+        pannello.Sel = PortaCarico(pannello, chiave);
+        selezionati += pannello.Sel ? 1 : 0;
+    });
     return selezionati;
 }
 

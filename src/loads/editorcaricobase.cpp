@@ -148,7 +148,7 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
 {
     RigaCaricoBase* modificata = riga_ ? elenco_.Trova(*riga_) : nullptr;
     if (riga_ && !modificata)
-        return {true, {}};  // its set was deleted meanwhile, and the row with it
+        return {true, {}, {}};  // its set was deleted meanwhile, and the row with it
     if (Nuova() && !setScelto) {
         RifiutaSenzaSet();
         return {};
@@ -158,6 +158,10 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
                         : "Attenzione, in fase di Modifica non è possibile evitare la scelta di un carico.\r"
                           "Piuttosto prova ad annullare.");
         return {};
+    }
+    if (modificata) {
+        if (auto bloccato = CambioTipoBloccato(modificata->chiave, *tipo))
+            return {false, {}, std::move(bloccato)};  // the window names the panels
     }
     if (!setScelto) {
         RifiutaSenzaSet();
@@ -169,7 +173,7 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
             continue;
         const auto valore = dialogs::LeggiSingolo(parametri[static_cast<std::size_t>(*tipo)][k]);
         if (!valore)
-            return {false, static_cast<int>(k)};
+            return {false, static_cast<int>(k), {}};
         letti[k] = *valore;
     }
     RigaCaricoBase riga;
@@ -187,7 +191,7 @@ EditorCaricoBase::Esito EditorCaricoBase::Ok()
     } else {
         elenco_.Aggiungi(std::move(riga));
     }
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 }  // namespace carichi

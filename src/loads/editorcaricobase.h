@@ -3,6 +3,7 @@
 // psi, the load case, the load set, and what "Ok" writes into the base-load list.
 #pragma once
 
+#include "loads/cambiotipo.h"
 #include "loads/elencocarichibase.h"
 #include "loads/tabellecarichi.h"
 
@@ -51,10 +52,12 @@ public:
     void EliminaSetScelto();
 
     // Checks and writes the load into the list (a new row, or the edited row). A refusal shows
-    // its box; a box that holds no number is returned so that the window marks it.
+    // its box; a box that holds no number is returned so that the window marks it, and a change
+    // of type that panels forbid is returned for the window to explain; the row stays as it was.
     struct Esito {
         bool accettato = false;
         std::optional<int> casellaErrata;  // 0..4 = p1..p5 of the chosen type
+        std::optional<TipoBloccato> tipoBloccato;
     };
     Esito Ok();
 

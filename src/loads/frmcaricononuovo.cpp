@@ -34,6 +34,27 @@ namespace {
 // Tree nodes hold their type; the root holds -1.
 constexpr int RuoloTipo = Qt::UserRole;
 
+std::string NomeTipo(int16_t tipo)
+{
+    return std::string("\"") + carichi::NomiTipi.at(static_cast<std::size_t>(tipo)) + "\"";
+}
+
+// The refusal of a type change across "Solaio": how many panels carry the load, the first of
+// them as the run's checks name a panel, and the two remedies.
+std::string TestoTipoBloccato(const carichi::TipoBloccato& b, int16_t tipo)
+{
+    const std::string assegnato = NomeTipo(b.tipoAssegnato);
+    const std::string primo = "il pannello " + b.primo.chiave + " alla quota n. " + std::to_string(b.primo.quota);
+    const bool uno = b.pannelli == 1;
+    const std::string pannelli =
+        uno ? "a 1 pannello, " + primo + ", e la sua incidenza è data"
+            : "a " + std::to_string(b.pannelli) + " pannelli, il primo è " + primo + ", e l'incidenza di ciascuno è data";
+    return "Impossibile cambiare il tipo del carico \"" + b.descr + "\" da " + assegnato + " a " + NomeTipo(tipo) +
+           ": il carico è assegnato " + pannelli + " per il tipo " + assegnato + ".\r\n" +
+           "Togliere prima il carico dai pannelli con \"Modifica o Azzera Carichi ai Pannelli\" (\"Vedi Carichi sui "
+           "Pannelli\" " + (uno ? "lo" : "li") + " seleziona), oppure creare un nuovo carico base.";
+}
+
 }  // namespace
 
 FrmCaricoNuovo::FrmCaricoNuovo(carichi::ElencoCarichiBase& elenco, std::optional<int64_t> riga, QWidget* parent)
@@ -288,6 +309,9 @@ void FrmCaricoNuovo::Ok()
 {
     editor_.descrizione = descr_->text().toStdString();
     const auto esito = editor_.Ok();
+    if (esito.tipoBloccato)
+        platform::ShowMessage(TestoTipoBloccato(*esito.tipoBloccato, *editor_.tipo), platform::ButtonSet::Ok,
+                              platform::Icon::Exclamation, "Messaggio importante");
     if (esito.casellaErrata && editor_.tipo)
         dialogs::SegnaErrata(Parametro(*editor_.tipo, *esito.casellaErrata));
     if (esito.accettato)

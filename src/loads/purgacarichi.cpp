@@ -1,7 +1,5 @@
 #include "loads/purgacarichi.h"
 
-#include "loads/assegnazione.h"
-
 #include "model/carichicasi.h"
 #include "model/caricoaste.h"
 #include "model/globals.h"
@@ -15,13 +13,23 @@ namespace {
 template <class Azione>
 void PerOgniLista(Azione azione)
 {
-    for (const auto& quota : globals::Required(globals::QuoteEdificio))
-        for (const auto& pannello : *quota->Muro)
-            for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
-                azione(*pannello->Carico(k));
+    PerOgniPannello([&](int32_t, Cpannello& pannello) {
+        for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
+            azione(*pannello.Carico(k));
+    });
 }
 
 }  // namespace
+
+void PerOgniPannello(const std::function<void(int32_t quota, Cpannello& pannello)>& azione)
+{
+    int32_t posizione = 0;
+    for (const auto& quota : globals::Required(globals::QuoteEdificio)) {
+        ++posizione;
+        for (const auto& pannello : *quota->Muro)
+            azione(posizione, *pannello);
+    }
+}
 
 int32_t RimuoviCarichiEliminati(const std::set<int32_t>& chiaviRimaste)
 {
@@ -43,6 +51,25 @@ bool CiSonoCarichiApplicati()
     bool trovati = false;
     PerOgniLista([&](const CaricoAste& lista) { trovati = trovati || lista.Count() > 0; });
     return trovati;
+}
+
+bool PortaCarico(const Cpannello& pannello, int32_t chiave)
+{
+    for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
+        for (const auto& applicato : *pannello.Carico(k))
+            if (ChiaveApplicata(*applicato) == chiave)
+                return true;
+    return false;
+}
+
+std::vector<PannelloCaricato> PannelliCheLoPortano(int32_t chiave)
+{
+    std::vector<PannelloCaricato> pannelli;
+    PerOgniPannello([&](int32_t quota, const Cpannello& pannello) {
+        if (PortaCarico(pannello, chiave))
+            pannelli.push_back({quota, pannello.IDCHIAVE});
+    });
+    return pannelli;
 }
 
 }  // namespace carichi

@@ -185,6 +185,61 @@ TEST_F(FinestreCarichi, EditorRefusesWithoutSetAndMarksAParameterThatIsNoNumber)
     EXPECT_EQ(globals::ElencoSetCarico->Count(), 0) << "the set waits for the list's Chiudi";
 }
 
+// A line load on panel 2 of storey 1 and panel 3 of storey 2 turned into a floor: Ok shows the
+// refusal and the editor stays open; its "Annulla" and the list's "Chiudi" leave the load and
+// both widths. One panel only is named singly.
+TEST_F(FinestreCarichi, TypeChangeOfAnAssignedLoadAcrossFloorIsRefusedAtOk)
+{
+    const int32_t chiave = Carico("Tramezzi", 0, -1.5f, 0, Set("s"), 0);
+    Applica(Pannello(2), 1, chiave);
+    Applica(Pannello(3), 1, chiave);
+    Applica(Pannello(3), 2, chiave);  // one panel twice counts once
+    const auto modificaInSolaio = [this](FrmCC& lista) {
+        const std::size_t prima = piattaforma.messageBoxes.Shown().size();
+        bool aperto = false;
+        AllaProssimaModale([&aperto](QWidget* finestra) {
+            auto* editor = qobject_cast<FrmCaricoNuovo*>(finestra);
+            ASSERT_NE(editor, nullptr);
+            Clic(editor->Albero(), editor->Albero()->topLevelItem(0)->child(3));
+            PremiPerNome(editor, "CmdOK");
+            aperto = editor->isVisible();
+            PremiPerNome(editor, "CmdAnnulla");
+        }, &lista);
+        ClicRiga(lista.Elenco(), 0);
+        PremiPerNome(&lista, "CmdModifica");
+        EXPECT_TRUE(aperto) << "the refusal keeps the editor open";
+        EXPECT_EQ(lista.Elenco()->topLevelItem(0)->text(2), "0");
+        const auto& finestre = piattaforma.messageBoxes.Shown();
+        EXPECT_EQ(finestre.size(), prima + 1);
+        EXPECT_TRUE(!finestre.empty() && finestre.back().title == "Messaggio importante");
+        return finestre.empty() ? std::string() : finestre.back().text;
+    };
+    {
+        FrmCC lista;
+        lista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+        EXPECT_EQ(modificaInSolaio(lista),
+                  "Impossibile cambiare il tipo del carico \"Tramezzi\" da \"Carico Verticale Ripartito\" a \"Solaio\": "
+                  "il carico è assegnato a 2 pannelli, il primo è il pannello " + Pannello(2).IDCHIAVE +
+                  " alla quota n. 1, e l'incidenza di ciascuno è data per il tipo \"Carico Verticale Ripartito\".\r\n"
+                  "Togliere prima il carico dai pannelli con \"Modifica o Azzera Carichi ai Pannelli\" (\"Vedi Carichi "
+                  "sui Pannelli\" li seleziona), oppure creare un nuovo carico base.");
+        PremiPerNome(&lista, "CmdChiudi");
+    }
+    EXPECT_EQ(globals::CarichiBase->Item(1)->Tipo, 0);
+    for (const auto* applicati : {Pannello(2).Carico(1).get(), Pannello(3).Carico(1).get(), Pannello(3).Carico(2).get()})
+        EXPECT_EQ(applicati->Item(1)->IncidenzaSolaio, "1");
+
+    Pannello(2).Carico(1)->Remove(1);
+    FrmCC lista;
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    EXPECT_THAT(modificaInSolaio(lista),
+                ::testing::HasSubstr("assegnato a 1 pannello, il pannello " + Pannello(3).IDCHIAVE +
+                                     " alla quota n. 2, e la sua incidenza è data per il tipo"));
+    EXPECT_THAT(Messaggi().back(), ::testing::HasSubstr("(\"Vedi Carichi sui Pannelli\" lo seleziona)"));
+}
+
 TEST_F(FinestreCarichi, AnnullaAndTheCloseBoxLeaveLoadsAndSets)
 {
     const int16_t set = Set("uno");
