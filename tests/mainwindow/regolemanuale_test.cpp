@@ -1139,7 +1139,9 @@ AssertionResult PiantaSenzaChiaviLibere(RegoleDelManuale& prova)
     const int32_t nodi = globals::NodiEdificio->Count();
     if (plans::GeneraPianta(1))
         return AssertionFailure() << "pianta scritta";
-    const std::string testo = "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa";
+    const std::string testo = "Impossibile creare il disegno: Nessuna chiave libera per i nodi ausiliari "
+                              "dell'apertura: prendono le chiavi che seguono la più grande, quella del nodo 32767, e "
+                              "una chiave oltre 32767 non è ammessa.\r\nQuota 1  IDPannello 1";
     if (prova.Mostrati(testo, platform::ApplicationTitle) != 1)
         return AssertionFailure() << "nessuna finestra \"" << testo << "\"";
     const auto dopo = FileDellaCartella(fs::path(globals::FileAperto).parent_path());
@@ -1218,7 +1220,8 @@ AssertionResult IncidenzaNulla(RegoleDelManuale& prova)
         prova,
         "Incidenza solaio non valida nel carico \"Solaio latero-cemento, permanente\" (caso A): 0 cm, non maggiore "
         "di 0. La finestra \"Scelta carico da assegnare\" non la accetta: correggerla con \"Modifica o Azzera "
-        "Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 3",
+        "Carichi ai Pannelli\", con il pannello selezionato. Il pannello nella riga sotto è l'unico con un'incidenza "
+        "non valida di questo carico.\r\nQuota 1  IDPannello 3",
         false);
     if (!fermate)
         return fermate;
