@@ -1596,8 +1596,9 @@ const FraseDelManuale Regole[] = {
      CaricoInLettere},
     {"Incidenza non valida", "5.5",
      "Un progetto il cui file porta un'altra incidenza (0 e un testo vuoto compresi) non si calcola: ogni esecuzione "
-     "e le mappe si fermano con la finestra \"Verifica input\", che nomina il carico, il caso e l'incidenza e nella "
-     "riga sotto il piano e il pannello, senza scrivere nulla; le carpenterie, che non leggono i carichi, si "
+     "e le mappe si fermano con la finestra \"Verifica input\", che nomina il carico, il caso e l'incidenza, quanti "
+     "pannelli portano un'incidenza non valida di quel carico e nella riga sotto il piano e il primo di essi, senza "
+     "scrivere nulla; le carpenterie, che non leggono i carichi, si "
      "disegnano. In \"Modifica o Elimina Carico\" la riga di un solaio mostra la sua incidenza qualunque sia, 0 "
      "compreso, e la si corregge con Modifica; Chiudi non riscrive un'incidenza di un solaio non maggiore di 0",
      IncidenzaNulla},
@@ -1633,8 +1634,10 @@ const FraseDelManuale Regole[] = {
      DuePannelliSovrapposti},
     {"Pianta che non si ricava", "9.2",
      "ogni altro guasto della derivazione, per esempio un nodo con la chiave 32767 quando le aperture chiedono nodi "
-     "ausiliari con le chiavi che seguono, con la finestra \"Impossibile creare il disegno:\" e la causa; in entrambi i "
-     "casi non si scrive nessun file e il progetto resta com'era.",
+     "ausiliari con le chiavi che seguono, con la finestra \"Impossibile creare il disegno:\" e la causa (qui \"Nessuna "
+     "chiave libera per i nodi ausiliari dell'apertura:\", il nodo e nella riga sotto il piano e il pannello; lo stesso "
+     "guasto interrompe il calcolo e le mappe con lo stesso testo); in entrambi i casi non si scrive nessun file e il "
+     "progetto resta com'era.",
      PiantaSenzaChiaviLibere},
     {"Record con un nome ripetuto", "10.4",
      "quali record sono esclusi perché ripetono il nome di uno precedente (un secondo materiale con la stessa "
