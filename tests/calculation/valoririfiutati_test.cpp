@@ -1,8 +1,8 @@
 // Hand edits of the sample house's files that carry a value its windows refuse, or a text the
 // reading cannot take for what it should be. Each row is one edit and the box it must meet:
 // - at the run: the static run, the sequence, the plans and the maps stop with the box
-//   "Verifica input" naming the storey, the material, the node, the load or the coefficient and
-//   the value; where a path does not read the value, or meets another box first, the row says
+//   "Verifica input" naming the storey, the material, the node, the load, the coefficient or the
+//   analysis kind and the value; where a path does not read the value, or meets another box first, the row says
 //   what that path meets instead;
 // - at the opening: the reading names the file as damaged; a run then computes what was read
 //   and, the project being damaged, keeps it unsaved on the default answer;
