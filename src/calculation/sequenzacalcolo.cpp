@@ -63,7 +63,7 @@ Operazione ArrestoPerDati(const Esito& esito)
 Riga ModelloStatico(const Esito& esito)
 {
     return {"Modello Statico",
-            {{"creazione dei maschi murari", [] { return CreaMaschiDelDisegno(ValoriDeiCarichi); }},
+            {{"creazione dei maschi murari", [] { return CreaMaschiDelDisegno(ValoriDelCalcolo); }},
              {"assegnazione dei carichi ai maschi", AssegnaCarichiMaschi},
              VerificaVerticale(esito)},
             1};

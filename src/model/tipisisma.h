@@ -29,3 +29,9 @@ constexpr bool ProgettoSismico(AnalisiSismica verifica)
 {
     return verifica == AnalisiSismica::StaticaLineare || verifica == AnalisiSismica::Modale;
 }
+
+// True for the three kinds named above, the ones "Parametri sismici" offers.
+constexpr bool AnalisiNota(AnalisiSismica verifica)
+{
+    return verifica == AnalisiSismica::SoloStatica || ProgettoSismico(verifica);
+}

@@ -11,6 +11,7 @@
 #include "model/regolemateriale.h"
 #include "model/regolequota.h"
 #include "model/sisma.h"
+#include "model/tipisisma.h"
 #include "textio/numbers.h"
 #include "verticalloads/arresto.h"
 #include "verticalloads/coefficienticasi.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace Analisi {
@@ -88,6 +90,28 @@ std::optional<std::string> ControllaMateriale(const Cmateriale& materiale)
 
 std::string LetteraCaso(int16_t caso) { return std::string(1, static_cast<char>('A' + caso - 1)); }
 
+constexpr const char* CorreggiBase = "\"Modifica\", \"Ok\" e \"Chiudi\" in \"Definisci Carichi Base\"";
+
+// The type, and a floor load's values that its window writes; a floor's third value differing
+// from its first is a trapezoid the take-down computes.
+std::optional<std::string> ControllaBase(const Ccarico& base)
+{
+    const std::string carico = "nel carico \"" + base.descr + "\"";
+    if (!TipoCaricoAmmesso(base.Tipo))
+        return "Tipo non valido " + carico + ": " + std::to_string(base.Tipo)
+               + ". La finestra del carico base dà i tipi da 0 a 3: sceglierne uno con " + CorreggiBase + ".";
+    if (base.Tipo != TipoSolaio)
+        return std::nullopt;
+    const std::tuple<const char*, float, float> valori[] = {{"p2", base.p2, SolaioP2}, {"p4", base.p4, SolaioP4}};
+    for (const auto& [nome, valore, atteso] : valori)
+        if (valore != atteso)
+            return "Valore non valido " + carico + ", un solaio: " + nome + " = " + textio::SingleToText(valore)
+                   + ", diverso da " + textio::SingleToText(atteso)
+                   + ". La finestra del carico base scrive p2 = 0 e p4 = 1 in ogni solaio: li riscrivono "
+                   + CorreggiBase + ".";
+    return std::nullopt;
+}
+
 constexpr const char* CorreggiCarico = "\"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato";
 
 std::string TestoLarghezza(const Ccarico& base, int16_t caso, float larghezza)
@@ -102,20 +126,64 @@ std::string TestoLarghezza(const Ccarico& base, int16_t caso, float larghezza)
              "l'incidenza moltiplica ogni carico: la riporta a 1 \"Chiudi\" in " + CorreggiCarico + ".";
 }
 
-// The loads applied to the panels of storey i; one whose base load is gone, or whose width is no
-// number, is the take-down's to name.
-std::optional<std::string> ControllaCarichi(int32_t i, const Cquota& quota)
+std::string PannelliDaCorreggere(std::size_t pannelli)
 {
-    for (const auto& pannello : *quota.Muro)
-        for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
-            for (const auto& applicato : *pannello->Carico(k)) {
-                const Ccarico* base = CaricoBaseDi(applicato->TipoCarico);
-                const auto larghezza = textio::ParseNumber(applicato->IncidenzaSolaio);
-                if (base && larghezza && !LarghezzaAmmessa(*base, *larghezza))
-                    return TestoArresto(TestoLarghezza(*base, k, static_cast<float>(*larghezza)),
-                                        Posizione(i, pannello->IDCHIAVE));
-            }
+    if (pannelli == 1)
+        return " Il pannello nella riga sotto è l'unico con un'incidenza non valida di questo carico.";
+    return " Pannelli con un'incidenza non valida di questo carico: " + std::to_string(pannelli)
+           + ", il primo nella riga sotto.";
+}
+
+// Calls visita(i, panel, case, base load, applied load) for each load applied to a panel,
+// storeys from the lowest, panels in list order, cases A..H, until one answers; a load whose
+// base load is gone is the take-down's to name.
+template <class Visita>
+std::optional<std::string> PerOgniCarico(const CQuote& quote, Visita visita)
+{
+    for (int32_t i = 1; i <= quote.Count(); ++i)
+        for (const auto& pannello : *quote.Item(i)->Muro)
+            for (int16_t k = 1; k <= NumeroCasiCarico; ++k)
+                for (const auto& applicato : *pannello->Carico(k))
+                    if (const Ccarico* base = CaricoBaseDi(applicato->TipoCarico))
+                        if (auto risposta = visita(i, *pannello, k, *base, *applicato))
+                            return risposta;
     return std::nullopt;
+}
+
+// A width the windows would not give; one that is no number is the take-down's to name.
+std::optional<float> LarghezzaRifiutata(const Ccarico& base, const CaricoAsta& applicato)
+{
+    const auto larghezza = textio::ParseNumber(applicato.IncidenzaSolaio);
+    if (larghezza && !LarghezzaAmmessa(base, *larghezza))
+        return static_cast<float>(*larghezza);
+    return std::nullopt;
+}
+
+std::size_t PannelliConLarghezzaRifiutata(const CQuote& quote, const Ccarico& base)
+{
+    std::set<const Cpannello*> pannelli;
+    PerOgniCarico(quote, [&](int32_t, const Cpannello& pannello, int16_t, const Ccarico& suo,
+                             const CaricoAsta& applicato) -> std::optional<std::string> {
+        if (&suo == &base && LarghezzaRifiutata(base, applicato))
+            pannelli.insert(&pannello);
+        return std::nullopt;
+    });
+    return pannelli.size();
+}
+
+std::optional<std::string> ControllaCarichi(const CQuote& quote)
+{
+    return PerOgniCarico(quote, [&quote](int32_t i, const Cpannello& pannello, int16_t k, const Ccarico& base,
+                                         const CaricoAsta& applicato) -> std::optional<std::string> {
+        const std::string posizione = Posizione(i, pannello.IDCHIAVE);
+        if (auto anomalia = ControllaBase(base))
+            return TestoArresto(*anomalia, posizione);
+        if (const auto larghezza = LarghezzaRifiutata(base, applicato))
+            return TestoArresto(TestoLarghezza(base, k, *larghezza)
+                                    + PannelliDaCorreggere(PannelliConLarghezzaRifiutata(quote, base)),
+                                posizione);
+        return std::nullopt;
+    });
 }
 
 std::optional<std::string> ControllaMasse(const Csisma& sisma)
@@ -130,6 +198,15 @@ std::optional<std::string> ControllaMasse(const Csisma& sisma)
                        + ". La finestra \"Parametri sismici\" non lo accetta: correggerlo nella sua pagina "
                          "\"Masse Associate\".";
     return std::nullopt;
+}
+
+std::optional<std::string> ControllaAnalisi(const Csisma& sisma)
+{
+    if (AnalisiNota(sisma.Verifica))
+        return std::nullopt;
+    return "Tipo di verifica non valido: " + std::to_string(static_cast<int16_t>(sisma.Verifica))
+           + ". La finestra \"Parametri sismici\" dà 0, 1 o 2 (analisi statica, sismica statica lineare, sismica "
+             "dinamica modale): sceglierlo nella sua pagina \"Sisma\".";
 }
 
 }  // namespace
@@ -153,11 +230,13 @@ std::optional<std::string> ControllaValori(ValoriLetti letti)
                 return anomalia;
         }
     if (letti.carichi)
-        for (int32_t i = 1; i <= quote.Count(); ++i)
-            if (auto anomalia = ControllaCarichi(i, *quote.Item(i)))
-                return anomalia;
+        if (auto anomalia = ControllaCarichi(quote))
+            return anomalia;
     if (letti.masse)
-        return ControllaMasse(globals::Required(globals::ParametriSismici));
+        if (auto anomalia = ControllaMasse(globals::Required(globals::ParametriSismici)))
+            return anomalia;
+    if (letti.analisi)
+        return ControllaAnalisi(globals::Required(globals::ParametriSismici));
     return std::nullopt;
 }
 

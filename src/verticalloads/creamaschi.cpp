@@ -36,12 +36,31 @@ void SvuotaMaschi()
             pannello->MaschioPannello->Clear();
 }
 
-// A hidden node at a point of the axis, at the height of node I; returns its new key.
-std::string AggiungiNodoAusiliario(const PuntoAsse& punto, float Z)
+// The key the generated keys follow: the largest, read as a number.
+const std::string& ChiavePiuGrande(const Cnodi& nodi)
 {
+    const std::string* piuGrande = nullptr;
+    for (const auto& nodo : nodi)
+        if (!piuGrande || textio::TextToDouble(nodo->IDCHIAVE) > textio::TextToDouble(*piuGrande))
+            piuGrande = &nodo->IDCHIAVE;
+    return *piuGrande;
+}
+
+// A hidden node at a point of the axis, at the height of node I; returns its new key. With no key
+// left after the largest, the error names the node that holds it and the panel at `posizione`.
+std::string AggiungiNodoAusiliario(const PuntoAsse& punto, float Z, const std::string& posizione)
+{
+    Cnodi& nodi = globals::Required(globals::NodiEdificio);
     std::string chiave;
-    globals::Required(globals::NodiEdificio)
-        .Add(punto.X, punto.Y, Z, false, false, "", NodoAusiliario, chiave);
+    try {
+        nodi.Add(punto.X, punto.Y, Z, false, false, "", NodoAusiliario, chiave);
+    } catch (const textio::OverflowError&) {
+        throw textio::OverflowError(
+            TestoArresto("Nessuna chiave libera per i nodi ausiliari dell'apertura: prendono le chiavi che seguono "
+                         "la più grande, quella del nodo " + ChiavePiuGrande(nodi)
+                             + ", e una chiave oltre 32767 non è ammessa.",
+                         posizione));
+    }
     return chiave;
 }
 
@@ -71,7 +90,7 @@ void AggiungiMaschio(Cpannello& pannello, const std::string& ini, const std::str
     chiavi.Aggiunta(chiave);
 }
 
-void DerivaPannello(Cpannello& pannello, float altezzaNetta, ChiaviPiano& chiavi)
+void DerivaPannello(int32_t quota, Cpannello& pannello, float altezzaNetta, ChiaviPiano& chiavi)
 {
     const GeometriaPannello geometria = CalcolaGeometria(pannello);
     const int16_t materiale = IndiceMateriale(pannello.mat);
@@ -82,10 +101,11 @@ void DerivaPannello(Cpannello& pannello, float altezzaNetta, ChiaviPiano& chiavi
         return;
     }
     const float Z = globals::Required(globals::NodiEdificio).Item(pannello.ini)->Z;
+    const std::string posizione = Posizione(quota, pannello.IDCHIAVE);
     // The first pier goes in before the second helper node is made.
-    const std::string primo = AggiungiNodoAusiliario(geometria.Maschi[0].Fine, Z);
+    const std::string primo = AggiungiNodoAusiliario(geometria.Maschi[0].Fine, Z, posizione);
     AggiungiMaschio(pannello, pannello.ini, primo, geometria.Maschi[0], materiale, lambda, chiavi);
-    const std::string secondo = AggiungiNodoAusiliario(geometria.Maschi[1].Inizio, Z);
+    const std::string secondo = AggiungiNodoAusiliario(geometria.Maschi[1].Inizio, Z, posizione);
     AggiungiMaschio(pannello, secondo, pannello.fin, geometria.Maschi[1], materiale, lambda, chiavi);
 }
 
@@ -106,7 +126,7 @@ bool Deriva(const std::optional<std::string>& anomalia)
         const float altezzaNetta = AltezzaNetta(i);
         ChiaviPiano chiavi;
         for (const auto& pannello : *quote.Item(i)->Muro)
-            DerivaPannello(*pannello, altezzaNetta, chiavi);
+            DerivaPannello(i, *pannello, altezzaNetta, chiavi);
     }
     return true;
 }

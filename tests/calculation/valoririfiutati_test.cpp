@@ -1,8 +1,8 @@
 // Hand edits of the sample house's files that carry a value its windows refuse, or a text the
 // reading cannot take for what it should be. Each row is one edit and the box it must meet:
 // - at the run: the static run, the sequence, the plans and the maps stop with the box
-//   "Verifica input" naming the storey, the material, the node, the load or the coefficient and
-//   the value; where a path does not read the value, or meets another box first, the row says
+//   "Verifica input" naming the storey, the material, the node, the load, the coefficient or the
+//   analysis kind and the value; where a path does not read the value, or meets another box first, the row says
 //   what that path meets instead;
 // - at the opening: the reading names the file as damaged; a run then computes what was read
 //   and, the project being damaged, keeps it unsaved on the default answer;
@@ -108,11 +108,48 @@ std::string ValoreMattoni(const std::string& valore)
     return ValoreMateriale("Mattoni pieni fbk 20 - M10", valore);
 }
 
-std::string IncidenzaSolaio(const std::string& valore)
+const std::string UnicoPannello =
+    " Il pannello nella riga sotto è l'unico con un'incidenza non valida di questo carico.\r\n";
+
+std::string IncidenzaSolaio(const std::string& valore, const std::string& carico = "Solaio latero-cemento, permanente",
+                            const std::string& caso = "A", const std::string& posizione = "Quota 1  IDPannello 3")
 {
-    return "Incidenza solaio non valida nel carico \"Solaio latero-cemento, permanente\" (caso A): " + valore +
+    return "Incidenza solaio non valida nel carico \"" + carico + "\" (caso " + caso + "): " + valore +
            " cm, non maggiore di 0. La finestra \"Scelta carico da assegnare\" non la accetta: correggerla con "
-           "\"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 3";
+           "\"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato." + UnicoPannello + posizione;
+}
+
+std::string IncidenzaNonSolaio(const std::string& carico, const std::string& valore, const std::string& pannelli)
+{
+    return "Incidenza non valida nel carico \"" + carico + "\" (caso A), che non è un solaio: " + valore +
+           ", diversa da 1. Le finestre dei carichi danno 1 a ogni carico che non è un solaio, perché l'incidenza "
+           "moltiplica ogni carico: la riporta a 1 \"Chiudi\" in \"Modifica o Azzera Carichi ai Pannelli\", con il "
+           "pannello selezionato." + pannelli;
+}
+
+// The base loads of the sample, as the .cc2008 holds them.
+const std::string SolaioPermanente = "\"Solaio latero-cemento, permanente\",3,-520,0,-520,1,";
+const std::string Tramezzi = "\"Tramezzi\",0,";
+const std::string CorreggiBase = "\"Modifica\", \"Ok\" e \"Chiudi\" in \"Definisci Carichi Base\".\r\nQuota 1  IDPannello ";
+
+std::string TipoCarico(const std::string& carico, const std::string& tipo, const std::string& pannello)
+{
+    return "Tipo non valido nel carico \"" + carico + "\": " + tipo +
+           ". La finestra del carico base dà i tipi da 0 a 3: sceglierne uno con " + CorreggiBase + pannello;
+}
+
+std::string ValoreSolaio(const std::string& valore)
+{
+    return "Valore non valido nel carico \"Solaio latero-cemento, permanente\", un solaio: " + valore +
+           ". La finestra del carico base scrive p2 = 0 e p4 = 1 in ogni solaio: li riscrivono " + CorreggiBase + "3";
+}
+
+// The first line of the .sis opens with the analysis kind, 1 in the sample.
+const std::string PrimaRigaSisma = "1,1,1,0,2,0,0,1,0,3.6";
+std::string TipoDiVerifica(const std::string& tipo)
+{
+    return "Tipo di verifica non valido: " + tipo + ". La finestra \"Parametri sismici\" dà 0, 1 o 2 (analisi "
+           "statica, sismica statica lineare, sismica dinamica modale): sceglierlo nella sua pagina \"Sisma\".";
 }
 
 std::string CoefficienteMassa(const std::string& riga, const std::string& valore)
@@ -125,6 +162,8 @@ std::string CoefficienteMassa(const std::string& riga, const std::string& valore
 const std::vector<Eccezione> SoloIlSisma{{Via::Statica, Prosegue}, {Via::Pianta, Prosegue}, {Via::Mappa, Prosegue}};
 // The plans draw the panels, whatever loads they carry.
 const std::vector<Eccezione> NonNellaPianta{{Via::Pianta, Prosegue}};
+// The analysis kind is read by the runs alone.
+const std::vector<Eccezione> SoloLeEsecuzioni{{Via::Pianta, Prosegue}, {Via::Mappa, Prosegue}};
 
 const std::string FdMattoni = "Impossibile eseguire il calcolo: la resistenza di progetto agli SLU (fd) non è "
                               "positiva per i materiali:\r\nMattoni pieni fbk 20 - M10\r\nCorreggere i materiali "
@@ -190,10 +229,35 @@ const ModificaFile Modifiche[] = {
     {"IncidenzaVuota", ".muc2008", "1,3,\"1\",\"0\",\"250\"", "1,3,\"1\",\"0\",\"\"", Quando::AllEsecuzione,
      IncidenzaSolaio("0"), NonNellaPianta},
     {"IncidenzaDeiTramezzi", ".muc2008", "1,7,\"3\",\"0\",\"1\"", "1,7,\"3\",\"0\",\"2\"", Quando::AllEsecuzione,
-     "Incidenza non valida nel carico \"Tramezzi\" (caso A), che non è un solaio: 2, diversa da 1. Le finestre dei "
-     "carichi danno 1 a ogni carico che non è un solaio, perché l'incidenza moltiplica ogni carico: la riporta a 1 "
-     "\"Chiudi\" in \"Modifica o Azzera Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 7",
+     IncidenzaNonSolaio("Tramezzi", "2", UnicoPannello + "Quota 1  IDPannello 7"), NonNellaPianta},
+    {"IncidenzaNegativaAlPiano2", ".muc2008", "2,3,\"4\",\"0\",\"250\"", "2,3,\"4\",\"0\",\"-250\"",
+     Quando::AllEsecuzione, IncidenzaSolaio("-250", "Copertura, permanente", "A", "Quota 2  IDPannello 10"),
      NonNellaPianta},
+    {"IncidenzaNegativaNelCasoH", ".muc2008", "\"Carico1\",1\r\n1,3,\"1\",\"0\",\"250\"",
+     "\"Carico8\",1\r\n1,3,\"1\",\"0\",\"-250\"", Quando::AllEsecuzione, IncidenzaSolaio("-250", "Solaio latero-cemento, permanente", "H"),
+     NonNellaPianta},
+    // A floor load made a line load in the file keeps the widths of the panels that carry it.
+    {"SolaioDiventatoRipartito", ".cc2008", SolaioPermanente, "\"Solaio latero-cemento, permanente\",0,-520,0,-520,1,",
+     Quando::AllEsecuzione,
+     IncidenzaNonSolaio("Solaio latero-cemento, permanente", "250",
+                        " Pannelli con un'incidenza non valida di questo carico: 3, il primo nella riga sotto.\r\n"
+                        "Quota 1  IDPannello 3"),
+     NonNellaPianta},
+    {"TipoDiCarico4", ".cc2008", Tramezzi, "\"Tramezzi\",4,", Quando::AllEsecuzione, TipoCarico("Tramezzi", "4", "7"),
+     NonNellaPianta},
+    {"TipoDiCaricoNegativo", ".cc2008", SolaioPermanente, "\"Solaio latero-cemento, permanente\",-1,-520,0,-520,1,",
+     Quando::AllEsecuzione, TipoCarico("Solaio latero-cemento, permanente", "-1", "3"), NonNellaPianta},
+    {"SolaioConP2", ".cc2008", SolaioPermanente, "\"Solaio latero-cemento, permanente\",3,-520,-1,-520,1,",
+     Quando::AllEsecuzione, ValoreSolaio("p2 = -1, diverso da 0"), NonNellaPianta},
+    {"SolaioConP4", ".cc2008", SolaioPermanente, "\"Solaio latero-cemento, permanente\",3,-520,0,-520,0,",
+     Quando::AllEsecuzione, ValoreSolaio("p4 = 0, diverso da 1"), NonNellaPianta},
+    // p3 other than p1: a trapezoid, which the take-down computes.
+    {"SolaioATrapezio", ".cc2008", SolaioPermanente, "\"Solaio latero-cemento, permanente\",3,-520,0,-400,1,",
+     Quando::Mai, ""},
+    {"AnalisiDiTipo3", ".sis", PrimaRigaSisma, "3,1,1,0,2,0,0,1,0,3.6", Quando::AllEsecuzione, TipoDiVerifica("3"),
+     SoloLeEsecuzioni},
+    {"AnalisiDiTipoNegativo", ".sis", PrimaRigaSisma, "-1,1,1,0,2,0,0,1,0,3.6", Quando::AllEsecuzione,
+     TipoDiVerifica("-1"), SoloLeEsecuzioni},
     {"MassaSluNegativa", ".sis", RigheMasse, "1,0.3,0,0,0,0,0,0\r\n1,-0.3,0,0,0,0,0,0\r\n1,50", Quando::AllEsecuzione,
      CoefficienteMassa("SLU:", "caso B = -0.3"), SoloIlSisma},
     {"MassaSldNegativa", ".sis", RigheMasse, "1,0.3,0,0,0,0,0,-0.1\r\n1,0.3,0,0,0,0,0,0\r\n1,50", Quando::AllEsecuzione,
@@ -205,7 +269,9 @@ const ModificaFile Modifiche[] = {
     {"NodoA1E9cm", ".nod", Nodo3, Nodo3A("1E+09"), Quando::AllEsecuzione, MaschioOltre("9.999992E+08")},
     // A panel with an opening needs helper nodes keyed after the largest key.
     {"NodoConChiave32767", ".nod", "", "2000,2000,0,\"32767\",\"1\",0,#TRUE#\r\n", Quando::NellaPianta,
-     "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa"},
+     "Impossibile creare il disegno: Nessuna chiave libera per i nodi ausiliari dell'apertura: prendono le chiavi "
+     "che seguono la più grande, quella del nodo 32767, e una chiave oltre 32767 non è ammessa.\r\nQuota 1  "
+     "IDPannello 1"},
     // The storeys' walls are checked from the top storey down, each storey's in list order.
     {"CordoloEnorme", ".quo", "\"SI\",\"20\",0,25", "\"SI\",\"20\",0,1E+30", Quando::NellaSequenza,
      NonFinitoNeiSetti("Quota 1  Setto 1")},

@@ -1139,7 +1139,9 @@ AssertionResult PiantaSenzaChiaviLibere(RegoleDelManuale& prova)
     const int32_t nodi = globals::NodiEdificio->Count();
     if (plans::GeneraPianta(1))
         return AssertionFailure() << "pianta scritta";
-    const std::string testo = "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa";
+    const std::string testo = "Impossibile creare il disegno: Nessuna chiave libera per i nodi ausiliari "
+                              "dell'apertura: prendono le chiavi che seguono la più grande, quella del nodo 32767, e "
+                              "una chiave oltre 32767 non è ammessa.\r\nQuota 1  IDPannello 1";
     if (prova.Mostrati(testo, platform::ApplicationTitle) != 1)
         return AssertionFailure() << "nessuna finestra \"" << testo << "\"";
     const auto dopo = FileDellaCartella(fs::path(globals::FileAperto).parent_path());
@@ -1218,7 +1220,8 @@ AssertionResult IncidenzaNulla(RegoleDelManuale& prova)
         prova,
         "Incidenza solaio non valida nel carico \"Solaio latero-cemento, permanente\" (caso A): 0 cm, non maggiore "
         "di 0. La finestra \"Scelta carico da assegnare\" non la accetta: correggerla con \"Modifica o Azzera "
-        "Carichi ai Pannelli\", con il pannello selezionato.\r\nQuota 1  IDPannello 3",
+        "Carichi ai Pannelli\", con il pannello selezionato. Il pannello nella riga sotto è l'unico con un'incidenza "
+        "non valida di questo carico.\r\nQuota 1  IDPannello 3",
         false);
     if (!fermate)
         return fermate;
@@ -1593,8 +1596,9 @@ const FraseDelManuale Regole[] = {
      CaricoInLettere},
     {"Incidenza non valida", "5.5",
      "Un progetto il cui file porta un'altra incidenza (0 e un testo vuoto compresi) non si calcola: ogni esecuzione "
-     "e le mappe si fermano con la finestra \"Verifica input\", che nomina il carico, il caso e l'incidenza e nella "
-     "riga sotto il piano e il pannello, senza scrivere nulla; le carpenterie, che non leggono i carichi, si "
+     "e le mappe si fermano con la finestra \"Verifica input\", che nomina il carico, il caso e l'incidenza, quanti "
+     "pannelli portano un'incidenza non valida di quel carico e nella riga sotto il piano e il primo di essi, senza "
+     "scrivere nulla; le carpenterie, che non leggono i carichi, si "
      "disegnano. In \"Modifica o Elimina Carico\" la riga di un solaio mostra la sua incidenza qualunque sia, 0 "
      "compreso, e la si corregge con Modifica; Chiudi non riscrive un'incidenza di un solaio non maggiore di 0",
      IncidenzaNulla},
@@ -1630,8 +1634,10 @@ const FraseDelManuale Regole[] = {
      DuePannelliSovrapposti},
     {"Pianta che non si ricava", "9.2",
      "ogni altro guasto della derivazione, per esempio un nodo con la chiave 32767 quando le aperture chiedono nodi "
-     "ausiliari con le chiavi che seguono, con la finestra \"Impossibile creare il disegno:\" e la causa; in entrambi i "
-     "casi non si scrive nessun file e il progetto resta com'era.",
+     "ausiliari con le chiavi che seguono, con la finestra \"Impossibile creare il disegno:\" e la causa (qui \"Nessuna "
+     "chiave libera per i nodi ausiliari dell'apertura:\", il nodo e nella riga sotto il piano e il pannello; lo stesso "
+     "guasto interrompe il calcolo e le mappe con lo stesso testo); in entrambi i casi non si scrive nessun file e il "
+     "progetto resta com'era.",
      PiantaSenzaChiaviLibere},
     {"Record con un nome ripetuto", "10.4",
      "quali record sono esclusi perché ripetono il nome di uno precedente (un secondo materiale con la stessa "

@@ -277,7 +277,9 @@ TEST_F(GeneraPianta, ADerivationThatFailsEndsInABoxWithNothingWritten)
     EXPECT_EQ(plans::GeneraPianta(1), std::nullopt);
     ASSERT_EQ(piattaforma.messageBoxes.Shown().size(), 1u);
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].text,
-              "Impossibile creare il disegno: Overflow: la chiave successiva a 32767 non è ammessa");
+              "Impossibile creare il disegno: Nessuna chiave libera per i nodi ausiliari dell'apertura: prendono le "
+              "chiavi che seguono la più grande, quella del nodo 32767, e una chiave oltre 32767 non è ammessa.\r\n"
+              "Quota 1  IDPannello 1");
     EXPECT_EQ(piattaforma.messageBoxes.Shown()[0].icon, platform::Icon::Critical);
     EXPECT_FALSE(std::filesystem::exists(Compagno("_1.dxf")));
     EXPECT_EQ(StatoProgetto(), prima);

@@ -324,24 +324,42 @@ TEST_F(FinestraSismica, BadMassBoxRefusesAndStoresNothing)
     EXPECT_EQ(finestra_->PaginaVisibile(), 3);
 }
 
+// A mass box, by its number (SLD row 0..7, SLU row 8..15), and the coefficient it edits.
+struct CasellaMassaNegativa {
+    const char* nome;
+    int casella;
+    float Csisma::*coefficiente;
+};
+
+void PrintTo(const CasellaMassaNegativa& caso, std::ostream* os) { *os << caso.nome; }
+
+class MassaNegativa : public FinestraSismica, public ::testing::WithParamInterface<CasellaMassaNegativa> {};
+
 // A negative coefficient typed in a mass box is refused there, as before a seismic run: the box
 // red with the focus on the page of the masses, the record as it was, the dialog open.
-TEST_F(FinestraSismica, NegativeMassCoefficientIsRefusedInItsBox)
+TEST_P(MassaNegativa, IsRefusedInItsBox)
 {
     finestra_->MostraPagina(3);
-    QLineEdit* casella = finestra_->CasellaMassa(9);  // "Masse nello spettro SLU:", case B
+    QLineEdit* casella = finestra_->CasellaMassa(GetParam().casella);
+    const float prima = Sisma().*GetParam().coefficiente;
     casella->setFocus();
     casella->selectAll();
     QTest::keyClicks(casella, "-0.3");
     ASSERT_EQ(casella->text(), "-0.3");
     QTest::mouseClick(Pulsante("OK"), Qt::LeftButton);
-    EXPECT_EQ(Sisma().SluB, 0);
+    EXPECT_EQ(Sisma().*GetParam().coefficiente, prima);
     EXPECT_TRUE(CalcoloValido());
     EXPECT_TRUE(finestra_->isVisible());
     EXPECT_TRUE(dialogs::Errata(casella));
     EXPECT_EQ(finestra_->focusWidget(), casella);
     EXPECT_EQ(finestra_->PaginaVisibile(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(FinestraSismica, MassaNegativa,
+                         ::testing::Values(CasellaMassaNegativa{"SluCasoB", 9, &Csisma::SluB},
+                                           CasellaMassaNegativa{"SluCasoH", 15, &Csisma::SluH},
+                                           CasellaMassaNegativa{"SldCasoH", 7, &Csisma::SldH}),
+                         PerNome());
 
 // Each mass box goes by its control's name, the SLD row above the SLU row in the numbering.
 TEST_F(FinestraSismica, MassBoxesGoByTheirControlNames)

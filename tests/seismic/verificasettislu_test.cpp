@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -374,6 +375,19 @@ TEST_F(VerificaSettiSLU, AValueNotFiniteStopsTheStepAtItsWall)
     EXPECT_THAT([] { Analisi::VerificaSettiSLU(); },
                 ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(::testing::EndsWith("\r\nQuota 1  Setto 1")));
     EXPECT_EQ(globals::QuoteEdificio->Item(1)->VerSetto->Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSettiSLU)));
+}
+
+// The stop names the storey, then the wall in its storey's list: here the second wall of storey 1,
+// whose resisting moment is not finite.
+TEST_F(VerificaSettiSLU, AValueNotFiniteNamesTheStoreyThenItsWall)
+{
+    Piano(300);
+    Setto(1, Nodo(0, 0), Nodo(600, 0), 1000);
+    Setto(1, Nodo(0, 500), Nodo(600, 500), 1000, 1, std::numeric_limits<float>::infinity());
+    Risultato(1, 1000, 2000);
+    EXPECT_THAT([] { Analisi::VerificaSettiSLU(); },
+                ::testing::ThrowsMessage<Analisi::ValoreNonFinito>(::testing::EndsWith("\r\nQuota 1  Setto 2")));
     EXPECT_FALSE(std::filesystem::exists(File(Analisi::SuffissoVerificaSettiSLU)));
 }
 

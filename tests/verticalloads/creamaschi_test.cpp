@@ -8,6 +8,9 @@
 #include "verticalloads/geometriamaschi.h"
 #include "verticalloads/materialepannello.h"
 #include "nomicasi.h"
+#include "textio/numbers.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -345,6 +348,25 @@ TEST_F(CreaMaschiTest, UnMaschioFinoA32767cmSiDeriva)
     EXPECT_EQ(intero.MaschioPannello->Item(1)->Lunghezza(), 32767);
     EXPECT_EQ(arrotondato.MaschioPannello->Item(1)->Lunghezza(), 32766);
     EXPECT_TRUE(piattaforma.messageBoxes.Shown().empty());
+}
+
+// The helper nodes of an opening take the keys after the largest: past a node keyed 32767 the
+// derivation stops at the first panel whose opening needs one, naming that node and the panel.
+TEST_F(CreaMaschiTest, SenzaChiaviPerINodiAusiliariNominaIlNodoEIlPannello)
+{
+    Quota(300);
+    Quota(600);
+    Pannello(1, Nodo(0, 0), Nodo(400, 0));
+    Cpannello& aperto = Pannello(2, Nodo(0, 400), Nodo(400, 400));
+    aperto.BucoL = 100;
+    aperto.BucoB = 100;
+    std::string chiave = "32767";
+    globals::NodiEdificio->Add(2000, 2000, 0, true, false, "", 0, chiave);
+    EXPECT_THAT([] { CreaMaschi(); },
+                ::testing::ThrowsMessage<textio::OverflowError>(::testing::StrEq(
+                    "Nessuna chiave libera per i nodi ausiliari dell'apertura: prendono le chiavi che seguono la "
+                    "più grande, quella del nodo 32767, e una chiave oltre 32767 non è ammessa.\r\nQuota 2  "
+                    "IDPannello " + aperto.IDCHIAVE)));
 }
 
 // A failed check leaves the piers and helper nodes of the previous derivation in place.
