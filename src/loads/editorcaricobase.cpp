@@ -3,6 +3,7 @@
 #include "dialogs/letturacaselle.h"
 #include "loads/catalogo.h"
 #include "model/carichicasi.h"
+#include "model/regolecarico.h"
 #include "platform/messageboxes.h"
 #include "textio/numbers.h"
 
@@ -140,7 +141,7 @@ std::array<float, 5> EditorCaricoBase::ParametriMemorizzati(const std::array<flo
     case 0: return v;
     case 1: return {v[0], v[1], v[2], v[3], 0};
     case 2: return {v[0], 0, 0, 0, 0};
-    default: return {v[0], 0, v[0], 1, v[4]};
+    default: return {v[0], SolaioP2, v[0], SolaioP4, v[4]};
     }
 }
 
