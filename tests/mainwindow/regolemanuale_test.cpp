@@ -755,6 +755,44 @@ AssertionResult CopiaDelPiano(RegoleDelManuale&)
     return caricata && forata ? AssertionSuccess() : AssertionFailure() << "nessun pannello caricato o forato";
 }
 
+// The sample house, panels 8 (1-2) and 10 (3-4) of storey 2 selected, "Copia Pannelli" once by
+// 250 cm along X: the copy of 10 is made between two new nodes; that of 8 would lie along 8 and
+// 9 and leaves no node at its places. The box tells of it and names panel 8.
+AssertionResult CopiaSaltata(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    const Cnodi& nodi = *globals::NodiEdificio;
+    const int32_t esistenti = nodi.Count();
+    MuroCasa(2, "8").Sel = true;
+    Cpannello& decimo = MuroCasa(2, "10");
+    decimo.Sel = true;
+    editing::FrmCopiaPannelli finestra;
+    finestra.show();
+    finestra.Copie()->setText(QStringLiteral("1"));
+    finestra.SpostamentoX()->setText(QStringLiteral("250"));
+    finestra.SpostamentoY()->setText(QStringLiteral("0"));
+    finestra.findChild<QPushButton*>("CmdOk")->click();
+    const std::size_t avvisi = prova.Mostrati(
+        "Copie saltate: 1 su 2.\r\nCopia del pannello 8 della Quota n° 2 (600 cm): Il pannello si sovrappone per un "
+        "tratto al pannello 8 (nodi 1 e 2) della stessa quota. Per dividere o sostituire quel pannello eliminarlo "
+        "prima.",
+        "Verifica input");
+    if (avvisi != 1 || prova.Messaggi().size() != 1)
+        return AssertionFailure() << prova.Messaggi().size() << " messaggi, " << avvisi << " come atteso";
+    const Cpannelli& muro = *globals::QuoteEdificio->Item(2)->Muro;
+    if (nodi.Count() != esistenti + 2 || muro.Count() != 8)
+        return AssertionFailure() << nodi.Count() - esistenti << " nodi nuovi, " << muro.Count() << " pannelli";
+    const auto spostato = [&](const std::string& sorgente, const std::string& copia) {
+        const Cnodo& s = *nodi.Item(sorgente);
+        const Cnodo& c = *nodi.Item(copia);
+        return c.X == s.X + 250 && c.Y == s.Y;
+    };
+    const Cpannello& copia = *muro.Item(8);
+    if (!spostato(decimo.ini, copia.ini) || !spostato(decimo.fin, copia.fin))
+        return AssertionFailure() << "la copia unisce i nodi " << copia.ini << " e " << copia.fin;
+    return AssertionSuccess();
+}
+
 // The sample house with the minimum node distance at 0: "Inserisci Nodo" puts a node at node 6's
 // place (0, 800), and "Pannello (Input Numerico)" on storey 1 refuses a panel from it to node 1,
 // beside panel 6 (6-1), either way round, with "Pannello coincidente!", and adds nothing.
@@ -901,7 +939,7 @@ AssertionResult PannelloSovrapposto(RegoleDelManuale& prova)
                                                "prima.",
                                                "Verifica input");
     MuroCasa(1, "1").Sel = true;
-    const int32_t copie = editing::EseguiCopiaPannelli({1, 250, 0, false});
+    const int32_t copie = editing::EseguiCopiaPannelli({1, 250, 0, false}).fatte;
     if (rifiuti != 1 || copie != 0 || muro.Count() != pannelli)
         return AssertionFailure() << rifiuti << " rifiuti, " << copie << " copie, " << muro.Count() << " pannelli";
     return AssertionSuccess();
@@ -1505,6 +1543,11 @@ const FraseDelManuale Regole[] = {
      "La spunta messa dà al pannello un'apertura di default, di 100 cm in ogni misura, e su un pannello più corto "
      "di 230 cm è rifiutata con \"Attenzione la bucatura è esterna al pannello.\"",
      SpuntaSuPannelliCorti},
+    {"Copia Pannelli saltata", "3.3",
+     "Una copia che sarebbe un secondo muro su un pannello del piano (sezione 3.5), o che avrebbe i due estremi in "
+     "un punto solo, non si fa e non lascia nodi; finita la copia, la finestra \"Verifica input\" dice quante "
+     "copie sono state saltate e nomina il pannello su cui cadeva la prima.",
+     CopiaSaltata},
     {"Copia di un intero piano", "3.3",
      "Le aperture passano alle copie solo se è spuntata la casella \"Copia anche le bucature\", che all'apertura "
      "della finestra non lo è: senza la spunta le copie sono pannelli pieni. I carichi e i disassamenti non si "
