@@ -13,6 +13,7 @@
 #include "schermofinto.h"
 
 #include "calculation/finestracalcolo.h"
+#include "dialogs/casellenumeriche.h"
 #include "editing/attributipannelli.h"
 #include "editing/confermenodi.h"
 #include "editing/confermetrasformazioni.h"
@@ -60,6 +61,7 @@
 #include "seismic/dialogosismico.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
+#include "view3d/frmvisualizza.h"
 #include "view3d/selezione.h"
 
 #include <QApplication>
@@ -755,6 +757,32 @@ AssertionResult CopiaDelPiano(RegoleDelManuale&)
     return caricata && forata ? AssertionSuccess() : AssertionFailure() << "nessun pannello caricato o forato";
 }
 
+// The minimum node distance after `testo` is typed into the box of the view pane, and whether
+// the box turned red.
+std::pair<int16_t, bool> DistanzaScritta(const QString& testo)
+{
+    FrmVisualizza::Pannello riquadro;
+    riquadro.DistanzaMinima().setText(testo);
+    return {globals::DistanzaMinimaNodi, dialogs::Errata(&riquadro.DistanzaMinima())};
+}
+
+// The box "Distanza minima nodi", from 10 cm each time: what it takes, and what it leaves.
+AssertionResult CasellaDistanzaMinima(RegoleDelManuale&)
+{
+    const std::pair<const char*, std::pair<int16_t, bool>> casi[] = {
+        {"25", {25, false}},     {"2.5", {2, false}},   {"3.5", {4, false}},      {"32767", {32767, false}},
+        {"0", {10, false}},      {"", {10, false}},     {"0.6", {1, false}},      {"0.5", {0, false}},
+        {"-3", {10, true}},      {"32768", {10, true}}, {"32767.4", {10, true}},
+    };
+    for (const auto& [testo, atteso] : casi) {
+        globals::DistanzaMinimaNodi = 10;
+        if (const auto ottenuto = DistanzaScritta(QString::fromLatin1(testo)); ottenuto != atteso)
+            return AssertionFailure() << "\"" << testo << "\": distanza " << ottenuto.first
+                                      << (ottenuto.second ? ", casella rossa" : "");
+    }
+    return AssertionSuccess();
+}
+
 // The sample house, panels 8 (1-2) and 10 (3-4) of storey 2 selected, "Copia Pannelli" once by
 // 250 cm along X: the copy of 10 is made between two new nodes; that of 8 would lie along 8 and
 // 9 and leaves no node at its places. The box tells of it and names panel 8.
@@ -793,13 +821,15 @@ AssertionResult CopiaSaltata(RegoleDelManuale& prova)
     return AssertionSuccess();
 }
 
-// The sample house with the minimum node distance at 0: "Inserisci Nodo" puts a node at node 6's
-// place (0, 800), and "Pannello (Input Numerico)" on storey 1 refuses a panel from it to node 1,
-// beside panel 6 (6-1), either way round, with "Pannello coincidente!", and adds nothing.
+// The sample house with the minimum node distance at 0, typed as 0.5 in the view pane (a 0 typed
+// leaves it at 10): "Inserisci Nodo" puts a node at node 6's place (0, 800), and "Pannello (Input
+// Numerico)" on storey 1 refuses a panel from it to node 1, beside panel 6 (6-1), either way
+// round, with "Pannello coincidente!", and adds nothing.
 AssertionResult PannelloSugliStessiPunti(RegoleDelManuale& prova)
 {
     CostruisciCasaDuePiani();
-    globals::DistanzaMinimaNodi = 0;
+    if (DistanzaScritta(QStringLiteral("0")).first != 10 || DistanzaScritta(QStringLiteral("0.5")).first != 0)
+        return AssertionFailure() << "distanza minima " << globals::DistanzaMinimaNodi;
     globals::QuotaAttiva = 1;
     Cnodi& nodi = *globals::NodiEdificio;
     if (!editing::ConfermaInserimento("0", "800").Valide() || nodi.Count() != 7)
@@ -1528,6 +1558,11 @@ const FraseDelManuale Regole[] = {
      "Le coordinate sono numeri in precisione singola: un numero appena oltre il limite, come 1000000001, vale "
      "1000000000 (1E+09) ed è accettato come tale, mentre 1000000100 vale già di più ed è rifiutato.",
      NodoAppenaOltreIlLimite},
+    {"Distanza minima dei nodi", "3.2",
+     "La casella \"Distanza minima nodi\" del riquadro Visualizza prende un numero di centimetri sopra 0 e fino a "
+     "32767, arrotondato all'intero (un mezzo centimetro va al pari più vicino): 0 e la casella vuota lasciano la "
+     "distanza com'era, un numero negativo o oltre 32767 fa la casella rossa e non cambia nulla.",
+     CasellaDistanzaMinima},
     {"Nodo lontano e maschio troppo lungo", "3.2",
      "Un nodo lontano dagli altri (40000 scritto al posto di 4000) può però dare un maschio più lungo di quanto il "
      "calcolo ammette (sezione 3.4).",
@@ -1563,8 +1598,9 @@ const FraseDelManuale Regole[] = {
      DuePannelliFraGliStessiNodi},
     {"Pannello sugli stessi punti", "3.5",
      "Lo stesso vale per un pannello fra due nodi diversi che stanno negli stessi due punti di un pannello del "
-     "piano, come quelli che Inserisci Nodo accetta uno sopra l'altro quando la distanza minima dei nodi è 0: la "
-     "vista mostrerebbe un muro solo e il calcolo ne conterebbe due.",
+     "piano, come quelli che Inserisci Nodo accetta uno sopra l'altro quando la distanza minima dei nodi è 0 (la "
+     "casella non prende 0, ma un numero sopra 0 e fino a 0.5, che arrotondato dà 0): la vista mostrerebbe un muro "
+     "solo e il calcolo ne conterebbe due.",
      PannelloSugliStessiPunti},
     {"Due pannelli sugli stessi punti", "3.5",
      "Se i due pannelli stanno negli stessi due punti fra nodi diversi, la finestra dice invece \"Due pannelli della "
