@@ -24,12 +24,21 @@ struct LetturaCopiaPannelli {
 LetturaCopiaPannelli LeggiCopiaPannelli(const std::string& copie, const std::string& dX, const std::string& dY,
                                         bool fori);
 
+// What a copy of panels did: the copies made and skipped, and the text of the box that tells of
+// the skipped ones (their number and why the first was skipped, naming the first panel in the
+// way), empty when none was.
+struct EsitoCopiaPannelli {
+    int32_t fatte = 0;
+    int32_t saltate = 0;
+    std::string avviso;
+};
+
 // Copy k of each selected panel joins the nodes at k steps from its source's, existing ones
-// reused within the node tolerance. A copy whose ends would stand at one place, or that would be
-// a second wall where a panel of its storey stands (cad::RifiutoNuovoPannello), is skipped. Then
-// nothing is selected, the results are invalidated and the tool ends to no tool. Answers the
-// number of panels made.
-int32_t EseguiCopiaPannelli(const CopiaPannelli& copia);
+// reused within the node tolerance, those made for an earlier copy of the same run included. A
+// copy whose ends would stand at one place, or that would be a second wall where a panel of its
+// storey stands (cad::RifiutoNuovoPannello), is skipped and leaves no node of its own. Then
+// nothing is selected, the results are invalidated and the tool ends to no tool.
+EsitoCopiaPannelli EseguiCopiaPannelli(const CopiaPannelli& copia);
 
 // Every panel of storey `partenza` onto the empty storey `arrivo` (positions from 1), joining the
 // same nodes; on storey 1 the blinding takes each copy's thickness. Shows the refusal and answers

@@ -7,6 +7,7 @@
 #include "editing/rigapulsanti.h"
 #include "model/globals.h"
 #include "model/quote.h"
+#include "platform/messageboxes.h"
 #include "platform/qt/connetti.h"
 #include "platform/qt/qttext.h"
 
@@ -51,8 +52,11 @@ FrmCopiaPannelli::FrmCopiaPannelli(QWidget* genitore) : QDialog(genitore)
         if (!lettura.caselle.Valide())
             return;
         setCursor(Qt::WaitCursor);
-        EseguiCopiaPannelli(lettura.copia);
+        const EsitoCopiaPannelli esito = EseguiCopiaPannelli(lettura.copia);
         unsetCursor();
+        if (!esito.avviso.empty())
+            platform::ShowMessage(esito.avviso, platform::ButtonSet::Ok, platform::Icon::Exclamation,
+                                  "Verifica input");
         accept();
     });
     Connetti(annulla, &QPushButton::clicked, this, &QDialog::reject);

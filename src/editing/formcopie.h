@@ -15,6 +15,7 @@ public:
     explicit FrmCopiaPannelli(QWidget* genitore = nullptr);
 
     QLineEdit* Copie() const { return copie_; }
+    QLineEdit* SpostamentoX() const { return dx_; }
     QLineEdit* SpostamentoY() const { return dy_; }
     QCheckBox* Bucature() const { return fori_; }
 

@@ -144,7 +144,7 @@ void PannelliCopiati()
             pannello->Sel = pannello->ini == "6" && pannello->fin == "1";
     const auto lettura = editing::LeggiCopiaPannelli("1", "-100.1234567", "0.1234567891", false);
     ASSERT_TRUE(lettura.caselle.Valide());
-    ASSERT_EQ(editing::EseguiCopiaPannelli(lettura.copia), 2);
+    ASSERT_EQ(editing::EseguiCopiaPannelli(lettura.copia).fatte, 2);
 }
 
 struct Modifica {

@@ -31,7 +31,7 @@ TEST_F(Copie, TwoPanelsSharingANodeGiveThreeNodesAndTwoConnectedCopies)
     Piano();
     Pannello(1, "1", "2", true);
     Pannello(1, "2", "3", true);
-    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 1000, false}), 2);
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 1000, false}).fatte, 2);
     EXPECT_EQ(Nodi(), (std::vector<RigaNodo>{{"1", 0, 0, 0}, {"2", 300, 0, 0}, {"3", 300, 400, 0},
                                               {"4", 0, 1000, 0}, {"5", 300, 1000, 0}, {"6", 300, 1400, 0}}));
     EXPECT_EQ(Muro(1), (std::vector<std::string>{"1-2", "2-3", "4-5", "5-6"}));
@@ -48,13 +48,13 @@ TEST_F(Copie, CopiesLandOnNearNodesAndSkipThoseThatCoincide)
     Piano();
     Piano();
     Pannello(2, "1", "2", true);
-    EXPECT_EQ(EseguiCopiaPannelli({2, 0, 500, false}), 2);
+    EXPECT_EQ(EseguiCopiaPannelli({2, 0, 500, false}).fatte, 2);
     EXPECT_EQ(Muro(2), (std::vector<std::string>{"1-2", "3-5", "6-7"}));
     EXPECT_EQ(globals::QuoteEdificio->Item(2)->Muro->Item(2)->Magrone(), 0);
 
     globals::QuoteEdificio->Item(2)->Muro->Item(1)->Sel = true;
-    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 0, false}), 0);  // onto itself
-    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 500, false}), 0);  // onto the first copy
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 0, false}).fatte, 0);  // onto itself
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 500, false}).fatte, 0);  // onto the first copy
     EXPECT_EQ(Muro(2).size(), 3u);
 }
 
@@ -70,51 +70,100 @@ TEST_F(Copie, ACopyOntoAPanelBetweenOtherNodesAtItsPlacesIsSkipped)
     Piano();
     Pannello(1, "1", "2", true);
     Pannello(1, "4", "3");
-    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 500, false}), 0);
+    EXPECT_EQ(EseguiCopiaPannelli({1, 0, 500, false}).fatte, 0);
     EXPECT_EQ(Muro(1), (std::vector<std::string>{"1-2", "4-3"}));
 }
 
-// Storey 1 holds panel 1-2 from (0, 0) to (600, 0); the selected source, between two nodes of
-// its own, is copied once by `passo`. With "Distanza minima nodi" at 0 the copy's ends are new
-// nodes at the very places the step gives, so only the panel rule keeps a copy off the wall.
+// Storey 1 holds panel 1, from node 1 at (0, 0) to node 2 at (600, 0). The selected sources,
+// panels 2, 3 ..., join the points of `catena` in turn, nodes 3, 4 ..., and are copied once by
+// `passo`. With "Distanza minima nodi" at 0 the copy's ends are new nodes at the very places the
+// step gives, so only the panel rules keep a copy off the wall; at 10 an end finds the node made
+// for an earlier copy of the same run.
 struct CasoCopiaSulMuro {
     const char* nome;
-    std::pair<float, float> ini, fin, passo;
-    int32_t fatti;  // copies made
+    std::vector<std::pair<float, float>> catena;
+    std::pair<float, float> passo;
+    int16_t distanza;
+    int32_t fatti;                // copies made
+    std::vector<RigaNodo> nuovi;  // the nodes after those of the wall and of the sources
+    std::string avviso;           // the text of the box that tells of the skipped copies
 };
 
 void PrintTo(const CasoCopiaSulMuro& caso, std::ostream* os) { *os << caso.nome; }
 
+const std::string SulPannello1 = "Il pannello si sovrappone per un tratto al pannello 1 (nodi 1 e 2) della stessa "
+                                 "quota. Per dividere o sostituire quel pannello eliminarlo prima.";
+
+std::string Saltate(const char* quante, const char* pannello, const std::string& motivo)
+{
+    return std::string("Copie saltate: ") + quante + ".\r\nCopia del pannello " + pannello +
+           " della Quota n° 1 (300 cm): " + motivo;
+}
+
 class CopiaSulMuro : public Copie, public ::testing::WithParamInterface<CasoCopiaSulMuro> {};
 
-TEST_P(CopiaSulMuro, ACopyThatWouldBeASecondWallIsSkipped)
+TEST_P(CopiaSulMuro, ACopyThatWouldBeASecondWallIsSkippedAndLeavesNoNode)
 {
     const CasoCopiaSulMuro& caso = GetParam();
-    globals::DistanzaMinimaNodi = 0;
+    globals::DistanzaMinimaNodi = caso.distanza;
     Nodo(0, 0);
     Nodo(600, 0);
     Piano();
     Pannello(1, "1", "2");
-    const std::string ini = Nodo(caso.ini.first, caso.ini.second)->IDCHIAVE;
-    const std::string fin = Nodo(caso.fin.first, caso.fin.second)->IDCHIAVE;
-    Pannello(1, ini, fin, true);
-    EXPECT_EQ(EseguiCopiaPannelli({1, caso.passo.first, caso.passo.second, false}), caso.fatti);
-    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), 2 + caso.fatti);
+    std::string precedente;
+    for (const auto& [x, y] : caso.catena) {
+        const std::string nodo = Nodo(x, y)->IDCHIAVE;
+        if (!precedente.empty())
+            Pannello(1, precedente, nodo, true);
+        precedente = nodo;
+    }
+    std::vector<RigaNodo> attesi = Nodi();
+    attesi.insert(attesi.end(), caso.nuovi.begin(), caso.nuovi.end());
+    const EsitoCopiaPannelli esito = EseguiCopiaPannelli({1, caso.passo.first, caso.passo.second, false});
+    const auto sorgenti = static_cast<int32_t>(caso.catena.size()) - 1;
+    EXPECT_EQ(esito.fatte, caso.fatti);
+    EXPECT_EQ(esito.saltate, sorgenti - caso.fatti);
+    EXPECT_EQ(globals::QuoteEdificio->Item(1)->Muro->Count(), 1 + sorgenti + caso.fatti);
+    EXPECT_EQ(Nodi(), attesi);
+    EXPECT_EQ(esito.avviso, caso.avviso);
     EXPECT_TRUE(Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , CopiaSulMuro,
-    ::testing::Values(CasoCopiaSulMuro{"LyingOnThePanel", {0, 500}, {300, 500}, {0, -500}, 0},
-                      CasoCopiaSulMuro{"OverlappingThePanelInPart", {400, 500}, {900, 500}, {0, -500}, 0},
-                      CasoCopiaSulMuro{"CoveringThePanel", {-100, 500}, {700, 500}, {0, -500}, 0},
-                      CasoCopiaSulMuro{"AtThePanelsPlacesWithinHalfACentimetre", {0.3f, 500}, {600.3f, 500},
-                                       {0, -500}, 0},
-                      CasoCopiaSulMuro{"ZeroPoint49OffThePanelsLine", {100, 500.49f}, {400, 500.49f}, {0, -500}, 0},
-                      CasoCopiaSulMuro{"HalfACentimetreOffThePanelsLine", {100, 500.5f}, {400, 500.5f}, {0, -500}, 1},
-                      CasoCopiaSulMuro{"ContinuingThePanelOnItsLine", {600, 500}, {900, 500}, {0, -500}, 1},
-                      CasoCopiaSulMuro{"MeetingThePanelAtATJoint", {300, 500}, {300, 800}, {0, -500}, 1},
-                      CasoCopiaSulMuro{"OnTheLineWithAGap", {700, 500}, {900, 500}, {0, -500}, 1}),
+    ::testing::Values(
+        CasoCopiaSulMuro{"LyingOnThePanel", {{0, 500}, {300, 500}}, {0, -500}, 0, 0, {},
+                         Saltate("1 su 1", "2", SulPannello1)},
+        CasoCopiaSulMuro{"OverlappingThePanelInPart", {{400, 500}, {900, 500}}, {0, -500}, 0, 0, {},
+                         Saltate("1 su 1", "2", SulPannello1)},
+        CasoCopiaSulMuro{"CoveringThePanel", {{-100, 500}, {700, 500}}, {0, -500}, 0, 0, {},
+                         Saltate("1 su 1", "2", SulPannello1)},
+        CasoCopiaSulMuro{"AtThePanelsPlacesWithinHalfACentimetre", {{0.3f, 500}, {600.3f, 500}}, {0, -500}, 0, 0, {},
+                         Saltate("1 su 1", "2", "Pannello coincidente!")},
+        CasoCopiaSulMuro{"ZeroPoint49OffThePanelsLine", {{100, 500.49f}, {400, 500.49f}}, {0, -500}, 0, 0, {},
+                         Saltate("1 su 1", "2", SulPannello1)},
+        CasoCopiaSulMuro{"HalfACentimetreOffThePanelsLine", {{100, 500.5f}, {400, 500.5f}}, {0, -500}, 0, 1,
+                         {{"5", 100, 0.5f, 0}, {"6", 400, 0.5f, 0}}, ""},
+        CasoCopiaSulMuro{"ContinuingThePanelOnItsLine", {{600, 500}, {900, 500}}, {0, -500}, 0, 1,
+                         {{"5", 600, 0, 0}, {"6", 900, 0, 0}}, ""},
+        CasoCopiaSulMuro{"MeetingThePanelAtATJoint", {{300, 500}, {300, 800}}, {0, -500}, 0, 1,
+                         {{"5", 300, 0, 0}, {"6", 300, 300, 0}}, ""},
+        CasoCopiaSulMuro{"OnTheLineWithAGap", {{700, 500}, {900, 500}}, {0, -500}, 0, 1,
+                         {{"5", 700, 0, 0}, {"6", 900, 0, 0}}, ""},
+        // The end node falls within 10 cm of the start node the copy made: one node, no panel.
+        CasoCopiaSulMuro{"EndsFallingOnOneNode", {{200, 500}, {205, 500}}, {0, -400}, 10, 0, {},
+                         Saltate("1 su 1", "2",
+                                 "Il nodo iniziale e il nodo finale della copia cadrebbero nello stesso punto.")},
+        // Of two skipped copies the box tells of the one a panel is in the way of.
+        CasoCopiaSulMuro{"OnOneNodeThenAlongThePanel", {{200, 500}, {205, 500}, {400, 500}}, {0, -500}, 10, 0, {},
+                         Saltate("2 su 2", "3", SulPannello1)},
+        // The copy of 3-4 stands at a T on the wall; that of 4-5 would lie on it from the node
+        // the first made at (300, 0), which stays, to a node of its own at (100, 0), which goes.
+        CasoCopiaSulMuro{"MadeThenSkippedSharingANode", {{300, 800}, {300, 500}, {100, 500}}, {0, -500}, 10, 1,
+                         {{"6", 300, 300, 0}, {"7", 300, 0, 0}}, Saltate("1 su 2", "3", SulPannello1)},
+        // The skipped copy of 3-4 leaves no node at (300, 0): the copy of 4-5 makes it.
+        CasoCopiaSulMuro{"SkippedThenMadeSharingANode", {{100, 500}, {300, 500}, {300, 800}}, {0, -500}, 10, 1,
+                         {{"6", 300, 0, 0}, {"7", 300, 300, 0}}, Saltate("1 su 2", "2", SulPannello1)}),
     PerNome());
 
 TEST_F(Copie, OpeningsAndBlindingFollowTheSourceOnStoreyOne)

@@ -13,6 +13,7 @@
 #include "schermofinto.h"
 
 #include "calculation/finestracalcolo.h"
+#include "dialogs/casellenumeriche.h"
 #include "editing/attributipannelli.h"
 #include "editing/confermenodi.h"
 #include "editing/confermetrasformazioni.h"
@@ -60,6 +61,7 @@
 #include "seismic/dialogosismico.h"
 #include "textio/files.h"
 #include "textio/numbers.h"
+#include "view3d/frmvisualizza.h"
 #include "view3d/selezione.h"
 
 #include <QApplication>
@@ -755,13 +757,79 @@ AssertionResult CopiaDelPiano(RegoleDelManuale&)
     return caricata && forata ? AssertionSuccess() : AssertionFailure() << "nessun pannello caricato o forato";
 }
 
-// The sample house with the minimum node distance at 0: "Inserisci Nodo" puts a node at node 6's
-// place (0, 800), and "Pannello (Input Numerico)" on storey 1 refuses a panel from it to node 1,
-// beside panel 6 (6-1), either way round, with "Pannello coincidente!", and adds nothing.
+// The minimum node distance after `testo` is typed into the box of the view pane, and whether
+// the box turned red.
+std::pair<int16_t, bool> DistanzaScritta(const QString& testo)
+{
+    FrmVisualizza::Pannello riquadro;
+    riquadro.DistanzaMinima().setText(testo);
+    return {globals::DistanzaMinimaNodi, dialogs::Errata(&riquadro.DistanzaMinima())};
+}
+
+// The box "Distanza minima nodi", from 10 cm each time: what it takes, and what it leaves.
+AssertionResult CasellaDistanzaMinima(RegoleDelManuale&)
+{
+    const std::pair<const char*, std::pair<int16_t, bool>> casi[] = {
+        {"25", {25, false}},     {"2.5", {2, false}},   {"3.5", {4, false}},      {"32767", {32767, false}},
+        {"0", {10, false}},      {"", {10, false}},     {"0.6", {1, false}},      {"0.5", {0, false}},
+        {"-3", {10, true}},      {"32768", {10, true}}, {"32767.4", {10, true}},
+    };
+    for (const auto& [testo, atteso] : casi) {
+        globals::DistanzaMinimaNodi = 10;
+        if (const auto ottenuto = DistanzaScritta(QString::fromLatin1(testo)); ottenuto != atteso)
+            return AssertionFailure() << "\"" << testo << "\": distanza " << ottenuto.first
+                                      << (ottenuto.second ? ", casella rossa" : "");
+    }
+    return AssertionSuccess();
+}
+
+// The sample house, panels 8 (1-2) and 10 (3-4) of storey 2 selected, "Copia Pannelli" once by
+// 250 cm along X: the copy of 10 is made between two new nodes; that of 8 would lie along 8 and
+// 9 and leaves no node at its places. The box tells of it and names panel 8.
+AssertionResult CopiaSaltata(RegoleDelManuale& prova)
+{
+    CostruisciCasaDuePiani();
+    const Cnodi& nodi = *globals::NodiEdificio;
+    const int32_t esistenti = nodi.Count();
+    MuroCasa(2, "8").Sel = true;
+    Cpannello& decimo = MuroCasa(2, "10");
+    decimo.Sel = true;
+    editing::FrmCopiaPannelli finestra;
+    finestra.show();
+    finestra.Copie()->setText(QStringLiteral("1"));
+    finestra.SpostamentoX()->setText(QStringLiteral("250"));
+    finestra.SpostamentoY()->setText(QStringLiteral("0"));
+    finestra.findChild<QPushButton*>("CmdOk")->click();
+    const std::size_t avvisi = prova.Mostrati(
+        "Copie saltate: 1 su 2.\r\nCopia del pannello 8 della Quota n° 2 (600 cm): Il pannello si sovrappone per un "
+        "tratto al pannello 8 (nodi 1 e 2) della stessa quota. Per dividere o sostituire quel pannello eliminarlo "
+        "prima.",
+        "Verifica input");
+    if (avvisi != 1 || prova.Messaggi().size() != 1)
+        return AssertionFailure() << prova.Messaggi().size() << " messaggi, " << avvisi << " come atteso";
+    const Cpannelli& muro = *globals::QuoteEdificio->Item(2)->Muro;
+    if (nodi.Count() != esistenti + 2 || muro.Count() != 8)
+        return AssertionFailure() << nodi.Count() - esistenti << " nodi nuovi, " << muro.Count() << " pannelli";
+    const auto spostato = [&](const std::string& sorgente, const std::string& copia) {
+        const Cnodo& s = *nodi.Item(sorgente);
+        const Cnodo& c = *nodi.Item(copia);
+        return c.X == s.X + 250 && c.Y == s.Y;
+    };
+    const Cpannello& copia = *muro.Item(8);
+    if (!spostato(decimo.ini, copia.ini) || !spostato(decimo.fin, copia.fin))
+        return AssertionFailure() << "la copia unisce i nodi " << copia.ini << " e " << copia.fin;
+    return AssertionSuccess();
+}
+
+// The sample house with the minimum node distance at 0, typed as 0.5 in the view pane (a 0 typed
+// leaves it at 10): "Inserisci Nodo" puts a node at node 6's place (0, 800), and "Pannello (Input
+// Numerico)" on storey 1 refuses a panel from it to node 1, beside panel 6 (6-1), either way
+// round, with "Pannello coincidente!", and adds nothing.
 AssertionResult PannelloSugliStessiPunti(RegoleDelManuale& prova)
 {
     CostruisciCasaDuePiani();
-    globals::DistanzaMinimaNodi = 0;
+    if (DistanzaScritta(QStringLiteral("0")).first != 10 || DistanzaScritta(QStringLiteral("0.5")).first != 0)
+        return AssertionFailure() << "distanza minima " << globals::DistanzaMinimaNodi;
     globals::QuotaAttiva = 1;
     Cnodi& nodi = *globals::NodiEdificio;
     if (!editing::ConfermaInserimento("0", "800").Valide() || nodi.Count() != 7)
@@ -901,7 +969,7 @@ AssertionResult PannelloSovrapposto(RegoleDelManuale& prova)
                                                "prima.",
                                                "Verifica input");
     MuroCasa(1, "1").Sel = true;
-    const int32_t copie = editing::EseguiCopiaPannelli({1, 250, 0, false});
+    const int32_t copie = editing::EseguiCopiaPannelli({1, 250, 0, false}).fatte;
     if (rifiuti != 1 || copie != 0 || muro.Count() != pannelli)
         return AssertionFailure() << rifiuti << " rifiuti, " << copie << " copie, " << muro.Count() << " pannelli";
     return AssertionSuccess();
@@ -1493,6 +1561,11 @@ const FraseDelManuale Regole[] = {
      "Le coordinate sono numeri in precisione singola: un numero appena oltre il limite, come 1000000001, vale "
      "1000000000 (1E+09) ed è accettato come tale, mentre 1000000100 vale già di più ed è rifiutato.",
      NodoAppenaOltreIlLimite},
+    {"Distanza minima dei nodi", "3.2",
+     "La casella \"Distanza minima nodi\" del riquadro Visualizza prende un numero di centimetri sopra 0 e fino a "
+     "32767, arrotondato all'intero (un mezzo centimetro va al pari più vicino): 0 e la casella vuota lasciano la "
+     "distanza com'era, un numero negativo o oltre 32767 fa la casella rossa e non cambia nulla.",
+     CasellaDistanzaMinima},
     {"Nodo lontano e maschio troppo lungo", "3.2",
      "Un nodo lontano dagli altri (40000 scritto al posto di 4000) può però dare un maschio più lungo di quanto il "
      "calcolo ammette (sezione 3.4).",
@@ -1508,6 +1581,11 @@ const FraseDelManuale Regole[] = {
      "La spunta messa dà al pannello un'apertura di default, di 100 cm in ogni misura, e su un pannello più corto "
      "di 230 cm è rifiutata con \"Attenzione la bucatura è esterna al pannello.\"",
      SpuntaSuPannelliCorti},
+    {"Copia Pannelli saltata", "3.3",
+     "Una copia che sarebbe un secondo muro su un pannello del piano (sezione 3.5), o che avrebbe i due estremi in "
+     "un punto solo, non si fa e non lascia nodi; finita la copia, la finestra \"Verifica input\" dice quante "
+     "copie sono state saltate e nomina il pannello su cui cadeva la prima.",
+     CopiaSaltata},
     {"Copia di un intero piano", "3.3",
      "Le aperture passano alle copie solo se è spuntata la casella \"Copia anche le bucature\", che all'apertura "
      "della finestra non lo è: senza la spunta le copie sono pannelli pieni. I carichi e i disassamenti non si "
@@ -1523,8 +1601,9 @@ const FraseDelManuale Regole[] = {
      DuePannelliFraGliStessiNodi},
     {"Pannello sugli stessi punti", "3.5",
      "Lo stesso vale per un pannello fra due nodi diversi che stanno negli stessi due punti di un pannello del "
-     "piano, come quelli che Inserisci Nodo accetta uno sopra l'altro quando la distanza minima dei nodi è 0: la "
-     "vista mostrerebbe un muro solo e il calcolo ne conterebbe due.",
+     "piano, come quelli che Inserisci Nodo accetta uno sopra l'altro quando la distanza minima dei nodi è 0 (la "
+     "casella non prende 0, ma un numero sopra 0 e fino a 0.5, che arrotondato dà 0): la vista mostrerebbe un muro "
+     "solo e il calcolo ne conterebbe due.",
      PannelloSugliStessiPunti},
     {"Due pannelli sugli stessi punti", "3.5",
      "Se i due pannelli stanno negli stessi due punti fra nodi diversi, la finestra dice invece \"Due pannelli della "

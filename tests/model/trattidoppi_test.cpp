@@ -60,18 +60,19 @@ TEST(PrimaCoppiaDoppia, ALongSpanAmongShortOnes)
     EXPECT_EQ(cad::PrimaCoppiaDoppia(tratti)->secondo, tratti.size() - 1);
 }
 
-// A span 0.3 cm beside a longer one, moved in steps of 0.05 cm across the plan, an X and a
+// A span 0.3 cm beside a longer one, moved in steps of 0.05 cm across the plan, an X, a Y and a
 // diagonal pair, beside a span far off: wherever the grid's borders fall between the two, the
-// pair is found.
+// pair is found. The later span of the Y pair lies on the left, in the column before the first's.
 TEST(PrimaCoppiaDoppia, SpansEitherSideOfTheGridsBordersAreFound)
 {
     const TrattoInPianta lontano{{-5000, -5000}, {-4000, -5000}};
     for (int passo = 0; passo < 20000; ++passo) {
         const float d = 0.05f * float(passo);
         const Tratti lungoX{lontano, {{0, d}, {1000, d}}, {{100, d + 0.3f}, {900, d + 0.3f}}};
+        const Tratti lungoY{lontano, {{d, 0}, {d, 1000}}, {{d - 0.3f, 100}, {d - 0.3f, 900}}};
         const Tratti diagonale{
             lontano, {{d, d}, {d + 700, d + 700}}, {{d + 100.2f, d + 99.8f}, {d + 600.2f, d + 599.8f}}};
-        for (const Tratti& tratti : {lungoX, diagonale})
+        for (const Tratti& tratti : {lungoX, lungoY, diagonale})
             ASSERT_EQ(cad::PrimaCoppiaDoppia(tratti), (CoppiaDoppia{1, 2, Coincidenza::Sovrapposti})) << d;
     }
 }
