@@ -168,6 +168,7 @@ TEST(PiattaformaQt, StatusBarShortOfRoomShortensOnlyTheTextsThatDoNotFit)
     EXPECT_TRUE(sottoMezzoPixel) << "no size gives a short text a width just above a whole pixel";
 }
 
+// A panel shown whole has no tool tip, also once a short text replaces a shortened one.
 TEST(PiattaformaQt, AShortenedStatusPanelShowsItsWholeTextAsItsToolTip)
 {
     ApplicazioneDiProva();
@@ -178,4 +179,7 @@ TEST(PiattaformaQt, AShortenedStatusPanelShowsItsWholeTextAsItsToolTip)
     for (const QLabel* intera : {etichette[0], etichette[2], etichette[3]}) {
         EXPECT_EQ(intera->toolTip(), QString()) << intera->text().toStdString();
     }
+    stretta.pannelli->SetText(2, "Pietra");
+    EXPECT_TRUE(QTest::qWaitFor([&etichette] { return etichette[1]->text() == QStringLiteral("Pietra"); }, 5000));
+    EXPECT_EQ(etichette[1]->toolTip(), QString());
 }
