@@ -1,7 +1,9 @@
 // Every window whose changes the project's files keep, opened by its command on a copy of the
-// sample project with its results: left after one change, File > Nuovo first asks "Registrare
-// il disegno ?"; left with nothing changed, whichever way, Nuovo asks nothing. A change to a
-// material the panels use also drops the results (<base>.cal goes); the other changes keep them.
+// sample project with its results, and the main window's list of the active material; a row for
+// each field that marks the project changed: left after one change, File > Nuovo first asks
+// "Registrare il disegno ?"; left with nothing changed, whichever way, Nuovo asks nothing. A
+// change to a material the panels use also drops the results (<base>.cal goes); the other
+// changes keep them.
 #include "ambiente.h"
 #include "applicazione.h"
 #include "finestremodali.h"
@@ -18,9 +20,11 @@
 #include "platform/pannellistato.h"
 #include "platform/qt/qtstatusbar.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -113,21 +117,49 @@ void RicoloraPrimoPiano(QWidget* quote, ScriptedPlatform& piattaforma)
     PremiPerNome(quote, "xpCmdModifica");
 }
 
-// The line box that shows `testo` as the window opens.
-QLineEdit* CasellaCon(QWidget* finestra, const char* testo)
+// The text of "Dati generali struttura" captioned `etichetta` replaced by `testo`, confirmed.
+void CambiaDatoGenerale(QWidget* finestra, const char* etichetta, const char* testo)
 {
-    for (auto* casella : finestra->findChildren<QLineEdit*>())
-        if (casella->text() == QString::fromUtf8(testo))
-            return casella;
-    ADD_FAILURE() << "no box shows " << testo;
-    return nullptr;
+    QWidget* casella = nullptr;
+    for (const QLabel* didascalia : finestra->findChildren<QLabel*>())
+        if (didascalia->text() == QString::fromUtf8(etichetta))
+            casella = didascalia->buddy();
+    ASSERT_NE(casella, nullptr) << etichetta;
+    casella->setFocus();
+    QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(casella, QString::fromUtf8(testo));
+    Premi(finestra, "OK");
+}
+
+// In the main window's list "Materiale Attivo", the active material chosen again or, when
+// `altro`, the first other one: the drop-down opened with F4, the arrows, Return.
+void ScegliMaterialeAttivo(QWidget* principale, bool altro)
+{
+    QComboBox* lista = nullptr;
+    for (QComboBox* elenco : principale->findChildren<QComboBox*>())
+        if (elenco->accessibleName() == QStringLiteral("Materiale Attivo"))
+            lista = elenco;
+    ASSERT_NE(lista, nullptr);
+    ASSERT_GE(lista->count(), 2);
+    const int attiva = lista->currentIndex();
+    const int riga = !altro ? attiva : attiva == 0 ? 1 : 0;
+    QAbstractItemView* tendina = lista->view();
+    QTest::keyClick(lista, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([tendina] { return tendina->isVisible(); }, 5000));
+    for (int r = attiva; r != riga; r += r < riga ? 1 : -1)
+        QTest::keyClick(tendina, r < riga ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(tendina, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([tendina] { return !tendina->isVisible(); }, 5000));
 }
 
 using AzioneInFinestra = void (*)(QWidget* finestra, ScriptedPlatform& piattaforma);
 
+// The command of a change made in the main window itself, with no window of its own.
+constexpr int32_t NellaFinestraPrincipale = 0;
+
 struct FinestraDelProgetto {
     const char* nome;
-    int32_t comando;          // the command that opens it
+    int32_t comando;          // the command that opens it, or NellaFinestraPrincipale
     AzioneInFinestra cambia;  // one change, and the window left as the change names it
     AzioneInFinestra lascia;  // the window left with nothing changed
     bool calcoloValido;       // whether the results hold after the change
@@ -201,18 +233,38 @@ const FinestraDelProgetto FinestreDaRegistrare[] = {
          PremiPerNome(finestra, "CmdOk");
      },
      [](QWidget* finestra, ScriptedPlatform&) { PremiPerNome(finestra, "CmdOk"); }, true},
+    {"FoundationLeanConcreteWidth", ID_DATI_PARAMETRIFONDAZIONE,
+     [](QWidget* finestra, ScriptedPlatform&) {
+         ::Scrivi(static_cast<editing::FrmFondazione*>(finestra)->Magrone(), QStringLiteral("73"));
+         PremiPerNome(finestra, "CmdOk");
+     },
+     [](QWidget* finestra, ScriptedPlatform&) { PremiPerNome(finestra, "CmdOk"); }, true},
     {"StoreyColour", ID_DATI_QUOTE,
      [](QWidget* quote, ScriptedPlatform& piattaforma) {
          RicoloraPrimoPiano(quote, piattaforma);
          PremiPerNome(quote, "xpCmdChiudi");
      },
      [](QWidget* quote, ScriptedPlatform&) { PremiPerNome(quote, "xpCmdChiudi"); }, true},
-    {"GeneralData", ID_DATI_DATIGENERALI,
+    {"GeneralDataMunicipality", ID_DATI_DATIGENERALI,
+     [](QWidget* finestra, ScriptedPlatform&) { CambiaDatoGenerale(finestra, "Comune:", "Spoleto"); },
+     [](QWidget* finestra, ScriptedPlatform&) { Premi(finestra, "OK"); }, true},
+    {"GeneralDataProvince", ID_DATI_DATIGENERALI,
+     [](QWidget* finestra, ScriptedPlatform&) { CambiaDatoGenerale(finestra, "Provincia:", "TR"); },
+     [](QWidget* finestra, ScriptedPlatform&) { Premi(finestra, "OK"); }, true},
+    {"GeneralDataClient", ID_DATI_DATIGENERALI,
+     [](QWidget* finestra, ScriptedPlatform&) { CambiaDatoGenerale(finestra, "Committente:", "Verdi Anna"); },
+     [](QWidget* finestra, ScriptedPlatform&) { Premi(finestra, "OK"); }, true},
+    {"GeneralDataDesigner", ID_DATI_DATIGENERALI,
+     [](QWidget* finestra, ScriptedPlatform&) { CambiaDatoGenerale(finestra, "Progettista:", "Arch. Paolo Neri"); },
+     [](QWidget* finestra, ScriptedPlatform&) { Premi(finestra, "OK"); }, true},
+    {"GeneralDataDescription", ID_DATI_DATIGENERALI,
      [](QWidget* finestra, ScriptedPlatform&) {
-         ::Scrivi(CasellaCon(finestra, "Foligno"), QStringLiteral("Spoleto"));
-         Premi(finestra, "OK");
+         CambiaDatoGenerale(finestra, "Descrizione Progetto:", "Ampliamento al piano terra");
      },
      [](QWidget* finestra, ScriptedPlatform&) { Premi(finestra, "OK"); }, true},
+    {"ActiveMaterialFromTheToolbarList", NellaFinestraPrincipale,
+     [](QWidget* principale, ScriptedPlatform&) { ScegliMaterialeAttivo(principale, true); },
+     [](QWidget* principale, ScriptedPlatform&) { ScegliMaterialeAttivo(principale, false); }, true},
 };
 
 void PrintTo(const FinestraDelProgetto& finestra, std::ostream* os) { *os << finestra.nome; }
@@ -254,10 +306,13 @@ TEST_P(ModificheDaRegistrare, NuovoAsksToSaveOnlyAfterAChange)
 {
     const auto& [finestra, cambia] = GetParam();
     ASSERT_FALSE(globals::StatoModello->Variato);
-    AllaProssimaModale([this, azione = cambia ? finestra.cambia : finestra.lascia](QWidget* aperta) {
-        azione(aperta, piattaforma);
-    });
-    principale->Esegui(finestra.comando);
+    const AzioneInFinestra azione = cambia ? finestra.cambia : finestra.lascia;
+    if (finestra.comando == NellaFinestraPrincipale) {
+        azione(principale.get(), piattaforma);
+    } else {
+        AllaProssimaModale([this, azione](QWidget* aperta) { azione(aperta, piattaforma); });
+        principale->Esegui(finestra.comando);
+    }
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     const bool calcoloValido = !cambia || finestra.calcoloValido;
     EXPECT_EQ(fs::exists(Cartella() / "casa-due-piani.cal"), calcoloValido);

@@ -3,13 +3,17 @@
 // open with their frame on the screen, every control whole inside the window and every entry of
 // their lists whole in the list's drop-down; the main window's frame, title bar included, covers
 // the free screen, and the panels of its status bar stand side by side within the bar, each text
-// whole. Each is saved under the build's screenshots/schermo-1024/ for review.
+// whole but an active material's name too long for the bar, which alone is shortened. Each is
+// saved under the build's screenshots/schermo-1024/ for review.
 #include "nomicasi.h"
 #include "programmawm.h"
 #include "tendine.h"
 
 #include "dialogs/testitagliati.h"
+#include "mainwindow/barrastato.h"
 #include "materials/frmmaterialinuovo.h"
+#include "model/globals.h"
+#include "platform/pannellistato.h"
 #include "platform/qt/qtstatusbar.h"
 #include "seismic/frmdatisismici.h"
 
@@ -53,9 +57,10 @@ std::vector<std::string> ControlliTagliati(QWidget& finestra)
     return tagliati;
 }
 
-// The screen saved for review.
+// The screen saved for review, the changes waiting to be drawn drawn first.
 void Schermata(QWidget& finestra, const std::string& nome)
 {
+    QApplication::processEvents();
     const QString cartella = QStringLiteral(LAPIDARA_BINARY_DIR "/screenshots/schermo-1024");
     QDir().mkpath(cartella);
     finestra.screen()->grabWindow(0).save(cartella + u'/' + QString::fromStdString(NomeProva(nome)) + ".png");
@@ -149,24 +154,40 @@ public:
         EXPECT_TRUE(vista);
     }
 
-    // The main window as it opens on the sample: its frame over the free screen, its status
-    // bar's panels side by side within the bar, none of their texts cut.
-    void Principale(const std::string& nome)
+    // The main window as it opens on the sample, with `materiale` the active material's name
+    // where one is given: its frame over the free screen, its status bar's panels side by side
+    // within the bar, none of their texts cut; each text whole but such a name, longer than the
+    // bar has room for, which alone is shortened with "…".
+    void Principale(const std::string& nome, const std::string& materiale = {})
     {
         const QRect area = principale->screen()->availableGeometry();
         ASSERT_EQ(principale->screen()->geometry().size(), Schermo);
         EXPECT_TRUE(QTest::qWaitFor([this, area] { return principale->frameGeometry() == area; }, 5000))
             << "frame " << principale->frameGeometry().x() << "," << principale->frameGeometry().y() << " "
             << principale->frameGeometry().width() << " x " << principale->frameGeometry().height();
+        if (!materiale.empty()) {
+            globals::MaterialeAttivo = materiale;
+            steelgenerale::AggiornaBarraStato();
+        }
         QStatusBar& barra = *principale->statusBar();
+        // Each panel's label: the one showing its whole text, or holding it as its tool tip.
         std::vector<QLabel*> pannelli;
         for (int n = 1; n <= 6; ++n) {
             const QString testo = QString::fromStdString(principale->BarraStato().Text(n));
             for (QLabel* etichetta : barra.findChildren<QLabel*>())
-                if (etichetta->isVisibleTo(&barra) && etichetta->text() == testo)
+                if (etichetta->isVisibleTo(&barra) && (etichetta->text() == testo || etichetta->toolTip() == testo))
                     pannelli.push_back(etichetta);
         }
-        ASSERT_EQ(pannelli.size(), 6u) << "panels that show their texts whole";
+        ASSERT_EQ(pannelli.size(), 6u) << "panels found by their texts";
+        for (int n = 1; n <= 6; ++n) {
+            const QLabel& etichetta = *pannelli[static_cast<std::size_t>(n - 1)];
+            if (!materiale.empty() && n == steelgenerale::PannelloMateriale) {
+                EXPECT_TRUE(QTest::qWaitFor([&etichetta] { return etichetta.text().endsWith(u'…'); }, 5000))
+                    << etichetta.text().toStdString();
+            } else {
+                EXPECT_EQ(etichetta.text().toStdString(), principale->BarraStato().Text(n)) << "panel " << n;
+            }
+        }
         std::sort(pannelli.begin(), pannelli.end(), [&barra](QLabel* a, QLabel* b) {
             return a->mapTo(&barra, QPoint()).x() < b->mapTo(&barra, QPoint()).x();
         });
@@ -203,6 +224,11 @@ std::vector<CasoSchermo> Casi()
                         prova.Materiale(true, "Materiale muratura esistente");
                     }});
     casi.push_back({"Finestra principale", [](SchermoPiccolo& prova) { prova.Principale("Finestra principale"); }});
+    casi.push_back({"Finestra principale con un materiale dal nome lungo", [](SchermoPiccolo& prova) {
+                        prova.Principale("Finestra principale con un materiale dal nome lungo",
+                                         "Muratura in pietrame disordinato (ciottoli, pietre erratiche e irregolari) "
+                                         "con malta di calce di scarse caratteristiche");
+                    }});
     return casi;
 }
 

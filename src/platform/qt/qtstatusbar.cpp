@@ -4,12 +4,14 @@
 #include "platform/qt/qttext.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::qt {
 
@@ -63,14 +65,16 @@ protected:
     }
 
 private:
-    // The width a label needs to show `testo` whole: its frame, its margins and the indent a
-    // framed label keeps before its text, on both sides.
+    // The width a label needs to show `testo` whole: the text's true width up to the next whole
+    // pixel, as the shortening measures it, then its frame, its margins and the indent a framed
+    // label keeps before its text, on both sides.
     int Necessaria(const QString& testo) const
     {
         const QLabel& etichetta = *etichette_.front();
-        const QFontMetrics metrica = etichetta.fontMetrics();
-        return metrica.horizontalAdvance(testo) + 2 * (etichetta.frameWidth() + etichetta.margin()) +
-               metrica.horizontalAdvance(QLatin1Char('x'));
+        const QFontMetricsF metrica(etichetta.font(), &etichetta);
+        const auto larghezzaTesto = static_cast<int>(std::ceil(metrica.horizontalAdvance(testo)));
+        return larghezzaTesto + 2 * (etichetta.frameWidth() + etichetta.margin()) +
+               etichetta.fontMetrics().horizontalAdvance(QLatin1Char('x'));
     }
 
     int Minima() const { return etichette_.empty() ? 0 : Necessaria(QStringLiteral("…")); }
