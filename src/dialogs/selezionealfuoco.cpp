@@ -18,8 +18,8 @@ namespace dialogs {
 
 namespace {
 
-// The box of an editable list takes the focus through the list, which hands the box its focus
-// event past any filter: the list is the one watched.
+// The box that `oggetto` gives the keyboard to: itself, or the box of an editable list, which takes
+// the focus through the list, which hands the box its focus event past any filter.
 QLineEdit* CasellaDi(QObject* oggetto)
 {
     if (auto* casella = qobject_cast<QLineEdit*>(oggetto))
@@ -42,18 +42,19 @@ protected:
         QLineEdit* casella = CasellaDi(oggetto);
         if (!casella)
             return false;
-        auto* watched = static_cast<QWidget*>(oggetto);
+        auto* osservato = static_cast<QWidget*>(oggetto);
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (evento->type() == QEvent::FocusOut) {
             if (motivo == Qt::ActiveWindowFocusReason)
-                lasciate_.emplace_back(watched);
-        } else if (SelezionaAllArrivo(Arrivo(watched, motivo))) {
+                lasciate_.emplace_back(osservato);
+        } else if (SelezionaAllArrivo(Arrivo(osservato, motivo))) {
             SelezionaTutto(casella);
         }
         return false;
     }
 
 private:
+    // How the keyboard came to `casella`; whether it left with its window is asked once.
     ArrivoFuoco Arrivo(QWidget* casella, Qt::FocusReason motivo)
     {
         const bool lasciata = std::erase(lasciate_, casella) > 0;
