@@ -1,7 +1,9 @@
-// Every box of the program that takes the keyboard selects its whole text, so that what the user
-// types replaces it: whenever it gets the focus, however it gets it (Tab, a click, its window
-// opening or coming back to the front on it, a refused value sending the user back to it), the
-// box of an editable list too.
+// Every box of the program that takes the keyboard selects its whole text when the keyboard is
+// sent to it, so that what the user types replaces it: by Tab, Shift+Tab, a shortcut, a click, its
+// window opening on it, the program (a refused value sending the user back to it); the box of an
+// editable list too. A box the keyboard only comes back to, from a pop-up (a completion list, a
+// context menu, a drop-down) or with its window (a message box closed, another program left),
+// keeps its text and its cursor (dialogs/arrivofuoco.h).
 #pragma once
 
 class QApplication;

@@ -121,10 +121,13 @@ void Regola(const Linea& linea, QWidget* parent)
 QPushButton* Aiuto(const Tabella& tabella, QWidget* parent)
 {
     auto* aiuto = new QPushButton(parent);
-    if (tabella.aiutoFigura)
+    if (tabella.aiutoFigura) {
         aiuto->setIcon(platform::qt::IconaComando("aiuto"));
-    else
+        // Read as the "?" of the other tables.
+        aiuto->setAccessibleName(QStringLiteral("?"));
+    } else {
         aiuto->setText(QStringLiteral("?"));
+    }
     aiuto->setObjectName(QStringLiteral("xpCmdAiuto"));
     return aiuto;
 }

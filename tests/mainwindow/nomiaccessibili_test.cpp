@@ -1,11 +1,11 @@
 // What a screen reader calls the controls that show no caption of their own, or share one: the
 // storey list, the result grids, the floor-width boxes of the load windows, the ψ boxes, the
-// description of a load condition and the mass boxes of "Parametri sismici". Each has a name of
-// its own, which no control of its window that the keyboard reaches bears besides. And in every
-// window of the program with a box or a list (the main window with its panes, the windows of each
-// menu's commands, the windows other windows open, every result table and the mode picker) every
-// box and list the keyboard reaches has a name that is not empty, not the value it holds, and no
-// other's of those shown with it.
+// description of a load condition, the mass boxes of "Parametri sismici" and the "?" that shows an
+// icon. Each has a name of its own, which no control of its window that the keyboard reaches bears
+// besides. And in every window of the program with a box or a list (the main window with its panes,
+// the windows of each menu's commands, the windows other windows open, every result table, the
+// mode picker and the file dialogs) every box and list the keyboard reaches has a name that is not
+// empty, not the value it holds, and no other's of those shown with it.
 #include "applicazione.h"
 #include "cartellarisultati.h"
 #include "finestredeicomandi.h"
@@ -27,8 +27,10 @@
 #include "model/nodi.h"
 #include "model/pannelli.h"
 #include "model/quote.h"
+#include "platform/qt/qtfiledialogs.h"
 #include "results/frmnummodo.h"
 #include "results/frmtabella.h"
+#include "results/regolarita.h"
 #include "results/tabellemodali.h"
 #include "results/tabellestatiche.h"
 #include "seismic/frmdatisismici.h"
@@ -36,8 +38,10 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -114,6 +118,8 @@ std::vector<CasoNome> Casi()
          [](QWidget& f) { return Griglia(f, 3); }, "Sisma in direzione Y"},
         {"Dati Muratura griglia", [] { return Tabella(risultati::TabellaDatiMuratura); },
          [](QWidget& f) { return Griglia(f, 1); }, "Dati Muratura"},
+        {"Parametri di regolarita aiuto", [] { return Tabella(risultati::TabellaRegolarita); },
+         [](QWidget& f) { return f.findChild<QPushButton*>(QStringLiteral("xpCmdAiuto")); }, "?"},
         {"Scelta carico Incidenza", [] { return Finestra{nullptr, std::make_unique<FrmScegliCarico>()}; },
          [](QWidget& f) { return Di<FrmScegliCarico>(f).Larghezza(); }, "Incidenza solaio"},
         {"Modifica o Elimina Carico Incidenza",
@@ -324,6 +330,16 @@ std::vector<CasoFinestra> CasiFinestre()
                             risultati::FrmTabella finestra(risultati::CreaTabella(tabella), [](const std::string&) {});
                             finestra.show();
                             visita(finestra);
+                        }});
+    using platform::qt::FileDialogKind;
+    for (const auto& [nome, tipo] : {std::pair{"Dialogo dei file Apri", FileDialogKind::Open},
+                                     std::pair{"Dialogo dei file Salva", FileDialogKind::Save}})
+        casi.push_back({nome, [tipo = tipo](mainwindow::PRINC&, const Visita& visita) {
+                            platform::FileDialogRequest richiesta;
+                            richiesta.filter = "Struttura(*.mur)|*.mur|Tutti i file(*.*)|*.*";
+                            const auto dialogo = platform::qt::CreateFileDialog(richiesta, tipo);
+                            dialogo->show();
+                            visita(*dialogo);
                         }});
     for (const auto& [nome, marca] : {std::pair{"Modo di vibrazione dei piani", risultati::MarcaModo::Piani},
                                       std::pair{"Modo di vibrazione dei setti", risultati::MarcaModo::Setti}})

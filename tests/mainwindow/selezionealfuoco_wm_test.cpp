@@ -1,7 +1,8 @@
 // The boxes of the windows of the menus, in the whole program under a window manager with keys
 // pressed on the X server's keyboard: a box that takes the keyboard as its window opens holds its
 // text selected, so that what the user types replaces it; so does a box the window sends the user
-// back to after refusing what was typed there.
+// back to after refusing what was typed there. A box the keyboard comes back to, from a pop-up or
+// with its window, keeps its text and its cursor.
 #include "nomicasi.h"
 #include "programmawm.h"
 #include "tastierax.h"
@@ -15,10 +16,13 @@
 #include "model/quote.h"
 #include "results/frmnummodo.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <functional>
@@ -156,6 +160,58 @@ TEST_F(SelezioneAlFuoco, ANodeTypedAfterARefusedOneReplacesIt)
         ASSERT_TRUE(QTest::qWaitFor([ini] { return ini->hasFocus(); }, 5000)) << "the refused box lacks the keyboard";
         Digita("5");
         EXPECT_EQ(ini->text(), QStringLiteral("5"));
+    });
+}
+
+// "Dati generali struttura": in the box "Comune", End, the context menu from the keyboard,
+// "Incolla", then a key: the box holds its text, the text pasted and the key.
+TEST_F(SelezioneAlFuoco, AKeyTypedAfterAPasteFromTheContextMenuFollowsThePastedText)
+{
+    QApplication::clipboard()->setText(QStringLiteral("Nuovo"));
+    DalMenu(ID_DATI_DATIGENERALI)([](QWidget& finestra) {
+        ASSERT_TRUE(Attiva(&finestra));
+        QLineEdit* comune = NominataDa(finestra, "Comune:");
+        ASSERT_NE(comune, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([comune] { return comune->hasFocus(); }, 5000));
+        const QString prima = comune->text();
+        TastieraX("End").Premi();
+        TastieraX("Menu").Premi();
+        QMenu* menu = nullptr;
+        const auto aperto = [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); };
+        ASSERT_TRUE(QTest::qWaitFor(aperto, 5000)) << "no context menu";
+        QAction* incolla = nullptr;
+        for (QAction* voce : menu->actions())
+            if (voce->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Incolla")))
+                incolla = voce;
+        ASSERT_NE(incolla, nullptr) << "no \"Incolla\" in the context menu";
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(incolla).center());
+        ASSERT_TRUE(QTest::qWaitFor([comune] { return comune->hasFocus(); }, 5000));
+        Digita("7");
+        EXPECT_EQ(comune->text().toStdString(), (prima + QStringLiteral("Nuovo7")).toStdString());
+    });
+}
+
+// "Dati generali struttura": in the box "Comune", End, then another window in front and closed
+// again, then a key: the box holds its text and the key.
+TEST_F(SelezioneAlFuoco, AKeyTypedAfterAnotherWindowWasInFrontFollowsTheText)
+{
+    DalMenu(ID_DATI_DATIGENERALI)([](QWidget& finestra) {
+        ASSERT_TRUE(Attiva(&finestra));
+        QLineEdit* comune = NominataDa(finestra, "Comune:");
+        ASSERT_NE(comune, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([comune] { return comune->hasFocus(); }, 5000));
+        const QString prima = comune->text();
+        TastieraX("End").Premi();
+        {
+            QWidget altra(&finestra, Qt::Window);
+            altra.resize(200, 100);
+            altra.show();
+            ASSERT_TRUE(Attiva(&altra));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([comune] { return comune->hasFocus(); }, 5000))
+            << "the window is not back in front on its box";
+        Digita("7");
+        EXPECT_EQ(comune->text().toStdString(), (prima + QStringLiteral("7")).toStdString());
     });
 }
 

@@ -13,15 +13,19 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTabBar>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class ProgrammaWm : public ProgrammaXvfb {
 protected:
@@ -72,12 +76,16 @@ protected:
 
     // A key typed as the user does: to whatever has the keyboard in the main window.
     void Digita(Qt::Key tasto) const { QTest::keyClick(principale->windowHandle(), tasto); }
-    // Each character of `testo` typed on the keyboard of the X server (letters and digits).
-    static void Digita(const char* testo)
+    // Each character of `testo` typed on the keyboard of the X server (letters, digits, "-._/").
+    // With `intervalli`, a key every so many ms, taken in turn, as a hand types.
+    static void Digita(std::string_view testo, const std::vector<int>& intervalli = {})
     {
-        for (const char* c = testo; *c; ++c) {
-            const char tasto[] = {*c, '\0'};
-            TastieraX(tasto).Premi();
+        QElapsedTimer ultimo;
+        for (std::size_t k = 0; k < testo.size(); ++k) {
+            if (k > 0 && !intervalli.empty())
+                QTest::qWait(std::max(0, intervalli[(k - 1) % intervalli.size()] - int(ultimo.elapsed())));
+            ultimo.start();
+            TastieraX(NomeTastoX(testo[k]).c_str()).Premi();
         }
     }
 

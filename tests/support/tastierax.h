@@ -18,7 +18,17 @@
 #include <xcb/xcb.h>
 
 #include <functional>
+#include <map>
 #include <string>
+
+// The X name of the key that types `c`: itself for a letter or a digit.
+inline std::string NomeTastoX(char c)
+{
+    static const std::map<char, const char*> segni = {
+        {'-', "minus"}, {'.', "period"}, {'/', "slash"}, {'_', "underscore"}};
+    const auto segno = segni.find(c);
+    return segno != segni.end() ? segno->second : std::string(1, c);
+}
 
 class TastieraX : public QAbstractNativeEventFilter {
 public:

@@ -3,13 +3,30 @@
 #include "platform/qt/qttext.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+
+#include <stdexcept>
+#include <string>
 
 namespace platform::qt {
 
 namespace {
 
 bool IsPattern(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// Qt's list `elenco` of the dialog named by its caption `didascalia`, as a screen reader names a
+// list here; Qt leaves it without, and the reader reads the entry it shows. A Qt whose dialog
+// lacks either is one this program was not built for.
+void NominaElenco(QFileDialog& dialog, const char* didascalia, const char* elenco)
+{
+    auto* etichetta = dialog.findChild<QLabel*>(QString::fromLatin1(didascalia));
+    auto* lista = dialog.findChild<QComboBox*>(QString::fromLatin1(elenco));
+    if (!etichetta || !lista)
+        throw std::logic_error(std::string("Il dialogo dei file di Qt non ha ") + didascalia + " e " + elenco);
+    etichetta->setBuddy(lista);
+}
 
 std::optional<std::filesystem::path> Run(const FileDialogRequest& request, FileDialogKind kind)
 {
@@ -45,6 +62,8 @@ std::unique_ptr<QFileDialog> CreateFileDialog(const FileDialogRequest& request, 
     dialog->setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilters(NameFilters(request.filter));
     dialog->setDefaultSuffix(ToQString(request.defaultExtension));
+    NominaElenco(*dialog, "lookInLabel", "lookInCombo");
+    NominaElenco(*dialog, "fileTypeLabel", "fileTypeCombo");
 
     std::filesystem::path folder = request.initialFolder;
     if (!request.initialFile.empty() && !IsPattern(request.initialFile)) {
