@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/iniziovisibile.h"
 #include "dialogs/rigaetichettata.h"
 #include "materials/editormateriale.h"
 #include "materials/finestreinformative.h"
@@ -238,6 +239,7 @@ QComboBox* FrmMaterialiNuovo::NuovoElenco(materials::Elenco e, const char* sugge
     auto* elenco = new QComboBox;
     elenco->setObjectName(nomi[static_cast<int>(e)]);
     elenco->setEditable(modificabile);
+    dialogs::InizioVisibile(*elenco);
     elenco->setInsertPolicy(QComboBox::NoInsert);
     elenco->setToolTip(U(suggerimento));
     elenco->setMinimumWidth(170);
