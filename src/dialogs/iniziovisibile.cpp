@@ -1,7 +1,5 @@
 #include "dialogs/iniziovisibile.h"
 
-#include "platform/qt/connetti.h"
-
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -21,24 +19,19 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         if (evento->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
-            if (QLineEdit* casella = static_cast<QComboBox*>(oggetto)->lineEdit())
-                casella->setCursorPosition(0);
+            MostraInizio(*static_cast<QComboBox*>(oggetto));
         return false;
     }
 };
 
 }  // namespace
 
-void InizioVisibile(QComboBox& elenco)
+void InizioVisibile(QComboBox& elenco) { elenco.installEventFilter(new FiltroUscita(&elenco)); }
+
+void MostraInizio(QComboBox& elenco)
 {
-    QLineEdit* casella = elenco.lineEdit();
-    if (!casella)
-        return;
-    platform::qt::Connetti(casella, &QLineEdit::textChanged, casella, [casella] {
-        if (!casella->hasFocus())
-            casella->setCursorPosition(0);
-    });
-    elenco.installEventFilter(new FiltroUscita(&elenco));
+    if (QLineEdit* casella = elenco.lineEdit(); casella && !elenco.hasFocus())
+        casella->setCursorPosition(0);
 }
 
 }  // namespace dialogs

@@ -1,5 +1,6 @@
 // The box of an editable list shows the start of a text longer than itself while the user is not
-// in it: a text the program gives it, and the text the focus leaves in it.
+// in it: InizioVisibile makes it do so whenever the focus leaves it, MostraInizio once the program
+// has given it a text.
 #pragma once
 
 class QComboBox;
@@ -7,5 +8,6 @@ class QComboBox;
 namespace dialogs {
 
 void InizioVisibile(QComboBox& elenco);
+void MostraInizio(QComboBox& elenco);
 
 }  // namespace dialogs

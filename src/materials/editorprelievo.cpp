@@ -31,8 +31,8 @@ void EditorMateriale::Preleva(int posizione, int normativa)
     const Cmateriali& archivio = globals::Required(globals::ArchivioMateriali);
     if (posizione < 0 || posizione >= archivio.Count())
         return;
-    Indice = static_cast<int16_t>(posizione + 1);
     const Cmateriale m = *archivio.Item(posizione + 1);
+    Indice = static_cast<int16_t>(posizione + 1);
     Copia(m, static_cast<int16_t>(normativa));
 }
 
