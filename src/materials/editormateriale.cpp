@@ -1,6 +1,7 @@
 #include "materials/editormateriale.h"
 
 #include "materials/conversionearchivi.h"
+#include "materials/listamateriali.h"
 #include "materials/resistenzeprogetto.h"
 #include "model/globals.h"
 #include "model/sisma.h"
@@ -196,14 +197,18 @@ bool EditorMateriale::Carica()
     for (int k = 1; k <= archivio.Count(); ++k)
         if (archivio.Item(k)->descr == Descrizione)
             trovato = k;
-    if (trovato == 0) {
+    // The row being edited shows what the project holds, whatever the archive's entry of its name.
+    const std::optional<Cmateriale> progetto = lista_.MaterialeSelezionato(Descrizione);
+    if (trovato == 0 && !progetto) {
         platform::ShowMessage("Materiale non presente in archivio.\r\nPremere prima Chiudi per salvare il materiale in archivio.",
                               platform::ButtonSet::Ok, platform::Icon::Exclamation, "Attenzione ");
         return false;
     }
     E(Elenco::CmbM6).scelta = trovato - 1;
     E(Elenco::CmbM6).testo = Descrizione;
-    Preleva(trovato - 1, archivio.Item(trovato)->Normativa);
+    Indice = static_cast<int16_t>(trovato);
+    const Cmateriale materiale = progetto ? *progetto : *archivio.Item(trovato);
+    Copia(materiale, materiale.Normativa);
     return true;
 }
 

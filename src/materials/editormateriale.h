@@ -40,8 +40,9 @@ public:
     int16_t Indice = 0;       // 1-based archive position of the last pick; 0 before one
 
     // The loading: the archive read into globals::ArchivioMateriali and the pick list, then
-    // the reset of a new material or the editing search. False when the material to edit is
-    // not in the archive: the warning has been shown and the editor is to close.
+    // the reset of a new material, or the material to edit: the list's selected row of that
+    // name, else the archive's entry. False when neither has it: the warning has been shown
+    // and the editor is to close.
     bool Carica();
 
     // The user's actions.
@@ -131,6 +132,7 @@ private:
     void LeggiArchivio();
     void RiempiNomi();
     void Preleva(int posizione, int normativa);
+    void Copia(const Cmateriale& m, int16_t normativa);
     void PrelevaNuova(const Cmateriale& m);
     void SegnaGammaRdRifiutati(const Cmateriale& m);
     void PrelevaEsistente(const Cmateriale& m);

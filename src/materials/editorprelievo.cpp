@@ -24,8 +24,8 @@ std::string GammaRdArchivio(float memorizzato, const char* predefinito)
 
 }  // namespace
 
-// Every field of the archive entry at `posizione` (0-based), for the kind its Normativa
-// gives (1 new, 2 existing masonry) or, for another value, the kind its Categoria tells.
+// The archive entry at `posizione` (0-based), for the kind its Normativa gives or, for another
+// value, the kind its Categoria tells.
 void EditorMateriale::Preleva(int posizione, int normativa)
 {
     const Cmateriali& archivio = globals::Required(globals::ArchivioMateriali);
@@ -33,9 +33,14 @@ void EditorMateriale::Preleva(int posizione, int normativa)
         return;
     const Cmateriale m = *archivio.Item(posizione + 1);
     Indice = static_cast<int16_t>(posizione + 1);
+    Copia(m, static_cast<int16_t>(normativa));
+}
+
+// Every field of the material, for the kind `normativa` gives.
+void EditorMateriale::Copia(const Cmateriale& m, int16_t normativa)
+{
     prelievo_ = true;
-    const bool nuova = normativa == 1 || (normativa != 2 && !m.Categoria.empty());
-    if (nuova)
+    if (::MuraturaNuova(normativa, m.Categoria))
         PrelevaNuova(m);
     else
         PrelevaEsistente(m);

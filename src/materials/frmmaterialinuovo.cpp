@@ -2,6 +2,7 @@
 
 #include "dialogs/casellenumeriche.h"
 #include "dialogs/cornicedialogo.h"
+#include "dialogs/iniziovisibile.h"
 #include "dialogs/rigaetichettata.h"
 #include "materials/editormateriale.h"
 #include "materials/finestreinformative.h"
@@ -238,6 +239,8 @@ QComboBox* FrmMaterialiNuovo::NuovoElenco(materials::Elenco e, const char* sugge
     auto* elenco = new QComboBox;
     elenco->setObjectName(nomi[static_cast<int>(e)]);
     elenco->setEditable(modificabile);
+    if (modificabile)
+        dialogs::InizioVisibile(*elenco);
     elenco->setInsertPolicy(QComboBox::NoInsert);
     elenco->setToolTip(U(suggerimento));
     elenco->setMinimumWidth(170);
@@ -319,19 +322,23 @@ void FrmMaterialiNuovo::AggiornaElenco(materials::Elenco e)
     QComboBox* elenco = Elenco(e);
     const StatoElenco& stato = editor_.Stato(e);
     const QSignalBlocker blocco(elenco);
+    const QString prima = elenco->currentText();
     QStringList voci;
     for (const std::string& voce : stato.voci)
         voci << ToQString(voce);
     QStringList attuali;
     for (int i = 0; i < elenco->count(); ++i)
         attuali << elenco->itemText(i);
-    if (voci != attuali) {
+    const bool riempito = voci != attuali;
+    if (riempito) {
         elenco->clear();
         elenco->addItems(voci);
     }
     elenco->setCurrentIndex(stato.scelta);
     if (elenco->isEditable() && ToStdString(elenco->currentText()) != stato.testo)
         elenco->setEditText(ToQString(stato.testo));
+    if (riempito || elenco->currentText() != prima)
+        dialogs::MostraInizio(*elenco);
     elenco->setEnabled(stato.abilitato);
     Colora(elenco, stato.rosso);
 }

@@ -58,6 +58,13 @@ int ListaMateriali::IndiceDi(const std::string& nome) const
     return -1;
 }
 
+std::optional<Cmateriale> ListaMateriali::MaterialeSelezionato(const std::string& nome) const
+{
+    if (!selezionata_ || Spuntato(Riga(*selezionata_)[0]) != nome)
+        return std::nullopt;
+    return MaterialeDi(Riga(*selezionata_));
+}
+
 void ListaMateriali::AggiungiRiga(const RigaMateriale& riga) { righe_.push_back({riga, {}}); }
 
 void ListaMateriali::RiscriviRiga(int indice, const RigaMateriale& riga)
@@ -82,6 +89,7 @@ std::optional<std::string> ListaMateriali::PreparaModifica()
 {
     const projectfiles::PuntatoreRoutine clessidra(true);
     ScriviIndietro();
+    AggiornaArchivio();
     if (!selezionata_)
         return std::nullopt;
     return Spuntato(Riga(*selezionata_)[0]);

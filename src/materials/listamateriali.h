@@ -27,6 +27,9 @@ public:
     void Seleziona(std::optional<int> indice);
     // The 0-based row whose description is exactly `nome`, or -1.
     int IndiceDi(const std::string& nome) const;
+    // The material of the selected row, when its description without blanks at its ends is
+    // `nome`: the one "Modifica" edits.
+    std::optional<Cmateriale> MaterialeSelezionato(const std::string& nome) const;
     // Label2: the active material, or "Nessun Materiale Attivo".
     const std::string& Etichetta() const { return etichetta_; }
 
@@ -36,8 +39,8 @@ public:
 
     // "Materiale Attivo": the selected row becomes the active material.
     void Attiva();
-    // "Modifica": the write-back under the hourglass, then the description of the selected row
-    // to edit.
+    // "Modifica": the write-back and the project archive brought up to date, as "Chiudi" does,
+    // under the hourglass; then the description of the selected row to edit.
     std::optional<std::string> PreparaModifica();
     // "Elimina": the selected row, unless a panel uses it and once confirmed.
     void Elimina();

@@ -1,13 +1,20 @@
-// The numbers of a material that the material window accepts, and those the calculation reads:
-// the window and the check before a run apply this same rule.
+// The numbers of a material that the material window accepts, those the calculation reads, and
+// the kind of masonry the window shows it as: the window and the check before a run apply these
+// same rules.
 #pragma once
 
 #include "model/materiali.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 // Every number of the window's boxes: not negative.
 bool NumeroMaterialeAmmesso(double valore);
+
+// Whether the window shows a material as new masonry: by `normativa` (1 new, 2 existing), and
+// for another value by its element class `categoria`, which only new masonry has.
+bool MuraturaNuova(int16_t normativa, const std::string& categoria);
 
 // A number the calculation reads, named as the window labels it.
 struct NumeroDelCalcolo {

@@ -65,13 +65,16 @@ std::optional<std::string> ControllaQuota(int32_t i, const Cquota& quota)
     return std::nullopt;
 }
 
-// The γR,d box is greyed under the 2008 code: the editor opens it, marked, on a value it refuses.
-std::string RimedioMateriale(const NumeroDelCalcolo& numero)
+// The γR,d box is greyed under the 2008 code: the editor opens it, marked, on a value it refuses
+// for new masonry; existing masonry has no γR,d, which the editor writes back as 0.
+std::string RimedioMateriale(const Cmateriale& materiale, const NumeroDelCalcolo& numero)
 {
     const std::string rimedio = "correggere il materiale dalla finestra Materiali";
-    if (numero.campo == &Cmateriale::GammaRdSlu)
+    if (numero.campo != &Cmateriale::GammaRdSlu)
+        return rimedio + ".";
+    if (MuraturaNuova(materiale.Normativa, materiale.Categoria))
         return rimedio + ", dove \"Modifica\" mostra la casella γR,d segnata in rosso.";
-    return rimedio + ".";
+    return rimedio + ", dove \"Modifica Materiale\" riporta γR,d a 0.";
 }
 
 std::optional<std::string> ControllaMateriale(const Cmateriale& materiale)
@@ -83,7 +86,7 @@ std::optional<std::string> ControllaMateriale(const Cmateriale& materiale)
         const std::string unita = *numero.unita ? std::string(" ") + numero.unita : std::string();
         return "Valore negativo nel materiale \"" + materiale.descr + "\": " + numero.nome + " = "
                + textio::SingleToText(valore) + unita + ". La finestra \"Materiale\" non lo accetta: "
-               + RimedioMateriale(numero);
+               + RimedioMateriale(materiale, numero);
     }
     return std::nullopt;
 }

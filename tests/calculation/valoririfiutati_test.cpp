@@ -206,6 +206,10 @@ const ModificaFile Modifiche[] = {
     {"GammaRdNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,2,0,-1.2,1.9,4,", Quando::AllEsecuzione,
      "Valore negativo nel materiale \"Mattoni pieni fbk 20 - M10\": γR,d agli SLU = -1.2" + CorreggiMateriale +
          ", dove \"Modifica\" mostra la casella γR,d segnata in rosso."},
+    {"GammaRdNegativoMuraturaEsistente", ".ma1", RigaMattoni + "1", "1,1.35,1,8,0.3,18,8000,3200,2,0,-1.2,1.9,4,2",
+     Quando::AllEsecuzione,
+     "Valore negativo nel materiale \"Mattoni pieni fbk 20 - M10\": γR,d agli SLU = -1.2" + CorreggiMateriale +
+         ", dove \"Modifica Materiale\" riporta γR,d a 0."},
     {"FdNegativo", ".ma1", RigaMattoni, "1,1.35,1,8,0.3,18,8000,3200,2,0,0,1.9,-4,", Quando::AllEsecuzione,
      ValoreMattoni("fd agli SLU = -4 N/mm²"),
      {{Via::Statica, Ferma(FdMattoni)}, {Via::Sequenza, Ferma(FdMattoni)}}},

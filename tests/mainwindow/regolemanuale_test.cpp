@@ -1235,44 +1235,78 @@ AssertionResult MaterialeNegativo(RegoleDelManuale& prova)
                                           "finestra Materiali.");
 }
 
-// The material of panel 1 of the sample house calculated, renamed "Mattoni speciali" (no archive
-// holds that name) and given γR,d agli SLU = -1.2 under the 2008 code: every run, the plans and the
-// maps stop with the box that names the remedy, and "Modifica" opens the γR,d box red.
-AssertionResult GammaRdNegativo(RegoleDelManuale& prova)
+// The material of panel 1 of the sample house calculated, given γR,d agli SLU = -1.2 under the
+// 2008 code, as new masonry or, without its element class and code of reference, as existing
+// masonry: every run, the plans and the maps stop with the box that names the remedy `rimedio`;
+// then the list's "Modifica" opens the editor on it, whatever the archive holds of its name.
+AssertionResult FermateSulGammaRd(RegoleDelManuale& prova, bool esistente, const std::string& rimedio,
+                                  std::optional<materials::ListaMateriali>& lista,
+                                  std::optional<materials::EditorMateriale>& editor)
 {
     if (!prova.Calcolata())
         return AssertionFailure() << "calcolo non riuscito";
-    const std::string nome = "Mattoni speciali";
-    const std::string vecchio = MuroCasa(1, "1").mat;
-    for (const auto& quota : *globals::QuoteEdificio)
-        for (const auto& pannello : *quota->Muro)
-            if (pannello->mat == vecchio)
-                pannello->mat = nome;
+    const std::string nome = MuroCasa(1, "1").mat;
     for (const auto& materiale : *globals::MaterialiEdificio)
-        if (materiale->descr == vecchio) {
-            materiale->descr = nome;
+        if (materiale->descr == nome) {
             materiale->GammaRdSlu = -1.2f;
+            if (esistente) {
+                materiale->Categoria.clear();
+                materiale->Normativa = 0;
+            }
         }
     globals::ParametriSismici->Decreto = Normativa::NTC2008;
-    const AssertionResult fermate =
-        FermateDopoLaRiapertura(prova, "Valore negativo nel materiale \"" + nome + "\": γR,d agli SLU = -1.2. La "
-                                       "finestra \"Materiale\" non lo accetta: correggere il materiale dalla "
-                                       "finestra Materiali, dove \"Modifica\" mostra la casella γR,d segnata in "
-                                       "rosso.");
+    const AssertionResult fermate = FermateDopoLaRiapertura(
+        prova, "Valore negativo nel materiale \"" + nome + "\": γR,d agli SLU = -1.2. La finestra \"Materiale\" non "
+               "lo accetta: correggere il materiale dalla finestra Materiali, dove " + rimedio);
     if (!fermate)
         return fermate;
-    materials::ListaMateriali lista;
-    lista.Carica();
-    lista.Seleziona(lista.IndiceDi(nome));
-    materials::EditorMateriale editor(lista);
-    editor.Nuovo = false;
-    editor.Descrizione = lista.PreparaModifica().value_or("");
-    if (!editor.Carica())
+    lista.emplace();
+    lista->Carica();
+    lista->Seleziona(lista->IndiceDi(nome));
+    editor.emplace(*lista);
+    editor->Nuovo = false;
+    editor->Descrizione = lista->PreparaModifica().value_or("");
+    if (!editor->Carica())
         return AssertionFailure() << "\"" << nome << "\" non si modifica";
-    const materials::StatoCasella& casella = editor.Stato(materials::Casella::TxtM16);
+    return AssertionSuccess();
+}
+
+// New masonry: "Modifica" opens the γR,d box red on the value.
+AssertionResult GammaRdNegativo(RegoleDelManuale& prova)
+{
+    std::optional<materials::ListaMateriali> lista;
+    std::optional<materials::EditorMateriale> editor;
+    const AssertionResult aperto = FermateSulGammaRd(
+        prova, false, "\"Modifica\" mostra la casella γR,d segnata in rosso.", lista, editor);
+    if (!aperto)
+        return aperto;
+    const materials::StatoCasella& casella = editor->Stato(materials::Casella::TxtM16);
     if (!casella.abilitata || !casella.rossa || casella.testo != "-1.2")
         return AssertionFailure() << "casella γR,d \"" << casella.testo << "\", abilitata " << casella.abilitata
                                   << ", rossa " << casella.rossa;
+    return AssertionSuccess();
+}
+
+// Existing masonry: "Modifica Materiale" writes γR,d 0, and the runs go on.
+AssertionResult GammaRdNegativoEsistente(RegoleDelManuale& prova)
+{
+    std::optional<materials::ListaMateriali> lista;
+    std::optional<materials::EditorMateriale> editor;
+    const AssertionResult aperto =
+        FermateSulGammaRd(prova, true, "\"Modifica Materiale\" riporta γR,d a 0.", lista, editor);
+    if (!aperto)
+        return aperto;
+    if (editor->MuraturaNuova() || !editor->Inserisci())
+        return AssertionFailure() << "\"Modifica Materiale\" non accettato come muratura esistente";
+    lista->Chiudi({});
+    const std::string nome = MuroCasa(1, "1").mat;
+    for (const auto& materiale : *globals::MaterialiEdificio)
+        if (materiale->descr == nome && materiale->GammaRdSlu != 0)
+            return AssertionFailure() << "γR,d " << materiale->GammaRdSlu;
+    Analisi::FinestraCalcolo calcolo;
+    calcolo.Apertura();
+    if (!calcolo.Esegui(Analisi::Esecuzione::Statica))
+        return AssertionFailure() << "calcolo fermato dopo Modifica Materiale";
     return AssertionSuccess();
 }
 
@@ -1650,10 +1684,12 @@ const FraseDelManuale Regole[] = {
      "finestra \"Verifica input\", che nomina il materiale e il valore (\"Valore negativo nel materiale ...\").",
      MaterialeNegativo},
     {"Gamma Rd negativo sotto le norme 2008", "4.1",
-     "Con le norme 2008 le caselle γR,d della finestra \"Materiale\" sono grigie: se il materiale ne porta uno "
-     "negativo, Modifica apre la sua casella segnata in rosso, e lo si corregge (0, come per i materiali nuovi del "
-     "2008) prima di Modifica Materiale.",
+     "Con le norme 2008 le caselle γR,d della finestra \"Materiale\" sono grigie: se una muratura nuova ne porta "
+     "uno negativo, Modifica apre la sua casella segnata in rosso, e lo si corregge (0, come per i materiali nuovi "
+     "del 2008) prima di Modifica Materiale",
      GammaRdNegativo},
+    {"Gamma Rd negativo di una muratura esistente", "4.1",
+     "una muratura esistente non ha γR,d, e Modifica Materiale lo riporta a 0.", GammaRdNegativoEsistente},
     {"Materiale ripetuto", "4.1",
      "Un file dei materiali con due materiali della stessa descrizione si apre con il primo: il secondo è escluso e "
      "l'apertura nomina il file come danneggiato (sezione 10.4).",

@@ -113,6 +113,35 @@ TEST_F(Finestre, LaFinestraRispecchiaIlModello)
     EXPECT_FALSE(Figlio<QLabel>(finestra.get(), "Image1")->pixmap().isNull());
 }
 
+// The closed "Tipo elemento" of existing masonry, narrower than its types, shows a type's start as
+// it is painted, its cursor, which it keeps in view, at its left: the type the window gives it,
+// and one the user chose in it and left it with.
+TEST_F(Finestre, IlTipoDiMuraturaSiLeggeDallInizio)
+{
+    ApriEditore();
+    auto* esistente = Figlio<QRadioButton>(finestra.get(), "Opt2");
+    QTest::mouseClick(esistente, Qt::LeftButton, {}, QPoint(8, esistente->height() / 2));
+    QComboBox* elenco = finestra->Elenco(Elenco::CmbM1);
+    QLineEdit* tipo = elenco->lineEdit();
+    const auto sinistra = [tipo] {
+        tipo->grab();
+        return tipo->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    const int margine = 2 * tipo->fontMetrics().averageCharWidth();
+    ASSERT_EQ(tipo->text().toStdString(), materials::TipiEsistenti()[0]);
+    ASSERT_GT(tipo->fontMetrics().horizontalAdvance(tipo->text()), tipo->width());
+    EXPECT_LT(sinistra(), margine) << "dato dalla finestra";
+
+    tipo->setFocus();
+    QTRY_VERIFY(tipo->hasFocus());
+    QTest::keyClick(elenco, Qt::Key_Down);
+    ASSERT_EQ(tipo->text().toStdString(), materials::TipiEsistenti()[1]);
+    ASSERT_GT(tipo->fontMetrics().horizontalAdvance(tipo->text()), tipo->width());
+    QTest::keyClick(tipo, Qt::Key_Tab);
+    QTRY_VERIFY(!tipo->hasFocus());
+    EXPECT_LT(sinistra(), margine) << "scelto e lasciato";
+}
+
 // A typed name that names an archive entry stays a typed name: leaving the box, by Tab or by
 // the click on "Inserisci Materiale", copies nothing over the typed fields; a choice from the
 // list does.
