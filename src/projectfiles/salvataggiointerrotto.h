@@ -45,6 +45,11 @@ bool CopieConservate(const FileProgetto& file, const std::filesystem::path& bers
 class CopieDiUnSalvataggio {
 public:
     explicit CopieDiUnSalvataggio(const FileProgetto& file);
+    // Before the first file of the set is written: when the last reading named a file of the set
+    // missing, the copies that the first write would remove (textio::LeftoversToSweep) go to a new
+    // folder of replaced files within theirs instead, as they may hold the only whole set. Throws
+    // textio::FileError when one cannot be moved.
+    void PrimaDiScrivere() const;
     // Once the set is written, before its journal is named: whenever copies lie beside the set,
     // or a kept journal's copies are nowhere, each of `bersagli` (the files the save writes or
     // removes) that exists is kept in a new folder within theirs, so that the two sets they may
@@ -64,6 +69,7 @@ private:
     // In the order they are moved, so that a save cut short leaves no state a save among its
     // renames leaves (textio::InterruptedCommit::LeavingOrder).
     std::vector<std::filesystem::path> copie_;
+    std::vector<std::filesystem::path> daSpazzare_;  // of a reading that named a file missing
     std::filesystem::path giornale_;
     std::filesystem::path cartella_;
     bool misti_ = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -181,6 +182,30 @@ std::vector<fs::path> LastTargetsFirst(std::vector<fs::path> copies, const std::
     std::stable_sort(copies.begin(), copies.end(),
                      [&](const fs::path& a, const fs::path& b) { return fromTheLast(a) < fromTheLast(b); });
     return copies;
+}
+
+std::vector<fs::path> LeftoversToSweep(const std::vector<fs::path>& targets, const std::vector<fs::path>& order,
+                                       const fs::path& journal)
+{
+    std::vector<fs::path> swept;
+    if (!KeptJournals(journal).empty())
+        return swept;
+    std::map<fs::path, std::set<std::string>> names;  // folder: target names
+    for (const fs::path& target : targets)
+        names[target.parent_path()].insert(target.filename().string());
+    for (const auto& [folder, inFolder] : names) {
+        const std::vector<Leftover> leftovers = UnjournaledLeftovers(folder);
+        if (AnyAside(leftovers) || RenamesBegun(leftovers, order))
+            continue;
+        std::vector<fs::path> inThisFolder;
+        for (const Leftover& leftover : leftovers)
+            if (inFolder.count(leftover.target)
+                && (leftover.kind == Leftover::Kind::New || IsJournalName(leftover.target)))
+                inThisFolder.push_back(leftover.path);
+        for (fs::path& path : LastTargetsFirst(inThisFolder, order))
+            swept.push_back(std::move(path));
+    }
+    return swept;
 }
 
 InterruptedCommit CommitWithoutJournal(const fs::path& journal, const std::vector<fs::path>& targets)
