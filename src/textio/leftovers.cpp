@@ -101,6 +101,13 @@ bool EarlierFilesNew(const std::vector<Leftover>& leftovers, const fs::path& fol
            });
 }
 
+// True when `leftover` stands beside one of `targets`.
+bool BesideOneOf(const Leftover& leftover, const std::vector<fs::path>& targets)
+{
+    return std::any_of(targets.begin(), targets.end(),
+                       [&leftover](const fs::path& target) { return target.filename() == leftover.target; });
+}
+
 }  // namespace
 
 bool InSet(std::string_view name, std::string_view prefix)
@@ -223,8 +230,10 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal, const std::vecto
     for (const Leftover& leftover : leftovers) {
         if (leftover.kind == Leftover::Kind::Earlier)
             left.earlierFiles.push_back(leftover.path);
-        else if (told)
-            (leftover.kind == Leftover::Kind::Old ? left.oldFiles : left.newFiles).push_back(leftover.path);
+        else if (told && leftover.kind == Leftover::Kind::Old)
+            left.oldFiles.push_back(leftover.path);
+        else if (told && BesideOneOf(leftover, targets))
+            left.newFiles.push_back(leftover.path);
     }
     return left;
 }

@@ -67,10 +67,11 @@ std::vector<std::filesystem::path> LeftoversToSweep(const std::vector<std::files
                                                     const std::filesystem::path& journal);
 
 // What such a commit of the journal at `journal` left beside its targets (named as the journal less
-// its suffix, a point and a suffix): old files set aside and new files not in place, both empty
-// when no old file lies aside unaccounted for, no journal was kept and the new files left of
-// `targets` (the files the set's commits write, in their order: RenamesBegun) tell of no
-// renames; and the files the earlier build left, old or new, which no journal accounts for either.
+// its suffix, a point and a suffix): old files set aside and new files of `targets` not in place
+// (a result file's temporaries are no new files of a save), both empty when no old file lies
+// aside unaccounted for, no journal was kept and the new files left of `targets` (the files the
+// set's commits write, in their order: RenamesBegun) tell of no renames; and the files the
+// earlier build left, old or new, which no journal accounts for either.
 struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
     std::vector<std::filesystem::path> newFiles;

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,30 @@ TEST_F(SalvataggioInCartellaRiordinata, ITemporaneiDeiRisultatiAccantoAlSetNonCa
         EXPECT_EQ(nuovoCon, nuovoSenza);
         for (const fs::path& temporaneo : TemporaneiDeiRisultati(CartellaProgetto()))
             EXPECT_EQ(LeggiByte(temporaneo), "forze\r\n") << temporaneo;
+    }
+}
+
+// Stopped among its renames, its journal then deleted, the result files' temporaries beside the
+// set: the box lists the save's own copies only, and the save that follows leaves the temporaries
+// where they are.
+TEST_F(SalvataggioInCartellaRiordinata, IlRiquadroNonElencaNeSpostaITemporaneiDeiRisultati)
+{
+    FermatoAllOperazione(InMezzoAiRinomini(vecchio));
+    fs::remove(Compagno(".giornale"));
+    const std::vector<fs::path> temporanei = TemporaneiDeiRisultati(CartellaProgetto());
+    for (const fs::path& temporaneo : temporanei)
+        ScriviByte(temporaneo, "forze\r\n");
+    NuoviMessaggi();
+    bool danneggiato = false;
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    const std::vector<std::string> messaggi = NuoviMessaggi();
+    ASSERT_FALSE(messaggi.empty());
+    const std::set<std::string> nuovi = RigheSotto(messaggi[0], "File nuovi non messi al loro posto:");
+    EXPECT_FALSE(nuovi.empty());
+    ASSERT_TRUE(Salva(Percorso()));
+    for (const fs::path& temporaneo : temporanei) {
+        EXPECT_EQ(nuovi.count(temporaneo.string()), 0u) << temporaneo;
+        EXPECT_EQ(LeggiByte(temporaneo), "forze\r\n") << temporaneo;
     }
 }
 
