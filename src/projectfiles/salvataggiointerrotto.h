@@ -27,11 +27,15 @@ struct SalvataggioCompletato {
 // mixed the two sets (textio::MayBeMixed, the save's own files in its order) are named in a box
 // of TestoSalvataggioInterrotto, and stay, also when the folder cannot be written, which the box
 // then says (its journal damaged or missing alike). Not intero in either case: the files about
-// to be read may mix two saves. While a journal is kept beside such copies, every opening says
-// so again; once none is left, the kept journals go when a folder of copies beside the project
-// holds those they name (a save moved them there), and stay, the box saying so, when the copies
-// are nowhere. The new files of a save cut before its journal are no such copies. The probes of
-// the folder's writability an opening killed meanwhile left go first.
+// to be read may mix two saves. An opening that shows that box with no kept journal naming the
+// copies keeps the list of them beside the set (textio::KeepListedCopies), the first file an
+// opening writes there; a folder that cannot be written keeps none, and the box is shown all the
+// same. While a journal or such a list is kept beside such copies, every opening says so again;
+// once none is left, the kept journals go when a folder of copies beside the project holds those
+// they name (a save moved them there), and stay, the box saying so, when the copies are nowhere.
+// A journal marked done whose files were changed since is kept with its old files, and the box
+// says so. The new files of a save cut before its journal are no such copies. The probes of the
+// folder's writability an opening killed meanwhile left go first.
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file);
 
 // True when copies of `bersaglio`, a file of the set of `file`, are kept: in a folder of copies
