@@ -42,6 +42,7 @@ bool Csalva::Nome(const std::string& percorso)
     const CopieDiUnSalvataggio copie(*file);
     textio::FileSet insieme(file->Giornale());
     try {
+        copie.PrimaDiScrivere();
         // Writers of long files write their temporaries as they go and may fail too.
         for (Scrittore scrivi : scrittori)
             scrivi(*file, insieme);

@@ -33,6 +33,13 @@ std::map<std::filesystem::path, DannoFile>& Danni()
     return danni;
 }
 
+// Of the reading: kept after its report is shown.
+bool& ConFileMancanti()
+{
+    static bool mancanti = false;
+    return mancanti;
+}
+
 std::string Riga(const std::filesystem::path& file, const DannoFile& danno)
 {
     std::vector<std::string> parti;
@@ -84,6 +91,7 @@ void IniziaRapporto()
     Lacune().clear();
     QuotePersi().clear();
     PrimaQuotaPersa() = std::numeric_limits<int32_t>::max();
+    ConFileMancanti() = false;
 }
 
 void RecordScartati(const std::filesystem::path& file, int32_t quanti) { Danni()[file].scartati += quanti; }
@@ -92,7 +100,13 @@ void FileTroncato(const std::filesystem::path& file) { Danni()[file].troncato = 
 
 void CampoIlleggibile(const std::filesystem::path& file) { ++Danni()[file].illeggibili; }
 
-void FileMancante(const std::filesystem::path& file) { Danni()[file].mancante = true; }
+void FileMancante(const std::filesystem::path& file)
+{
+    Danni()[file].mancante = true;
+    ConFileMancanti() = true;
+}
+
+bool LettoConFileMancanti() { return ConFileMancanti(); }
 
 void FileVuoto(const std::filesystem::path& file) { Danni()[file].vuoto = true; }
 

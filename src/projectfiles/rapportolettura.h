@@ -33,6 +33,9 @@ void PannelliPersi(int32_t posizioneQuota);
 void QuotePerse(int32_t posizioneQuota);
 bool PannelliInteri(int32_t posizioneQuota);
 
+// True when the last reading named a file of the set missing.
+bool LettoConFileMancanti();
+
 // One box "Verifica input" (exclamation icon) naming every file of the report with what it
 // lost, then what the project lacks; nothing when there is neither. True when a file lost
 // something.

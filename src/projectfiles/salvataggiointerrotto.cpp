@@ -3,6 +3,7 @@
 #include "platform/messageboxes.h"
 #include "projectfiles/esito.h"
 #include "projectfiles/fileprogetto.h"
+#include "projectfiles/rapportolettura.h"
 #include "projectfiles/suffissi.h"
 #include "projectfiles/testosalvataggiointerrotto.h"
 #include "textio/files.h"
@@ -80,10 +81,13 @@ textio::InterruptedCommit Lasciati(const FileProgetto& file)
 }
 
 // True when a folder of copies beside the project holds the copies the journal kept at `tenuto`
-// names: one a save moved there; of one that cannot be read, a copy of any file of the save.
+// names: one a save moved there; of a list of copies, one it lists; of a journal that cannot be
+// read, a copy of any file of the save.
 bool CopieSpostate(const FileProgetto& file, const fs::path& tenuto)
 {
     const fs::path prima = file.Compagno(SuffissoCopie);
+    if (const auto elencate = textio::ListedCopies(tenuto))
+        return textio::AnyMovedThere(*elencate, prima);
     const std::optional<textio::Journal> giornale = textio::ReadJournalAs(tenuto, file.Giornale());
     if (!giornale) {
         const std::vector<fs::path> bersagli = file.FileDelSalvataggio();
@@ -112,21 +116,43 @@ bool CopieSparite(const FileProgetto& file, const textio::InterruptedCommit& las
 
 // Why the box is shown: what the journals kept beside the set tell, the weakest first; none kept,
 // the journal is missing or could not be read.
-CausaInterruzione Causa(const FileProgetto& file, bool sparite)
+Interruzione Causa(const FileProgetto& file, bool sparite)
 {
     if (sparite)
-        return CausaInterruzione::CopieSparite;
-    bool copiaMancante = false, illeggibile = true;
+        return {CausaInterruzione::CopieSparite, {}};
+    bool copiaMancante = false, nonNominate = false, illeggibile = true;
+    std::vector<fs::path> cambiati;
     for (const fs::path& tenuto : textio::KeptJournals(file.Giornale())) {
         const textio::KeptBecause perche = textio::WhyKept(tenuto, file.Giornale());
         if (perche == textio::KeptBecause::Unreadable)
-            return CausaInterruzione::GiornaleIlleggibile;
+            return {CausaInterruzione::GiornaleIlleggibile, {}};
         illeggibile = false;
         copiaMancante = copiaMancante || perche == textio::KeptBecause::FilesCannotTell;
+        nonNominate = nonNominate || perche == textio::KeptBecause::CopiesItDoesNotName;
+        if (perche == textio::KeptBecause::ChangedSince)
+            for (fs::path& cambiato : textio::ChangedSince(*textio::ReadJournalAs(tenuto, file.Giornale())))
+                cambiati.push_back(std::move(cambiato));
     }
     if (illeggibile)
-        return CausaInterruzione::GiornaleIlleggibile;
-    return copiaMancante ? CausaInterruzione::CopiaMancante : CausaInterruzione::CopieNonNominate;
+        return {CausaInterruzione::GiornaleIlleggibile, {}};
+    if (copiaMancante)
+        return {CausaInterruzione::CopiaMancante, {}};
+    if (nonNominate)
+        return {CausaInterruzione::CopieNonNominate, {}};
+    return {CausaInterruzione::FileCambiati, cambiati};
+}
+
+// An opening that lists copies that no journal kept names (none is kept, or none that can be
+// read) keeps their names (textio::KeepListedCopies), so that a second crash or a hand that
+// moves them cannot make a later opening read the set in place without the box.
+void ElencaLeCopie(const FileProgetto& file, const textio::InterruptedCommit& lasciati)
+{
+    const std::vector<fs::path> tenuti = textio::KeptJournals(file.Giornale());
+    const bool nominate = std::any_of(tenuti.begin(), tenuti.end(), [&file](const fs::path& tenuto) {
+        return textio::ListedCopies(tenuto) || textio::ReadJournalAs(tenuto, file.Giornale());
+    });
+    if (!nominate && !lasciati.AllFiles().empty())
+        textio::KeepListedCopies(file.Giornale(), lasciati.AllFiles());
 }
 
 // `giornale`, when there is one, is the journal that could not be removed.
@@ -165,6 +191,8 @@ SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file)
             SegnalaFile(MessaggioScrittura, *nonRimosso);
         return {!nonRimosso, file.principale};
     }
+    if (!sparite)
+        ElencaLeCopie(file, lasciati);
     std::string avviso;
     if (nonRimosso || !textio::FolderWritable(cartellaProgetto))
         avviso = TestoCartellaNonScrivibile(cartellaProgetto, nonRimosso);
@@ -194,6 +222,15 @@ CopieDiUnSalvataggio::CopieDiUnSalvataggio(const FileProgetto& file) : giornale_
     sparite_ = CopieSparite(file, lasciati_, textio::KeptJournals(file.Giornale()));
     misti_ = textio::MayBeMixed(lasciati_, false);
     cartella_ = CartellaDelleCopie(file, lasciati_);
+    if (LettoConFileMancanti())
+        daSpazzare_ = textio::LeftoversToSweep(file.FileDelSalvataggio(), file.FileDelSalvataggio(), giornale_);
+}
+
+void CopieDiUnSalvataggio::PrimaDiScrivere() const
+{
+    const fs::path sostituiti = CartellaDeiSostituiti(cartella_);
+    if (!daSpazzare_.empty() && !textio::MoveCopies(daSpazzare_, sostituiti))
+        throw textio::WriteError(sostituiti);
 }
 
 void CopieDiUnSalvataggio::PrimaDiSostituire(const std::vector<std::filesystem::path>& bersagli) const

@@ -27,11 +27,15 @@ struct SalvataggioCompletato {
 // mixed the two sets (textio::MayBeMixed, the save's own files in its order) are named in a box
 // of TestoSalvataggioInterrotto, and stay, also when the folder cannot be written, which the box
 // then says (its journal damaged or missing alike). Not intero in either case: the files about
-// to be read may mix two saves. While a journal is kept beside such copies, every opening says
-// so again; once none is left, the kept journals go when a folder of copies beside the project
-// holds those they name (a save moved them there), and stay, the box saying so, when the copies
-// are nowhere. The new files of a save cut before its journal are no such copies. The probes of
-// the folder's writability an opening killed meanwhile left go first.
+// to be read may mix two saves. An opening that shows that box with no kept journal naming the
+// copies keeps the list of them beside the set (textio::KeepListedCopies), the first file an
+// opening writes there; a folder that cannot be written keeps none, and the box is shown all the
+// same. While a journal or such a list is kept beside such copies, every opening says so again;
+// once none is left, the kept journals go when a folder of copies beside the project holds those
+// they name (a save moved them there), and stay, the box saying so, when the copies are nowhere.
+// A journal marked done whose files were changed since is kept with its old files, and the box
+// says so. The new files of a save cut before its journal are no such copies. The probes of the
+// folder's writability an opening killed meanwhile left go first.
 SalvataggioCompletato CompletaSalvataggio(const FileProgetto& file);
 
 // True when copies of `bersaglio`, a file of the set of `file`, are kept: in a folder of copies
@@ -45,6 +49,11 @@ bool CopieConservate(const FileProgetto& file, const std::filesystem::path& bers
 class CopieDiUnSalvataggio {
 public:
     explicit CopieDiUnSalvataggio(const FileProgetto& file);
+    // Before the first file of the set is written: when the last reading named a file of the set
+    // missing, the copies that the first write would remove (textio::LeftoversToSweep) go to a new
+    // folder of replaced files within theirs instead, as they may hold the only whole set. Throws
+    // textio::FileError when one cannot be moved.
+    void PrimaDiScrivere() const;
     // Once the set is written, before its journal is named: whenever copies lie beside the set,
     // or a kept journal's copies are nowhere, each of `bersagli` (the files the save writes or
     // removes) that exists is kept in a new folder within theirs, so that the two sets they may
@@ -64,6 +73,7 @@ private:
     // In the order they are moved, so that a save cut short leaves no state a save among its
     // renames leaves (textio::InterruptedCommit::LeavingOrder).
     std::vector<std::filesystem::path> copie_;
+    std::vector<std::filesystem::path> daSpazzare_;  // of a reading that named a file missing
     std::filesystem::path giornale_;
     std::filesystem::path cartella_;
     bool misti_ = false;

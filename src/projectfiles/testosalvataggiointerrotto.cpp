@@ -20,14 +20,38 @@ std::string Perche(CausaInterruzione causa, const std::filesystem::path& cartell
     case CausaInterruzione::CopieSparite:
         return "le copie che ha lasciato non sono più accanto ai file del progetto né nella cartella "
                + cartella.string();
+    case CausaInterruzione::FileCambiati: break;
     }
     return {};
+}
+
+// "il file X è stato rimosso o cambiato", or the same of several files.
+std::string Cambiati(const std::vector<std::filesystem::path>& file)
+{
+    std::string nomi;
+    for (const auto& percorso : file)
+        nomi += (nomi.empty() ? "" : ", ") + percorso.string();
+    return file.size() == 1 ? "il file " + nomi + " è stato rimosso o cambiato"
+                            : "i file " + nomi + " sono stati rimossi o cambiati";
+}
+
+// The first sentence: what happened, and what the files of the project may now be.
+std::string Apertura(const Interruzione& interruzione, const std::filesystem::path& cartella)
+{
+    if (interruzione.causa == CausaInterruzione::FileCambiati)
+        return "Un salvataggio del progetto è terminato, ma poi " + Cambiati(interruzione.cambiati)
+               + ": non si tratta di un salvataggio interrotto, ma i file del progetto non sono più tutti quelli "
+                 "che ha scritto. ";
+    return "Un salvataggio del progetto è stato interrotto e " + Perche(interruzione.causa, cartella)
+           + ": i file del progetto possono essere in parte quelli di prima e in parte quelli nuovi. ";
 }
 
 // What the files kept and the copies can still give back, after "con quei file e con le copie
 // elencate qui sotto ".
 std::string Insiemi(CausaInterruzione causa)
 {
+    if (causa == CausaInterruzione::FileCambiati)
+        return "si potranno ricomporre i file di prima.";
     if (causa == CausaInterruzione::GiornaleIlleggibile)
         return "si potrà ricomporre soltanto ciò che resta dei file di prima e di quelli nuovi: senza il giornale "
                "non si può dire se uno dei due insiemi è ancora intero.";
@@ -46,10 +70,10 @@ std::vector<std::string> Nomi(const std::vector<std::filesystem::path>& file)
 
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati, const std::filesystem::path& cartella,
                                        const std::filesystem::path& sostituiti, const std::string& avviso,
-                                       CausaInterruzione causa)
+                                       const Interruzione& interruzione)
 {
-    std::string testo = "Un salvataggio del progetto è stato interrotto e " + Perche(causa, cartella)
-                        + ": i file del progetto possono essere in parte quelli di prima e in parte quelli nuovi. ";
+    const CausaInterruzione causa = interruzione.causa;
+    std::string testo = Apertura(interruzione, cartella);
     if (causa == CausaInterruzione::CopieSparite)
         testo += "Prima di sostituire i file del progetto, il prossimo salvataggio ne metterà una copia nella cartella "
                  + sostituiti.string() + ": senza quelle copie, sono i soli file rimasti di quel salvataggio.";

@@ -1,4 +1,5 @@
-// The text of the box that tells of an interrupted save: why the files may mix two sets, where
+// The text of the box that tells of an interrupted save, or of one whose files were changed once it
+// ended: why the files may mix two sets, where
 // the next save moves the copies and keeps the files it replaces, and the copies, one a line.
 #pragma once
 
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace projectfiles {
 
@@ -15,6 +17,12 @@ enum class CausaInterruzione {
     CopiaMancante,        // a copy its kept journal names is gone, or not where it says
     CopieNonNominate,     // copies of its files lie beside the set that its kept journal does not name
     CopieSparite,         // its journal was kept, and its copies are no longer beside the set nor moved
+    FileCambiati,         // no save was interrupted: one ended, and files it wrote were removed or changed since
+};
+
+struct Interruzione {
+    CausaInterruzione causa = CausaInterruzione::GiornaleIlleggibile;
+    std::vector<std::filesystem::path> cambiati;  // of FileCambiati: the files removed or changed
 };
 
 // The box's text: the copies of the old files, the new files not in place, and the copies the
@@ -25,6 +33,6 @@ enum class CausaInterruzione {
 std::string TestoSalvataggioInterrotto(const textio::InterruptedCommit& lasciati,
                                        const std::filesystem::path& cartella,
                                        const std::filesystem::path& sostituiti, const std::string& avviso,
-                                       CausaInterruzione causa);
+                                       const Interruzione& interruzione);
 
 }  // namespace projectfiles

@@ -3,15 +3,12 @@
 
 #include "textio/files.h"
 #include "textio/journal.h"
-#include "textio/keptjournal.h"
 #include "textio/leftovers.h"
 #include "textio/recordwriter.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -29,35 +26,12 @@ namespace fs = std::filesystem;
 // fails leaves the file for the next write of its target (SweepLeftovers).
 bool RemoveOurs(const fs::path& path) { return TryRemoveFile(path) || TryRemoveFile(path); }
 
-// Temporaries an earlier write of the same targets could not remove, or a crash left: gone
-// before the targets are written (or removed) again, but for those a journal still needs. A
-// folder where old files lie aside that no journal accounts for keeps all: they are what is
-// left of a commit whose journal was lost, and its new files go with them; so does one whose new
-// files left tell that a commit of the files of `order` (those the whole set writes, in its
-// order) had begun its renames (RenamesBegun). The earlier build's files are kept too, as they
-// may be old files, but for its journals' temporaries. Nothing goes while a journal is kept
-// (KeptJournals): its copies wait for a save to move them. One pass over each folder, the last
-// targets' leftovers first (LastTargetsFirst), so that a sweep cut short leaves no state a
-// commit among its renames leaves.
+// Temporaries an earlier write of the same targets could not remove, or a crash left
+// (LeftoversToSweep), removed before the targets are written (or removed) again.
 void SweepLeftovers(const std::vector<fs::path>& targets, const std::vector<fs::path>& order, const fs::path& journal)
 {
-    if (!KeptJournals(journal).empty())
-        return;
-    std::map<fs::path, std::set<std::string>> names;  // folder: target names
-    for (const fs::path& target : targets)
-        names[target.parent_path()].insert(target.filename().string());
-    for (const auto& [folder, inFolder] : names) {
-        const std::vector<Leftover> leftovers = UnjournaledLeftovers(folder);
-        if (AnyAside(leftovers) || RenamesBegun(leftovers, order))
-            continue;
-        std::vector<fs::path> swept;
-        for (const Leftover& leftover : leftovers)
-            if (inFolder.count(leftover.target)
-                && (leftover.kind == Leftover::Kind::New || IsJournalName(leftover.target)))
-                swept.push_back(leftover.path);
-        for (const fs::path& path : LastTargetsFirst(swept, order))
-            TryRemoveFile(path);
-    }
+    for (const fs::path& path : LeftoversToSweep(targets, order, journal))
+        TryRemoveFile(path);
 }
 
 // What a rewrite needs of its target: whether it exists and, when it does, its permissions.

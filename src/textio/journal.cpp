@@ -479,6 +479,21 @@ std::optional<Journal> ReadJournalAs(const fs::path& file, const fs::path& path)
 
 bool FilesTellTheWay(const Journal& journal) { return WayOf(journal, false) != Way::Keep; }
 
+std::vector<fs::path> ChangedSince(const Journal& journal)
+{
+    std::vector<fs::path> changed;
+    for (const Journal::Entry& entry : journal.entries)
+        if (!PathExists(entry.target) || (entry.content && !Holds(entry.target, *entry.content)))
+            changed.push_back(entry.target);
+    return changed;
+}
+
+bool Ended(const Journal& journal)
+{
+    return std::none_of(journal.entries.begin(), journal.entries.end(),
+                        [](const Journal::Entry& entry) { return PathExists(entry.temporary); });
+}
+
 void Content::Add(std::string_view bytes)
 {
     // FNV-1a: any byte changed or moved changes it.
@@ -514,10 +529,13 @@ void CompleteJournal(const fs::path& path)
 {
     const fs::path done = DoneName(path);
     if (PathExists(done)) {
-        if (const std::optional<Journal> journal = ReadJournal(done))
+        const std::optional<Journal> journal = ReadJournal(done);
+        if (!journal)
+            RemoveFile(done);
+        else if (ChangedSince(*journal).empty())
             RemoveOldFiles(done, *journal);
         else
-            RemoveFile(done);
+            Keep(done, path);
     }
     const fs::path undoing = UndoingName(path);
     if (PathExists(undoing))

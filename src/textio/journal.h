@@ -64,6 +64,13 @@ std::optional<Journal> ReadJournalAs(const std::filesystem::path& file, const st
 // commit can be finished or undone.
 bool FilesTellTheWay(const Journal& journal);
 
+// The targets of the journal's commit that are missing, or that hold other than the new file
+// it tells of: removed or changed by another hand once its commit ended.
+std::vector<std::filesystem::path> ChangedSince(const Journal& journal);
+// True when no new file of the journal's commit lies under its temporary's name: every one took
+// its target's name.
+bool Ended(const Journal& journal);
+
 // True where `name` ends with `end` and holds more before it.
 bool EndsAfter(std::string_view name, std::string_view end);
 
@@ -83,7 +90,8 @@ void RetireJournal(const std::filesystem::path& path, const Journal& journal);
 // and the journal is kept (FreeKeptJournalName), beside any kept before. Nothing when there is
 // none; a journal that cannot be read goes, or is kept when copies lie beside the set. Throws
 // FileError (writing) naming a file it could not put in place; the journal stays then, for the
-// next try.
+// next try. A journal marked done whose targets were removed or changed since (ChangedSince)
+// is kept with every old file: the files in place no longer hold its new set whole.
 void CompleteJournal(const std::filesystem::path& path);
 
 }  // namespace textio

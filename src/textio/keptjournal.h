@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace textio {
@@ -19,11 +20,22 @@ std::vector<std::filesystem::path> KeptJournals(const std::filesystem::path& pat
 // Removes them, last first; one that stays is no failure.
 void RemoveKeptJournals(const std::filesystem::path& path);
 
+// Keeps the names of `copies`, the copies an opening listed beside the set of the journal at
+// `path` with no journal that names them, under the name a journal of `path` kept now takes:
+// every opening then tells of them until a save moves them, as of a journal kept that cannot be
+// read, and counts them as moved only where a folder of copies holds one of them. False when the
+// folder cannot be written.
+bool KeepListedCopies(const std::filesystem::path& path, const std::vector<std::filesystem::path>& copies);
+// The copies the file kept at `kept` lists, in the folder of `kept`; nullopt when it is no whole
+// list of copies.
+std::optional<std::vector<std::filesystem::path>> ListedCopies(const std::filesystem::path& kept);
+
 // Why a journal stays kept, as the files beside it tell now.
 enum class KeptBecause {
-    Unreadable,           // it cannot be read: it was kept damaged
+    Unreadable,           // it cannot be read: it was kept damaged, or it is a list of copies
     FilesCannotTell,      // a copy it names is gone, and which set a target holds cannot be told
     CopiesItDoesNotName,  // copies of its targets lie beside the set that it does not name
+    ChangedSince,         // its commit ended, and a target was removed or changed since
 };
 // Of the journal kept at `kept`, read as the journal at `path`.
 KeptBecause WhyKept(const std::filesystem::path& kept, const std::filesystem::path& path);

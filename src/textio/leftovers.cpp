@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -100,6 +101,13 @@ bool EarlierFilesNew(const std::vector<Leftover>& leftovers, const fs::path& fol
            });
 }
 
+// True when `leftover` stands beside one of `targets`.
+bool BesideOneOf(const Leftover& leftover, const std::vector<fs::path>& targets)
+{
+    return std::any_of(targets.begin(), targets.end(),
+                       [&leftover](const fs::path& target) { return target.filename() == leftover.target; });
+}
+
 }  // namespace
 
 bool InSet(std::string_view name, std::string_view prefix)
@@ -183,6 +191,30 @@ std::vector<fs::path> LastTargetsFirst(std::vector<fs::path> copies, const std::
     return copies;
 }
 
+std::vector<fs::path> LeftoversToSweep(const std::vector<fs::path>& targets, const std::vector<fs::path>& order,
+                                       const fs::path& journal)
+{
+    std::vector<fs::path> swept;
+    if (!KeptJournals(journal).empty())
+        return swept;
+    std::map<fs::path, std::set<std::string>> names;  // folder: target names
+    for (const fs::path& target : targets)
+        names[target.parent_path()].insert(target.filename().string());
+    for (const auto& [folder, inFolder] : names) {
+        const std::vector<Leftover> leftovers = UnjournaledLeftovers(folder);
+        if (AnyAside(leftovers) || RenamesBegun(leftovers, order))
+            continue;
+        std::vector<fs::path> inThisFolder;
+        for (const Leftover& leftover : leftovers)
+            if (inFolder.count(leftover.target)
+                && (leftover.kind == Leftover::Kind::New || IsJournalName(leftover.target)))
+                inThisFolder.push_back(leftover.path);
+        for (fs::path& path : LastTargetsFirst(inThisFolder, order))
+            swept.push_back(std::move(path));
+    }
+    return swept;
+}
+
 InterruptedCommit CommitWithoutJournal(const fs::path& journal, const std::vector<fs::path>& targets)
 {
     const std::optional<std::string> prefix = SetPrefix(journal.filename().string());
@@ -198,8 +230,10 @@ InterruptedCommit CommitWithoutJournal(const fs::path& journal, const std::vecto
     for (const Leftover& leftover : leftovers) {
         if (leftover.kind == Leftover::Kind::Earlier)
             left.earlierFiles.push_back(leftover.path);
-        else if (told)
-            (leftover.kind == Leftover::Kind::Old ? left.oldFiles : left.newFiles).push_back(leftover.path);
+        else if (told && leftover.kind == Leftover::Kind::Old)
+            left.oldFiles.push_back(leftover.path);
+        else if (told && BesideOneOf(leftover, targets))
+            left.newFiles.push_back(leftover.path);
     }
     return left;
 }

@@ -53,11 +53,25 @@ bool RenamesBegun(const std::vector<Leftover>& leftovers, const std::vector<std:
 std::vector<std::filesystem::path> LastTargetsFirst(std::vector<std::filesystem::path> copies,
                                                     const std::vector<std::filesystem::path>& targets);
 
+// The temporaries an earlier write of `targets` could not remove, or a crash left, which the
+// next write of them removes first, but for those a journal still needs. A folder where old
+// files lie aside that no journal accounts for keeps all: they are what is left of a commit
+// whose journal was lost, and its new files go with them; so does one whose new files left tell
+// that a commit of the files of `order` (those the whole set writes, in its order) had begun its
+// renames (RenamesBegun). The earlier build's files are kept too, as they may be old files, but
+// for its journals' temporaries. None while a journal of `journal` is kept (KeptJournals): its
+// copies wait for a save to move them. Each folder's the last targets' first (LastTargetsFirst),
+// so that a sweep cut short leaves no state a commit among its renames leaves.
+std::vector<std::filesystem::path> LeftoversToSweep(const std::vector<std::filesystem::path>& targets,
+                                                    const std::vector<std::filesystem::path>& order,
+                                                    const std::filesystem::path& journal);
+
 // What such a commit of the journal at `journal` left beside its targets (named as the journal less
-// its suffix, a point and a suffix): old files set aside and new files not in place, both empty
-// when no old file lies aside unaccounted for, no journal was kept and the new files left of
-// `targets` (the files the set's commits write, in their order: RenamesBegun) tell of no
-// renames; and the files the earlier build left, old or new, which no journal accounts for either.
+// its suffix, a point and a suffix): old files set aside and new files of `targets` not in place
+// (a result file's temporaries are no new files of a save), both empty when no old file lies
+// aside unaccounted for, no journal was kept and the new files left of `targets` (the files the
+// set's commits write, in their order: RenamesBegun) tell of no renames; and the files the
+// earlier build left, old or new, which no journal accounts for either.
 struct InterruptedCommit {
     std::vector<std::filesystem::path> oldFiles;
     std::vector<std::filesystem::path> newFiles;

@@ -185,6 +185,16 @@ protected:
     }
 };
 
+// Where the save of the new set over the old one is stopped.
+enum class Fermata {
+    GiornaleScritto,      // its journal named, no file renamed
+    PrincipaleDaParte,    // the main file's old one set aside, its new one not in place
+    PrincipaleCollocato,  // the main file's new one in place, every other still under its temporary
+    TraIRinomini,         // halfway through its renames
+    GiornaleConcluso,     // its journal marked done, every old file still aside
+    VecchiRimossi,        // its journal marked done, its first old file removed
+};
+
 // The same with both sets saved first, as Vecchio() and Nuovo() make them.
 class ArrestiTraDueInsiemi : public Arresti {
 protected:
@@ -202,6 +212,34 @@ protected:
         Nuovo();
         EXPECT_TRUE(ArrestaAllOperazione(n, [this] { Salva(Percorso()); }));
         return FileDellaCartella(CartellaProgetto());
+    }
+
+    // The first operation of the save of Nuovo() over the old set before which `fermata` holds.
+    int32_t Operazione(Fermata fermata)
+    {
+        if (fermata == Fermata::PrincipaleDaParte)
+            return MessoDaParteNonCollocato(vecchio, ".mur");
+        if (fermata == Fermata::TraIRinomini)
+            return InMezzoAiRinomini(vecchio);
+        std::size_t vecchieAlFatto = 0;
+        const auto giunta = [&] {
+            switch (fermata) {
+            case Fermata::GiornaleScritto: return fs::exists(Compagno(".giornale"));
+            case Fermata::PrincipaleCollocato:
+                return fs::exists(Principale()) && LeggiByte(Principale()) == nuovo.at("casa.mur");
+            default: break;
+            }
+            if (!fs::exists(Compagno(".giornale.fatto")))
+                return false;
+            if (fermata == Fermata::GiornaleConcluso)
+                return true;
+            if (vecchieAlFatto == 0)
+                vecchieAlFatto = Copie().size();
+            return Copie().size() < vecchieAlFatto;
+        };
+        Ripristina(vecchio);
+        Nuovo();
+        return foldercontent::FirstOperationWhen(giunta, [this] { Salva(Percorso()); });
     }
 
     Insieme vecchio, nuovo;

@@ -14,6 +14,7 @@
 #include "progettogenerato.h"
 #include "salvataggioprecedente.h"
 #include "textio/filefaults.h"
+#include "textio/journal.h"
 
 #include <gmock/gmock.h>
 
@@ -115,9 +116,11 @@ protected:
     }
 
     // Opens the folder as it lies: the box of an interrupted save, the project damaged, and
-    // every file of the folder as it was, the journal kept under its own name; the box's text.
+    // every file of the folder as it was, the journal kept under its own name and, when it cannot
+    // be read, the list of the copies the box names beside it; the box's text.
     std::string SiApreSenzaToccareNulla()
     {
+        const bool illeggibile = !textio::ReadJournal(salvataggio->Giornale());
         Insieme attesa = FileDellaCartella(Cartella());
         attesa["casa.giornale.sospeso"] = attesa.at("casa.giornale");
         attesa.erase("casa.giornale");
@@ -130,7 +133,9 @@ protected:
             return {};
         EXPECT_THAT(messaggi[0], ::testing::StartsWith(TestoInterrotto));
         EXPECT_TRUE(danneggiato);
-        EXPECT_EQ(FileDellaCartella(Cartella()), attesa);
+        Insieme trovata = FileDellaCartella(Cartella());
+        EXPECT_EQ(trovata.erase("casa.giornale.sospeso-2"), illeggibile ? 1u : 0u);
+        EXPECT_EQ(trovata, attesa);
         return messaggi[0];
     }
 

@@ -20,44 +20,12 @@ namespace {
 
 constexpr const char* RiquadroInterrotto = "Un salvataggio del progetto è stato interrotto";
 
-// Where the save of the new set over the old one is stopped.
-enum class Fermata {
-    GiornaleScritto,      // its journal named, no file renamed
-    PrincipaleDaParte,    // the main file's old one set aside, its new one not in place
-    PrincipaleCollocato,  // the main file's new one in place, every other still under its temporary
-    TraIRinomini,         // halfway through its renames
-    VecchiRimossi,        // its journal marked done, its first old file removed
-};
+// How the journal is found after the crash.
+enum class ComeGiornale { Intero, SenzaSomme, Alterato, Dimezzato, ConclusoDimezzato, Cancellato };
 
 class GiornaleTenuto : public ArrestiTraDueInsiemi {
 protected:
     fs::path Giornale() const { return Compagno(".giornale"); }
-
-    // The first operation of the save of Nuovo() over the old set before which `fermata` holds.
-    int32_t Operazione(Fermata fermata)
-    {
-        if (fermata == Fermata::PrincipaleDaParte)
-            return MessoDaParteNonCollocato(vecchio, ".mur");
-        if (fermata == Fermata::TraIRinomini)
-            return InMezzoAiRinomini(vecchio);
-        std::size_t vecchieAlFatto = 0;
-        const auto giunta = [&] {
-            switch (fermata) {
-            case Fermata::GiornaleScritto: return fs::exists(Giornale());
-            case Fermata::PrincipaleCollocato:
-                return fs::exists(Principale()) && LeggiByte(Principale()) == nuovo.at("casa.mur");
-            default: break;
-            }
-            if (!fs::exists(Compagno(".giornale.fatto")))
-                return false;
-            if (vecchieAlFatto == 0)
-                vecchieAlFatto = Copie().size();
-            return Copie().size() < vecchieAlFatto;
-        };
-        Ripristina(vecchio);
-        Nuovo();
-        return foldercontent::FirstOperationWhen(giunta, [this] { Salva(Percorso()); });
-    }
 
     // The journal written again as the build before the contents were told wrote it.
     void SenzaSomme() const
@@ -100,6 +68,18 @@ protected:
             return {};
         EXPECT_THAT(messaggi[0], ::testing::StartsWith(RiquadroInterrotto));
         return messaggi[0];
+    }
+
+    void Guasta(ComeGiornale giornale) const
+    {
+        switch (giornale) {
+        case ComeGiornale::Intero: break;
+        case ComeGiornale::SenzaSomme: SenzaSomme(); break;
+        case ComeGiornale::Alterato: GuastiGiornale[1].applica(Giornale()); break;
+        case ComeGiornale::Dimezzato: Dimezza(Giornale()); break;
+        case ComeGiornale::ConclusoDimezzato: Dimezza(Compagno(".giornale.fatto")); break;
+        case ComeGiornale::Cancellato: fs::remove(Giornale()); break;
+        }
     }
 
     // Every copy beside the set moved by another hand into `cartella`.
@@ -158,16 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
     PerNome());
 
 // Today's copies, the journal found damaged or deleted after the save stopped halfway through
-// its renames: every opening tells of them and marks the project damaged, until a save.
+// its renames: every opening tells of them as the first did and marks the project damaged, until
+// a save.
 class RiaperturaConLeCopieDiOggi : public GiornaleTenuto, public ::testing::WithParamInterface<GuastoGiornale> {};
 
 TEST_P(RiaperturaConLeCopieDiOggi, OgniAperturaNeParlaFinoAlSalvataggio)
 {
     FermatoAllOperazione(Operazione(Fermata::TraIRinomini));
     GetParam().applica(Giornale());
-    for (int volta = 1; volta <= 3; ++volta) {
+    const std::string prima = ApreColRiquadro();
+    for (int volta = 2; volta <= 3; ++volta) {
         SCOPED_TRACE("apertura " + std::to_string(volta));
-        ApreColRiquadro();
+        EXPECT_EQ(ApreColRiquadro(), prima);
     }
     ApreColRiquadroESalva(vecchio, nuovo);
 }
@@ -175,12 +157,39 @@ TEST_P(RiaperturaConLeCopieDiOggi, OgniAperturaNeParlaFinoAlSalvataggio)
 INSTANTIATE_TEST_SUITE_P(Guasti, RiaperturaConLeCopieDiOggi, ::testing::ValuesIn(GuastiGiornale),
                          NomeDa([](const GuastoGiornale& guasto) { return guasto.nome; }));
 
+// How the copies of a save stopped among its renames come to be told by what is kept beside them.
+struct CopieTenute {
+    const char* nome;
+    Fermata fermata;
+    ComeGiornale giornale;
+    bool copiaVecchiaCancellata;
+    bool cartellaPrecedente;  // a folder of copies left by an earlier, settled incident
+};
+
+std::ostream& operator<<(std::ostream& out, const CopieTenute& caso) { return out << caso.nome; }
+
+class CopieDelRiquadroSpostate : public GiornaleTenuto, public ::testing::WithParamInterface<CopieTenute> {
+protected:
+    void Disponi()
+    {
+        const CopieTenute& caso = GetParam();
+        FermatoAllOperazione(Operazione(caso.fermata));
+        Guasta(caso.giornale);
+        if (caso.copiaVecchiaCancellata)
+            CancellaLaCopiaVecchia();
+        if (caso.cartellaPrecedente) {
+            fs::create_directories(Compagno(".salvataggio-interrotto"));
+            ScriviByte(Compagno(".salvataggio-interrotto") / "casa.mur.~1.nuovo", "prima\r\n");
+        }
+    }
+};
+
 // The box shown, every copy then taken away by another hand: into the folder of copies, where a
 // save moves them, the save is settled without a word; anywhere else, every opening shows the box,
 // saying the copies are gone, and the save that settles it keeps every file it replaces.
-TEST_F(GiornaleTenuto, LeCopieSpostateNellaLoroCartellaChiudonoIlSalvataggio)
+TEST_P(CopieDelRiquadroSpostate, NellaLoroCartellaChiudonoIlSalvataggio)
 {
-    InterrottoColGiornaleAlterato(vecchio, Operazione(Fermata::TraIRinomini));
+    Disponi();
     ApreColRiquadro();
     SpostaLeCopie(Compagno(".salvataggio-interrotto"));
     NuoviMessaggi();
@@ -191,9 +200,9 @@ TEST_F(GiornaleTenuto, LeCopieSpostateNellaLoroCartellaChiudonoIlSalvataggio)
     EXPECT_TRUE(textio::KeptJournals(Giornale()).empty());
 }
 
-TEST_F(GiornaleTenuto, LeCopieSpostateAltroveTengonoIlRiquadroEIlSalvataggioTieneISostituiti)
+TEST_P(CopieDelRiquadroSpostate, AltroveTengonoIlRiquadroEIlSalvataggioTieneISostituiti)
 {
-    InterrottoColGiornaleAlterato(vecchio, Operazione(Fermata::TraIRinomini));
+    Disponi();
     ApreColRiquadro();
     SpostaLeCopie(cartella / "altrove");
     const fs::path copie = Compagno(".salvataggio-interrotto");
@@ -204,6 +213,7 @@ TEST_F(GiornaleTenuto, LeCopieSpostateAltroveTengonoIlRiquadroEIlSalvataggioTien
                                          "nella cartella " + copie.string()));
     }
     Insieme inPosto = FileDelSet(Principale());
+    inPosto.erase(copie.filename().string());
     ASSERT_TRUE(Salva(Percorso()));
     EXPECT_EQ(FileDellaCartella(copie / "file sostituiti"), inPosto);
     EXPECT_TRUE(textio::KeptJournals(Giornale()).empty());
@@ -211,6 +221,44 @@ TEST_F(GiornaleTenuto, LeCopieSpostateAltroveTengonoIlRiquadroEIlSalvataggioTien
     bool danneggiato = true;
     ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
     EXPECT_THAT(NuoviMessaggi(), ::testing::IsEmpty());
+    EXPECT_FALSE(danneggiato);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CopieDelRiquadroSpostate,
+    ::testing::Values(
+        CopieTenute{"GiornaleAlterato", Fermata::TraIRinomini, ComeGiornale::Alterato, false, false},
+        CopieTenute{"GiornaleCancellatoPrimaDellaPrimaApertura", Fermata::TraIRinomini, ComeGiornale::Cancellato,
+                    false, false},
+        CopieTenute{"UnaCartellaDiCopiePrecedente", Fermata::TraIRinomini, ComeGiornale::Alterato, false, true},
+        // Kept whole: it names its copies.
+        CopieTenute{"GiornaleTenutoLeggibile", Fermata::PrincipaleCollocato, ComeGiornale::SenzaSomme, true,
+                    false}),
+    PerNome());
+
+// A save that ended, its journal marked done with every old file still aside, then a file it wrote
+// deleted by another hand: the opening keeps every old file, saying that the save ended and the
+// file was removed since; the save that follows keeps them, and the old set can be put together.
+TEST_F(GiornaleTenuto, UnFileToltoDopoUnSalvataggioConclusoTieneLeCopieDiPrima)
+{
+    FermatoAllOperazione(Operazione(Fermata::GiornaleConcluso));
+    ASSERT_TRUE(fs::exists(Compagno(".giornale.fatto")));
+    fs::remove(Compagno(".SetCarico"));
+    NuoviMessaggi();
+    bool danneggiato = false;
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    const std::vector<std::string> messaggi = NuoviMessaggi();
+    ASSERT_FALSE(messaggi.empty());
+    EXPECT_THAT(messaggi[0], ::testing::StartsWith("Un salvataggio del progetto è terminato, ma poi il file "
+                                                   + Compagno(".SetCarico").string() + " è stato rimosso o cambiato"));
+    EXPECT_TRUE(danneggiato);
+    EXPECT_TRUE(NessunFilePerso(vecchio, FileDellaCartella(CartellaProgetto())));
+    ASSERT_TRUE(Salva(Percorso()));
+    EXPECT_THAT(FilePersi(vecchio, CartelleConservate(CartellaProgetto(), Compagno(".salvataggio-interrotto"))),
+                ::testing::IsEmpty());
+    NuoviMessaggi();
+    ASSERT_TRUE(ApriComeLaFinestra(Percorso(), danneggiato));
+    EXPECT_THAT(NuoviMessaggi(), ::testing::Each(::testing::Not(::testing::StartsWith("Un salvataggio"))));
     EXPECT_FALSE(danneggiato);
 }
 
@@ -259,7 +307,8 @@ TEST_F(GiornaleTenuto, UnSecondoSalvataggioFermatoFinisceIlSuoENonToccaIlPrimoGi
             EXPECT_FALSE(fs::exists(Giornale()));
             EXPECT_EQ(LeggiByte(tenuto), primoTenuto);
             if (alterato) {
-                EXPECT_EQ(LeggiByte(CartellaProgetto() / "casa.giornale.sospeso-2"), secondo);
+                // Kept after the first kept journal and the list of its copies.
+                EXPECT_EQ(LeggiByte(CartellaProgetto() / "casa.giornale.sospeso-3"), secondo);
             } else {
                 Insieme set = FileDelSet(Principale());
                 set.erase("casa.salvataggio-interrotto");
@@ -274,7 +323,6 @@ TEST_F(GiornaleTenuto, UnSecondoSalvataggioFermatoFinisceIlSuoENonToccaIlPrimoGi
 }
 
 // For each cause, the box says why the files may mix two sets and promises no set it cannot see.
-enum class ComeGiornale { Intero, SenzaSomme, Dimezzato, ConclusoDimezzato, Cancellato };
 
 struct CausaDelRiquadro {
     const char* nome;
@@ -295,13 +343,7 @@ protected:
     {
         const CausaDelRiquadro& causa = GetParam();
         FermatoAllOperazione(Operazione(causa.fermata));
-        switch (causa.giornale) {
-        case ComeGiornale::Intero: break;
-        case ComeGiornale::SenzaSomme: SenzaSomme(); break;
-        case ComeGiornale::Dimezzato: Dimezza(Giornale()); break;
-        case ComeGiornale::ConclusoDimezzato: Dimezza(Compagno(".giornale.fatto")); break;
-        case ComeGiornale::Cancellato: fs::remove(Giornale()); break;
-        }
+        Guasta(causa.giornale);
         if (causa.copiaVecchiaCancellata)
             CancellaLaCopiaVecchia();
         if (causa.copiaNonNominata)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -383,6 +384,48 @@ TEST_F(JournalTest, ACommitFirstCompletesTheJournalItFinds)
     expected["d.nod"] = "new d";
     EXPECT_EQ(InFolder(folder.Path()), expected);
 }
+
+// A commit stopped once its journal is marked done, before an old file goes; then its first
+// target deleted, or changed, by another hand.
+struct AfterTheCommit {
+    const char* nome;
+    std::optional<std::string> firstTarget;  // none: deleted
+};
+
+std::ostream& operator<<(std::ostream& out, const AfterTheCommit& row) { return out << row.nome; }
+
+class FinishedJournal : public JournalTest, public ::testing::WithParamInterface<AfterTheCommit> {};
+
+// The new set is no longer whole: the old files stay, the removal too, and the journal is kept.
+TEST_P(FinishedJournal, WhoseFirstTargetIsGoneOrChangedKeepsTheOldFiles)
+{
+    const fs::path done = fs::path(journal) += ".fatto";
+    const int32_t n = foldercontent::FirstOperationWhen([&done] { return textio::PathExists(done); },
+                                                        [this] { Commit(); });
+    ASSERT_GT(n, 0);
+    Restore(folder.Path(), before);
+    ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
+    ASSERT_TRUE(textio::PathExists(done));
+    if (GetParam().firstTarget)
+        textio::WriteFileAtomic(folder / "a.mur", *GetParam().firstTarget);
+    else
+        fs::remove(folder / "a.mur");
+    const Files left = InFolder(folder.Path());
+    textio::CompleteJournal(journal);
+    Files expected = left;
+    expected.erase(done.filename().string());
+    expected["casa.giornale.sospeso"] = left.at(done.filename().string());
+    EXPECT_EQ(InFolder(folder.Path()), expected);
+    for (const std::string old : {"old a", "old c"})
+        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                                [&old](const auto& file) { return file.second == old; }))
+            << old;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FinishedJournal,
+                         ::testing::Values(AfterTheCommit{"FirstTargetDeleted", std::nullopt},
+                                           AfterTheCommit{"FirstTargetChanged", "by another hand"}),
+                         PerNome());
 
 // The old files a journal needs stay, whatever write of their targets sweeps the folder.
 TEST_F(JournalTest, TheFilesAJournalNamesAreNeverSwept)
