@@ -192,7 +192,7 @@ TEST_F(SelezioneAlFuoco, AKeyTypedAfterAPasteFromTheContextMenuFollowsThePastedT
 }
 
 // "Dati generali struttura": in the box "Comune", End, then another window in front and closed
-// again, then a key: the box holds its text and the key.
+// again and the window brought back, then a key: the box holds its text and the key.
 TEST_F(SelezioneAlFuoco, AKeyTypedAfterAnotherWindowWasInFrontFollowsTheText)
 {
     DalMenu(ID_DATI_DATIGENERALI)([](QWidget& finestra) {
@@ -208,6 +208,8 @@ TEST_F(SelezioneAlFuoco, AKeyTypedAfterAnotherWindowWasInFrontFollowsTheText)
             altra.show();
             ASSERT_TRUE(Attiva(&altra));
         }
+        // The user brings the window back, as the window manager may give the keyboard elsewhere.
+        ASSERT_TRUE(Attiva(&finestra));
         ASSERT_TRUE(QTest::qWaitFor([comune] { return comune->hasFocus(); }, 5000))
             << "the window is not back in front on its box";
         Digita("7");
