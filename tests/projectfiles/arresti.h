@@ -69,6 +69,17 @@ protected:
         return copie;
     }
 
+    // The only old file set aside, deleted by another hand.
+    void CancellaLaCopiaVecchia() const
+    {
+        std::vector<std::string> vecchie;
+        for (const auto& [nome, byte] : Copie())
+            if (nome.ends_with(".vecchio"))
+                vecchie.push_back(nome);
+        ASSERT_EQ(vecchie.size(), 1u);
+        fs::remove(CartellaProgetto() / vecchie[0]);
+    }
+
     // The operations of the save of Nuovo() over `vecchio` before which an old file lies aside and
     // the journal tells of it.
     std::vector<int32_t> TraIRinomini(const Insieme& vecchio)

@@ -37,17 +37,6 @@ protected:
         ScriviByte(Giornale(), textio::JournalBytes(*letto, CartellaProgetto()));
     }
 
-    // The only old file set aside, deleted by another hand.
-    void CancellaLaCopiaVecchia() const
-    {
-        std::vector<std::string> vecchie;
-        for (const auto& [nome, byte] : Copie())
-            if (nome.ends_with(".vecchio"))
-                vecchie.push_back(nome);
-        ASSERT_EQ(vecchie.size(), 1u);
-        fs::remove(CartellaProgetto() / vecchie[0]);
-    }
-
     void Dimezza(const fs::path& giornale) const
     {
         const std::string byte = LeggiByte(giornale);

@@ -99,12 +99,9 @@ TEST_P(SecondoArresto, OgniAperturaMostraIlRiquadroFinoAUnSalvataggioEUnInsiemeR
     ASSERT_GT(n, 0);
     FermatoAllOperazione(n);
     fs::remove(Compagno(".giornale"));
-    std::vector<std::string> vecchie;
-    for (const auto& [nome, byte] : Copie())
-        if (nome.ends_with(".vecchio"))
-            vecchie.push_back(nome);
-    ASSERT_EQ(vecchie.size(), 1u);
-    fs::remove(CartellaProgetto() / vecchie[0]);
+    CancellaLaCopiaVecchia();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(NessunFilePerso(nuovo, FileDellaCartella(CartellaProgetto())));
     ASSERT_TRUE(ApreColRiquadro());
     const Insieme aperta = FileDellaCartella(CartellaProgetto());
