@@ -386,10 +386,12 @@ TEST_F(JournalTest, ACommitFirstCompletesTheJournalItFinds)
 }
 
 // A commit stopped once its journal is marked done, before an old file goes; then its first
-// target deleted, or changed, by another hand.
+// target deleted, or changed, by another hand. The journal as this build writes it, or as the
+// build before the sums wrote it ("giornale 2", no new file's size and sum).
 struct AfterTheCommit {
     const char* nome;
     std::optional<std::string> firstTarget;  // none: deleted
+    bool withoutSums = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const AfterTheCommit& row) { return out << row.nome; }
@@ -406,6 +408,13 @@ TEST_P(FinishedJournal, WhoseFirstTargetIsGoneOrChangedKeepsTheOldFiles)
     Restore(folder.Path(), before);
     ASSERT_TRUE(ArrestaAllOperazione(n, [this] { Commit(); }));
     ASSERT_TRUE(textio::PathExists(done));
+    if (GetParam().withoutSums) {
+        auto read = textio::ReadJournal(done);
+        ASSERT_TRUE(read);
+        for (textio::Journal::Entry& entry : read->entries)
+            entry.content.reset();
+        textio::WriteFileAtomic(done, textio::JournalBytes(*read, folder.Path()));
+    }
     if (GetParam().firstTarget)
         textio::WriteFileAtomic(folder / "a.mur", *GetParam().firstTarget);
     else
@@ -424,7 +433,9 @@ TEST_P(FinishedJournal, WhoseFirstTargetIsGoneOrChangedKeepsTheOldFiles)
 
 INSTANTIATE_TEST_SUITE_P(Rows, FinishedJournal,
                          ::testing::Values(AfterTheCommit{"FirstTargetDeleted", std::nullopt},
-                                           AfterTheCommit{"FirstTargetChanged", "by another hand"}),
+                                           AfterTheCommit{"FirstTargetChanged", "by another hand"},
+                                           AfterTheCommit{"FirstTargetDeletedBesideAJournalWithoutSums",
+                                                          std::nullopt, true}),
                          PerNome());
 
 // The old files a journal needs stay, whatever write of their targets sweeps the folder.
