@@ -54,6 +54,10 @@ protected:
     }
 
 public:
+    // "Dati generali struttura" opened from its menu, the keyboard in its box "Comune" and End
+    // pressed there: the window, the box and the text it held, handed to `agisci`.
+    void AllaFineDiComune(const std::function<void(QWidget&, QLineEdit* comune, const QString& prima)>& agisci);
+
     // The modal window the command `id` opens.
     Apertura DalMenu(int32_t id)
     {
@@ -163,18 +167,25 @@ TEST_F(SelezioneAlFuoco, ANodeTypedAfterARefusedOneReplacesIt)
     });
 }
 
-// "Dati generali struttura": in the box "Comune", End, the context menu from the keyboard,
-// "Incolla", then a key: the box holds its text, the text pasted and the key.
-TEST_F(SelezioneAlFuoco, AKeyTypedAfterAPasteFromTheContextMenuFollowsThePastedText)
+void SelezioneAlFuoco::AllaFineDiComune(const std::function<void(QWidget&, QLineEdit*, const QString&)>& agisci)
 {
-    QApplication::clipboard()->setText(QStringLiteral("Nuovo"));
-    DalMenu(ID_DATI_DATIGENERALI)([](QWidget& finestra) {
+    DalMenu(ID_DATI_DATIGENERALI)([&agisci](QWidget& finestra) {
         ASSERT_TRUE(Attiva(&finestra));
         QLineEdit* comune = NominataDa(finestra, "Comune:");
         ASSERT_NE(comune, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([comune] { return comune->hasFocus(); }, 5000));
         const QString prima = comune->text();
         TastieraX("End").Premi();
+        agisci(finestra, comune, prima);
+    });
+}
+
+// "Dati generali struttura": in the box "Comune", End, the context menu from the keyboard,
+// "Incolla", then a key: the box holds its text, the text pasted and the key.
+TEST_F(SelezioneAlFuoco, AKeyTypedAfterAPasteFromTheContextMenuFollowsThePastedText)
+{
+    QApplication::clipboard()->setText(QStringLiteral("Nuovo"));
+    AllaFineDiComune([](QWidget&, QLineEdit* comune, const QString& prima) {
         TastieraX("Menu").Premi();
         QMenu* menu = nullptr;
         const auto aperto = [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); };
@@ -195,13 +206,7 @@ TEST_F(SelezioneAlFuoco, AKeyTypedAfterAPasteFromTheContextMenuFollowsThePastedT
 // again and the window brought back, then a key: the box holds its text and the key.
 TEST_F(SelezioneAlFuoco, AKeyTypedAfterAnotherWindowWasInFrontFollowsTheText)
 {
-    DalMenu(ID_DATI_DATIGENERALI)([](QWidget& finestra) {
-        ASSERT_TRUE(Attiva(&finestra));
-        QLineEdit* comune = NominataDa(finestra, "Comune:");
-        ASSERT_NE(comune, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([comune] { return comune->hasFocus(); }, 5000));
-        const QString prima = comune->text();
-        TastieraX("End").Premi();
+    AllaFineDiComune([](QWidget& finestra, QLineEdit* comune, const QString& prima) {
         {
             QWidget altra(&finestra, Qt::Window);
             altra.resize(200, 100);
